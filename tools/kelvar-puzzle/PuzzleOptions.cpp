@@ -1,0 +1,106 @@
+// Parses and range-checks the options of kelvar-puzzle.
+#include "PuzzleOptions.h"
+
+#include <cstddef>
+
+namespace kelvar {
+
+const char* const puzzleUsage =
+    "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
+    "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
+    "\n"
+    "Generates a Cross Sums puzzle and prints its layout and solution.\n"
+    "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
+    "  --ratio P               share of digit cells in percent, 1..99 (default 50)\n"
+    "  --min-field N           shortest field, 2..9 (default 2)\n"
+    "  --max-field N           longest field, 2..9, not below --min-field (default 9)\n"
+    "  --no-lakes 0|1          1 keeps all digit cells connected (default 1)\n"
+    "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
+    "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
+    "  --stop-after N          stop the layout search at its N-th progress report\n"
+    "  --template FILE         take the pattern from a template file\n";
+
+namespace {
+
+// A plain decimal without sign, within [low, high].
+std::optional<std::uint64_t> parseNumber(const std::string& text, std::uint64_t low, std::uint64_t high)
+{
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
+    }
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+struct NumberOption {
+    const char* name;
+    std::uint64_t low;
+    std::uint64_t high;
+    void (*assign)(PuzzleOptions&, std::uint64_t);
+};
+
+template <class T>
+constexpr T narrow(std::uint64_t value) { return static_cast<T>(value); }
+
+const NumberOption numberOptions[] = {
+    {"--rows", 2, 25, [](PuzzleOptions& o, std::uint64_t v) { o.rows = narrow<std::uint16_t>(v); }},
+    {"--columns", 2, 25, [](PuzzleOptions& o, std::uint64_t v) { o.columns = narrow<std::uint16_t>(v); }},
+    {"--ratio", 1, 99, [](PuzzleOptions& o, std::uint64_t v) { o.ratio = narrow<std::uint16_t>(v); }},
+    {"--min-field", 2, 9, [](PuzzleOptions& o, std::uint64_t v) { o.minField = narrow<std::uint16_t>(v); }},
+    {"--max-field", 2, 9, [](PuzzleOptions& o, std::uint64_t v) { o.maxField = narrow<std::uint16_t>(v); }},
+    {"--no-lakes", 0, 1, [](PuzzleOptions& o, std::uint64_t v) { o.noLakes = narrow<std::uint8_t>(v); }},
+    {"--seed", 0, 4294967295, [](PuzzleOptions& o, std::uint64_t v) { o.seed = narrow<std::uint32_t>(v); }},
+    {"--fills", 1, 4294967295, [](PuzzleOptions& o, std::uint64_t v) { o.fills = narrow<std::uint32_t>(v); }},
+    {"--stop-after", 1, 4294967295,
+     [](PuzzleOptions& o, std::uint64_t v) { o.stopAfter = narrow<std::uint32_t>(v); }},
+};
+
+} // namespace
+
+ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    PuzzleOptions& o = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help") {
+            o.help = true;
+            continue;
+        }
+        const NumberOption* number = nullptr;
+        for (const NumberOption& candidate : numberOptions)
+            if (name == candidate.name)
+                number = &candidate;
+        if (!number && name != "--template")
+            return fail("unknown option " + name);
+        if (i + 1 >= arguments.size())
+            return fail("missing value for " + name);
+        const std::string& text = arguments[++i];
+        if (!number) {
+            o.templateFile = text;
+            continue;
+        }
+        const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
+        if (!value)
+            return fail(name + " must be a whole number from " + std::to_string(number->low) + " to " +
+                        std::to_string(number->high) + ", not '" + text + "'");
+        number->assign(o, *value);
+    }
+    if (o.minField > o.maxField)
+        return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
+                    std::to_string(o.maxField) + ")");
+    return parsed;
+}
+
+} // namespace kelvar

@@ -1,0 +1,34 @@
+// The command line of kelvar-puzzle: every option checked before any work starts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+
+struct PuzzleOptions {
+    std::uint16_t rows = 10;
+    std::uint16_t columns = 10;
+    std::uint16_t ratio = 50;
+    std::uint16_t minField = 2;
+    std::uint16_t maxField = 9;
+    std::uint8_t noLakes = 1;
+    std::optional<std::uint32_t> seed;
+    std::uint32_t fills = 1;
+    std::optional<std::uint32_t> stopAfter;
+    std::optional<std::string> templateFile;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    PuzzleOptions options;
+    std::string error; // empty when the line was accepted
+};
+
+ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments);
+
+extern const char* const puzzleUsage;
+
+} // namespace kelvar
