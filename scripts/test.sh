@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (native, sanitizers, Windows, fuzzing) and runs
+# every test. Build trees go to build/ci unless KELVAR_BUILD_DIR says otherwise.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh
+build=${KELVAR_BUILD_DIR:-$root/build/ci}
+jobs=$(nproc)
+
+step() { printf '\n=== %s\n' "$*"; }
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir" -j "$jobs"
+}
+
+mkdir -p "$build"
+
+step "native build and tests"
+configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$build/native" -L 'unit|e2e' --output-on-failure -j "$jobs"
+
+step "AddressSanitizer and UndefinedBehaviorSanitizer"
+configure_and_build "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVAR_SANITIZE=ON -DKELVAR_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$build/sanitize" -L 'unit|e2e' --output-on-failure -j "$jobs"
+
+step "fuzzing the template reader"
+CC=clang CXX=clang++ configure_and_build "$build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKELVAR_FUZZ=ON -DKELVAR_TESTS=ON -DKELVAR_BENCHMARKS=OFF
+ctest --test-dir "$build/fuzz" -L fuzz --output-on-failure --no-tests=ignore
+
+step "Windows build, tests under Wine"
+configure_and_build "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DKELVAR_BITMAP_DIR="$build/native/bitmaps"
+. "$root/scripts/wine-env.sh"
+start_wine "$build/wineprefix"
+trap stop_wine EXIT
+ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
