@@ -1,0 +1,26 @@
+// The one active cell, the locks of digit cells, and the Cell menu kept in step with them.
+#pragma once
+
+#include "board/AppState.h"
+#include "board/BoardCell.h"
+#include "platform/Menu.h"
+
+#include <cstdint>
+
+namespace kelvar {
+
+constexpr CommandId LockCommand = 2001;
+// The Cell menu item of a value: 2002..2010 for the digits, 2011 (Clear) for an empty cell.
+constexpr CommandId valueCommand(std::uint8_t value) { return static_cast<CommandId>(LockCommand + value); }
+
+// Each takes a copy of a cell just taken from the board and changes the board only through its
+// position. With repaint the cells concerned are refreshed and the Cell menu brought up to date.
+void activateCell(AppState& state, const BoardCell& cell, bool repaint);
+void deactivateCell(AppState& state, bool repaint);
+void selectCell(AppState& state, const BoardCell& cell, bool repaint);
+void lockCell(AppState& state, const BoardCell& cell, bool repaint);
+void unlockCell(AppState& state, const BoardCell& cell, bool repaint);
+void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint);
+void updateCellMenu(AppState& state);
+
+} // namespace kelvar

@@ -1,0 +1,111 @@
+// The board model: sizing, the cell setters, the hit test and cell repaints.
+#include "board/Board.h"
+
+#include "board/BoardDrawing.h"
+
+namespace kelvar {
+
+Board::Board(ImageListLoader& loader) : imageLists(loadBoardImageLists(loader)) {}
+
+void Board::makeBlockCells(std::int16_t firstRow, std::int16_t lastRow, std::int16_t firstColumn,
+                           std::int16_t lastColumn)
+{
+    for (std::int16_t r = firstRow; r < lastRow; ++r)
+        for (std::int16_t c = firstColumn; c < lastColumn; ++c)
+            setBlockCell(CellPos{r, c}, 0, 0);
+}
+
+void Board::setRowCount(std::int16_t count)
+{
+    if (count == rowCount)
+        return;
+    const std::int16_t oldCount = rowCount;
+    rowCount = count;
+    boardRect.bottom = boardRect.top + count * cellHeight;
+    cellRows.resize(static_cast<std::size_t>(count));
+    for (std::int16_t r = oldCount; r < count; ++r)
+        cellRows[r].resize(static_cast<std::size_t>(columnCount));
+    makeBlockCells(oldCount, count, 0, columnCount);
+}
+
+void Board::setColumnCount(std::int16_t count)
+{
+    if (count == columnCount)
+        return;
+    const std::int16_t oldCount = columnCount;
+    columnCount = count;
+    boardRect.right = boardRect.left + count * cellWidth;
+    for (std::vector<BoardCell>& row : cellRows)
+        row.resize(static_cast<std::size_t>(count));
+    makeBlockCells(0, rowCount, oldCount, count);
+}
+
+BoardCell& Board::placeCell(CellPos pos, std::uint32_t flags, std::uint32_t tag)
+{
+    BoardCell& cell = cellRef(pos);
+    cell.pos = pos;
+    cell.flags = flags;
+    cell.tag = tag;
+    cell.x = pos.column * cellWidth;
+    cell.y = pos.row * cellHeight;
+    return cell;
+}
+
+void Board::setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t answer, std::uint8_t value,
+                         std::uint32_t tag)
+{
+    BoardCell& cell = placeCell(pos, flags, tag);
+    cell.answer = answer;
+    cell.value = value;
+    cell.kind = DigitCell;
+    chooseDigitImages(cell, stateMask);
+}
+
+void Board::setClueCell(CellPos pos, std::uint32_t flags, std::uint8_t horzSum, std::uint8_t vertSum,
+                        std::uint32_t tag)
+{
+    BoardCell& cell = placeCell(pos, flags, tag);
+    cell.horzSum = horzSum;
+    cell.vertSum = vertSum;
+    cell.kind = ClueCell;
+    chooseClueImages(cell, stateMask);
+}
+
+void Board::setBlockCell(CellPos pos, std::uint32_t flags, std::uint32_t tag)
+{
+    placeCell(pos, flags, tag).kind = BlockCell;
+}
+
+std::optional<BoardCell> Board::cellAt(std::int32_t x, std::int32_t y) const
+{
+    // Widened and tested for sign before dividing: truncation would fold the pixels just left of
+    // or above the board onto column or row 0, and the subtraction must not overflow.
+    const std::int64_t dx = std::int64_t{x} - boardRect.left;
+    const std::int64_t dy = std::int64_t{y} - boardRect.top;
+    if (dx < 0 || dx / cellWidth >= columnCount)
+        return std::nullopt;
+    if (dy < 0 || dy / cellHeight >= rowCount)
+        return std::nullopt;
+    return cellRows[static_cast<std::size_t>(dy / cellHeight)][static_cast<std::size_t>(dx / cellWidth)];
+}
+
+void Board::invalidateCell(const BoardCell& cell, Window* window) const
+{
+    if (!window)
+        return;
+    const std::int32_t left = boardRect.left + cell.x;
+    const std::int32_t top = boardRect.top + cell.y;
+    window->invalidateRect(Rect{left, top, left + cellWidth, top + cellHeight}, false);
+}
+
+void Board::refreshCell(CellPos pos, Window* window)
+{
+    BoardCell& cell = cellRef(pos);
+    if (cell.kind == DigitCell)
+        chooseDigitImages(cell, stateMask);
+    else if (cell.kind == ClueCell)
+        chooseClueImages(cell, stateMask);
+    invalidateCell(cell, window);
+}
+
+} // namespace kelvar

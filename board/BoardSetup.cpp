@@ -1,0 +1,126 @@
+// Board set-up from a solution, value entry with field checks, and Fill Again.
+#include "board/BoardSetup.h"
+
+#include "board/ActiveCell.h"
+
+namespace kelvar {
+
+namespace {
+
+// One direction of the field check: a step along the field and the clue fields it reads.
+struct FieldDirection {
+    std::int16_t rowStep;
+    std::int16_t columnStep;
+    std::uint32_t errorFlag;
+    std::uint8_t BoardCell::*sum;
+};
+
+constexpr FieldDirection horizontal{0, 1, HorzError, &BoardCell::horzSum};
+constexpr FieldDirection vertical{1, 0, VertError, &BoardCell::vertSum};
+
+CellPos step(CellPos pos, const FieldDirection& direction, int sign)
+{
+    return CellPos{static_cast<std::int16_t>(pos.row + sign * direction.rowStep),
+                   static_cast<std::int16_t>(pos.column + sign * direction.columnStep)};
+}
+
+bool onBoard(const Board& board, CellPos pos)
+{
+    return pos.row < board.rowCount && pos.column < board.columnCount;
+}
+
+// Marks the field's clue while the field holds a repeated digit, or is full with a wrong total;
+// repaints the clue only when its mark changes. Walks rely on row 0 and column 0 holding no
+// digit cell.
+void checkField(AppState& state, CellPos from, const FieldDirection& direction)
+{
+    Board& board = *state.currentBoard;
+    CellPos cluePos = from;
+    while (board.kindAt(cluePos) == DigitCell)
+        cluePos = step(cluePos, direction, -1);
+    const BoardCell clue = board.getCell(cluePos);
+
+    std::uint16_t sum = 0;
+    std::uint16_t seen = 0;
+    bool full = true;
+    bool repeated = false;
+    for (CellPos pos = step(cluePos, direction, 1); onBoard(board, pos) && board.kindAt(pos) == DigitCell;
+         pos = step(pos, direction, 1)) {
+        const std::uint8_t value = board.getCell(pos).value;
+        if (value == EmptyValue) {
+            full = false;
+            continue;
+        }
+        sum = static_cast<std::uint16_t>(sum + value);
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << (value - 1));
+        if (seen & bit) {
+            repeated = true;
+            break;
+        }
+        seen |= bit;
+    }
+
+    const bool wrong = repeated || (full && sum != clue.*direction.sum);
+    const bool marked = (clue.flags & direction.errorFlag) != 0;
+    if (wrong == marked)
+        return;
+    if (wrong)
+        board.setCellFlags(cluePos, direction.errorFlag);
+    else
+        board.clearCellFlags(cluePos, direction.errorFlag);
+    board.refreshCell(cluePos, state.platform.mainWindow);
+}
+
+} // namespace
+
+void buildBoard(AppState& state, const SolutionGrid& solution)
+{
+    state.activePos = NoCell;
+    // Built aside and handed over whole, so that nothing ever sees a half-built board.
+    auto board = std::make_unique<Board>(state.platform.imageLists);
+    board->setRowCount(static_cast<std::int16_t>(solution.rowCount));
+    board->setColumnCount(static_cast<std::int16_t>(solution.columnCount));
+    std::optional<CellPos> firstDigit;
+    for (std::int16_t r = 0; r < board->rowCount; ++r) {
+        for (std::int16_t c = 0; c < board->columnCount; ++c) {
+            const CellPos pos{r, c};
+            const SolutionCell& s = solution.cellAt(r, c);
+            if (s.kind == SolutionDigit) {
+                board->setDigitCell(pos, 0, s.digit, EmptyValue, 0);
+                if (!firstDigit)
+                    firstDigit = pos;
+            } else if (s.horzLength != 0 || s.vertLength != 0) {
+                board->setClueCell(pos, 0, s.horzSum, s.vertSum, 0);
+            } else {
+                board->setBlockCell(pos, 0, 0);
+            }
+        }
+    }
+    state.currentBoard = std::move(board);
+    if (firstDigit)
+        activateCell(state, state.currentBoard->getCell(*firstDigit), true);
+}
+
+void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint)
+{
+    if (cell.kind != DigitCell)
+        return;
+    Board& board = *state.currentBoard;
+    board.setDigitCell(cell.pos, cell.flags, cell.answer, value, cell.tag);
+    if (repaint) {
+        board.invalidateCell(cell, state.platform.mainWindow);
+        if (cell.pos == state.activePos)
+            updateCellMenu(state);
+    }
+    checkField(state, cell.pos, horizontal);
+    checkField(state, cell.pos, vertical);
+}
+
+void fillAgain(AppState& state)
+{
+    const SolutionGrid solution = buildSolution(*state.currentLayout, state.random);
+    state.currentBoard.reset();
+    buildBoard(state, solution);
+}
+
+} // namespace kelvar

@@ -1,0 +1,24 @@
+// Building the board from a solved puzzle, entering values with the check of both fields through
+// the cell, and filling the current pattern again.
+#pragma once
+
+#include "board/AppState.h"
+#include "board/BoardCell.h"
+#include "generation/SolutionGrid.h"
+
+#include <cstdint>
+
+namespace kelvar {
+
+// Replaces currentBoard with a board of the solution's shape, every value empty and the first
+// digit cell (row-major) active. The solution stays the caller's.
+void buildBoard(AppState& state, const SolutionGrid& solution);
+
+// cell: a copy just taken from the board; value 1..9, or EmptyValue. Does nothing for a copy of
+// a clue or block cell.
+void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint);
+
+// New digits for currentLayout's pattern, continuing the random sequence; needs a current layout.
+void fillAgain(AppState& state);
+
+} // namespace kelvar
