@@ -1,0 +1,52 @@
+// Drawing without a window system: image lists cut from the generated BMP files, composed onto
+// an RGB canvas in the bitmaps' own colours.
+#pragma once
+
+#include "platform/ImageList.h"
+#include "platform/software/RgbImage.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kelvar {
+
+class SoftwareImageList : public ImageList {
+public:
+    // As many images as fit side by side in the bitmap; an empty bitmap gives an empty list.
+    SoftwareImageList(RgbImage bitmap, int imageWidth, int imageHeight);
+
+    int imageCount() const { return count; }
+    // Copies image opaquely onto canvas at (x, y), clipped to the canvas.
+    void drawOnto(RgbImage& canvas, int image, int x, int y) const;
+
+private:
+    RgbImage strip;
+    int width;
+    int height;
+    int count;
+};
+
+// Reads bitmap N from <folder>/bitmapN.bmp; a missing or unreadable file gives an empty list.
+class SoftwareImageLoader : public ImageListLoader {
+public:
+    explicit SoftwareImageLoader(std::string bitmapFolder) : folder(std::move(bitmapFolder)) {}
+
+    std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,
+                                             int imageCount) override;
+
+private:
+    std::string folder;
+};
+
+class SoftwareCanvas : public DrawingTarget {
+public:
+    SoftwareCanvas(int width, int height, RgbColor fill = {}) : image(width, height, fill) {}
+
+    // Lists of another family are not drawn.
+    void drawImage(const ImageList& list, int image, int x, int y) override;
+
+    RgbImage image;
+};
+
+} // namespace kelvar
