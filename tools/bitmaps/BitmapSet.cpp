@@ -1,0 +1,111 @@
+// The layout of every bitmap: digit strips with their colours, the thirteen cell backgrounds and
+// the About banner.
+#include "BitmapSet.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kelvar::bitmaps {
+namespace {
+
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb brightGreen{0, 255, 0};
+constexpr Rgb yellow{255, 255, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb lightGrey{192, 192, 192};
+constexpr Rgb darkGrey{128, 128, 128};
+constexpr Rgb darkGreen{0, 96, 64};
+constexpr Rgb darkRed{128, 0, 0};
+
+constexpr int cellSize = 25;
+constexpr int cellImageCount = 13;
+constexpr int bannerWidth = 139;
+constexpr int bannerHeight = 32;
+
+// Digits 0 to 9, then a blank glyph of background only.
+Image digitStrip(const ArtFile& glyphs, int width, int height, Rgb ink, Rgb background) {
+  constexpr int glyphCount = 11;
+  Image strip(width * glyphCount, height, background);
+  for (int digit = 0; digit < 10; ++digit) {
+    const ArtPicture& glyph = glyphs.picture(std::to_string(digit));
+    if (glyph.width() != width || glyph.height() != height)
+      throw std::runtime_error("digit glyph " + std::to_string(digit) + " is not " +
+                               std::to_string(width) + " x " + std::to_string(height));
+    strip.paste(renderShaded(glyph, ink, background), digit * width, 0);
+  }
+  return strip;
+}
+
+Rgb cellInside(int image, int x, int y) {
+  if (image < 8) return image % 4 == 1 ? blue : image % 4 == 3 ? lightGrey : black;
+  if (image == 12) return darkGreen;
+  if (x == y) return lightGrey;
+  const bool horzError = image == 9 || image == 11;  // the triangle right of the diagonal
+  const bool vertError = image == 10 || image == 11;
+  if (x > y) return horzError ? darkRed : darkGreen;
+  return vertError ? darkRed : darkGreen;
+}
+
+// A sunken one-pixel frame: dark top and left edges, light bottom and right edges.
+Rgb cellPixel(int image, int x, int y) {
+  if (x == 0 || y == 0) return darkGrey;
+  if (x == cellSize - 1 || y == cellSize - 1) return lightGrey;
+  return cellInside(image, x, y);
+}
+
+Image cellBackgrounds() {
+  Image strip(cellSize * cellImageCount, cellSize, black);
+  for (int image = 0; image < cellImageCount; ++image)
+    for (int y = 0; y < cellSize; ++y)
+      for (int x = 0; x < cellSize; ++x) strip.set(image * cellSize + x, y, cellPixel(image, x, y));
+  return strip;
+}
+
+Image cellPicture(const ArtSources& sources, const char* size) {
+  return renderColoured(sources.cellPicture.picture(size), sources.cellPicture.legend());
+}
+
+// The cell at the left, the name centred in the room to its right.
+Image banner(const ArtSources& sources) {
+  Image result(bannerWidth, bannerHeight, white);
+  const Image cell = cellPicture(sources, "32");
+  result.paste(cell, 0, 0);
+
+  const Image word = renderShaded(sources.bannerWord.picture("Kelvar"), black, white);
+  result.paste(word, cell.width() + (bannerWidth - cell.width() - word.width()) / 2,
+               (bannerHeight - word.height()) / 2);
+  return result;
+}
+
+}  // namespace
+
+std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources) {
+  const auto large = [&](Rgb ink, Rgb background) {
+    return digitStrip(sources.largeDigits, 10, 19, ink, background);
+  };
+  const auto small = [&](Rgb ink, Rgb background) {
+    return digitStrip(sources.smallDigits, 5, 9, ink, background);
+  };
+  std::vector<NumberedBitmap> bitmaps;
+  bitmaps.push_back({1000, large(brightGreen, black)});
+  bitmaps.push_back({1001, large(yellow, blue)});
+  bitmaps.push_back({1002, large(lightGrey, black)});
+  bitmaps.push_back({1003, large(black, lightGrey)});
+  bitmaps.push_back({1004, small(white, darkGreen)});
+  bitmaps.push_back({1005, small(yellow, darkRed)});
+  bitmaps.push_back({1006, cellBackgrounds()});
+  bitmaps.push_back({1007, large(red, black)});
+  bitmaps.push_back({1008, large(red, blue)});
+  bitmaps.push_back({1009, large(red, black)});
+  bitmaps.push_back({1010, large(red, lightGrey)});
+  bitmaps.push_back({1011, banner(sources)});
+  return bitmaps;
+}
+
+std::vector<Image> makeIconPictures(const ArtSources& sources) {
+  return {cellPicture(sources, "32"), cellPicture(sources, "16")};
+}
+
+}  // namespace kelvar::bitmaps
