@@ -38,9 +38,7 @@ std::string writeFailure(std::size_t line)
 {
     if (line == 0)
         return "Failed to write file header!";
-    char text[48];
-    std::snprintf(text, sizeof text, "Cannot write data for row no. %d", static_cast<int>(line));
-    return text;
+    return "Cannot write data for row no. " + std::to_string(line);
 }
 
 // Each line is flushed as it is written, so that a failure is told with the line that met it.

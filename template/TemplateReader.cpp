@@ -2,7 +2,6 @@
 // R rows of C characters, each row after any amount of white space.
 #include "TemplateReader.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -25,12 +24,10 @@ TemplateReading refused(std::string message)
     return {nullptr, std::move(message)};
 }
 
-template <class... Values>
-TemplateReading refused(const char* format, Values... values)
+std::string sideLimits(const char* side)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, format, values...);
-    return refused(std::string(text));
+    return std::string("Number of ") + side + " should be <= " + std::to_string(MaxSide) + " and >= " +
+           std::to_string(MinSide);
 }
 
 struct Header {
@@ -132,9 +129,9 @@ TemplateReading readTemplate(TemplateSource& source)
     if (!readHeaderLine(source, line) || !HeaderScan(line).scan(header))
         return refused("Failed to read file header!");
     if (header.rows < MinSide || header.rows > MaxSide)
-        return refused("Number of rows should be <= %d and >= %d", MaxSide, MinSide);
+        return refused(sideLimits("rows"));
     if (header.columns < MinSide || header.columns > MaxSide)
-        return refused("Number of columns should be <= %d and >= %d", MaxSide, MinSide);
+        return refused(sideLimits("columns"));
     if (header.digitChar == header.blockChar)
         return refused("Digit and block characters must be different!");
 
@@ -144,11 +141,12 @@ TemplateReading readTemplate(TemplateSource& source)
     std::vector<int> row(columns);
     for (int i = 1; i <= rows; ++i) {
         if (!readRow(source, row))
-            return refused("Cannot read data for row no. %d", i);
+            return refused("Cannot read data for row no. " + std::to_string(i));
         for (int j = 1; j <= columns; ++j) {
             const int byte = row[j - 1];
             if (byte != header.digitChar && byte != header.blockChar)
-                return refused("Invalid character at row no. %d, column no. %d", i, j);
+                return refused("Invalid character at row no. " + std::to_string(i) + ", column no. " +
+                               std::to_string(j));
             pattern[(i - 1) * columns + (j - 1)] = byte == header.digitChar ? 0 : 1;
         }
     }
