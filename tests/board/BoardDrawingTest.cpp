@@ -1,0 +1,154 @@
+// Image choice and painting, seen through a recording drawing target.
+#include "BoardTestSupport.h"
+
+#include "board/BoardDrawing.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+constexpr std::uint16_t Cells = 1006;
+
+std::vector<DrawCall> drawn(const Board& board, const BoardCell& cell)
+{
+    RecordingTarget target;
+    drawCell(board, target, cell);
+    return target.calls;
+}
+
+TEST(ChooseDigitImages, EachStatePicksItsBackgroundAndStrip)
+{
+    const std::uint16_t strips[8] = {1000, 1001, 1002, 1003, 1007, 1008, 1009, 1010};
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(2);
+    board.setColumnCount(2);
+    for (std::uint32_t state = 0; state < 8; ++state) {
+        SCOPED_TRACE(state);
+        board.setDigitCell(CellPos{1, 1}, state | 0x300, 4, 5, 0); // other bits do not count
+        EXPECT_EQ(drawn(board, board.getCell(CellPos{1, 1})),
+                  (std::vector<DrawCall>{{Cells, static_cast<int>(state), 25, 25}, {strips[state], 5, 32, 28}}));
+    }
+}
+
+TEST(ChooseDigitImages, EmptyCellShowsTheBlankGlyph)
+{
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(1);
+    board.setColumnCount(1);
+    board.setDigitCell(CellPos{0, 0}, CellActive, 4, EmptyValue, 0);
+    EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})),
+              (std::vector<DrawCall>{{Cells, 1, 0, 0}, {1001, 10, 7, 3}}));
+}
+
+TEST(ChooseDigitImages, StateMaskFiltersTheFlags)
+{
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(1);
+    board.setColumnCount(1);
+    board.stateMask = ~std::uint32_t{CellLocked};
+    board.setDigitCell(CellPos{0, 0}, CellActive | CellLocked, 4, 2, 0);
+    EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})),
+              (std::vector<DrawCall>{{Cells, 1, 0, 0}, {1001, 2, 7, 3}}));
+}
+
+TEST(ChooseClueImages, SumsAreAlignedAndColouredByTheirMarks)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        std::uint8_t horzSum, vertSum;
+        std::vector<DrawCall> calls;
+    };
+    const Case cases[] = {
+        {"one-digit sums", 0, 7, 7,
+         {{Cells, 8, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1004, 7, 2, 14}, {1004, 10, 8, 14}}},
+        {"two-digit sums", 0, 10, 45,
+         {{Cells, 8, 0, 0}, {1004, 1, 12, 2}, {1004, 0, 18, 2}, {1004, 4, 2, 14}, {1004, 5, 8, 14}}},
+        {"no horizontal field", 0, 200, 16, {{Cells, 8, 0, 0}, {1004, 1, 2, 14}, {1004, 6, 8, 14}}},
+        {"no vertical field, sum 100", 0, 23, 100, {{Cells, 8, 0, 0}, {1004, 2, 12, 2}, {1004, 3, 18, 2}}},
+        {"horizontal error", HorzError, 7, 16,
+         {{Cells, 9, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1004, 1, 2, 14}, {1004, 6, 8, 14}}},
+        {"vertical error", VertError, 7, 16,
+         {{Cells, 10, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
+        {"both errors", HorzError | VertError, 7, 16,
+         {{Cells, 11, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
+    };
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(1);
+    board.setColumnCount(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setClueCell(CellPos{0, 0}, c.flags, c.horzSum, c.vertSum, 0);
+        EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})), c.calls);
+    }
+}
+
+TEST(DrawCell, BlockCellIsImageTwelveAndOtherKindsNothing)
+{
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(2);
+    board.setColumnCount(2);
+    board.boardRect = Rect{3, 4, 53, 54};
+    EXPECT_EQ(drawn(board, board.getCell(CellPos{1, 0})), (std::vector<DrawCall>{{Cells, 12, 3, 29}}));
+    BoardCell odd = board.getCell(CellPos{1, 0});
+    odd.kind = 7;
+    EXPECT_TRUE(drawn(board, odd).empty());
+}
+
+// The cells paintBoard draws, as (row, column) in drawing order.
+std::vector<CellPos> paintedCells(const Board& board, const Rect& update)
+{
+    RecordingTarget target;
+    paintBoard(board, target, update);
+    std::vector<CellPos> cells;
+    for (const DrawCall& call : target.calls)
+        cells.push_back(CellPos{static_cast<std::int16_t>(call.y / 25), static_cast<std::int16_t>(call.x / 25)});
+    return cells;
+}
+
+TEST(PaintBoard, DrawsExactlyTheCellsThatMeetTheUpdateRectangle)
+{
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setRowCount(3);
+    board.setColumnCount(4);
+    struct Case {
+        Rect update;
+        std::vector<CellPos> cells;
+    };
+    const Case cases[] = {
+        {{0, 0, 25, 25}, {{0, 0}}},
+        {{0, 0, 26, 25}, {{0, 0}, {0, 1}}},
+        {{24, 24, 26, 26}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        {{90, 60, 500, 500}, {{2, 3}}},
+        {{-50, -50, 1, 1}, {{0, 0}}},
+        {{100, 0, 200, 75}, {}}, // right of the board
+        {{0, 75, 100, 95}, {}},  // below it, over the status bar
+        {{-50, 0, 0, 75}, {}},   // left of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "update (" << c.update.left << ", " << c.update.top << ")-("
+                                        << c.update.right << ", " << c.update.bottom << ")");
+        EXPECT_EQ(paintedCells(board, c.update), c.cells);
+    }
+}
+
+TEST(PaintBoard, BoardWithoutRowsOrColumnsDrawsNothing)
+{
+    RecordingImageLoader loader;
+    Board board(loader);
+    board.setColumnCount(4);
+    EXPECT_TRUE(paintedCells(board, Rect{0, 0, 1000, 1000}).empty());
+    board.setColumnCount(0);
+    board.setRowCount(4);
+    EXPECT_TRUE(paintedCells(board, Rect{0, 0, 1000, 1000}).empty());
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,61 @@
+// Test support for the board: an application state over recording platform services, and boards
+// written as small text pictures.
+#pragma once
+
+#include "board/AppState.h"
+#include "board/Board.h"
+#include "platform/recording/RecordingImageLists.h"
+#include "platform/recording/RecordingWindow.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+
+// Cell words, separated by spaces: "#" a block cell, "V\H" a clue cell with vertical sum V and
+// horizontal sum H ("-" for no field: 200), a digit 1..9 a digit cell with that answer.
+std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<std::string>& rows);
+
+// Readable failure messages for the recorded values.
+inline void PrintTo(const Rect& r, std::ostream* out)
+{
+    *out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
+inline void PrintTo(const CellPos& p, std::ostream* out) { *out << "(" << p.row << ", " << p.column << ")"; }
+inline void PrintTo(const Invalidation& i, std::ostream* out)
+{
+    PrintTo(i.rect, out);
+    *out << (i.erase ? " erase" : "");
+}
+inline void PrintTo(const MenuItemState& m, std::ostream* out)
+{
+    *out << (m.checked ? "checked" : "unchecked") << (m.grayed ? " grayed" : "");
+}
+inline void PrintTo(const DrawCall& d, std::ostream* out)
+{
+    *out << "bitmap " << d.bitmapNumber << " image " << d.image << " at (" << d.x << ", " << d.y << ")";
+}
+
+struct RecordingPlatform {
+    RecordingImageLoader imageLists;
+    RecordingWindow window;
+    RecordingMenu menu;
+    AppState state{BoardPlatform{imageLists, &window, &menu}};
+
+    // Puts the board in play with nothing active and forgets what was recorded so far.
+    void play(std::unique_ptr<Board> board)
+    {
+        state.currentBoard = std::move(board);
+        state.activePos = NoCell;
+        window.invalidations.clear();
+        menu.items.clear();
+    }
+    BoardCell cell(std::int16_t row, std::int16_t column) const
+    {
+        return state.currentBoard->getCell(CellPos{row, column});
+    }
+};
+
+} // namespace kelvar

@@ -1,0 +1,190 @@
+// Boards drawn in software from the generated bitmaps, checked pixel by pixel.
+#include "BoardTestSupport.h"
+
+#include "board/BoardDrawing.h"
+#include "platform/software/BmpReader.h"
+#include "platform/software/SoftwareDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace kelvar {
+namespace {
+
+const RgbColor black{0, 0, 0}, white{255, 255, 255}, blue{0, 0, 255}, yellow{255, 255, 0};
+const RgbColor lightGrey{192, 192, 192}, darkGrey{128, 128, 128}, darkGreen{0, 96, 64}, darkRed{128, 0, 0};
+
+struct ColorOrder {
+    bool operator()(const RgbColor& a, const RgbColor& b) const
+    {
+        return std::tie(a.red, a.green, a.blue) < std::tie(b.red, b.green, b.blue);
+    }
+};
+using ColorSet = std::set<RgbColor, ColorOrder>;
+
+RgbImage region(const RgbImage& image, int x, int y, int width, int height)
+{
+    RgbImage part(width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            part.at(column, row) = image.at(x + column, y + row);
+    return part;
+}
+
+ColorSet colorsOf(const RgbImage& image) { return ColorSet(image.pixels.begin(), image.pixels.end()); }
+
+class SoftwareBoardDrawing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (folder.empty())
+            GTEST_SKIP() << "no bitmap folder in this build";
+    }
+
+    // Draws a board of the given picture (first row and column a border) and keeps the picture.
+    void draw(const std::vector<std::string>& rows)
+    {
+        board = boardFromRows(loader, rows);
+        SoftwareCanvas canvas(board->boardRect.right, board->boardRect.bottom, RgbColor{1, 2, 3});
+        paintBoard(*board, canvas, board->boardRect);
+        picture = std::move(canvas.image);
+    }
+    void redraw(CellPos pos)
+    {
+        SoftwareCanvas canvas(picture.width, picture.height);
+        canvas.image = picture;
+        const BoardCell cell = board->getCell(pos);
+        paintBoard(*board, canvas, Rect{cell.x, cell.y, cell.x + 25, cell.y + 25});
+        picture = std::move(canvas.image);
+    }
+    // Image number image of bitmap number bitmap, cut as the board's lists cut it.
+    RgbImage glyph(int bitmap, int image, int width, int height) const
+    {
+        const std::optional<RgbImage> strip = readBmpFile(folder + "/bitmap" + std::to_string(bitmap) + ".bmp", nullptr);
+        if (!strip)
+            return RgbImage{};
+        return region(*strip, image * width, 0, width, height);
+    }
+    RgbImage inCell(CellPos pos, int x, int y, int width, int height) const
+    {
+        return region(picture, pos.column * 25 + x, pos.row * 25 + y, width, height);
+    }
+    RgbColor pixel(CellPos pos, int x, int y) const { return picture.at(pos.column * 25 + x, pos.row * 25 + y); }
+
+    const std::string folder = KELVAR_BITMAP_DIR;
+    SoftwareImageLoader loader{folder};
+    std::unique_ptr<Board> board;
+    RgbImage picture;
+};
+
+const std::vector<std::string> smallBoard = {
+    "#     7\\-  12\\-",
+    "-\\7  5      2",
+    "-\\16 2      5",
+};
+constexpr CellPos firstDigit{1, 1};
+
+TEST_F(SoftwareBoardDrawing, EveryPixelOfTheBoardIsDrawn)
+{
+    draw(smallBoard);
+    ASSERT_EQ(picture.width, 75);
+    ASSERT_EQ(picture.height, 75);
+    EXPECT_FALSE(colorsOf(picture).contains(RgbColor{1, 2, 3}));
+    EXPECT_EQ(pixel(CellPos{0, 0}, 0, 0), darkGrey);
+    EXPECT_EQ(pixel(CellPos{0, 0}, 24, 24), lightGrey);
+    EXPECT_EQ(inCell(CellPos{0, 0}, 1, 1, 23, 23).pixels, std::vector<RgbColor>(23 * 23, darkGreen));
+}
+
+TEST_F(SoftwareBoardDrawing, DigitCellsShowTheirStateColours)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        std::uint8_t value;
+        RgbColor background;
+        int strip;
+        RgbColor ink;
+    };
+    const Case cases[] = {
+        {"active: yellow on blue", CellActive, 5, blue, 1001, yellow},
+        {"locked and active: black on light grey", CellActive | CellLocked, 5, lightGrey, 1003, black},
+        {"plain: green on black", 0, 5, black, 1000, RgbColor{0, 255, 0}},
+        {"locked: grey on black", CellLocked, 5, black, 1002, lightGrey},
+    };
+    draw(smallBoard);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->setDigitCell(firstDigit, c.flags, 5, c.value, 0);
+        redraw(firstDigit);
+        const RgbImage digit = inCell(firstDigit, 7, 3, 10, 19);
+        EXPECT_EQ(digit.pixels, glyph(c.strip, 5, 10, 19).pixels);
+        EXPECT_TRUE(colorsOf(digit).contains(c.ink));
+        EXPECT_TRUE(colorsOf(digit).contains(c.background));
+        EXPECT_EQ(pixel(firstDigit, 3, 12), c.background);
+        EXPECT_EQ(pixel(firstDigit, 20, 12), c.background);
+        EXPECT_EQ(pixel(firstDigit, 0, 0), darkGrey);
+    }
+}
+
+TEST_F(SoftwareBoardDrawing, EmptyCellIsItsPlainBackground)
+{
+    for (const auto& [flags, background] : {std::pair{0u, black}, std::pair{std::uint32_t{CellActive}, blue},
+                                            std::pair{std::uint32_t{CellActive | CellLocked}, lightGrey}}) {
+        draw(smallBoard);
+        board->setDigitCell(firstDigit, flags, 5, EmptyValue, 0);
+        redraw(firstDigit);
+        EXPECT_EQ(inCell(firstDigit, 1, 1, 23, 23).pixels, std::vector<RgbColor>(23 * 23, background));
+    }
+}
+
+TEST_F(SoftwareBoardDrawing, OneDigitSumsAlignRightAcrossAndLeftDown)
+{
+    draw({
+        "#    7\\-",
+        "-\\7  3",
+    });
+    const RgbImage blank(5, 9, darkGreen);
+    const CellPos across{1, 0}, down{0, 1};
+    EXPECT_EQ(inCell(across, 12, 2, 5, 9).pixels, blank.pixels);
+    EXPECT_EQ(inCell(across, 18, 2, 5, 9).pixels, glyph(1004, 7, 5, 9).pixels);
+    EXPECT_EQ(inCell(down, 2, 14, 5, 9).pixels, glyph(1004, 7, 5, 9).pixels);
+    EXPECT_EQ(inCell(down, 8, 14, 5, 9).pixels, blank.pixels);
+    EXPECT_EQ(colorsOf(inCell(down, 2, 14, 5, 9)), (ColorSet{white, darkGreen}));
+    // No field across from (0, 1): its upper triangle is plain background.
+    EXPECT_EQ(inCell(down, 12, 2, 11, 9).pixels, std::vector<RgbColor>(11 * 9, darkGreen));
+}
+
+TEST_F(SoftwareBoardDrawing, HorizontalErrorTurnsOnlyTheHorizontalSumRed)
+{
+    draw({
+        "#      -\\-",
+        "16\\12  #",
+    });
+    const CellPos clue{1, 0};
+    board->setClueCell(clue, HorzError, 12, 16, 0);
+    redraw(clue);
+    EXPECT_EQ(pixel(clue, 22, 15), darkRed);  // above the diagonal
+    EXPECT_EQ(pixel(clue, 14, 20), darkGreen); // below it
+    EXPECT_EQ(pixel(clue, 15, 15), lightGrey); // on it
+    EXPECT_EQ(inCell(clue, 12, 2, 5, 9).pixels, glyph(1005, 1, 5, 9).pixels);
+    EXPECT_EQ(inCell(clue, 18, 2, 5, 9).pixels, glyph(1005, 2, 5, 9).pixels);
+    EXPECT_EQ(colorsOf(inCell(clue, 12, 2, 11, 9)), (ColorSet{yellow, darkRed}));
+    EXPECT_EQ(inCell(clue, 2, 14, 5, 9).pixels, glyph(1004, 1, 5, 9).pixels);
+    EXPECT_EQ(inCell(clue, 8, 14, 5, 9).pixels, glyph(1004, 6, 5, 9).pixels);
+    EXPECT_EQ(colorsOf(inCell(clue, 2, 14, 11, 9)), (ColorSet{white, darkGreen}));
+}
+
+TEST_F(SoftwareBoardDrawing, MissingBitmapsDrawNothing)
+{
+    SoftwareImageLoader nowhere("no/such/folder");
+    board = boardFromRows(nowhere, smallBoard);
+    SoftwareCanvas canvas(75, 75, RgbColor{1, 2, 3});
+    paintBoard(*board, canvas, board->boardRect);
+    EXPECT_EQ(colorsOf(canvas.image), (ColorSet{RgbColor{1, 2, 3}}));
+}
+
+} // namespace
+} // namespace kelvar
