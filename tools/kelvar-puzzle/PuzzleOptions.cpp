@@ -8,6 +8,7 @@ namespace kelvar {
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
+    "                     [--save-template FILE]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -18,7 +19,8 @@ const char* const puzzleUsage =
     "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
     "  --stop-after N          stop the layout search at its N-th progress report\n"
-    "  --template FILE         take the pattern from a template file\n";
+    "  --template FILE         take the pattern from a template file\n"
+    "  --save-template FILE    write the puzzle's pattern as a template file\n";
 
 namespace {
 
@@ -82,13 +84,14 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         for (const NumberOption& candidate : numberOptions)
             if (name == candidate.name)
                 number = &candidate;
-        if (!number && name != "--template")
+        const bool isFile = name == "--template" || name == "--save-template";
+        if (!number && !isFile)
             return fail("unknown option " + name);
         if (i + 1 >= arguments.size())
             return fail("missing value for " + name);
         const std::string& text = arguments[++i];
         if (!number) {
-            o.templateFile = text;
+            (name == "--template" ? o.templateFile : o.saveTemplateFile) = text;
             continue;
         }
         const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);

@@ -19,6 +19,7 @@ struct PuzzleOptions {
     std::uint32_t fills = 1;
     std::optional<std::uint32_t> stopAfter;
     std::optional<std::string> templateFile;
+    std::optional<std::string> saveTemplateFile;
     bool help = false;
 };
 

@@ -4,9 +4,11 @@
 
 #include "generation/LayoutGrid.h"
 #include "generation/SolutionGrid.h"
+#include "template/TemplateFile.h"
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,9 +81,14 @@ int main(int argc, char** argv)
         std::fputs(puzzleUsage, stdout);
         return 0;
     }
+    std::unique_ptr<LayoutGrid> grid;
     if (options.templateFile) {
-        std::fprintf(stderr, "kelvar-puzzle: --template is not supported yet\n");
-        return 2;
+        TemplateReading reading = readTemplateFile(*options.templateFile);
+        if (!reading.layout) {
+            std::fprintf(stderr, "%s\n", reading.refusal.c_str());
+            return 1;
+        }
+        grid = std::move(reading.layout);
     }
 
     const std::uint32_t seed = options.seed.value_or(clockSeed());
@@ -89,13 +96,16 @@ int main(int argc, char** argv)
     random.seed(seed);
     std::printf("seed %lu\n", static_cast<unsigned long>(seed));
 
-    LayoutGrid layout(options.rows, options.columns);
+    if (!grid)
+        grid = std::make_unique<LayoutGrid>(options.rows, options.columns);
+    LayoutGrid& layout = *grid;
     std::uint64_t callbacks = 0;
     const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
         ++callbacks;
         return !(options.stopAfter && callbacks == *options.stopAfter);
     };
-    const bool result = layout.generateLayout(options.ratio, options.minField, options.maxField,
+    const bool result = options.templateFile ||
+                        layout.generateLayout(options.ratio, options.minField, options.maxField,
                                               options.noLakes, progress, random);
     printLayout(layout, callbacks, layout.backtrackCount, result);
 
@@ -103,5 +113,11 @@ int main(int argc, char** argv)
     for (std::uint32_t fill = 1; fill < options.fills; ++fill)
         solution = buildSolution(layout, random);
     printSolution(solution);
+
+    if (options.saveTemplateFile)
+        if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(layout))) {
+            std::fprintf(stderr, "%s\n", failure->c_str());
+            return 1;
+        }
     return 0;
 }

@@ -1,0 +1,90 @@
+# End-to-end checks of kelvar-puzzle's --template and --save-template: exact output, messages
+# and exit codes, and the bytes of the files it writes.
+# cmake -DPUZZLE=<kelvar-puzzle> -DWORK=<scratch folder> -P TemplateCli.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run_puzzle)
+  execute_process(COMMAND "${PUZZLE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(code "${code}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}\n--- expected:\n${expected}\n--- actual:\n${actual}")
+  endif()
+endfunction()
+
+function(expect_refusal what message)
+  run_puzzle(${ARGN})
+  expect("${what}: exit code" "${code}" 1)
+  expect("${what}: stderr" "${err}" "${message}\n")
+  expect("${what}: stdout" "${out}" "")
+endfunction()
+
+function(layout_lines output result)
+  string(REGEX MATCH "layout [^\n]*\n[0X?\n]*" lines "${output}")
+  set(${result} "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(example "${WORK}/example.txt")
+file(WRITE "${example}" "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r")
+file(READ "${example}" example_hex HEX)
+
+# The 38-byte example, filled with seed 1, and written back unchanged.
+run_puzzle(--template "${example}" --seed 1 --save-template "${WORK}/copy.txt")
+expect("example: exit code" "${code}" 0)
+expect("example: stderr" "${err}" "")
+expect("example: stdout" "${out}" [=[seed 1
+layout 4 4 digits 12 blocks 4 undecided 0 callbacks 0 backtracks 0 result 1
+X00X
+0000
+0000
+X00X
+solution 5 5
+-\- -\- 27\- 24\- -\-
+-\- 17\11 4 7 8\-
+-\28 8 9 5 6
+-\22 9 8 3 2
+-\- -\15 6 9 -\-
+]=])
+file(READ "${WORK}/copy.txt" copy_hex HEX)
+expect("example: saved bytes" "${copy_hex}" "${example_hex}")
+if(EXISTS "${WORK}/copy.txt.tmp")
+  message(FATAL_ERROR "example: the partial file was left behind")
+endif()
+
+# A generated puzzle's pattern comes back from its template, also at 2 rows.
+foreach(size "6;6" "2;5")
+  list(GET size 0 rows)
+  list(GET size 1 columns)
+  set(saved "${WORK}/saved-${rows}x${columns}.txt")
+  run_puzzle(--rows ${rows} --columns ${columns} --seed 7 --save-template "${saved}")
+  expect("save ${rows}x${columns}: exit code" "${code}" 0)
+  layout_lines("${out}" generated)
+  run_puzzle(--template "${saved}" --seed 8)
+  expect("read back ${rows}x${columns}: exit code" "${code}" 0)
+  layout_lines("${out}" read_back)
+  string(REGEX REPLACE "callbacks [0-9]+ backtracks [0-9]+" "callbacks 0 backtracks 0" generated "${generated}")
+  expect("read back ${rows}x${columns}: layout" "${read_back}" "${generated}")
+endforeach()
+
+# Refusals: the reader's message alone, exit code 1.
+file(WRITE "${WORK}/same.txt" "4 4 0 0\n")
+expect_refusal("same characters" "Digit and block characters must be different!" --template "${WORK}/same.txt")
+file(WRITE "${WORK}/big.txt" "27 4 0 X\n")
+expect_refusal("27 rows" "Number of rows should be <= 26 and >= 2" --template "${WORK}/big.txt")
+expect_refusal("missing file" "Failed to open the file!" --template "${WORK}/missing.txt")
+file(MAKE_DIRECTORY "${WORK}/folder")
+run_puzzle(--seed 1 --save-template "${WORK}/folder")
+expect("unwritable target: exit code" "${code}" 1)
+expect("unwritable target: stderr" "${err}" "Failed to open the file!\n")
+
+# Every option is checked before the file is read.
+run_puzzle(--template "${WORK}/missing.txt" --rows 99)
+expect("bad option with a template: exit code" "${code}" 2)
+if(NOT err MATCHES "^kelvar-puzzle: --rows")
+  message(FATAL_ERROR "bad option with a template: stderr was: ${err}")
+endif()
