@@ -23,11 +23,15 @@ void SoftwareImageList::drawOnto(RgbImage& canvas, int image, int x, int y) cons
                 canvas.at(x + column, y + row) = strip.at(image * width + column, row);
 }
 
+std::string bitmapPath(const std::string& folder, std::uint16_t bitmapNumber)
+{
+    return folder + "/bitmap" + std::to_string(bitmapNumber) + ".bmp";
+}
+
 std::unique_ptr<ImageList> SoftwareImageLoader::loadImageList(std::uint16_t bitmapNumber, int imageWidth,
                                                               int imageHeight, int)
 {
-    const std::string path = folder + "/bitmap" + std::to_string(bitmapNumber) + ".bmp";
-    std::optional<RgbImage> bitmap = readBmpFile(path, nullptr);
+    std::optional<RgbImage> bitmap = readBmpFile(bitmapPath(folder, bitmapNumber), nullptr);
     return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth, imageHeight);
 }
 

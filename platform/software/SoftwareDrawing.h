@@ -27,7 +27,10 @@ private:
     int count;
 };
 
-// Reads bitmap N from <folder>/bitmapN.bmp; a missing or unreadable file gives an empty list.
+// <folder>/bitmapN.bmp, where the bitmap generator writes bitmap N.
+std::string bitmapPath(const std::string& folder, std::uint16_t bitmapNumber);
+
+// Reads bitmap N from bitmapPath; a missing or unreadable file gives an empty list.
 class SoftwareImageLoader : public ImageListLoader {
 public:
     explicit SoftwareImageLoader(std::string bitmapFolder) : folder(std::move(bitmapFolder)) {}

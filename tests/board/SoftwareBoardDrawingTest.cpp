@@ -63,7 +63,7 @@ protected:
     // Image number image of bitmap number bitmap, cut as the board's lists cut it.
     RgbImage glyph(int bitmap, int image, int width, int height) const
     {
-        const std::optional<RgbImage> strip = readBmpFile(folder + "/bitmap" + std::to_string(bitmap) + ".bmp", nullptr);
+        const std::optional<RgbImage> strip = readBmpFile(bitmapPath(folder, static_cast<std::uint16_t>(bitmap)), nullptr);
         if (!strip)
             return RgbImage{};
         return region(*strip, image * width, 0, width, height);

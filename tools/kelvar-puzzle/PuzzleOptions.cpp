@@ -8,7 +8,7 @@ namespace kelvar {
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
-    "                     [--save-template FILE]\n"
+    "                     [--save-template FILE] [--image FILE [--answers]]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -20,7 +20,9 @@ const char* const puzzleUsage =
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
     "  --stop-after N          stop the layout search at its N-th progress report\n"
     "  --template FILE         take the pattern from a template file\n"
-    "  --save-template FILE    write the puzzle's pattern as a template file\n";
+    "  --save-template FILE    write the puzzle's pattern as a template file\n"
+    "  --image FILE            draw the board as the player first sees it into a PNG file\n"
+    "  --answers               with --image: every digit cell shows its answer\n";
 
 namespace {
 
@@ -76,22 +78,22 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help") {
-            o.help = true;
+        if (name == "--help" || name == "--answers") {
+            (name == "--help" ? o.help : o.answers) = true;
             continue;
         }
         const NumberOption* number = nullptr;
         for (const NumberOption& candidate : numberOptions)
             if (name == candidate.name)
                 number = &candidate;
-        const bool isFile = name == "--template" || name == "--save-template";
+        const bool isFile = name == "--template" || name == "--save-template" || name == "--image";
         if (!number && !isFile)
             return fail("unknown option " + name);
         if (i + 1 >= arguments.size())
             return fail("missing value for " + name);
         const std::string& text = arguments[++i];
         if (!number) {
-            (name == "--template" ? o.templateFile : o.saveTemplateFile) = text;
+            (name == "--template" ? o.templateFile : name == "--image" ? o.imageFile : o.saveTemplateFile) = text;
             continue;
         }
         const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
@@ -100,6 +102,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                         std::to_string(number->high) + ", not '" + text + "'");
         number->assign(o, *value);
     }
+    if (o.answers && !o.imageFile)
+        return fail("--answers needs --image");
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");

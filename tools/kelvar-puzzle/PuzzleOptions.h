@@ -20,6 +20,8 @@ struct PuzzleOptions {
     std::optional<std::uint32_t> stopAfter;
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
+    std::optional<std::string> imageFile;
+    bool answers = false;
     bool help = false;
 };
 

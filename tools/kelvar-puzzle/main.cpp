@@ -1,5 +1,6 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
+#include "PuzzleImage.h"
 #include "PuzzleOptions.h"
 
 #include "generation/LayoutGrid.h"
@@ -113,6 +114,14 @@ int main(int argc, char** argv)
     for (std::uint32_t fill = 1; fill < options.fills; ++fill)
         solution = buildSolution(layout, random);
     printSolution(solution);
+
+    if (options.imageFile) {
+        const std::string failure = writePuzzleImage(*options.imageFile, solution, options.answers, KELVAR_BITMAP_DIR);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "kelvar-puzzle: %s\n", failure.c_str());
+            return 1;
+        }
+    }
 
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(layout))) {

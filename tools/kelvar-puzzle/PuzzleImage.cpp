@@ -1,0 +1,42 @@
+// Puzzle images: board set-up and painting through the software drawing target.
+#include "PuzzleImage.h"
+
+#include "PngWriter.h"
+#include "board/AppState.h"
+#include "board/BoardDrawing.h"
+#include "board/BoardSetup.h"
+#include "platform/software/BmpReader.h"
+#include "platform/software/SoftwareDrawing.h"
+
+namespace kelvar {
+
+std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
+                             const std::string& bitmapFolder)
+{
+    // The board draws a missing bitmap as nothing; a picture with holes is no use here.
+    for (std::uint16_t number = 1000; number <= 1010; ++number) {
+        std::string error;
+        const std::string bitmap = bitmapPath(bitmapFolder, number);
+        if (!readBmpFile(bitmap, &error))
+            return bitmap + ": " + error;
+    }
+
+    SoftwareImageLoader loader(bitmapFolder);
+    AppState state(BoardPlatform{loader});
+    buildBoard(state, solution);
+    const Board& board = *state.currentBoard;
+    if (answers) {
+        for (std::int16_t r = 0; r < board.rowCount; ++r) {
+            for (std::int16_t c = 0; c < board.columnCount; ++c) {
+                const BoardCell cell = board.getCell(CellPos{r, c});
+                setCellValue(state, cell, cell.answer, false); // only digit cells take it
+            }
+        }
+    }
+
+    SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
+    paintBoard(board, canvas, board.boardRect);
+    return writePng(path, canvas.image);
+}
+
+} // namespace kelvar

@@ -1,0 +1,15 @@
+// The board as the player first sees it, drawn in software from the bitmaps and saved as a PNG.
+#pragma once
+
+#include "generation/SolutionGrid.h"
+
+#include <string>
+
+namespace kelvar {
+
+// Builds a board from solution and draws all of it; with answers every digit cell shows its
+// answer. The empty string on success, otherwise what went wrong.
+std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
+                             const std::string& bitmapFolder);
+
+} // namespace kelvar

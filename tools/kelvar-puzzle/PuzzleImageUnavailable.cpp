@@ -1,0 +1,11 @@
+// Puzzle images in builds without the PNG library (the Windows cross build).
+#include "PuzzleImage.h"
+
+namespace kelvar {
+
+std::string writePuzzleImage(const std::string&, const SolutionGrid&, bool, const std::string&)
+{
+    return "--image is not available in this build";
+}
+
+} // namespace kelvar
