@@ -51,4 +51,13 @@ std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<
     return board;
 }
 
+RgbImage region(const RgbImage& image, int x, int y, int width, int height)
+{
+    RgbImage part(width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            part.at(column, row) = image.at(x + column, y + row);
+    return part;
+}
+
 } // namespace kelvar

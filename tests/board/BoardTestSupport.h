@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "platform/recording/RecordingImageLists.h"
 #include "platform/recording/RecordingWindow.h"
+#include "platform/software/RgbImage.h"
 
 #include <memory>
 #include <ostream>
@@ -17,6 +18,9 @@ namespace kelvar {
 // Cell words, separated by spaces: "#" a block cell, "V\H" a clue cell with vertical sum V and
 // horizontal sum H ("-" for no field: 200), a digit 1..9 a digit cell with that answer.
 std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<std::string>& rows);
+
+// The width x height pixels of image from (x, y) on; all of them must lie inside it.
+RgbImage region(const RgbImage& image, int x, int y, int width, int height);
 
 // Readable failure messages for the recorded values.
 inline void PrintTo(const Rect& r, std::ostream* out)

@@ -25,15 +25,6 @@ struct ColorOrder {
 };
 using ColorSet = std::set<RgbColor, ColorOrder>;
 
-RgbImage region(const RgbImage& image, int x, int y, int width, int height)
-{
-    RgbImage part(width, height);
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            part.at(column, row) = image.at(x + column, y + row);
-    return part;
-}
-
 ColorSet colorsOf(const RgbImage& image) { return ColorSet(image.pixels.begin(), image.pixels.end()); }
 
 class SoftwareBoardDrawing : public testing::Test {

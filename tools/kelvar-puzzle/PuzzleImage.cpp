@@ -36,7 +36,8 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
 
     SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
     paintBoard(board, canvas, board.boardRect);
-    return writePng(path, canvas.image);
+    const std::string failure = writePng(path, canvas.image);
+    return failure.empty() ? failure : path + ": " + failure;
 }
 
 } // namespace kelvar

@@ -1,0 +1,101 @@
+// kelvar-puzzle's board picture: the PNG read back must be the board as painted after set-up.
+#include "PuzzleImage.h"
+
+#include "BoardTestSupport.h"
+
+#include "board/BoardDrawing.h"
+#include "board/BoardSetup.h"
+#include "platform/software/BmpReader.h"
+#include "platform/software/SoftwareDrawing.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace kelvar {
+namespace {
+
+std::optional<RgbImage> readPng(const std::string& path)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGB;
+    RgbImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return image;
+}
+
+class PuzzleImage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::uint8_t> pattern(3 * 4, 0);
+        pattern[3] = 1; // row 0 ends in a block cell
+        ASSERT_TRUE(layout.applyTemplate(pattern, nullptr));
+    }
+    void TearDown() override { std::filesystem::remove(path); }
+
+    const std::string folder = KELVAR_BITMAP_DIR;
+    const std::string path = (std::filesystem::temp_directory_path() / "kelvar-puzzle-image-test.png").string();
+    LayoutGrid layout{3, 4};
+    RandomSource random;
+};
+
+TEST_F(PuzzleImage, IsTheBoardAsPaintedRightAfterSetUp)
+{
+    const SolutionGrid solution = buildSolution(layout, random);
+    ASSERT_EQ(writePuzzleImage(path, solution, false, folder), "");
+    const std::optional<RgbImage> image = readPng(path);
+    ASSERT_TRUE(image);
+
+    SoftwareImageLoader loader(folder);
+    AppState state(BoardPlatform{loader});
+    buildBoard(state, solution);
+    const Board& board = *state.currentBoard;
+    SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
+    paintBoard(board, canvas, board.boardRect);
+    EXPECT_EQ(image->width, 125);
+    EXPECT_EQ(image->height, 100);
+    EXPECT_EQ(image->pixels, canvas.image.pixels);
+    EXPECT_EQ(image->at(26, 26), (RgbColor{0, 0, 255})); // (1, 1) is active
+}
+
+TEST_F(PuzzleImage, WithAnswersEveryDigitCellShowsItsAnswerAndTheFirstStaysActive)
+{
+    const SolutionGrid solution = buildSolution(layout, random);
+    ASSERT_EQ(writePuzzleImage(path, solution, true, folder), "");
+    const std::optional<RgbImage> image = readPng(path);
+    ASSERT_TRUE(image);
+    for (int r = 1; r < solution.rowCount; ++r) {
+        for (int c = 1; c < solution.columnCount; ++c) {
+            const SolutionCell& cell = solution.cellAt(r, c);
+            if (cell.kind != SolutionDigit)
+                continue;
+            SCOPED_TRACE(testing::Message() << "cell (" << r << ", " << c << ")");
+            const bool active = r == 1 && c == 1;
+            const std::optional<RgbImage> strip = readBmpFile(bitmapPath(folder, active ? 1001 : 1000), nullptr);
+            ASSERT_TRUE(strip);
+            EXPECT_EQ(region(*image, c * 25 + 7, r * 25 + 3, 10, 19).pixels,
+                      region(*strip, cell.digit * 10, 0, 10, 19).pixels);
+        }
+    }
+}
+
+TEST_F(PuzzleImage, FailuresNameTheFile)
+{
+    const SolutionGrid solution = buildSolution(layout, random);
+    const std::string noFolder = writePuzzleImage(path, solution, false, "no/such/folder");
+    EXPECT_EQ(noFolder.rfind("no/such/folder/bitmap1000.bmp: ", 0), 0u) << noFolder;
+    const std::string unwritable = "no/such/folder/board.png";
+    const std::string noPlace = writePuzzleImage(unwritable, solution, false, folder);
+    EXPECT_EQ(noPlace.rfind(unwritable + ": ", 0), 0u) << noPlace;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
+} // namespace kelvar
