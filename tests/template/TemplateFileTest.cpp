@@ -1,5 +1,6 @@
 // Template files on disk: binary bytes, and a failed save that leaves the old file whole.
 #include "TemplateTestBytes.h"
+#include "TestFolder.h"
 
 #include "template/TemplateFile.h"
 #include "template/TemplateWriter.h"
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #if defined(__linux__)
@@ -26,28 +25,11 @@ const std::string OldContent = "the old file\n";
 
 class TemplateFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("kelvar-template-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    std::string path(const char* name) const { return folder.path(name); }
+    static void write(const std::string& file, const std::string& bytes) { TestFolder::write(file, bytes); }
+    static std::string contents(const std::string& file) { return TestFolder::contents(file); }
 
-    std::string path(const char* name) const { return (folder / name).string(); }
-
-    static void write(const std::string& file, const std::string& bytes)
-    {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path folder;
+    TestFolder folder;
 };
 
 TEST_F(TemplateFile, SavesTheWriterBytesAndReadsThemBack)

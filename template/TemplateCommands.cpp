@@ -1,0 +1,69 @@
+// The template commands over the file dialogs, the template files and the board set-up.
+#include "TemplateCommands.h"
+
+#include "TemplateFile.h"
+#include "board/BoardSetup.h"
+#include "generation/SolutionGrid.h"
+
+#include <array>
+
+namespace kelvar {
+
+namespace {
+
+constexpr std::array<FileFilter, 2> TemplateFilters{{
+    {"Text Files (*.txt)", "*.txt"},
+    {"All Files (*.*)", "*.*"},
+}};
+
+constexpr FileDialogRequest SaveRequest{"Save Template As", TemplateFilters,
+                                        OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"};
+constexpr FileDialogRequest OpenRequest{"Choose Template", TemplateFilters, PathMustExist | FileMustExist,
+                                        "txt"};
+
+void showFailure(TemplatePlatform& platform, const std::string& message)
+{
+    platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error);
+}
+
+// The board without its clue border: clue and block cells alike are blocks.
+TemplatePattern patternOf(const Board& board)
+{
+    TemplatePattern pattern{static_cast<std::uint16_t>(board.rowCount - 1),
+                            static_cast<std::uint16_t>(board.columnCount - 1), {}};
+    for (std::int16_t row = 1; row < board.rowCount; ++row)
+        for (std::int16_t column = 1; column < board.columnCount; ++column)
+            pattern.cells.push_back(board.kindAt(CellPos{row, column}) == DigitCell ? 0 : 1);
+    return pattern;
+}
+
+} // namespace
+
+void saveTemplate(const AppState& state, TemplatePlatform& platform)
+{
+    const std::optional<std::string> path = platform.fileDialogs.askSavePath(SaveRequest);
+    if (!path)
+        return;
+    if (const std::optional<std::string> failure = saveTemplateFile(*path, patternOf(*state.currentBoard)))
+        showFailure(platform, *failure);
+}
+
+bool loadTemplate(AppState& state, TemplatePlatform& platform)
+{
+    const std::optional<std::string> path = platform.fileDialogs.askOpenPath(OpenRequest);
+    if (!path)
+        return false;
+    TemplateReading reading = readTemplateFile(*path);
+    if (!reading.layout) {
+        showFailure(platform, reading.refusal);
+        return false;
+    }
+    const SolutionGrid solution = buildSolution(*reading.layout, state.random);
+    state.currentLayout.reset();
+    state.currentBoard.reset();
+    buildBoard(state, solution);
+    state.currentLayout = std::move(reading.layout);
+    return true;
+}
+
+} // namespace kelvar

@@ -1,0 +1,24 @@
+// The two template commands: Save Template writes the board's pattern, and loading a template
+// makes it the new puzzle. Both ask for the file with a dialog and show any failure in a box.
+#pragma once
+
+#include "board/AppState.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+
+namespace kelvar {
+
+// The services beside the board's that the template commands reach.
+struct TemplatePlatform {
+    FileDialogs& fileDialogs;
+    MessageBoxes& messageBoxes;
+};
+
+// Writes the pattern of currentBoard, which must exist; changes nothing in memory.
+void saveTemplate(const AppState& state, TemplatePlatform& platform);
+
+// True when a template was read and filled: then it is currentLayout and its board currentBoard.
+// False when the dialog was cancelled or the file refused; then nothing changed.
+bool loadTemplate(AppState& state, TemplatePlatform& platform);
+
+} // namespace kelvar

@@ -1,0 +1,174 @@
+// Save Template and loading a template on the application state, through fake dialogs.
+#include "FakeTemplatePlatform.h"
+#include "TemplateTestBytes.h"
+#include "TestFolder.h"
+
+#include "tests/board/BoardTestSupport.h"
+#include "template/TemplateCommands.h"
+#include "template/TemplateWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kelvar {
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> Filters = {{"Text Files (*.txt)", "*.txt"},
+                                                                    {"All Files (*.*)", "*.*"}};
+const AskedDialog SaveDialog{true, "Save Template As", Filters,
+                             OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"};
+const AskedDialog OpenDialog{false, "Choose Template", Filters, PathMustExist | FileMustExist, "txt"};
+
+const std::string Example = "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r";
+// The example filled from a fresh random source, as kelvar-puzzle --seed 1 prints it.
+const std::vector<std::string> ExampleBoard = {
+    "# # 27\\- 24\\- #",
+    "# 17\\11 4 7 8\\-",
+    "-\\28 8 9 5 6",
+    "-\\22 9 8 3 2",
+    "# -\\15 6 9 #",
+};
+
+std::vector<std::uint8_t> cellsOf(const LayoutGrid& layout)
+{
+    return patternOf(layout).cells;
+}
+
+class TemplateCommands : public testing::Test {
+protected:
+    void expectBoard(const std::vector<std::string>& rows)
+    {
+        const std::unique_ptr<Board> expected = boardFromRows(board.imageLists, rows);
+        const Board& actual = *board.state.currentBoard;
+        ASSERT_EQ(actual.rowCount, expected->rowCount);
+        ASSERT_EQ(actual.columnCount, expected->columnCount);
+        for (std::int16_t r = 0; r < actual.rowCount; ++r)
+            for (std::int16_t c = 0; c < actual.columnCount; ++c) {
+                const BoardCell got = actual.getCell(CellPos{r, c});
+                const BoardCell want = expected->getCell(CellPos{r, c});
+                EXPECT_EQ(got.kind, want.kind) << r << "," << c;
+                if (want.kind == DigitCell) {
+                    EXPECT_EQ(got.answer, want.answer) << r << "," << c;
+                    EXPECT_EQ(got.value, EmptyValue) << r << "," << c;
+                } else if (want.kind == ClueCell) {
+                    EXPECT_EQ(got.horzSum, want.horzSum) << r << "," << c;
+                    EXPECT_EQ(got.vertSum, want.vertSum) << r << "," << c;
+                }
+            }
+    }
+    void loadExample()
+    {
+        TestFolder::write(folder.path("example.txt"), Example);
+        platform.fileDialogs.answer = folder.path("example.txt");
+        ASSERT_TRUE(loadTemplate(board.state, platform.services));
+        platform.fileDialogs.asked.clear();
+    }
+
+    TestFolder folder;
+    RecordingPlatform board;
+    FakeTemplatePlatform platform;
+};
+
+TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
+{
+    board.play(boardFromRows(board.imageLists, {"# 3\\-", "-\\3 3"}));
+    const std::string file = folder.path("example.txt");
+    TestFolder::write(file, Example);
+    platform.fileDialogs.answer = file;
+
+    EXPECT_TRUE(loadTemplate(board.state, platform.services));
+    EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
+    EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
+    ASSERT_NE(board.state.currentLayout, nullptr);
+    EXPECT_EQ(cellsOf(*board.state.currentLayout), patternFrom(4, 4, "X00X0000" "0000X00X").cells);
+    expectBoard(ExampleBoard);
+    EXPECT_EQ(board.state.activePos, (CellPos{1, 2}));
+}
+
+TEST_F(TemplateCommands, SaveWritesTheBoardPatternWithCluesAndBlocksAsBlocks)
+{
+    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    const std::string file = folder.path("saved.txt");
+    platform.fileDialogs.answer = file;
+
+    saveTemplate(board.state, platform.services);
+    EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{SaveDialog});
+    EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
+    EXPECT_EQ(TestFolder::contents(file), Example);
+}
+
+TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
+{
+    loadExample();
+    const std::vector<std::uint8_t> pattern = cellsOf(*board.state.currentLayout);
+    const std::string file = folder.path("again.txt");
+    platform.fileDialogs.answer = file;
+    saveTemplate(board.state, platform.services);
+
+    ASSERT_TRUE(loadTemplate(board.state, platform.services));
+    EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
+    EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
+    const std::unique_ptr<Board> first = boardFromRows(board.imageLists, ExampleBoard);
+    int newDigits = 0;
+    for (std::int16_t r = 1; r < first->rowCount; ++r)
+        for (std::int16_t c = 1; c < first->columnCount; ++c) {
+            const CellPos pos{r, c};
+            newDigits += first->kindAt(pos) == DigitCell &&
+                         board.state.currentBoard->getCell(pos).answer != first->getCell(pos).answer;
+        }
+    EXPECT_GT(newDigits, 0);
+}
+
+TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
+{
+    loadExample();
+    const Board* boardBefore = board.state.currentBoard.get();
+    const LayoutGrid* layoutBefore = board.state.currentLayout.get();
+    const CellPos activeBefore = board.state.activePos;
+    RandomSource random = board.state.random;
+
+    const std::string bad = folder.path("bad.txt");
+    TestFolder::write(bad, "4 4 0 X\nX00X\n0000\nX0XX\nX00X\n");
+    for (const std::string& file : {bad, folder.path("missing.txt")}) {
+        platform.fileDialogs.answer = file;
+        EXPECT_FALSE(loadTemplate(board.state, platform.services));
+    }
+    EXPECT_EQ(platform.messageBoxes.shown,
+              (std::vector<ShownMessage>{{"Field size cannot be less than 2 or greater than 9, row no. 3",
+                                          "Error", MessageIcon::Error},
+                                         {"Failed to open the file!", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
+    EXPECT_EQ(board.state.currentLayout.get(), layoutBefore);
+    EXPECT_EQ(board.state.activePos, activeBefore);
+    EXPECT_EQ(board.state.random.next(), random.next()) << "no number was drawn";
+    expectBoard(ExampleBoard);
+}
+
+TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
+{
+    loadExample();
+    const Board* boardBefore = board.state.currentBoard.get();
+    platform.fileDialogs.answer.reset();
+
+    EXPECT_FALSE(loadTemplate(board.state, platform.services));
+    saveTemplate(board.state, platform.services);
+    EXPECT_EQ(platform.fileDialogs.asked, (std::vector<AskedDialog>{OpenDialog, SaveDialog}));
+    EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
+    EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
+}
+
+TEST_F(TemplateCommands, FailedSaveShowsTheMessage)
+{
+    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    const std::string target = folder.path("folder");
+    std::filesystem::create_directory(target);
+    platform.fileDialogs.answer = target;
+
+    saveTemplate(board.state, platform.services);
+    EXPECT_EQ(platform.messageBoxes.shown,
+              (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
+}
+
+} // namespace
+} // namespace kelvar
