@@ -12,7 +12,7 @@ namespace {
   throw std::runtime_error(origin + ":" + std::to_string(line) + ": " + what);
 }
 
-Rgb parseColour(std::istringstream& fields, const std::string& origin, int line) {
+RgbColor parseColour(std::istringstream& fields, const std::string& origin, int line) {
   int r = -1, g = -1, b = -1;
   if (!(fields >> r >> g >> b) || r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255)
     fail(origin, line, "colour needs three components 0 to 255");
@@ -37,11 +37,11 @@ std::uint8_t blend(std::uint8_t background, std::uint8_t ink, int quarters) {
 }
 
 template <typename PixelColour>
-Image render(const ArtPicture& picture, PixelColour colourOf) {
-  Image image(picture.width(), picture.height(), Rgb{});
+RgbImage render(const ArtPicture& picture, PixelColour colourOf) {
+  RgbImage image(picture.width(), picture.height());
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
-      image.set(x, y, colourOf(picture.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+      image.at(x, y) = colourOf(picture.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
   return image;
 }
 
@@ -105,15 +105,15 @@ const ArtPicture& ArtFile::picture(std::string_view name) const {
   throw std::runtime_error(origin_ + ": no picture named " + std::string(name));
 }
 
-Image renderShaded(const ArtPicture& picture, Rgb ink, Rgb background) {
+RgbImage renderShaded(const ArtPicture& picture, RgbColor ink, RgbColor background) {
   return render(picture, [&](char c) {
     const int q = inkQuarters(c);
-    return Rgb{blend(background.r, ink.r, q), blend(background.g, ink.g, q),
-               blend(background.b, ink.b, q)};
+    return RgbColor{blend(background.red, ink.red, q), blend(background.green, ink.green, q),
+                    blend(background.blue, ink.blue, q)};
   });
 }
 
-Image renderColoured(const ArtPicture& picture, const std::map<char, Rgb>& legend) {
+RgbImage renderColoured(const ArtPicture& picture, const std::map<char, RgbColor>& legend) {
   return render(picture, [&](char c) {
     const auto found = legend.find(c);
     if (found == legend.end())

@@ -2,7 +2,7 @@
 // turning them into images (ink shades over a background, or a legend of colours).
 #pragma once
 
-#include "Image.h"
+#include "platform/software/RgbImage.h"
 
 #include <filesystem>
 #include <map>
@@ -29,17 +29,17 @@ class ArtFile {
   static ArtFile load(const std::filesystem::path& path);
 
   const ArtPicture& picture(std::string_view name) const;
-  const std::map<char, Rgb>& legend() const { return legend_; }
+  const std::map<char, RgbColor>& legend() const { return legend_; }
 
  private:
   std::string origin_;
   std::vector<ArtPicture> pictures_;
-  std::map<char, Rgb> legend_;
+  std::map<char, RgbColor> legend_;
 };
 
 // Ink weight per character: '.' none, '-' a quarter, '+' a half, '*' three quarters, '#' full.
-Image renderShaded(const ArtPicture& picture, Rgb ink, Rgb background);
+RgbImage renderShaded(const ArtPicture& picture, RgbColor ink, RgbColor background);
 // Every character must be in the legend.
-Image renderColoured(const ArtPicture& picture, const std::map<char, Rgb>& legend);
+RgbImage renderColoured(const ArtPicture& picture, const std::map<char, RgbColor>& legend);
 
 }  // namespace kelvar::bitmaps

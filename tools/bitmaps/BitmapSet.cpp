@@ -8,37 +8,46 @@
 namespace kelvar::bitmaps {
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb white{255, 255, 255};
-constexpr Rgb brightGreen{0, 255, 0};
-constexpr Rgb yellow{255, 255, 0};
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb lightGrey{192, 192, 192};
-constexpr Rgb darkGrey{128, 128, 128};
-constexpr Rgb darkGreen{0, 96, 64};
-constexpr Rgb darkRed{128, 0, 0};
+constexpr RgbColor black{0, 0, 0};
+constexpr RgbColor white{255, 255, 255};
+constexpr RgbColor brightGreen{0, 255, 0};
+constexpr RgbColor yellow{255, 255, 0};
+constexpr RgbColor blue{0, 0, 255};
+constexpr RgbColor red{255, 0, 0};
+constexpr RgbColor lightGrey{192, 192, 192};
+constexpr RgbColor darkGrey{128, 128, 128};
+constexpr RgbColor darkGreen{0, 96, 64};
+constexpr RgbColor darkRed{128, 0, 0};
 
 constexpr int cellSize = 25;
 constexpr int cellImageCount = 13;
 constexpr int bannerWidth = 139;
 constexpr int bannerHeight = 32;
 
+// Copies the whole of `source` with its top-left corner at (x, y); a source too large for the
+// target is an error in the art, not something to clip.
+void paste(RgbImage& target, const RgbImage& source, int x, int y) {
+  if (x < 0 || y < 0 || x + source.width > target.width || y + source.height > target.height)
+    throw std::runtime_error("a picture does not fit where it goes");
+  for (int sy = 0; sy < source.height; ++sy)
+    for (int sx = 0; sx < source.width; ++sx) target.at(x + sx, y + sy) = source.at(sx, sy);
+}
+
 // Digits 0 to 9, then a blank glyph of background only.
-Image digitStrip(const ArtFile& glyphs, int width, int height, Rgb ink, Rgb background) {
+RgbImage digitStrip(const ArtFile& glyphs, int width, int height, RgbColor ink, RgbColor background) {
   constexpr int glyphCount = 11;
-  Image strip(width * glyphCount, height, background);
+  RgbImage strip(width * glyphCount, height, background);
   for (int digit = 0; digit < 10; ++digit) {
     const ArtPicture& glyph = glyphs.picture(std::to_string(digit));
     if (glyph.width() != width || glyph.height() != height)
       throw std::runtime_error("digit glyph " + std::to_string(digit) + " is not " +
                                std::to_string(width) + " x " + std::to_string(height));
-    strip.paste(renderShaded(glyph, ink, background), digit * width, 0);
+    paste(strip, renderShaded(glyph, ink, background), digit * width, 0);
   }
   return strip;
 }
 
-Rgb cellInside(int image, int x, int y) {
+RgbColor cellInside(int image, int x, int y) {
   if (image < 8) return image % 4 == 1 ? blue : image % 4 == 3 ? lightGrey : black;
   if (image == 12) return darkGreen;
   if (x == y) return lightGrey;
@@ -49,43 +58,43 @@ Rgb cellInside(int image, int x, int y) {
 }
 
 // A sunken one-pixel frame: dark top and left edges, light bottom and right edges.
-Rgb cellPixel(int image, int x, int y) {
+RgbColor cellPixel(int image, int x, int y) {
   if (x == 0 || y == 0) return darkGrey;
   if (x == cellSize - 1 || y == cellSize - 1) return lightGrey;
   return cellInside(image, x, y);
 }
 
-Image cellBackgrounds() {
-  Image strip(cellSize * cellImageCount, cellSize, black);
+RgbImage cellBackgrounds() {
+  RgbImage strip(cellSize * cellImageCount, cellSize, black);
   for (int image = 0; image < cellImageCount; ++image)
     for (int y = 0; y < cellSize; ++y)
-      for (int x = 0; x < cellSize; ++x) strip.set(image * cellSize + x, y, cellPixel(image, x, y));
+      for (int x = 0; x < cellSize; ++x) strip.at(image * cellSize + x, y) = cellPixel(image, x, y);
   return strip;
 }
 
-Image cellPicture(const ArtSources& sources, const char* size) {
+RgbImage cellPicture(const ArtSources& sources, const char* size) {
   return renderColoured(sources.cellPicture.picture(size), sources.cellPicture.legend());
 }
 
 // The cell at the left, the name centred in the room to its right.
-Image banner(const ArtSources& sources) {
-  Image result(bannerWidth, bannerHeight, white);
-  const Image cell = cellPicture(sources, "32");
-  result.paste(cell, 0, 0);
+RgbImage banner(const ArtSources& sources) {
+  RgbImage result(bannerWidth, bannerHeight, white);
+  const RgbImage cell = cellPicture(sources, "32");
+  paste(result, cell, 0, 0);
 
-  const Image word = renderShaded(sources.bannerWord.picture("Kelvar"), black, white);
-  result.paste(word, cell.width() + (bannerWidth - cell.width() - word.width()) / 2,
-               (bannerHeight - word.height()) / 2);
+  const RgbImage word = renderShaded(sources.bannerWord.picture("Kelvar"), black, white);
+  paste(result, word, cell.width + (bannerWidth - cell.width - word.width) / 2,
+        (bannerHeight - word.height) / 2);
   return result;
 }
 
 }  // namespace
 
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources) {
-  const auto large = [&](Rgb ink, Rgb background) {
+  const auto large = [&](RgbColor ink, RgbColor background) {
     return digitStrip(sources.largeDigits, 10, 19, ink, background);
   };
-  const auto small = [&](Rgb ink, Rgb background) {
+  const auto small = [&](RgbColor ink, RgbColor background) {
     return digitStrip(sources.smallDigits, 5, 9, ink, background);
   };
   std::vector<NumberedBitmap> bitmaps;
@@ -104,7 +113,7 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources) {
   return bitmaps;
 }
 
-std::vector<Image> makeIconPictures(const ArtSources& sources) {
+std::vector<RgbImage> makeIconPictures(const ArtSources& sources) {
   return {cellPicture(sources, "32"), cellPicture(sources, "16")};
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ArtFile.h"
-#include "Image.h"
+#include "platform/software/RgbImage.h"
 
 #include <vector>
 
@@ -17,12 +17,12 @@ struct ArtSources {
 
 struct NumberedBitmap {
   int number;  // the resource number
-  Image image;
+  RgbImage image;
 };
 
 // Bitmaps 1000 to 1011 in number order.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
-std::vector<Image> makeIconPictures(const ArtSources& sources);
+std::vector<RgbImage> makeIconPictures(const ArtSources& sources);
 
 }  // namespace kelvar::bitmaps

@@ -2,7 +2,7 @@
 // embeds: 8-bit palette BMP files and 16-colour icon files.
 #pragma once
 
-#include "Image.h"
+#include "platform/software/RgbImage.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,10 +11,10 @@ namespace kelvar::bitmaps {
 
 // Uncompressed, bottom-up, a 256-entry palette holding the image's colours in the order they
 // first occur (top row first), unused entries black. Throws when the image has over 256 colours.
-std::vector<std::uint8_t> encodeBmp8(const Image& image);
+std::vector<std::uint8_t> encodeBmp8(const RgbImage& image);
 
 // One 4-bit image per picture, in the given order, on the standard 16-colour palette, fully
 // opaque. Throws when a colour is not in that palette or a picture is larger than 256 pixels.
-std::vector<std::uint8_t> encodeIcon16(const std::vector<Image>& pictures);
+std::vector<std::uint8_t> encodeIcon16(const std::vector<RgbImage>& pictures);
 
 }  // namespace kelvar::bitmaps
