@@ -2,7 +2,6 @@
 #include "DibEncoding.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace kelvar::bitmaps {
