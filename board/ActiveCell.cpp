@@ -22,6 +22,13 @@ void refresh(AppState& state, CellPos pos)
     state.currentBoard->refreshCell(pos, state.platform.mainWindow);
 }
 
+void showLockChange(AppState& state, CellPos pos)
+{
+    if (pos == state.activePos)
+        updateCellMenu(state);
+    refresh(state, pos);
+}
+
 } // namespace
 
 void activateCell(AppState& state, const BoardCell& cell, bool repaint)
@@ -64,21 +71,15 @@ void lockCell(AppState& state, const BoardCell& cell, bool repaint)
     if (cell.kind != DigitCell || cell.value == EmptyValue)
         return;
     state.currentBoard->setCellFlags(cell.pos, CellLocked);
-    if (repaint) {
-        if (cell.pos == state.activePos)
-            updateCellMenu(state);
-        refresh(state, cell.pos);
-    }
+    if (repaint)
+        showLockChange(state, cell.pos);
 }
 
 void unlockCell(AppState& state, const BoardCell& cell, bool repaint)
 {
     state.currentBoard->clearCellFlags(cell.pos, CellLocked);
-    if (repaint) {
-        if (cell.pos == state.activePos)
-            updateCellMenu(state);
-        refresh(state, cell.pos);
-    }
+    if (repaint)
+        showLockChange(state, cell.pos);
 }
 
 void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint)
