@@ -16,8 +16,8 @@ class ImageListLoader {
 public:
     virtual ~ImageListLoader() = default;
 
-    // Cuts bitmap resource bitmapNumber into images of the given size. A missing bitmap gives an
-    // empty list, whose images are simply not drawn.
+    // Cuts bitmap resource bitmapNumber into images of the given size. Never null: a missing
+    // bitmap gives an empty list, whose images are simply not drawn.
     virtual std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth,
                                                      int imageHeight, int imageCount) = 0;
 };
