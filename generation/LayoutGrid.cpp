@@ -1,50 +1,16 @@
 // The layout grid, its template hand-over and the layout search.
 #include "LayoutGrid.h"
 
+#include "LayoutSearch.h"
+#include "LineOptions.h"
+
 #include <cstdio>
+#include <stdexcept>
+#include <utility>
 
 namespace kelvar {
 
 namespace {
-
-// Walks away from a cell until a block or the edge; see cellOptions.
-struct Scan {
-    int span = 0;
-    int fixed = 0;
-    int digitsSeen = 0;
-};
-
-Scan scan(const LayoutGrid& grid, int row, int column, int rowStep, int columnStep)
-{
-    Scan result;
-    bool undecidedMet = false;
-    for (int r = row + rowStep, c = column + columnStep;
-         r >= 0 && r < grid.rows && c >= 0 && c < grid.columns; r += rowStep, c += columnStep) {
-        const std::uint8_t kind = grid.cellAt(r, c).kind;
-        if (kind == LayoutBlock)
-            break;
-        ++result.span;
-        if (kind == Undecided) {
-            undecidedMet = true;
-        } else {
-            ++result.digitsSeen;
-            if (!undecidedMet)
-                ++result.fixed;
-        }
-    }
-    return result;
-}
-
-bool mayBeDigit(const Scan& a, const Scan& b, int minFieldSize, int maxFieldSize)
-{
-    return a.fixed + b.fixed + 1 <= maxFieldSize && a.span + b.span + 1 >= minFieldSize;
-}
-
-bool mayBeBlock(const Scan& a, const Scan& b, int minFieldSize)
-{
-    auto strands = [&](const Scan& s) { return s.span < minFieldSize && s.digitsSeen > 0; };
-    return !strands(a) && !strands(b);
-}
 
 // Checks the runs of 0 bytes along one line of the pattern.
 bool runsFit(std::span<const std::uint8_t> pattern, int start, int step, int count)
@@ -96,20 +62,15 @@ std::uint8_t LayoutGrid::cellOptions(int row, int column) const
     const std::uint8_t kind = cellAt(row, column).kind;
     if (kind != Undecided)
         return kind;
-    const Scan right = scan(*this, row, column, 0, 1);
-    const Scan left = scan(*this, row, column, 0, -1);
-    const bool digitAcross = mayBeDigit(left, right, minFieldSize, maxFieldSize);
-    const bool blockAcross = mayBeBlock(left, right, minFieldSize);
-    if (!digitAcross && !blockAcross)
+    std::uint8_t across = 0;
+    sweepLine(&cellAt(row, 0), 1, columns, minFieldSize, maxFieldSize,
+              [&](int position, std::uint8_t options) { across = position == column ? options : across; });
+    if (across == 0)
         return 0;
-    const Scan down = scan(*this, row, column, 1, 0);
-    const Scan up = scan(*this, row, column, -1, 0);
-    std::uint8_t result = 0;
-    if (digitAcross && mayBeDigit(up, down, minFieldSize, maxFieldSize))
-        result |= MayBeDigit;
-    if (blockAcross && mayBeBlock(up, down, minFieldSize))
-        result |= MayBeBlock;
-    return result;
+    std::uint8_t down = 0;
+    sweepLine(&cellAt(0, column), columns, rows, minFieldSize, maxFieldSize,
+              [&](int position, std::uint8_t options) { down = position == row ? options : down; });
+    return across & down;
 }
 
 std::uint8_t LayoutGrid::cellOptionsAt(std::uint16_t index) const
@@ -120,18 +81,28 @@ std::uint8_t LayoutGrid::cellOptionsAt(std::uint16_t index) const
 
 void LayoutGrid::countReachableDigits(int row, int column, std::uint16_t& counter)
 {
-    if (row < 0 || row >= rows || column < 0 || column >= columns)
+    // An explicit stack instead of one level of recursion per cell; the cells reached are the same.
+    auto enterable = [&](int r, int c) {
+        return r >= 0 && r < rows && c >= 0 && c < columns && cellAt(r, c).kind != LayoutBlock &&
+               cellAt(r, c).visited == 0;
+    };
+    if (!enterable(row, column))
         return;
-    LayoutCell& cell = cellAt(row, column);
-    if (cell.kind == LayoutBlock || cell.visited != 0)
-        return;
-    cell.visited = 1;
-    if (cell.kind == LayoutDigit)
-        ++counter;
-    countReachableDigits(row - 1, column, counter);
-    countReachableDigits(row + 1, column, counter);
-    countReachableDigits(row, column - 1, counter);
-    countReachableDigits(row, column + 1, counter);
+    std::vector<std::uint16_t> toVisit{static_cast<std::uint16_t>(row * columns + column)};
+    cells[toVisit.back()].visited = 1;
+    while (!toVisit.empty()) {
+        const int index = toVisit.back();
+        toVisit.pop_back();
+        if (cells[index].kind == LayoutDigit)
+            ++counter;
+        const int r = index / columns;
+        const int c = index - r * columns;
+        for (const auto& [nr, nc] : {std::pair{r - 1, c}, std::pair{r + 1, c}, std::pair{r, c - 1}, std::pair{r, c + 1}})
+            if (enterable(nr, nc)) {
+                cellAt(nr, nc).visited = 1;
+                toVisit.push_back(static_cast<std::uint16_t>(nr * columns + nc));
+            }
+    }
 }
 
 void LayoutGrid::backtrack()
@@ -162,81 +133,22 @@ bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField
                                 std::uint16_t maxFieldSize, std::uint8_t noLakes,
                                 const ProgressCallback& progress, RandomSource& random)
 {
+    if (rows > LayoutSearch::MaxLine || columns > LayoutSearch::MaxLine)
+        throw std::length_error("layout grid too large for the layout search");
     this->noLakes = noLakes & 1;
     this->minFieldSize = minFieldSize;
     this->maxFieldSize = maxFieldSize;
     digitCount = 0;
     blockCount = 0;
     backtrackCount = 0;
+    // An empty grid has nothing to decide (and no cell for the first free choice).
+    if (cellCount == 0)
+        return true;
     const double ratio = percentage / (100.0 - percentage);
-    bool goOn = true;
     choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(cellCount);
     for (LayoutCell& cell : cells)
         cell.kind = Undecided;
-
-    for (;;) {
-        // A free choice among the undecided cells.
-        const int undecided = cellCount - digitCount - blockCount;
-        int n = random.next() % undecided;
-        LayoutCell* chosen = nullptr;
-        for (LayoutCell& cell : cells)
-            if (cell.kind == Undecided && n-- == 0) {
-                chosen = &cell;
-                break;
-            }
-        choiceStack->push(chosen, 1);
-        if (digitCount > blockCount * ratio) {
-            chosen->kind = LayoutBlock;
-            ++blockCount;
-        } else {
-            chosen->kind = LayoutDigit;
-            ++digitCount;
-        }
-
-        // Propagation: one forced decision (or one backtrack) per pass.
-        bool changed;
-        do {
-            changed = false;
-            for (std::uint16_t j = 0; j < cellCount && goOn; ++j) {
-                if (cells[j].kind != Undecided)
-                    continue;
-                const std::uint8_t options = cellOptionsAt(j);
-                if (options == 0) {
-                    backtrack();
-                    changed = true;
-                    break;
-                }
-                if (options == (MayBeDigit | MayBeBlock))
-                    continue;
-                if (progress && !progress(digitCount, blockCount)) {
-                    goOn = false;
-                    break;
-                }
-                choiceStack->push(&cells[j], 0);
-                cells[j].kind = options;
-                ++(options == LayoutDigit ? digitCount : blockCount);
-                changed = true;
-                break;
-            }
-            if (this->noLakes) {
-                std::uint16_t first = 0;
-                while (first < cellCount && cells[first].kind == LayoutBlock)
-                    ++first;
-                for (LayoutCell& cell : cells)
-                    cell.visited = 0;
-                std::uint16_t counter = 0;
-                if (first < cellCount)
-                    countReachableDigits(first / columns, first % columns, counter);
-                if (counter < digitCount) {
-                    backtrack();
-                    changed = true; // back to the pass; it resets the flag itself
-                }
-            }
-        } while (changed);
-
-        if (!goOn || digitCount + blockCount >= cellCount)
-            break;
-    }
+    const bool goOn = LayoutSearch(*this).run(ratio, progress, random);
     choiceStack.reset();
     return goOn;
 }

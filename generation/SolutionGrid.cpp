@@ -1,6 +1,9 @@
 // The solution filler: hard cells by a complete search, the rest greedily, then the clue sums.
 #include "SolutionGrid.h"
 
+#include "HardCellSearch.h"
+#include "SolutionStages.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,11 +14,6 @@ namespace {
 int runLengthSum(const SolutionCell* cell)
 {
     return cell->horzClue->horzLength + cell->vertClue->vertLength;
-}
-
-DigitMask allowedDigits(const SolutionCell* cell)
-{
-    return cell->vertClue->vertFree & cell->horzClue->horzFree & cell->candidates;
 }
 
 void placeDigit(SolutionCell* cell, std::uint8_t digit)
@@ -43,10 +41,12 @@ SolutionGrid::SolutionGrid(std::uint16_t rowCount, std::uint16_t columnCount)
 {
 }
 
-SolutionGrid buildSolution(const LayoutGrid& layout, RandomSource& random)
+PreparedSolution prepareSolution(const LayoutGrid& layout)
 {
-    SolutionGrid grid(static_cast<std::uint16_t>(layout.rows + 1),
-                      static_cast<std::uint16_t>(layout.columns + 1));
+    PreparedSolution prepared{SolutionGrid(static_cast<std::uint16_t>(layout.rows + 1),
+                                           static_cast<std::uint16_t>(layout.columns + 1)),
+                              {}};
+    SolutionGrid& grid = prepared.grid;
     auto isDigit = [&](int r, int c) {
         return r > 0 && c > 0 && layout.cellAt(r - 1, c - 1).kind == LayoutDigit;
     };
@@ -77,33 +77,32 @@ SolutionGrid buildSolution(const LayoutGrid& layout, RandomSource& random)
         if (cell.kind == SolutionClue && (cell.horzLength > 9 || cell.vertLength > 9))
             throw std::invalid_argument("layout has a field longer than 9 cells");
 
-    std::vector<SolutionCell*> hardCells;
-    for (int r = 1; r < grid.rowCount; ++r)
-        for (int c = 1; c < grid.columnCount; ++c) {
+    std::fill(lastClueRow.begin(), lastClueRow.end(), 0);
+    for (int r = 0; r < grid.rowCount; ++r) {
+        int lastClueColumn = 0;
+        for (int c = 0; c < grid.columnCount; ++c) {
             SolutionCell& cell = grid.cellAt(r, c);
-            if (cell.kind == SolutionClue)
+            if (cell.kind == SolutionClue) {
+                lastClueRow[c] = r;
+                lastClueColumn = c;
                 continue;
+            }
             cell.kind = SolutionDigit;
             cell.candidates = AllDigits;
             cell.digit = NoDigit;
-            cell.horzClue = &cell - 1;
-            while (cell.horzClue->kind != SolutionClue)
-                --cell.horzClue;
-            cell.vertClue = &grid.cellAt(r - 1, c);
-            while (cell.vertClue->kind != SolutionClue)
-                cell.vertClue -= grid.columnCount;
+            cell.horzClue = &grid.cellAt(r, lastClueColumn);
+            cell.vertClue = &grid.cellAt(lastClueRow[c], c);
             if (runLengthSum(&cell) > 10)
-                hardCells.push_back(&cell);
+                prepared.hardCells.push_back(&cell);
         }
-
-    if (!hardCells.empty()) {
-        std::stable_sort(hardCells.begin(), hardCells.end(),
-                         [](const SolutionCell* a, const SolutionCell* b) {
-                             return compareRunLengthSums(a, b) < 0;
-                         });
-        grid.fillHardCells(hardCells, random);
     }
+    std::stable_sort(prepared.hardCells.begin(), prepared.hardCells.end(),
+                     [](const SolutionCell* a, const SolutionCell* b) { return compareRunLengthSums(a, b) < 0; });
+    return prepared;
+}
 
+void completeSolution(SolutionGrid& grid, RandomSource& random)
+{
     for (SolutionCell& cell : grid.cells)
         if (cell.kind == SolutionDigit && cell.digit == NoDigit)
             placeDigit(&cell, pickWeightedDigit(cell.vertClue->vertFree & cell.horzClue->horzFree, random));
@@ -122,42 +121,21 @@ SolutionGrid buildSolution(const LayoutGrid& layout, RandomSource& random)
             cell.horzSum = cell.horzLength ? static_cast<std::uint8_t>(horz) : NoSum;
             cell.vertSum = cell.vertLength ? static_cast<std::uint8_t>(vert) : NoSum;
         }
-    return grid;
+}
+
+SolutionGrid buildSolution(const LayoutGrid& layout, RandomSource& random)
+{
+    PreparedSolution prepared = prepareSolution(layout);
+    if (!prepared.hardCells.empty())
+        prepared.grid.fillHardCells(prepared.hardCells, random);
+    completeSolution(prepared.grid, random);
+    return std::move(prepared.grid);
 }
 
 void SolutionGrid::fillHardCells(std::span<SolutionCell*> list, RandomSource& random)
 {
     choiceStack = std::make_unique<GroupedChoiceStack<SolutionCell>>(static_cast<std::uint16_t>(list.size()));
-    for (;;) {
-        auto open = std::find_if(list.begin(), list.end(),
-                                 [](const SolutionCell* cell) { return cell->digit == NoDigit; });
-        if (open == list.end())
-            break;
-        SolutionCell* chosen = *open;
-        placeDigit(chosen, pickWeightedDigit(allowedDigits(chosen), random));
-        choiceStack->startGroup();
-        choiceStack->pushInGroup(chosen);
-
-        bool changed;
-        do {
-            changed = false;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                SolutionCell* cell = list[i];
-                if (cell->digit != NoDigit)
-                    continue;
-                const DigitMask allowed = allowedDigits(cell);
-                if (allowed == 0) {
-                    undoLastChoice();
-                    changed = false;
-                    i = static_cast<std::size_t>(-1);
-                } else if (countDigits(allowed) == 1) {
-                    placeDigit(cell, nthDigit(allowed, 0));
-                    choiceStack->pushInGroup(cell);
-                    changed = true;
-                }
-            }
-        } while (changed);
-    }
+    HardCellSearch(*this, list).run(random);
     choiceStack.reset();
 }
 

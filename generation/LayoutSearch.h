@@ -1,0 +1,66 @@
+// The working state of one generateLayout run: the same decisions as the plain search, found
+// without rescanning the grid. Each cell's row and column halves of the feasibility test are kept
+// and recomputed only for the lines that a decision touched, the cells that are free are kept as
+// bits per row so the first cell that is not is found at once, and the No Lakes count is a
+// bit-parallel fill over rows that is skipped when no decision since the last count could have
+// changed it.
+#pragma once
+
+#include "LayoutGrid.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kelvar {
+
+class LayoutSearch {
+public:
+    // The longest row or column the bit-row fill can hold.
+    static constexpr int MaxLine = 64;
+
+    // Expects the grid set up for a run: parameters stored, stack made, every cell Undecided.
+    explicit LayoutSearch(LayoutGrid& grid);
+
+    // Runs the search; false when progress asked to stop.
+    bool run(double ratio, const ProgressCallback& progress, RandomSource& random);
+
+private:
+    void makeFreeChoice(double ratio, RandomSource& random);
+    // One propagation pass; true when it decided a cell or backtracked.
+    bool propagate(const ProgressCallback& progress);
+    // The No Lakes test; true when it had to backtrack.
+    bool reconnect();
+    bool digitsConnected();
+    void decide(std::uint16_t index, std::uint8_t kind, std::uint8_t flag);
+    // Whether the counted region stays what it was, less this cell, once the cell is a block.
+    bool keepsRegion(std::uint16_t index);
+    void backtrack();
+    void noteKind(std::uint16_t index);
+    void refreshOptions();
+    // The first undecided cell that is not free, or cellCount.
+    std::uint16_t firstNotFree() const;
+
+    LayoutGrid& grid;
+    bool goOn = true;
+
+    // Row and column halves of cellOptions by cell, valid for undecided cells of clean lines.
+    std::vector<std::uint8_t> across;
+    std::vector<std::uint8_t> down;
+    std::uint64_t dirtyRows = 0;
+    std::uint64_t dirtyColumns = 0;
+
+    // One bit per column, one word per row.
+    std::vector<std::uint64_t> undecidedRows;
+    std::vector<std::uint64_t> acrossFreeRows; // both halves allowed by the row
+    std::vector<std::uint64_t> downFreeRows; // both halves allowed by the column
+    std::vector<std::uint64_t> openRows; // not a block
+    std::vector<std::uint64_t> digitRows;
+    std::vector<std::uint64_t> reachedRows;
+    // reachedRows is the region of the first open cell for the current blocks, and every digit
+    // counted when it was made was in it; digitOutside records a digit since decided outside it.
+    bool reachedValid = false;
+    std::uint16_t regionStart = 0; // the first open cell, where the fill started
+    bool digitOutside = false;
+};
+
+} // namespace kelvar

@@ -1,0 +1,154 @@
+// The fast searches against the literal ones: over a fixed table of seeds and settings, both must
+// make the same layout with the same callback calls and backtracks, and the same solutions, and
+// leave the random source in the same state.
+#include "LiteralLayout.h"
+#include "LiteralSolution.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+struct Settings {
+    std::uint16_t rows;
+    std::uint16_t columns;
+    std::uint16_t ratio;
+    std::uint16_t minField;
+    std::uint16_t maxField;
+    std::uint8_t noLakes;
+    std::uint32_t stopAfter; // 0: never stop
+    std::vector<std::uint32_t> seeds;
+};
+
+std::string describe(const Settings& s, std::uint32_t seed)
+{
+    return std::to_string(s.rows) + "x" + std::to_string(s.columns) + " ratio " + std::to_string(s.ratio) +
+           " fields " + std::to_string(s.minField) + ".." + std::to_string(s.maxField) + " noLakes " +
+           std::to_string(s.noLakes) + " stopAfter " + std::to_string(s.stopAfter) + " seed " +
+           std::to_string(seed);
+}
+
+using Generate = std::function<bool(LayoutGrid&, const Settings&, const ProgressCallback&, RandomSource&)>;
+
+struct LayoutRun {
+    LayoutGrid layout;
+    bool result;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> calls;
+};
+
+LayoutRun runLayout(const Settings& s, std::uint32_t seed, RandomSource& random, const Generate& generate)
+{
+    random.seed(seed);
+    LayoutRun run{LayoutGrid(s.rows, s.columns), false, {}};
+    const ProgressCallback progress = [&](std::uint16_t digits, std::uint16_t blocks) {
+        run.calls.emplace_back(digits, blocks);
+        return s.stopAfter == 0 || run.calls.size() < s.stopAfter;
+    };
+    run.result = generate(run.layout, s, progress, random);
+    return run;
+}
+
+std::vector<std::uint8_t> kinds(const LayoutGrid& layout)
+{
+    std::vector<std::uint8_t> result;
+    for (const LayoutCell& cell : layout.cells)
+        result.push_back(cell.kind);
+    return result;
+}
+
+// Everything of a solution cell that its kind gives meaning to.
+std::vector<int> contents(const SolutionGrid& grid)
+{
+    std::vector<int> result;
+    for (const SolutionCell& cell : grid.cells) {
+        result.push_back(cell.kind);
+        if (cell.kind == SolutionDigit)
+            result.insert(result.end(), {cell.digit, static_cast<int>(cell.horzClue - grid.cells.data()),
+                                         static_cast<int>(cell.vertClue - grid.cells.data())});
+        else
+            result.insert(result.end(), {cell.horzSum, cell.vertSum, cell.horzLength, cell.vertLength,
+                                         cell.horzFree, cell.vertFree});
+    }
+    return result;
+}
+
+// The next draws tell whether two sources stand at the same place in the sequence.
+std::array<std::uint16_t, 4> nextDraws(RandomSource& random)
+{
+    return {random.next(), random.next(), random.next(), random.next()};
+}
+
+void expectSameRuns(const Settings& s)
+{
+    const Generate literalGenerate = [](LayoutGrid& g, const Settings& t, const ProgressCallback& p, RandomSource& r) {
+        return literal::generateLayout(g, t.ratio, t.minField, t.maxField, t.noLakes, p, r);
+    };
+    const Generate fastGenerate = [](LayoutGrid& g, const Settings& t, const ProgressCallback& p, RandomSource& r) {
+        return g.generateLayout(t.ratio, t.minField, t.maxField, t.noLakes, p, r);
+    };
+    for (std::uint32_t seed : s.seeds) {
+        SCOPED_TRACE(describe(s, seed));
+        RandomSource literalRandom;
+        RandomSource fastRandom;
+        const LayoutRun expected = runLayout(s, seed, literalRandom, literalGenerate);
+        const LayoutRun actual = runLayout(s, seed, fastRandom, fastGenerate);
+        ASSERT_EQ(kinds(actual.layout), kinds(expected.layout));
+        ASSERT_EQ(actual.result, expected.result);
+        ASSERT_EQ(actual.calls, expected.calls);
+        ASSERT_EQ(actual.layout.backtrackCount, expected.layout.backtrackCount);
+        ASSERT_EQ(actual.layout.digitCount, expected.layout.digitCount);
+        ASSERT_EQ(actual.layout.blockCount, expected.layout.blockCount);
+        ASSERT_EQ(actual.layout.choiceStack, nullptr);
+
+        // Two fills in a row, as Fill Again continues the sequence; the fast side fills the fast
+        // layout, which is the literal one.
+        for (int fill = 0; fill < 2; ++fill) {
+            const SolutionGrid expectedSolution = literal::buildSolution(expected.layout, literalRandom);
+            const SolutionGrid actualSolution = buildSolution(actual.layout, fastRandom);
+            ASSERT_EQ(contents(actualSolution), contents(expectedSolution)) << "fill " << fill;
+            ASSERT_EQ(actualSolution.choiceStack, nullptr);
+        }
+        ASSERT_EQ(nextDraws(fastRandom), nextDraws(literalRandom));
+    }
+}
+
+class SearchIdentity : public testing::TestWithParam<Settings> {};
+
+TEST_P(SearchIdentity, FastSearchesMatchTheLiteralOnes)
+{
+    expectSameRuns(GetParam());
+}
+
+// Seeds chosen once so that the literal searches finish quickly, also under sanitizers and Wine.
+const Settings identityTable[] = {
+    {6, 6, 50, 2, 9, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {10, 10, 50, 2, 9, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {10, 10, 50, 2, 9, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {10, 10, 30, 2, 5, 1, 0, {1, 2, 3, 4, 5, 6, 7, 11, 16}},
+    {10, 10, 80, 3, 9, 0, 0, {1, 2, 3, 4, 5, 6, 25, 28, 30}},
+    {4, 5, 70, 2, 3, 1, 0, {4000000000u, 1, 2, 3, 4, 5, 6}},
+    {7, 7, 50, 2, 9, 1, 5, {9, 1, 2, 3, 4}},
+    {7, 7, 50, 2, 9, 0, 1, {1, 2, 3}},
+    {12, 15, 60, 2, 6, 1, 0, {1, 2, 4, 5, 8, 22}},
+    {15, 12, 40, 3, 7, 0, 0, {1, 2, 3, 4, 5}},
+    {18, 18, 60, 4, 7, 1, 0, {13, 24, 28}},
+    {25, 25, 50, 2, 9, 1, 0, {1, 2, 5}},
+    {25, 25, 50, 2, 9, 0, 0, {1, 2}},
+    {25, 25, 70, 2, 9, 1, 0, {1, 2}},
+    {25, 25, 50, 2, 9, 1, 40, {1, 2}},
+    {9, 9, 99, 2, 9, 0, 0, {1, 2}},
+    {5, 8, 50, 6, 9, 1, 0, {1, 2}},
+    {2, 2, 10, 2, 2, 1, 0, {1, 2, 3}},
+    {2, 25, 50, 2, 4, 1, 0, {1, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SearchIdentity, testing::ValuesIn(identityTable));
+
+} // namespace
+} // namespace kelvar
