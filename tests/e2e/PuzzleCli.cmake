@@ -1,0 +1,65 @@
+# End-to-end checks of kelvar-puzzle's generation runs: whole outputs for fixed seeds, the
+# refusal of every bad option with exit code 2 and one line on stderr, and --help.
+# cmake -DPUZZLE=<kelvar-puzzle> -DEXPECTED=<folder of expected outputs> -P PuzzleCli.cmake
+
+set(failures "")
+
+# Runs the tool on the arguments after `name` and leaves code, out and err in the caller.
+macro(puzzle name)
+  execute_process(COMMAND "${PUZZLE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(current "${name}")
+endmacro()
+
+function(fail why)
+  set(failures "${failures}${current}: ${why}\n" PARENT_SCOPE)
+endfunction()
+
+# The three outputs of a correct implementation, byte for byte.
+foreach(case
+    "rows6-seed1|--rows;6;--columns;6;--seed;1"
+    "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
+    "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5")
+  string(REPLACE "|" ";" parts "${case}")
+  list(POP_FRONT parts file)
+  puzzle("${file}" ${parts})
+  file(READ "${EXPECTED}/${file}.txt" expected)
+  if(NOT code EQUAL 0 OR NOT err STREQUAL "" OR NOT out STREQUAL expected)
+    fail("exit ${code}, stderr '${err}', output:\n${out}--- expected:\n${expected}")
+  endif()
+endforeach()
+
+# Each bad command line: nothing on stdout, exit code 2, exactly one line on stderr.
+foreach(arguments
+    "--rows;26" "--rows;1" "--columns;0" "--ratio;0" "--ratio;100" "--min-field;1" "--max-field;10"
+    "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
+    "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
+    "--min-field;5;--max-field;4" "--seed;1;--rows;99")
+  puzzle("refuses ${arguments}" ${arguments})
+  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
+    fail("exit ${code}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
+
+puzzle("--help" --help)
+if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: kelvar-puzzle \\[--rows N\\]" OR NOT out MATCHES "--template FILE")
+  fail("exit ${code}, output:\n${out}")
+endif()
+
+# A seed above 2^31 runs like any other and repeats itself.
+puzzle("largest seed" --seed 4294967295 --rows 5 --columns 8 --no-lakes 0)
+set(first "${out}")
+puzzle("largest seed again" --seed 4294967295 --rows 5 --columns 8 --no-lakes 0)
+# CMake's expressions have no counted repeats and few groups, so the shapes are spelt out: a
+# token is a digit or a clue such as 16\- .
+set(token "[-0-9\\\\]+")
+string(REPEAT " ${token}" 8 tokens)
+string(REPEAT "[0X][0X][0X][0X][0X][0X][0X][0X]\n" 5 layoutRows)
+string(REPEAT "${token}${tokens}\n" 6 solutionRows)
+if(NOT code EQUAL 0 OR NOT out STREQUAL first OR
+   NOT out MATCHES "^seed 4294967295\nlayout 5 8 digits [0-9]+ blocks [0-9]+ undecided 0 callbacks [0-9]+ backtracks [0-9]+ result 1\n${layoutRows}solution 6 9\n${solutionRows}$")
+  fail("exit ${code}, output:\n${out}--- first run:\n${first}")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
