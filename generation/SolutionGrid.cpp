@@ -5,6 +5,7 @@
 #include "SolutionStages.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace kelvar {
@@ -153,10 +154,16 @@ void SolutionGrid::undoLastChoice()
 
 std::uint8_t pickWeightedDigit(DigitMask mask, RandomSource& random)
 {
-    int total = 0;
-    for (int d = 1; d <= 9; ++d)
-        if (mask & digitBit(d))
-            total += d;
+    // The total of the digits of every nine-bit mask, so a pick walks the digits only once.
+    static constexpr auto digitTotals = [] {
+        std::array<std::uint8_t, AllDigits + 1> totals{};
+        for (unsigned m = 0; m <= AllDigits; ++m)
+            for (unsigned d = 1; d <= 9; ++d)
+                if (m & digitBit(d))
+                    totals[m] = static_cast<std::uint8_t>(totals[m] + d);
+        return totals;
+    }();
+    const int total = digitTotals[mask & AllDigits];
     int r = total == 0 ? 0 : random.next() % total;
     for (int d = 1; d <= 9; ++d)
         if (mask & digitBit(d)) {
