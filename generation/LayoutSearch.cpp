@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace kelvar {
 
@@ -60,14 +61,34 @@ std::uint64_t lowBits(int count)
     return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
+// The positions [first, second) of a line that a sweep must cover after the changed cells: the
+// whole stretches between blocks that hold them, from the block before the first change to the
+// block after the last (a cell's walks never pass a block).
+std::pair<int, int> sweepRange(std::uint64_t open, std::uint64_t changed, int length)
+{
+    const std::uint64_t blocks = lowBits(length) & ~open;
+    const int first = std::countr_zero(changed);
+    const int last = 63 - std::countl_zero(changed);
+    const std::uint64_t before = blocks & lowBits(first);
+    const std::uint64_t after = blocks & ~lowBits(last + 1);
+    return {before != 0 ? 64 - std::countl_zero(before) : 0, after != 0 ? std::countr_zero(after) : length};
+}
+
 } // namespace
 
 LayoutSearch::LayoutSearch(LayoutGrid& grid)
     : grid(grid), across(grid.cellCount), down(grid.cellCount), dirtyRows(lowBits(grid.rows)),
       dirtyColumns(lowBits(grid.columns)), undecidedRows(grid.rows, lowBits(grid.columns)),
       acrossFreeRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
-      digitRows(grid.rows, 0), reachedRows(grid.rows, 0)
+      digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),
+      openColumns(grid.columns, lowBits(grid.rows)), changedInRow(grid.rows, lowBits(grid.columns)),
+      changedInColumn(grid.columns, lowBits(grid.rows))
 {
+    // All cells undecided: the region of cell 0 is the whole grid.
+    if (grid.noLakes) {
+        choiceRegions.resize(std::size_t{grid.cellCount} * grid.rows);
+        choiceRegionStarts.resize(grid.cellCount);
+    }
 }
 
 bool LayoutSearch::run(double ratio, const ProgressCallback& progress, RandomSource& random)
@@ -93,6 +114,13 @@ void LayoutSearch::makeFreeChoice(double ratio, RandomSource& random)
     for (; n >= countBits(undecidedRows[row]); ++row)
         n -= countBits(undecidedRows[row]);
     const auto chosen = static_cast<std::uint16_t>(row * grid.columns + nthBit(undecidedRows[row], n));
+    if (grid.noLakes) {
+        // A free choice follows a passing No Lakes test, so the region is known here; a
+        // backtrack that flips this choice comes back to this very state.
+        const std::uint16_t depth = grid.choiceStack->top;
+        std::copy(reachedRows.begin(), reachedRows.end(), choiceRegions.begin() + std::ptrdiff_t{depth} * grid.rows);
+        choiceRegionStarts[depth] = regionStart;
+    }
     decide(chosen, grid.digitCount > grid.blockCount * ratio ? LayoutBlock : LayoutDigit, 1);
 }
 
@@ -148,18 +176,23 @@ void LayoutSearch::decide(std::uint16_t index, std::uint8_t kind, std::uint8_t f
 {
     grid.choiceStack->push(&grid.cells[index], flag);
     grid.cells[index].kind = kind;
-    if (kind == LayoutDigit) {
-        ++grid.digitCount;
-        const int row = index / grid.columns;
-        const int column = index - row * grid.columns;
-        if (reachedValid && ((reachedRows[row] >> column) & 1) == 0)
-            digitOutside = true;
-    } else {
-        ++grid.blockCount;
-        if (reachedValid && !keepsRegion(index))
-            reachedValid = false;
-    }
+    ++(kind == LayoutDigit ? grid.digitCount : grid.blockCount);
+    noteRegion(index);
     noteKind(index);
+}
+
+void LayoutSearch::noteRegion(std::uint16_t index)
+{
+    if (!grid.noLakes || !reachedValid)
+        return;
+    if (grid.cells[index].kind == LayoutBlock) {
+        reachedValid = keepsRegion(index);
+        return;
+    }
+    const int row = index / grid.columns;
+    const int column = index - row * grid.columns;
+    if (((reachedRows[row] >> column) & 1) == 0)
+        digitOutside = true;
 }
 
 bool LayoutSearch::keepsRegion(std::uint16_t index)
@@ -201,11 +234,20 @@ void LayoutSearch::backtrack()
 {
     const std::uint16_t oldTop = grid.choiceStack->top;
     grid.backtrack();
-    reachedValid = false;
     // The popped entries stay in the array, so they name the cells that changed.
     const LayoutCell* cells = grid.cells.data();
-    for (std::uint16_t k = grid.choiceStack->top - 1; k < oldTop; ++k)
+    const auto flipped = static_cast<std::uint16_t>(grid.choiceStack->top - 1);
+    for (std::uint16_t k = flipped; k < oldTop; ++k)
         noteKind(static_cast<std::uint16_t>(grid.choiceStack->entries[k].cell - cells));
+    if (!grid.noLakes)
+        return;
+    // Back to the state of the flipped choice, whose region was kept, with its other value.
+    const auto region = choiceRegions.begin() + std::ptrdiff_t{flipped} * grid.rows;
+    std::copy(region, region + grid.rows, reachedRows.begin());
+    regionStart = choiceRegionStarts[flipped];
+    reachedValid = true;
+    digitOutside = false;
+    noteRegion(static_cast<std::uint16_t>(grid.choiceStack->entries[flipped].cell - cells));
 }
 
 void LayoutSearch::noteKind(std::uint16_t index)
@@ -217,7 +259,11 @@ void LayoutSearch::noteKind(std::uint16_t index)
     undecidedRows[row] = kind == Undecided ? undecidedRows[row] | bit : undecidedRows[row] & ~bit;
     openRows[row] = kind == LayoutBlock ? openRows[row] & ~bit : openRows[row] | bit;
     digitRows[row] = kind == LayoutDigit ? digitRows[row] | bit : digitRows[row] & ~bit;
-    dirtyRows |= std::uint64_t{1} << row;
+    const std::uint64_t rowBit = std::uint64_t{1} << row;
+    openColumns[column] = kind == LayoutBlock ? openColumns[column] & ~rowBit : openColumns[column] | rowBit;
+    changedInRow[row] |= bit;
+    changedInColumn[column] |= rowBit;
+    dirtyRows |= rowBit;
     dirtyColumns |= bit;
 }
 
@@ -229,26 +275,30 @@ void LayoutSearch::refreshOptions()
     constexpr std::uint8_t free = MayBeDigit | MayBeBlock;
     for (std::uint64_t pending = dirtyRows; pending != 0; pending &= pending - 1) {
         const int row = std::countr_zero(pending);
+        const auto [from, to] = sweepRange(openRows[row], changedInRow[row], columns);
         std::uint8_t* line = &across[row * columns];
         std::uint64_t freeBits = 0;
-        sweepLine(&cells[row * columns], 1, columns, grid.minFieldSize, grid.maxFieldSize,
+        sweepLine(&cells[row * columns + from], 1, to - from, grid.minFieldSize, grid.maxFieldSize,
                   [&](int position, std::uint8_t options) {
-                      line[position] = options;
-                      freeBits |= std::uint64_t{options == free} << position;
+                      line[from + position] = options;
+                      freeBits |= std::uint64_t{options == free} << (from + position);
                   });
-        acrossFreeRows[row] = freeBits;
+        acrossFreeRows[row] = (acrossFreeRows[row] & ~(lowBits(to) & ~lowBits(from))) | freeBits;
+        changedInRow[row] = 0;
     }
     for (std::uint64_t pending = dirtyColumns; pending != 0; pending &= pending - 1) {
         const int column = std::countr_zero(pending);
+        const auto [from, to] = sweepRange(openColumns[column], changedInColumn[column], rows);
         const std::uint64_t bit = std::uint64_t{1} << column;
-        for (int row = 0; row < rows; ++row)
+        for (int row = from; row < to; ++row)
             downFreeRows[row] &= ~bit;
-        sweepLine(&cells[column], columns, rows, grid.minFieldSize, grid.maxFieldSize,
+        sweepLine(&cells[from * columns + column], columns, to - from, grid.minFieldSize, grid.maxFieldSize,
                   [&](int position, std::uint8_t options) {
-                      down[position * columns + column] = options;
+                      down[(from + position) * columns + column] = options;
                       if (options == free)
-                          downFreeRows[position] |= bit;
+                          downFreeRows[from + position] |= bit;
                   });
+        changedInColumn[column] = 0;
     }
     dirtyRows = 0;
     dirtyColumns = 0;

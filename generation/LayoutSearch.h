@@ -32,6 +32,8 @@ private:
     bool reconnect();
     bool digitsConnected();
     void decide(std::uint16_t index, std::uint8_t kind, std::uint8_t flag);
+    // Brings the region up to a cell that was undecided just before.
+    void noteRegion(std::uint16_t index);
     // Whether the counted region stays what it was, less this cell, once the cell is a block.
     bool keepsRegion(std::uint16_t index);
     void backtrack();
@@ -59,8 +61,16 @@ private:
     // reachedRows is the region of the first open cell for the current blocks, and every digit
     // counted when it was made was in it; digitOutside records a digit since decided outside it.
     bool reachedValid = false;
-    std::uint16_t regionStart = 0; // the first open cell, where the fill started
     bool digitOutside = false;
+    std::uint16_t regionStart = 0; // the first open cell, where the fill started
+    // The region as each free choice found it, by stack depth (No Lakes only).
+    std::vector<std::uint64_t> choiceRegions;
+    std::vector<std::uint16_t> choiceRegionStarts;
+
+    // One bit per row, one word per column; and the cells changed since each line's last sweep.
+    std::vector<std::uint64_t> openColumns;
+    std::vector<std::uint64_t> changedInRow;
+    std::vector<std::uint64_t> changedInColumn;
 };
 
 } // namespace kelvar
