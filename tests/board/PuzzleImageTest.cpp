@@ -2,6 +2,7 @@
 #include "PuzzleImage.h"
 
 #include "BoardTestSupport.h"
+#include "TestFolder.h"
 
 #include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
@@ -38,10 +39,10 @@ protected:
         pattern[3] = 1; // row 0 ends in a block cell
         ASSERT_TRUE(layout.applyTemplate(pattern, nullptr));
     }
-    void TearDown() override { std::filesystem::remove(path); }
 
     const std::string folder = KELVAR_BITMAP_DIR;
-    const std::string path = (std::filesystem::temp_directory_path() / "kelvar-puzzle-image-test.png").string();
+    TestFolder scratch;
+    const std::string path = scratch.path("board.png");
     LayoutGrid layout{3, 4};
     RandomSource random;
 };

@@ -1,8 +1,11 @@
-// A scratch folder of the running test, removed again when the test ends.
+// A scratch folder of the running test, removed again when the test ends. Its name carries the
+// test's name and a clock reading, so that tests run in parallel (or by parallel builds) never
+// share one.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +19,8 @@ public:
     {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
-                 (std::string("kelvar-") + test->test_suite_name() + "-" + test->name());
+                 (std::string("kelvar-") + test->test_suite_name() + "-" + test->name() + "-" +
+                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
