@@ -144,7 +144,7 @@ bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField
     // An empty grid has nothing to decide (and no cell for the first free choice).
     if (cellCount == 0)
         return true;
-    const double ratio = percentage / (100.0 - percentage);
+    const DigitRatio ratio(percentage);
     choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(cellCount);
     for (LayoutCell& cell : cells)
         cell.kind = Undecided;

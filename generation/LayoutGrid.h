@@ -37,7 +37,7 @@ public:
     bool applyTemplate(std::span<const std::uint8_t> pattern, std::string* message);
 
     // Decides every cell; false when progress asked to stop (the decided cells stay). Throws
-    // std::length_error for a grid of more than 64 rows or columns.
+    // std::length_error for a grid of more than 32 rows or columns.
     bool generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize,
                         std::uint16_t maxFieldSize, std::uint8_t noLakes,
                         const ProgressCallback& progress, RandomSource& random);

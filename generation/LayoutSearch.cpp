@@ -91,7 +91,7 @@ LayoutSearch::LayoutSearch(LayoutGrid& grid)
     }
 }
 
-bool LayoutSearch::run(double ratio, const ProgressCallback& progress, RandomSource& random)
+bool LayoutSearch::run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random)
 {
     for (;;) {
         makeFreeChoice(ratio, random);
@@ -106,7 +106,7 @@ bool LayoutSearch::run(double ratio, const ProgressCallback& progress, RandomSou
     }
 }
 
-void LayoutSearch::makeFreeChoice(double ratio, RandomSource& random)
+void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
 {
     const int open = grid.cellCount - grid.digitCount - grid.blockCount;
     int n = random.next() % open;
@@ -121,7 +121,7 @@ void LayoutSearch::makeFreeChoice(double ratio, RandomSource& random)
         std::copy(reachedRows.begin(), reachedRows.end(), choiceRegions.begin() + std::ptrdiff_t{depth} * grid.rows);
         choiceRegionStarts[depth] = regionStart;
     }
-    decide(chosen, grid.digitCount > grid.blockCount * ratio ? LayoutBlock : LayoutDigit, 1);
+    decide(chosen, ratio.favoursBlock(grid.digitCount, grid.blockCount) ? LayoutBlock : LayoutDigit, 1);
 }
 
 bool LayoutSearch::propagate(const ProgressCallback& progress)

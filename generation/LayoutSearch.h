@@ -6,6 +6,7 @@
 // changed it.
 #pragma once
 
+#include "DigitRatio.h"
 #include "LayoutGrid.h"
 
 #include <cstdint>
@@ -15,17 +16,18 @@ namespace kelvar {
 
 class LayoutSearch {
 public:
-    // The longest row or column the bit-row fill can hold.
-    static constexpr int MaxLine = 64;
+    // The longest row or column: lines fit the 64-bit rows, and no more than 1024 cells keeps
+    // DigitRatio's products within 64 bits.
+    static constexpr int MaxLine = 32;
 
     // Expects the grid set up for a run: parameters stored, stack made, every cell Undecided.
     explicit LayoutSearch(LayoutGrid& grid);
 
     // Runs the search; false when progress asked to stop.
-    bool run(double ratio, const ProgressCallback& progress, RandomSource& random);
+    bool run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random);
 
 private:
-    void makeFreeChoice(double ratio, RandomSource& random);
+    void makeFreeChoice(const DigitRatio& ratio, RandomSource& random);
     // One propagation pass; true when it decided a cell or backtracked.
     bool propagate(const ProgressCallback& progress);
     // The No Lakes test; true when it had to backtrack.

@@ -193,7 +193,7 @@ TEST(GenerateLayout, AnEmptyGridHasNothingToDecide)
 TEST(GenerateLayout, RefusesGridsWiderThanItsRows)
 {
     RandomSource random;
-    LayoutGrid grid(2, 65);
+    LayoutGrid grid(2, 33);
     EXPECT_THROW(grid.generateLayout(50, 2, 9, 1, nullptr, random), std::length_error);
 }
 

@@ -1,6 +1,8 @@
 // The literal layout search; see LiteralLayout.h.
 #include "LiteralLayout.h"
 
+#include "generation/DigitRatio.h"
+
 namespace kelvar::literal {
 
 namespace {
@@ -98,7 +100,8 @@ bool generateLayout(LayoutGrid& grid, std::uint16_t percentage, std::uint16_t mi
     grid.digitCount = 0;
     grid.blockCount = 0;
     grid.backtrackCount = 0;
-    const double ratio = percentage / (100.0 - percentage);
+    // The double comparison "digits > blocks * ratio", evaluated as IEEE doubles on every build.
+    const DigitRatio ratio(percentage);
     bool goOn = true;
     grid.choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(grid.cellCount);
     std::vector<LayoutCell>& cells = grid.cells;
@@ -115,7 +118,7 @@ bool generateLayout(LayoutGrid& grid, std::uint16_t percentage, std::uint16_t mi
                 break;
             }
         grid.choiceStack->push(chosen, 1);
-        if (grid.digitCount > grid.blockCount * ratio) {
+        if (ratio.favoursBlock(grid.digitCount, grid.blockCount)) {
             chosen->kind = LayoutBlock;
             ++grid.blockCount;
         } else {
