@@ -12,6 +12,9 @@ start_wine() {
   cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
   wineserver -k >/dev/null 2>&1 || true
   wineserver -p >"$prefix.server.log" 2>&1
+  # Start the background services now, with their output in a file: started by the first test
+  # program they would inherit CTest's pipe and keep it open until CTest gives up.
+  wine cmd /c exit >"$prefix.warmup.log" 2>&1 </dev/null
 }
 
 stop_wine() {
