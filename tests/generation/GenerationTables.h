@@ -1,29 +1,9 @@
-// Fixed settings and seeds for the generation tests, chosen once because they finish quickly
-// (the searches are heavy-tailed, so fresh random seeds could run for hours).
+// The settings and seeds over which the generation tests check what every run guarantees.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "GenerationCase.h"
 
 namespace kelvar {
-
-struct GenerationCase {
-    std::uint16_t rows;
-    std::uint16_t columns;
-    std::uint16_t ratio;
-    std::uint16_t minField;
-    std::uint16_t maxField;
-    std::uint8_t noLakes;
-    std::vector<std::uint32_t> seeds;
-};
-
-inline std::string describe(const GenerationCase& g)
-{
-    return std::to_string(g.rows) + "x" + std::to_string(g.columns) + " ratio " + std::to_string(g.ratio) +
-           " fields " + std::to_string(g.minField) + ".." + std::to_string(g.maxField) + " noLakes " +
-           std::to_string(g.noLakes);
-}
 
 inline const std::vector<GenerationCase>& generationTable()
 {

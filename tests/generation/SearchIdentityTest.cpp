@@ -1,6 +1,7 @@
 // The fast searches against the literal ones: over a fixed table of seeds and settings, both must
 // make the same layout with the same callback calls and backtracks, and the same solutions, and
 // leave the random source in the same state.
+#include "GenerationCase.h"
 #include "LiteralLayout.h"
 #include "LiteralSolution.h"
 
@@ -15,26 +16,7 @@
 namespace kelvar {
 namespace {
 
-struct Settings {
-    std::uint16_t rows;
-    std::uint16_t columns;
-    std::uint16_t ratio;
-    std::uint16_t minField;
-    std::uint16_t maxField;
-    std::uint8_t noLakes;
-    std::uint32_t stopAfter; // 0: never stop
-    std::vector<std::uint32_t> seeds;
-};
-
-std::string describe(const Settings& s, std::uint32_t seed)
-{
-    return std::to_string(s.rows) + "x" + std::to_string(s.columns) + " ratio " + std::to_string(s.ratio) +
-           " fields " + std::to_string(s.minField) + ".." + std::to_string(s.maxField) + " noLakes " +
-           std::to_string(s.noLakes) + " stopAfter " + std::to_string(s.stopAfter) + " seed " +
-           std::to_string(seed);
-}
-
-using Generate = std::function<bool(LayoutGrid&, const Settings&, const ProgressCallback&, RandomSource&)>;
+using Generate = std::function<bool(LayoutGrid&, const GenerationCase&, const ProgressCallback&, RandomSource&)>;
 
 struct LayoutRun {
     LayoutGrid layout;
@@ -42,7 +24,7 @@ struct LayoutRun {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> calls;
 };
 
-LayoutRun runLayout(const Settings& s, std::uint32_t seed, RandomSource& random, const Generate& generate)
+LayoutRun runLayout(const GenerationCase& s, std::uint32_t seed, RandomSource& random, const Generate& generate)
 {
     random.seed(seed);
     LayoutRun run{LayoutGrid(s.rows, s.columns), false, {}};
@@ -84,16 +66,16 @@ std::array<std::uint16_t, 4> nextDraws(RandomSource& random)
     return {random.next(), random.next(), random.next(), random.next()};
 }
 
-void expectSameRuns(const Settings& s)
+void expectSameRuns(const GenerationCase& s)
 {
-    const Generate literalGenerate = [](LayoutGrid& g, const Settings& t, const ProgressCallback& p, RandomSource& r) {
+    const Generate literalGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p, RandomSource& r) {
         return literal::generateLayout(g, t.ratio, t.minField, t.maxField, t.noLakes, p, r);
     };
-    const Generate fastGenerate = [](LayoutGrid& g, const Settings& t, const ProgressCallback& p, RandomSource& r) {
+    const Generate fastGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p, RandomSource& r) {
         return g.generateLayout(t.ratio, t.minField, t.maxField, t.noLakes, p, r);
     };
     for (std::uint32_t seed : s.seeds) {
-        SCOPED_TRACE(describe(s, seed));
+        SCOPED_TRACE(describe(s) + " seed " + std::to_string(seed));
         RandomSource literalRandom;
         RandomSource fastRandom;
         const LayoutRun expected = runLayout(s, seed, literalRandom, literalGenerate);
@@ -118,7 +100,7 @@ void expectSameRuns(const Settings& s)
     }
 }
 
-class SearchIdentity : public testing::TestWithParam<Settings> {};
+class SearchIdentity : public testing::TestWithParam<GenerationCase> {};
 
 TEST_P(SearchIdentity, FastSearchesMatchTheLiteralOnes)
 {
@@ -126,26 +108,26 @@ TEST_P(SearchIdentity, FastSearchesMatchTheLiteralOnes)
 }
 
 // Seeds chosen once so that the literal searches finish quickly, also under sanitizers and Wine.
-const Settings identityTable[] = {
-    {6, 6, 50, 2, 9, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-    {10, 10, 50, 2, 9, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-    {10, 10, 50, 2, 9, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
-    {10, 10, 30, 2, 5, 1, 0, {1, 2, 3, 4, 5, 6, 7, 11, 16}},
-    {10, 10, 80, 3, 9, 0, 0, {1, 2, 3, 4, 5, 6, 25, 28, 30}},
-    {4, 5, 70, 2, 3, 1, 0, {4000000000u, 1, 2, 3, 4, 5, 6}},
-    {7, 7, 50, 2, 9, 1, 5, {9, 1, 2, 3, 4}},
-    {7, 7, 50, 2, 9, 0, 1, {1, 2, 3}},
-    {12, 15, 60, 2, 6, 1, 0, {1, 2, 4, 5, 8, 22}},
-    {15, 12, 40, 3, 7, 0, 0, {1, 2, 3, 4, 5}},
-    {18, 18, 60, 4, 7, 1, 0, {13, 24, 28}},
-    {25, 25, 50, 2, 9, 1, 0, {1, 2, 5}},
-    {25, 25, 50, 2, 9, 0, 0, {1, 2}},
-    {25, 25, 70, 2, 9, 1, 0, {1, 2}},
-    {25, 25, 50, 2, 9, 1, 40, {1, 2}},
-    {9, 9, 99, 2, 9, 0, 0, {1, 2}},
-    {5, 8, 50, 6, 9, 1, 0, {1, 2}},
-    {2, 2, 10, 2, 2, 1, 0, {1, 2, 3}},
-    {2, 25, 50, 2, 4, 1, 0, {1, 2, 3}},
+const GenerationCase identityTable[] = {
+    {6, 6, 50, 2, 9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {10, 10, 50, 2, 9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {10, 10, 50, 2, 9, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {10, 10, 30, 2, 5, 1, {1, 2, 3, 4, 5, 6, 7, 11, 16}},
+    {10, 10, 80, 3, 9, 0, {1, 2, 3, 4, 5, 6, 25, 28, 30}},
+    {4, 5, 70, 2, 3, 1, {4000000000u, 1, 2, 3, 4, 5, 6}},
+    {7, 7, 50, 2, 9, 1, {9, 1, 2, 3, 4}, 5},
+    {7, 7, 50, 2, 9, 0, {1, 2, 3}, 1},
+    {12, 15, 60, 2, 6, 1, {1, 2, 4, 5, 8, 22}},
+    {15, 12, 40, 3, 7, 0, {1, 2, 3, 4, 5}},
+    {18, 18, 60, 4, 7, 1, {13, 24, 28}},
+    {25, 25, 50, 2, 9, 1, {1, 2, 5}},
+    {25, 25, 50, 2, 9, 0, {1, 2}},
+    {25, 25, 70, 2, 9, 1, {1, 2}},
+    {25, 25, 50, 2, 9, 1, {1, 2}, 40},
+    {9, 9, 99, 2, 9, 0, {1, 2}},
+    {5, 8, 50, 6, 9, 1, {1, 2}},
+    {2, 2, 10, 2, 2, 1, {1, 2, 3}},
+    {2, 25, 50, 2, 4, 1, {1, 2, 3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SearchIdentity, testing::ValuesIn(identityTable));

@@ -71,22 +71,26 @@ TEST(BuildSolution, EverySolutionOfTheTableIsRight)
         }
 }
 
+// The kind and digit of every cell of a solution filled from a seed.
+std::vector<int> filledFrom(const LayoutGrid& layout, std::uint32_t seed)
+{
+    RandomSource random;
+    random.seed(seed);
+    const SolutionGrid grid = buildSolution(layout, random);
+    std::vector<int> result;
+    for (const SolutionCell& cell : grid.cells)
+        result.push_back(cell.kind == SolutionDigit ? cell.digit : -cell.kind);
+    return result;
+}
+
 TEST(BuildSolution, IsReproducibleAndFillAgainContinuesTheSequence)
 {
     const LayoutGrid layout = drawnGrid({"00X00", "00000", "X000X", "00000", "00X00"});
-    RandomSource first;
-    RandomSource second;
-    first.seed(77);
-    second.seed(77);
-    const SolutionGrid a = buildSolution(layout, first);
-    const SolutionGrid b = buildSolution(layout, second);
-    std::vector<int> digitsA, digitsB;
-    for (std::size_t i = 0; i < a.cells.size(); ++i) {
-        digitsA.push_back(a.cells[i].kind == SolutionDigit ? a.cells[i].digit : 0);
-        digitsB.push_back(b.cells[i].kind == SolutionDigit ? b.cells[i].digit : 0);
-    }
-    EXPECT_EQ(digitsA, digitsB);
-    expectSolved(buildSolution(layout, first), layout);
+    EXPECT_EQ(filledFrom(layout, 77), filledFrom(layout, 77));
+    RandomSource random;
+    random.seed(77);
+    buildSolution(layout, random);
+    expectSolved(buildSolution(layout, random), layout);
 }
 
 TEST(BuildSolution, TheBorderHasNoSums)
@@ -111,18 +115,7 @@ TEST(BuildSolution, TheBorderHasNoSums)
 
 TEST(BuildSolution, TreatsUndecidedCellsAsBlocks)
 {
-    const LayoutGrid undecided = drawnGrid({"00?", "00?", "???"});
-    const LayoutGrid blocks = drawnGrid({"00X", "00X", "XXX"});
-    RandomSource first;
-    RandomSource second;
-    first.seed(3);
-    second.seed(3);
-    const SolutionGrid a = buildSolution(undecided, first);
-    const SolutionGrid b = buildSolution(blocks, second);
-    for (std::size_t i = 0; i < a.cells.size(); ++i) {
-        EXPECT_EQ(a.cells[i].kind, b.cells[i].kind);
-        EXPECT_EQ(a.cells[i].digit, b.cells[i].digit);
-    }
+    EXPECT_EQ(filledFrom(drawnGrid({"00?", "00?", "???"}), 3), filledFrom(drawnGrid({"00X", "00X", "XXX"}), 3));
 }
 
 TEST(BuildSolution, NineByNineOfDigitsIsALatinSquare)
