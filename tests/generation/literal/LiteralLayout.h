@@ -1,4 +1,4 @@
-// The layout search written out step by step as it is specified: every pass rescans from cell 0,
+// The layout search written out plainly, step by step: every pass rescans from cell 0,
 // every feasibility test walks the whole row and column, every No Lakes test recurses over the
 // grid. It is slow on purpose; the fast search in generation/ must take exactly its decisions.
 #pragma once

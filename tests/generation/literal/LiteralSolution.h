@@ -1,4 +1,4 @@
-// The hard-cell search of the filler written out as specified: every propagation pass walks the
+// The hard-cell search of the filler written out plainly: every propagation pass walks the
 // whole list and recomputes every allowed mask. The fast search in generation/ must match it.
 #pragma once
 
