@@ -132,5 +132,31 @@ const GenerationCase identityTable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SearchIdentity, testing::ValuesIn(identityTable));
 
+// Dense layouts whose fills backtrack a good deal, each filled from fill seeds chosen once.
+TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItBacktracks)
+{
+    const struct {
+        std::uint32_t layoutSeed;
+        std::vector<std::uint32_t> fillSeeds;
+    } dense[] = {{28, {6, 7, 8, 9, 10, 13, 14, 19, 20, 22}}, {30, {1, 11, 12, 14}}};
+    for (const auto& d : dense) {
+        RandomSource random;
+        random.seed(d.layoutSeed);
+        LayoutGrid layout(10, 10);
+        layout.generateLayout(80, 3, 9, 0, nullptr, random);
+        for (std::uint32_t fillSeed : d.fillSeeds) {
+            SCOPED_TRACE("layout seed " + std::to_string(d.layoutSeed) + " fill seed " + std::to_string(fillSeed));
+            RandomSource literalRandom;
+            RandomSource fastRandom;
+            literalRandom.seed(fillSeed);
+            fastRandom.seed(fillSeed);
+            const SolutionGrid expected = literal::buildSolution(layout, literalRandom);
+            const SolutionGrid actual = buildSolution(layout, fastRandom);
+            ASSERT_EQ(contents(actual), contents(expected));
+            ASSERT_EQ(nextDraws(fastRandom), nextDraws(literalRandom));
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ inline std::string describe(const GenerationCase& g)
     return std::to_string(g.rows) + "x" + std::to_string(g.columns) + " ratio " + std::to_string(g.ratio) +
            " fields " + std::to_string(g.minField) + ".." + std::to_string(g.maxField) + " noLakes " +
            std::to_string(g.noLakes) + " stopAfter " + std::to_string(g.stopAfter);
+}
+
+// For GoogleTest's messages about a parameter.
+inline void PrintTo(const GenerationCase& g, std::ostream* out)
+{
+    *out << describe(g);
 }
 
 } // namespace kelvar
