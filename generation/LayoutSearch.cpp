@@ -275,7 +275,9 @@ void LayoutSearch::refreshOptions()
     constexpr std::uint8_t free = MayBeDigit | MayBeBlock;
     for (std::uint64_t pending = dirtyRows; pending != 0; pending &= pending - 1) {
         const int row = std::countr_zero(pending);
-        const auto [from, to] = sweepRange(openRows[row], changedInRow[row], columns);
+        // Plain names rather than a structured binding: the lambdas below capture them.
+        const auto [rowFrom, rowTo] = sweepRange(openRows[row], changedInRow[row], columns);
+        const int from = rowFrom, to = rowTo;
         std::uint8_t* line = &across[row * columns];
         std::uint64_t freeBits = 0;
         sweepLine(&cells[row * columns + from], 1, to - from, grid.minFieldSize, grid.maxFieldSize,
@@ -288,7 +290,8 @@ void LayoutSearch::refreshOptions()
     }
     for (std::uint64_t pending = dirtyColumns; pending != 0; pending &= pending - 1) {
         const int column = std::countr_zero(pending);
-        const auto [from, to] = sweepRange(openColumns[column], changedInColumn[column], rows);
+        const auto [columnFrom, columnTo] = sweepRange(openColumns[column], changedInColumn[column], rows);
+        const int from = columnFrom, to = columnTo;
         const std::uint64_t bit = std::uint64_t{1} << column;
         for (int row = from; row < to; ++row)
             downFreeRows[row] &= ~bit;
