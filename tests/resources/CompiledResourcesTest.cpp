@@ -26,230 +26,271 @@ constexpr std::uint32_t tbsAutoTicks = 1, tbsTop = 4, tbsNoTicks = 0x10, pbsSmoo
 constexpr std::uint32_t esMultiline = 4, esReadOnly = 0x800;
 constexpr std::uint32_t wsExClientEdge = 0x200;
 
-constexpr ResourceId number(std::uint16_t n) { return ResourceId{n, std::nullopt}; }
+constexpr ResourceId number(std::uint16_t n)
+{
+    return ResourceId{n, std::nullopt};
+}
 constexpr std::uint16_t typeBitmap = 2, typeMenu = 4, typeDialog = 5, typeAccelerators = 9,
                         typeGroupIcon = 14, typeManifest = 24;
 
-std::vector<std::uint8_t> readBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << "cannot open " << path;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::vector<std::uint8_t> readBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << "cannot open " << path;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 class CompiledResources : public testing::Test {
- protected:
-  void SetUp() override {
+protected:
+    void SetUp() override
+    {
 #ifdef KELVAR_RES_FILE
-    resources = readResFile(KELVAR_RES_FILE);
+        resources = readResFile(KELVAR_RES_FILE);
 #else
-    GTEST_SKIP() << "no resource compiler: the resource script was not compiled";
+        GTEST_SKIP() << "no resource compiler: the resource script was not compiled";
 #endif
-  }
+    }
 
-  const Resource& get(std::uint16_t type, const ResourceId& name) const {
-    const Resource* r = findResource(resources, number(type), name);
-    if (!r) throw std::runtime_error("resource missing");
-    return *r;
-  }
+    const Resource& get(std::uint16_t type, const ResourceId& name) const
+    {
+        const Resource* r = findResource(resources, number(type), name);
+        if (!r)
+            throw std::runtime_error("resource missing");
+        return *r;
+    }
 
-  std::vector<Resource> resources;
+    std::vector<Resource> resources;
 };
 
 // One line per item: its nesting, id and text; popups without id, separators as "---".
-void flatten(const std::vector<MenuItem>& items, const std::string& indent, std::vector<std::string>& out) {
-  constexpr std::uint16_t popup = 0x10, greyed = 0x1, disabled = 0x2, checked = 0x8;
-  for (const MenuItem& item : items) {
-    EXPECT_EQ(item.flags & (greyed | disabled | checked), 0) << item.text;
-    if (item.flags & popup) {
-      out.push_back(indent + item.text);
-      flatten(item.items, indent + "  ", out);
-    } else if (item.id == 0 && item.text.empty()) {
-      out.push_back(indent + "---");
-    } else {
-      out.push_back(indent + std::to_string(item.id) + " " + item.text);
+void flatten(const std::vector<MenuItem>& items, const std::string& indent, std::vector<std::string>& out)
+{
+    constexpr std::uint16_t popup = 0x10, greyed = 0x1, disabled = 0x2, checked = 0x8;
+    for (const MenuItem& item : items) {
+        EXPECT_EQ(item.flags & (greyed | disabled | checked), 0) << item.text;
+        if (item.flags & popup) {
+            out.push_back(indent + item.text);
+            flatten(item.items, indent + "  ", out);
+        } else if (item.id == 0 && item.text.empty()) {
+            out.push_back(indent + "---");
+        } else {
+            out.push_back(indent + std::to_string(item.id) + " " + item.text);
+        }
     }
-  }
 }
 
-TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder) {
-  std::vector<std::string> lines;
-  flatten(decodeMenu(get(typeMenu, number(30000)).data), "", lines);
-  const std::vector<std::string> expected{
-      "&Game",
-      "  100 &New ...\tCtrl+N", "  101 &Open ...\tCtrl+O", "  102 &Save\tCtrl+S", "  103 &Save &As ...",
-      "  ---", "  105 New From &Template ...", "  106 Save Te&mplate ...", "  ---", "  107 &Fill Again",
-      "  ---", "  104 E&xit",
-      "&Cell",
-      "  2001 &Lock", "  &Show Answer", "    2012 &Cell", "    2013 &Horizontal", "    2014 &Vertical",
-      "  ---", "  2011 &Clear", "  2002 &1", "  2003 &2", "  2004 &3", "  2005 &4", "  2006 &5",
-      "  2007 &6", "  2008 &7", "  2009 &8", "  2010 &9",
-      "&Settings",
-      "  5001 &Track Mouse\tF5", "  5002 &Auto-Lock Cell\tF6",
-      "&Help",
-      "  201 &Mouse and Keyboard ...", "  200 &About"};
-  EXPECT_EQ(lines, expected);
+TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
+{
+    std::vector<std::string> lines;
+    flatten(decodeMenu(get(typeMenu, number(30000)).data), "", lines);
+    const std::vector<std::string> expected{"&Game",
+                                            "  100 &New ...\tCtrl+N",
+                                            "  101 &Open ...\tCtrl+O",
+                                            "  102 &Save\tCtrl+S",
+                                            "  103 &Save &As ...",
+                                            "  ---",
+                                            "  105 New From &Template ...",
+                                            "  106 Save Te&mplate ...",
+                                            "  ---",
+                                            "  107 &Fill Again",
+                                            "  ---",
+                                            "  104 E&xit",
+                                            "&Cell",
+                                            "  2001 &Lock",
+                                            "  &Show Answer",
+                                            "    2012 &Cell",
+                                            "    2013 &Horizontal",
+                                            "    2014 &Vertical",
+                                            "  ---",
+                                            "  2011 &Clear",
+                                            "  2002 &1",
+                                            "  2003 &2",
+                                            "  2004 &3",
+                                            "  2005 &4",
+                                            "  2006 &5",
+                                            "  2007 &6",
+                                            "  2008 &7",
+                                            "  2009 &8",
+                                            "  2010 &9",
+                                            "&Settings",
+                                            "  5001 &Track Mouse\tF5",
+                                            "  5002 &Auto-Lock Cell\tF6",
+                                            "&Help",
+                                            "  201 &Mouse and Keyboard ...",
+                                            "  200 &About"};
+    EXPECT_EQ(lines, expected);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS) {
-  constexpr std::uint16_t virtKey = 0x01, control = 0x08;
-  const std::vector<Accelerator> table = decodeAccelerators(get(typeAccelerators, number(4000)).data);
-  ASSERT_EQ(table.size(), 4u);
-  const Accelerator expected[] = {{virtKey | control, 'N', 100},
-                                  {virtKey | control, 'O', 101},
-                                  {virtKey, 0x74, 5001},  // VK_F5
-                                  {virtKey, 0x75, 5002}};  // VK_F6
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
-    EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
-    EXPECT_EQ(table[i].command, expected[i].command) << "entry " << i;
-  }
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS)
+{
+    constexpr std::uint16_t virtKey = 0x01, control = 0x08;
+    const std::vector<Accelerator> table = decodeAccelerators(get(typeAccelerators, number(4000)).data);
+    ASSERT_EQ(table.size(), 4u);
+    const Accelerator expected[] = {{virtKey | control, 'N', 100},
+                                    {virtKey | control, 'O', 101},
+                                    {virtKey, 0x74, 5001},  // VK_F5
+                                    {virtKey, 0x75, 5002}}; // VK_F6
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
+        EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
+        EXPECT_EQ(table[i].command, expected[i].command) << "entry " << i;
+    }
 }
 
-TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand) {
-  std::map<std::uint16_t, std::string> expected{
-      {100, "Create a new puzzle"},
-      {101, "Open a previously saved game"},
-      {102, "Save the game to a file"},
-      {103, "Save the game under a different name"},
-      {104, "Quit Kelvar"},
-      {105, "Create a new puzzle based on a template"},
-      {106, "Save current table as a template"},
-      {107, "Create a new puzzle based on current table"},
-      {200, "Display information about Kelvar"},
-      {201, "How to use mouse and keyboard"},
-      {2001, "Lock/Unlock the active cell"},
-      {2011, "Clear the cell"},
-      {2012, "Show correct value of current cell"},
-      {2013, "Show correct value of horizontal field"},
-      {2014, "Show correct value of vertical field"},
-      {5001, "Automatically activate the cell under the cursor"},
-      {5002, "Automatically lock the cell on deactivating"}};
-  for (int digit = 1; digit <= 9; ++digit)
-    expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
-  EXPECT_EQ(decodeStringTables(resources), expected);
+TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
+{
+    std::map<std::uint16_t, std::string> expected{{100, "Create a new puzzle"},
+                                                  {101, "Open a previously saved game"},
+                                                  {102, "Save the game to a file"},
+                                                  {103, "Save the game under a different name"},
+                                                  {104, "Quit Kelvar"},
+                                                  {105, "Create a new puzzle based on a template"},
+                                                  {106, "Save current table as a template"},
+                                                  {107, "Create a new puzzle based on current table"},
+                                                  {200, "Display information about Kelvar"},
+                                                  {201, "How to use mouse and keyboard"},
+                                                  {2001, "Lock/Unlock the active cell"},
+                                                  {2011, "Clear the cell"},
+                                                  {2012, "Show correct value of current cell"},
+                                                  {2013, "Show correct value of horizontal field"},
+                                                  {2014, "Show correct value of vertical field"},
+                                                  {5001, "Automatically activate the cell under the cursor"},
+                                                  {5002, "Automatically lock the cell on deactivating"}};
+    for (int digit = 1; digit <= 9; ++digit)
+        expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
+    EXPECT_EQ(decodeStringTables(resources), expected);
 }
 
 struct ExpectedControl {
-  std::int32_t id;
-  const char* className;
-  std::string text;
-  int x, y, width, height;
-  std::uint32_t classStyle;  // the low word, exactly
-  std::uint32_t groupAndTab;  // WS_GROUP and WS_TABSTOP, exactly
-  std::uint32_t exStyle;
+    std::int32_t id;
+    const char* className;
+    std::string text;
+    int x, y, width, height;
+    std::uint32_t classStyle;  // the low word, exactly
+    std::uint32_t groupAndTab; // WS_GROUP and WS_TABSTOP, exactly
+    std::uint32_t exStyle;
 };
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 void expectDialog(const Dialog& d, const char* caption, int width, int height, std::uint32_t style,
-                  const std::vector<ExpectedControl>& controls) {
-  EXPECT_EQ(d.caption, caption);
-  EXPECT_EQ(d.width, width);
-  EXPECT_EQ(d.height, height);
-  EXPECT_EQ(d.style, style);
-  EXPECT_EQ(d.font, "MS Sans Serif");
-  EXPECT_EQ(d.pointSize, 8);
-  ASSERT_EQ(d.controls.size(), controls.size());
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const DialogControl& c = d.controls[i];
-    const ExpectedControl& e = controls[i];
-    SCOPED_TRACE(testing::Message() << caption << ", control " << i << " (id " << e.id << ")");
-    EXPECT_EQ(c.id, e.id);
-    // Window classes match regardless of case, and windres writes class names in capitals.
-    EXPECT_EQ(upper(c.className), upper(e.className));
-    if (c.title.text) {
-      EXPECT_EQ(*c.title.text, e.text);
-    } else {
-      EXPECT_EQ(std::to_string(c.title.number), e.text) << "a numbered title names a bitmap";
+                  const std::vector<ExpectedControl>& controls)
+{
+    EXPECT_EQ(d.caption, caption);
+    EXPECT_EQ(d.width, width);
+    EXPECT_EQ(d.height, height);
+    EXPECT_EQ(d.style, style);
+    EXPECT_EQ(d.font, "MS Sans Serif");
+    EXPECT_EQ(d.pointSize, 8);
+    ASSERT_EQ(d.controls.size(), controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DialogControl& c = d.controls[i];
+        const ExpectedControl& e = controls[i];
+        SCOPED_TRACE(testing::Message() << caption << ", control " << i << " (id " << e.id << ")");
+        EXPECT_EQ(c.id, e.id);
+        // Window classes match regardless of case, and windres writes class names in capitals.
+        EXPECT_EQ(upper(c.className), upper(e.className));
+        if (c.title.text) {
+            EXPECT_EQ(*c.title.text, e.text);
+        } else {
+            EXPECT_EQ(std::to_string(c.title.number), e.text) << "a numbered title names a bitmap";
+        }
+        EXPECT_EQ(c.x, e.x);
+        EXPECT_EQ(c.y, e.y);
+        EXPECT_EQ(c.width, e.width);
+        EXPECT_EQ(c.height, e.height);
+        EXPECT_EQ(c.style & 0xFFFF, e.classStyle);
+        EXPECT_EQ(c.style & (wsGroup | wsTabStop), e.groupAndTab);
+        EXPECT_EQ(c.style & (wsChild | wsVisible), wsChild | wsVisible);
+        EXPECT_EQ(c.style & (wsVScroll | wsHScroll), 0u);
+        EXPECT_EQ(c.exStyle, e.exStyle);
     }
-    EXPECT_EQ(c.x, e.x);
-    EXPECT_EQ(c.y, e.y);
-    EXPECT_EQ(c.width, e.width);
-    EXPECT_EQ(c.height, e.height);
-    EXPECT_EQ(c.style & 0xFFFF, e.classStyle);
-    EXPECT_EQ(c.style & (wsGroup | wsTabStop), e.groupAndTab);
-    EXPECT_EQ(c.style & (wsChild | wsVisible), wsChild | wsVisible);
-    EXPECT_EQ(c.style & (wsVScroll | wsHScroll), 0u);
-    EXPECT_EQ(c.exStyle, e.exStyle);
-  }
 }
 
-TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyControlsInTabOrder) {
-  constexpr std::uint32_t label = ssLeft | ssCenterImage;
-  constexpr std::uint32_t ticks = tbsAutoTicks | tbsTop;
-  expectDialog(decodeDialog(get(typeDialog, number(1000)).data), "New Cross-Sums Puzzle", 236, 159,
-               dsModalFrame | dsSetFont | wsPopup | wsCaption | wsSysMenu,
-               {{-1, "Static", "&Possiblity of digit cells (%)", 7, 7, 97, 15, label, wsGroup, 0},
-                {1001, "msctls_trackbar32", "", 109, 7, 100, 15, tbsNoTicks | tbsTop, wsTabStop, 0},
-                {1002, "Static", "", 210, 7, 11, 15, label, wsGroup, 0},
-                {-1, "Static", "Mi&nimum field size", 7, 26, 97, 15, label, wsGroup, 0},
-                {1003, "msctls_trackbar32", "", 109, 26, 100, 15, ticks, wsTabStop, 0},
-                {1004, "Static", "", 210, 26, 11, 15, label, wsGroup, 0},
-                {-1, "Static", "Ma&ximum field size", 7, 45, 97, 15, label, wsGroup, 0},
-                {1005, "msctls_trackbar32", "", 109, 45, 100, 15, ticks, wsTabStop, 0},
-                {1006, "Static", "", 210, 45, 11, 15, label, wsGroup, 0},
-                {-1, "Static", "Number of &rows", 7, 64, 97, 15, label, wsGroup, 0},
-                {1007, "msctls_trackbar32", "", 109, 64, 100, 15, ticks, wsTabStop, 0},
-                {1008, "Static", "", 210, 64, 11, 15, label, wsGroup, 0},
-                {-1, "Static", "Number of &columns", 7, 83, 97, 15, label, wsGroup, 0},
-                {1009, "msctls_trackbar32", "", 109, 83, 100, 15, ticks, wsTabStop, 0},
-                {1010, "Static", "", 210, 83, 11, 15, label, wsGroup, 0},
-                {1012, "Button", "No La&kes", 7, 102, 97, 15, bsAutoCheckBox, wsTabStop, 0},
-                {1011, "msctls_progress32", "", 7, 121, 222, 8, pbsSmooth, 0, 0},
-                {1, "Button", "OK", 20, 139, 50, 14, bsDefPushButton, wsTabStop, 0},
-                {105, "Button", "Use Template ...", 83, 139, 70, 14, bsPushButton, wsTabStop, 0},
-                {2, "Button", "Cancel", 166, 139, 50, 14, bsPushButton, wsTabStop, 0}});
+TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyControlsInTabOrder)
+{
+    constexpr std::uint32_t label = ssLeft | ssCenterImage;
+    constexpr std::uint32_t ticks = tbsAutoTicks | tbsTop;
+    expectDialog(decodeDialog(get(typeDialog, number(1000)).data), "New Cross-Sums Puzzle", 236, 159,
+                 dsModalFrame | dsSetFont | wsPopup | wsCaption | wsSysMenu,
+                 {{-1, "Static", "&Possiblity of digit cells (%)", 7, 7, 97, 15, label, wsGroup, 0},
+                  {1001, "msctls_trackbar32", "", 109, 7, 100, 15, tbsNoTicks | tbsTop, wsTabStop, 0},
+                  {1002, "Static", "", 210, 7, 11, 15, label, wsGroup, 0},
+                  {-1, "Static", "Mi&nimum field size", 7, 26, 97, 15, label, wsGroup, 0},
+                  {1003, "msctls_trackbar32", "", 109, 26, 100, 15, ticks, wsTabStop, 0},
+                  {1004, "Static", "", 210, 26, 11, 15, label, wsGroup, 0},
+                  {-1, "Static", "Ma&ximum field size", 7, 45, 97, 15, label, wsGroup, 0},
+                  {1005, "msctls_trackbar32", "", 109, 45, 100, 15, ticks, wsTabStop, 0},
+                  {1006, "Static", "", 210, 45, 11, 15, label, wsGroup, 0},
+                  {-1, "Static", "Number of &rows", 7, 64, 97, 15, label, wsGroup, 0},
+                  {1007, "msctls_trackbar32", "", 109, 64, 100, 15, ticks, wsTabStop, 0},
+                  {1008, "Static", "", 210, 64, 11, 15, label, wsGroup, 0},
+                  {-1, "Static", "Number of &columns", 7, 83, 97, 15, label, wsGroup, 0},
+                  {1009, "msctls_trackbar32", "", 109, 83, 100, 15, ticks, wsTabStop, 0},
+                  {1010, "Static", "", 210, 83, 11, 15, label, wsGroup, 0},
+                  {1012, "Button", "No La&kes", 7, 102, 97, 15, bsAutoCheckBox, wsTabStop, 0},
+                  {1011, "msctls_progress32", "", 7, 121, 222, 8, pbsSmooth, 0, 0},
+                  {1, "Button", "OK", 20, 139, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {105, "Button", "Use Template ...", 83, 139, 70, 14, bsPushButton, wsTabStop, 0},
+                  {2, "Button", "Cancel", 166, 139, 50, 14, bsPushButton, wsTabStop, 0}});
 }
 
-TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines) {
-  const Dialog about = decodeDialog(get(typeDialog, number(2000)).data);
-  expectDialog(about, "About Kelvar", 187, 100,
-               dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-               {{1, "Button", "OK", 68, 79, 50, 14, bsDefPushButton, wsTabStop, 0},
-                {-1, "Static", "1011", 7, 7, 173, 20, ssBitmap | ssCenterImage, 0, wsExClientEdge},
-                {-1, "Static", "Orvo Cross Sums Puzzle", 7, 31, 173, 8, ssCenter | ssWordEllipsis, 0, 0},
-                {-1, "Static", "NULL Version, not completed yet!", 7, 42, 173, 8, ssCenter, 0, 0},
-                {-1, "Static", about.controls.at(4).title.text.value_or(""), 7, 53, 173, 8, ssCenter, 0, 0},
-                {-1, "Static", about.controls.at(5).title.text.value_or(""), 7, 64, 173, 8, ssCenter, 0, 0}});
-  // The notice and contact lines are free text, but must be there and point to the tracker.
-  EXPECT_NE(about.controls.at(4).title.text.value_or(""), "");
-  EXPECT_NE(about.controls.at(5).title.text.value_or("").find("issue tracker"), std::string::npos);
+TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
+{
+    const Dialog about = decodeDialog(get(typeDialog, number(2000)).data);
+    expectDialog(
+        about, "About Kelvar", 187, 100,
+        dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+        {{1, "Button", "OK", 68, 79, 50, 14, bsDefPushButton, wsTabStop, 0},
+         {-1, "Static", "1011", 7, 7, 173, 20, ssBitmap | ssCenterImage, 0, wsExClientEdge},
+         {-1, "Static", "Orvo Cross Sums Puzzle", 7, 31, 173, 8, ssCenter | ssWordEllipsis, 0, 0},
+         {-1, "Static", "NULL Version, not completed yet!", 7, 42, 173, 8, ssCenter, 0, 0},
+         {-1, "Static", about.controls.at(4).title.text.value_or(""), 7, 53, 173, 8, ssCenter, 0, 0},
+         {-1, "Static", about.controls.at(5).title.text.value_or(""), 7, 64, 173, 8, ssCenter, 0, 0}});
+    // The notice and contact lines are free text, but must be there and point to the tracker.
+    EXPECT_NE(about.controls.at(4).title.text.value_or(""), "");
+    EXPECT_NE(about.controls.at(5).title.text.value_or("").find("issue tracker"), std::string::npos);
 }
 
-TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars) {
-  expectDialog(decodeDialog(get(typeDialog, number(3000)).data), "Mouse and Keyboard", 240, 165,
-               dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-               {{1, "Button", "OK", 95, 145, 50, 14, bsDefPushButton, wsTabStop, 0},
-                {3001, "RichEdit", "", 7, 10, 224, 130, esMultiline | esReadOnly, wsTabStop, wsExClientEdge}});
+TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
+{
+    expectDialog(
+        decodeDialog(get(typeDialog, number(3000)).data), "Mouse and Keyboard", 240, 165,
+        dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+        {{1, "Button", "OK", 95, 145, 50, 14, bsDefPushButton, wsTabStop, 0},
+         {3001, "RichEdit", "", 7, 10, 224, 130, esMultiline | esReadOnly, wsTabStop, wsExClientEdge}});
 }
 
-TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest) {
-  for (std::uint16_t n = 1000; n <= 1011; ++n) {
-    const std::vector<std::uint8_t> file = readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" +
-                                                     std::to_string(n) + ".bmp");
-    ASSERT_GT(file.size(), 14u);
-    // A bitmap resource is its file without the 14-byte file header.
-    EXPECT_EQ(get(typeBitmap, number(n)).data, std::vector<std::uint8_t>(file.begin() + 14, file.end()))
-        << "bitmap " << n;
-  }
-  const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(3000));
-  ASSERT_NE(help, nullptr) << "no resource 3000 of type RTF";
-  EXPECT_EQ(help->data, readBytes(KELVAR_HELP_RTF));
+TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
+{
+    for (std::uint16_t n = 1000; n <= 1011; ++n) {
+        const std::vector<std::uint8_t> file =
+            readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" + std::to_string(n) + ".bmp");
+        ASSERT_GT(file.size(), 14u);
+        // A bitmap resource is its file without the 14-byte file header.
+        EXPECT_EQ(get(typeBitmap, number(n)).data, std::vector<std::uint8_t>(file.begin() + 14, file.end()))
+            << "bitmap " << n;
+    }
+    const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(3000));
+    ASSERT_NE(help, nullptr) << "no resource 3000 of type RTF";
+    EXPECT_EQ(help->data, readBytes(KELVAR_HELP_RTF));
 
-  const std::vector<std::uint8_t>& group = get(typeGroupIcon, number(30001)).data;
-  ASSERT_GE(group.size(), 6u + 2 * 14u);
-  EXPECT_EQ(group[4], 2) << "two icon images";
-  EXPECT_EQ(group[6], 32);
-  EXPECT_EQ(group[6 + 14], 16);
+    const std::vector<std::uint8_t>& group = get(typeGroupIcon, number(30001)).data;
+    ASSERT_GE(group.size(), 6u + 2 * 14u);
+    EXPECT_EQ(group[4], 2) << "two icon images";
+    EXPECT_EQ(group[6], 32);
+    EXPECT_EQ(group[6 + 14], 16);
 
-  const std::vector<std::uint8_t>& manifestBytes = get(typeManifest, number(1)).data;
-  const std::string manifest(manifestBytes.begin(), manifestBytes.end());
-  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
-            std::string::npos);
+    const std::vector<std::uint8_t>& manifestBytes = get(typeManifest, number(1)).data;
+    const std::string manifest(manifestBytes.begin(), manifestBytes.end());
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
 }
 
-}  // namespace
-}  // namespace kelvar::res
+} // namespace
+} // namespace kelvar::res

@@ -18,154 +18,168 @@ constexpr Colour red{255, 0, 0};
 constexpr Colour navy{0, 0, 128};
 constexpr Colour black{0, 0, 0};
 
-std::string helpText() {
-  std::ifstream file(KELVAR_HELP_RTF, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+std::string helpText()
+{
+    std::ifstream file(KELVAR_HELP_RTF, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 // One expected paragraph: a heading, an entry (key, tabs, description), a keyless entry or empty.
 struct Line {
-  enum Kind { Heading, Entry, Note, Empty } kind;
-  std::string key;  // heading or key text
-  int tabs = 0;
-  std::string description;
+    enum Kind { Heading, Entry, Note, Empty } kind;
+    std::string key; // heading or key text
+    int tabs = 0;
+    std::string description;
 };
 
-const std::vector<Line>& expectedLines() {
-  static const std::vector<Line> lines{
-      {Line::Heading, "Keyboard Commands:", 0, ""},
-      {Line::Entry, "1-9", 2, "Set cell value (if not locked)"},
-      {Line::Entry, "0", 2, "Clear cell (if not locked)"},
-      {Line::Entry, "Space", 1, "Toggle lock/unlock state"},
-      {Line::Entry, "Enter", 2, "Display context menu"},
-      {Line::Entry, "F5", 2, "Toggle mouse tracking state"},
-      {Line::Entry, "F6", 2, "Toggle auto-lock state"},
-      {Line::Empty, "", 0, ""},
-      {Line::Heading, "Mouse Commands:", 0, ""},
-      {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},
-      {Line::Entry, "Right Click", 1, "Display context menu"},
-      {Line::Entry, "Mouse Wheel", 1, "Change cell value (if not locked)"},
-      {Line::Empty, "", 0, ""},
-      {Line::Heading, "Additional Commands:", 0, ""},
-      {Line::Note, "", 0, "Hold down the SHIFT key while hovering the mouse to lock cells."},
-      {Line::Note, "", 0, "Hold down the CTRL key while hovering the mouse to unlock cells."},
-      {Line::Empty, "", 0, ""}};
-  return lines;
+const std::vector<Line>& expectedLines()
+{
+    static const std::vector<Line> lines{
+        {Line::Heading, "Keyboard Commands:", 0, ""},
+        {Line::Entry, "1-9", 2, "Set cell value (if not locked)"},
+        {Line::Entry, "0", 2, "Clear cell (if not locked)"},
+        {Line::Entry, "Space", 1, "Toggle lock/unlock state"},
+        {Line::Entry, "Enter", 2, "Display context menu"},
+        {Line::Entry, "F5", 2, "Toggle mouse tracking state"},
+        {Line::Entry, "F6", 2, "Toggle auto-lock state"},
+        {Line::Empty, "", 0, ""},
+        {Line::Heading, "Mouse Commands:", 0, ""},
+        {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},
+        {Line::Entry, "Right Click", 1, "Display context menu"},
+        {Line::Entry, "Mouse Wheel", 1, "Change cell value (if not locked)"},
+        {Line::Empty, "", 0, ""},
+        {Line::Heading, "Additional Commands:", 0, ""},
+        {Line::Note, "", 0, "Hold down the SHIFT key while hovering the mouse to lock cells."},
+        {Line::Note, "", 0, "Hold down the CTRL key while hovering the mouse to unlock cells."},
+        {Line::Empty, "", 0, ""}};
+    return lines;
 }
 
 class HelpText : public testing::Test {
- protected:
-  void SetUp() override { doc = parse(helpText()); }
+protected:
+    void SetUp() override { doc = parse(helpText()); }
 
-  Colour colourOf(const TextRun& run) const {
-    if (run.colour <= 0 || static_cast<std::size_t>(run.colour) >= doc.colours.size() ||
-        !doc.colours[static_cast<std::size_t>(run.colour)]) {
-      ADD_FAILURE() << "run \"" << run.text << "\" has no colour of the table";
-      return Colour{-1, -1, -1};
+    Colour colourOf(const TextRun& run) const
+    {
+        if (run.colour <= 0 || static_cast<std::size_t>(run.colour) >= doc.colours.size() ||
+            !doc.colours[static_cast<std::size_t>(run.colour)]) {
+            ADD_FAILURE() << "run \"" << run.text << "\" has no colour of the table";
+            return Colour{-1, -1, -1};
+        }
+        return *doc.colours[static_cast<std::size_t>(run.colour)];
     }
-    return *doc.colours[static_cast<std::size_t>(run.colour)];
-  }
 
-  void expectRun(const TextRun& run, const std::string& text, Colour colour, bool emphasised) const {
-    EXPECT_EQ(run.text, text);
-    EXPECT_EQ(colourOf(run), colour) << run.text;
-    EXPECT_EQ(run.bold, emphasised) << run.text;
-    EXPECT_EQ(run.underline, emphasised) << run.text;
-  }
+    void expectRun(const TextRun& run, const std::string& text, Colour colour, bool emphasised) const
+    {
+        EXPECT_EQ(run.text, text);
+        EXPECT_EQ(colourOf(run), colour) << run.text;
+        EXPECT_EQ(run.bold, emphasised) << run.text;
+        EXPECT_EQ(run.underline, emphasised) << run.text;
+    }
 
-  Document doc;
+    Document doc;
 };
 
-TEST_F(HelpText, IsAnsiCodePage1252InUsEnglishWithOneSwissFontAndThreeColours) {
-  EXPECT_TRUE(doc.headerWords.contains("rtf"));
-  EXPECT_TRUE(doc.headerWords.contains("ansi"));
-  EXPECT_EQ(doc.headerWords["ansicpg"], 1252);
-  EXPECT_EQ(doc.headerWords["deflang"], 1033);
-  ASSERT_EQ(doc.fonts.size(), 1u);
-  EXPECT_EQ(doc.fonts[0].family, "swiss");
-  EXPECT_EQ(doc.fonts[0].name, "Microsoft Sans Serif");
-  // After the automatic colour: red, navy and black.
-  ASSERT_EQ(doc.colours.size(), 4u);
-  EXPECT_FALSE(doc.colours[0].has_value());
-  EXPECT_EQ(doc.colours[1], red);
-  EXPECT_EQ(doc.colours[2], navy);
-  EXPECT_EQ(doc.colours[3], black);
-  for (const Paragraph& p : doc.paragraphs)
-    for (const TextRun& run : p.runs) {
-      EXPECT_EQ(run.font, doc.fonts[0].number) << run.text;
-      EXPECT_EQ(run.halfPoints, 16) << run.text << " is not at 8 points";
-    }
+TEST_F(HelpText, IsAnsiCodePage1252InUsEnglishWithOneSwissFontAndThreeColours)
+{
+    EXPECT_TRUE(doc.headerWords.contains("rtf"));
+    EXPECT_TRUE(doc.headerWords.contains("ansi"));
+    EXPECT_EQ(doc.headerWords["ansicpg"], 1252);
+    EXPECT_EQ(doc.headerWords["deflang"], 1033);
+    ASSERT_EQ(doc.fonts.size(), 1u);
+    EXPECT_EQ(doc.fonts[0].family, "swiss");
+    EXPECT_EQ(doc.fonts[0].name, "Microsoft Sans Serif");
+    // After the automatic colour: red, navy and black.
+    ASSERT_EQ(doc.colours.size(), 4u);
+    EXPECT_FALSE(doc.colours[0].has_value());
+    EXPECT_EQ(doc.colours[1], red);
+    EXPECT_EQ(doc.colours[2], navy);
+    EXPECT_EQ(doc.colours[3], black);
+    for (const Paragraph& p : doc.paragraphs)
+        for (const TextRun& run : p.runs) {
+            EXPECT_EQ(run.font, doc.fonts[0].number) << run.text;
+            EXPECT_EQ(run.halfPoints, 16) << run.text << " is not at 8 points";
+        }
 }
 
-TEST_F(HelpText, HoldsTheSectionsAndEntriesInOrderWithTheirFormats) {
-  ASSERT_EQ(doc.paragraphs.size(), expectedLines().size());
-  EXPECT_EQ(doc.trailingText, "");
-  for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
-    const Paragraph& p = doc.paragraphs[i];
-    const Line& line = expectedLines()[i];
-    SCOPED_TRACE(testing::Message() << "paragraph " << i << " \"" << line.key << line.description << "\"");
-    switch (line.kind) {
-      case Line::Heading:
-        EXPECT_EQ(p.leftIndent, 0);
-        ASSERT_EQ(p.runs.size(), 1u);
-        expectRun(p.runs[0], line.key, red, true);
-        break;
-      case Line::Entry:
-        EXPECT_EQ(p.leftIndent, 180);
-        ASSERT_EQ(p.runs.size(), 2u);
-        expectRun(p.runs[0], line.key, navy, true);
-        expectRun(p.runs[1], std::string(static_cast<std::size_t>(line.tabs), '\t') + line.description, black, false);
-        break;
-      case Line::Note:
-        EXPECT_EQ(p.leftIndent, 180);
-        ASSERT_EQ(p.runs.size(), 1u);
-        expectRun(p.runs[0], line.description, black, false);
-        break;
-      case Line::Empty:
-        EXPECT_TRUE(p.runs.empty());
-        break;
+TEST_F(HelpText, HoldsTheSectionsAndEntriesInOrderWithTheirFormats)
+{
+    ASSERT_EQ(doc.paragraphs.size(), expectedLines().size());
+    EXPECT_EQ(doc.trailingText, "");
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+        const Paragraph& p = doc.paragraphs[i];
+        const Line& line = expectedLines()[i];
+        SCOPED_TRACE(testing::Message()
+                     << "paragraph " << i << " \"" << line.key << line.description << "\"");
+        switch (line.kind) {
+        case Line::Heading:
+            EXPECT_EQ(p.leftIndent, 0);
+            ASSERT_EQ(p.runs.size(), 1u);
+            expectRun(p.runs[0], line.key, red, true);
+            break;
+        case Line::Entry:
+            EXPECT_EQ(p.leftIndent, 180);
+            ASSERT_EQ(p.runs.size(), 2u);
+            expectRun(p.runs[0], line.key, navy, true);
+            expectRun(p.runs[1], std::string(static_cast<std::size_t>(line.tabs), '\t') + line.description,
+                      black, false);
+            break;
+        case Line::Note:
+            EXPECT_EQ(p.leftIndent, 180);
+            ASSERT_EQ(p.runs.size(), 1u);
+            expectRun(p.runs[0], line.description, black, false);
+            break;
+        case Line::Empty:
+            EXPECT_TRUE(p.runs.empty());
+            break;
+        }
     }
-  }
 }
 
 #if defined(__unix__)
 // unrtf's HTML rendering, or empty when unrtf is not installed.
-std::string unrtfHtml() {
-  const std::string command = std::string("unrtf --html '") + KELVAR_HELP_RTF + "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return {};
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
+std::string unrtfHtml()
+{
+    const std::string command = std::string("unrtf --html '") + KELVAR_HELP_RTF + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return {};
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        out.append(buffer, n);
+    return out;
 }
 
-TEST(HelpTextInUnrtf, ShowsRedHeadingsAndNavyBoldUnderlinedKeysInOrder) {
-  const std::string html = unrtfHtml();
-  if (html.find("<body>") == std::string::npos) GTEST_SKIP() << "unrtf is not installed";
-  std::size_t at = html.find("<body>");
-  for (const Line& line : expectedLines()) {
-    if (line.kind == Line::Empty) continue;
-    if (line.kind == Line::Heading) {
-      const std::size_t found = html.find(line.key, at);
-      ASSERT_NE(found, std::string::npos) << line.key;
-      const std::size_t colour = html.rfind("<font color=", found);
-      EXPECT_EQ(html.compare(colour, 21, "<font color=\"#ff0000\""), 0) << line.key << " is not red";
-      at = found;
-    } else if (line.kind == Line::Entry) {
-      const std::string key = "<font color=\"#000080\"><u><b>" + line.key + "</b></u></font>";
-      const std::size_t found = html.find(key, at);
-      ASSERT_NE(found, std::string::npos) << line.key << " is not a navy, bold, underlined key here";
-      at = found;
+TEST(HelpTextInUnrtf, ShowsRedHeadingsAndNavyBoldUnderlinedKeysInOrder)
+{
+    const std::string html = unrtfHtml();
+    if (html.find("<body>") == std::string::npos)
+        GTEST_SKIP() << "unrtf is not installed";
+    std::size_t at = html.find("<body>");
+    for (const Line& line : expectedLines()) {
+        if (line.kind == Line::Empty)
+            continue;
+        if (line.kind == Line::Heading) {
+            const std::size_t found = html.find(line.key, at);
+            ASSERT_NE(found, std::string::npos) << line.key;
+            const std::size_t colour = html.rfind("<font color=", found);
+            EXPECT_EQ(html.compare(colour, 21, "<font color=\"#ff0000\""), 0) << line.key << " is not red";
+            at = found;
+        } else if (line.kind == Line::Entry) {
+            const std::string key = "<font color=\"#000080\"><u><b>" + line.key + "</b></u></font>";
+            const std::size_t found = html.find(key, at);
+            ASSERT_NE(found, std::string::npos) << line.key << " is not a navy, bold, underlined key here";
+            at = found;
+        }
+        const std::size_t description = html.find(line.description, at);
+        ASSERT_NE(description, std::string::npos) << line.description;
+        at = description;
     }
-    const std::size_t description = html.find(line.description, at);
-    ASSERT_NE(description, std::string::npos) << line.description;
-    at = description;
-  }
 }
 #endif
 
-}  // namespace
-}  // namespace kelvar::rtf
+} // namespace
+} // namespace kelvar::rtf

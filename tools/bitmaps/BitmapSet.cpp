@@ -26,95 +26,112 @@ constexpr int bannerHeight = 32;
 
 // Copies the whole of `source` with its top-left corner at (x, y); a source too large for the
 // target is an error in the art, not something to clip.
-void paste(RgbImage& target, const RgbImage& source, int x, int y) {
-  if (x < 0 || y < 0 || x + source.width > target.width || y + source.height > target.height)
-    throw std::runtime_error("a picture does not fit where it goes");
-  for (int sy = 0; sy < source.height; ++sy)
-    for (int sx = 0; sx < source.width; ++sx) target.at(x + sx, y + sy) = source.at(sx, sy);
+void paste(RgbImage& target, const RgbImage& source, int x, int y)
+{
+    if (x < 0 || y < 0 || x + source.width > target.width || y + source.height > target.height)
+        throw std::runtime_error("a picture does not fit where it goes");
+    for (int sy = 0; sy < source.height; ++sy)
+        for (int sx = 0; sx < source.width; ++sx)
+            target.at(x + sx, y + sy) = source.at(sx, sy);
 }
 
 // Digits 0 to 9, then a blank glyph of background only.
-RgbImage digitStrip(const ArtFile& glyphs, int width, int height, RgbColor ink, RgbColor background) {
-  constexpr int glyphCount = 11;
-  RgbImage strip(width * glyphCount, height, background);
-  for (int digit = 0; digit < 10; ++digit) {
-    const ArtPicture& glyph = glyphs.picture(std::to_string(digit));
-    if (glyph.width() != width || glyph.height() != height)
-      throw std::runtime_error("digit glyph " + std::to_string(digit) + " is not " +
-                               std::to_string(width) + " x " + std::to_string(height));
-    paste(strip, renderShaded(glyph, ink, background), digit * width, 0);
-  }
-  return strip;
+RgbImage digitStrip(const ArtFile& glyphs, int width, int height, RgbColor ink, RgbColor background)
+{
+    constexpr int glyphCount = 11;
+    RgbImage strip(width * glyphCount, height, background);
+    for (int digit = 0; digit < 10; ++digit) {
+        const ArtPicture& glyph = glyphs.picture(std::to_string(digit));
+        if (glyph.width() != width || glyph.height() != height)
+            throw std::runtime_error("digit glyph " + std::to_string(digit) + " is not " +
+                                     std::to_string(width) + " x " + std::to_string(height));
+        paste(strip, renderShaded(glyph, ink, background), digit * width, 0);
+    }
+    return strip;
 }
 
-RgbColor cellInside(int image, int x, int y) {
-  if (image < 8) return image % 4 == 1 ? blue : image % 4 == 3 ? lightGrey : black;
-  if (image == 12) return darkGreen;
-  if (x == y) return lightGrey;
-  const bool horzError = image == 9 || image == 11;  // the triangle right of the diagonal
-  const bool vertError = image == 10 || image == 11;
-  if (x > y) return horzError ? darkRed : darkGreen;
-  return vertError ? darkRed : darkGreen;
+RgbColor cellInside(int image, int x, int y)
+{
+    if (image < 8)
+        return image % 4 == 1 ? blue : image % 4 == 3 ? lightGrey : black;
+    if (image == 12)
+        return darkGreen;
+    if (x == y)
+        return lightGrey;
+    const bool horzError = image == 9 || image == 11; // the triangle right of the diagonal
+    const bool vertError = image == 10 || image == 11;
+    if (x > y)
+        return horzError ? darkRed : darkGreen;
+    return vertError ? darkRed : darkGreen;
 }
 
 // A sunken one-pixel frame: dark top and left edges, light bottom and right edges.
-RgbColor cellPixel(int image, int x, int y) {
-  if (x == 0 || y == 0) return darkGrey;
-  if (x == cellSize - 1 || y == cellSize - 1) return lightGrey;
-  return cellInside(image, x, y);
+RgbColor cellPixel(int image, int x, int y)
+{
+    if (x == 0 || y == 0)
+        return darkGrey;
+    if (x == cellSize - 1 || y == cellSize - 1)
+        return lightGrey;
+    return cellInside(image, x, y);
 }
 
-RgbImage cellBackgrounds() {
-  RgbImage strip(cellSize * cellImageCount, cellSize, black);
-  for (int image = 0; image < cellImageCount; ++image)
-    for (int y = 0; y < cellSize; ++y)
-      for (int x = 0; x < cellSize; ++x) strip.at(image * cellSize + x, y) = cellPixel(image, x, y);
-  return strip;
+RgbImage cellBackgrounds()
+{
+    RgbImage strip(cellSize * cellImageCount, cellSize, black);
+    for (int image = 0; image < cellImageCount; ++image)
+        for (int y = 0; y < cellSize; ++y)
+            for (int x = 0; x < cellSize; ++x)
+                strip.at(image * cellSize + x, y) = cellPixel(image, x, y);
+    return strip;
 }
 
-RgbImage cellPicture(const ArtSources& sources, const char* size) {
-  return renderColoured(sources.cellPicture.picture(size), sources.cellPicture.legend());
+RgbImage cellPicture(const ArtSources& sources, const char* size)
+{
+    return renderColoured(sources.cellPicture.picture(size), sources.cellPicture.legend());
 }
 
 // The cell at the left, the name centred in the room to its right.
-RgbImage banner(const ArtSources& sources) {
-  RgbImage result(bannerWidth, bannerHeight, white);
-  const RgbImage cell = cellPicture(sources, "32");
-  paste(result, cell, 0, 0);
+RgbImage banner(const ArtSources& sources)
+{
+    RgbImage result(bannerWidth, bannerHeight, white);
+    const RgbImage cell = cellPicture(sources, "32");
+    paste(result, cell, 0, 0);
 
-  const RgbImage word = renderShaded(sources.bannerWord.picture("Kelvar"), black, white);
-  paste(result, word, cell.width + (bannerWidth - cell.width - word.width) / 2,
-        (bannerHeight - word.height) / 2);
-  return result;
+    const RgbImage word = renderShaded(sources.bannerWord.picture("Kelvar"), black, white);
+    paste(result, word, cell.width + (bannerWidth - cell.width - word.width) / 2,
+          (bannerHeight - word.height) / 2);
+    return result;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources) {
-  const auto large = [&](RgbColor ink, RgbColor background) {
-    return digitStrip(sources.largeDigits, 10, 19, ink, background);
-  };
-  const auto small = [&](RgbColor ink, RgbColor background) {
-    return digitStrip(sources.smallDigits, 5, 9, ink, background);
-  };
-  std::vector<NumberedBitmap> bitmaps;
-  bitmaps.push_back({1000, large(brightGreen, black)});
-  bitmaps.push_back({1001, large(yellow, blue)});
-  bitmaps.push_back({1002, large(lightGrey, black)});
-  bitmaps.push_back({1003, large(black, lightGrey)});
-  bitmaps.push_back({1004, small(white, darkGreen)});
-  bitmaps.push_back({1005, small(yellow, darkRed)});
-  bitmaps.push_back({1006, cellBackgrounds()});
-  bitmaps.push_back({1007, large(red, black)});
-  bitmaps.push_back({1008, large(red, blue)});
-  bitmaps.push_back({1009, large(red, black)});
-  bitmaps.push_back({1010, large(red, lightGrey)});
-  bitmaps.push_back({1011, banner(sources)});
-  return bitmaps;
+std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
+{
+    const auto large = [&](RgbColor ink, RgbColor background) {
+        return digitStrip(sources.largeDigits, 10, 19, ink, background);
+    };
+    const auto small = [&](RgbColor ink, RgbColor background) {
+        return digitStrip(sources.smallDigits, 5, 9, ink, background);
+    };
+    std::vector<NumberedBitmap> bitmaps;
+    bitmaps.push_back({1000, large(brightGreen, black)});
+    bitmaps.push_back({1001, large(yellow, blue)});
+    bitmaps.push_back({1002, large(lightGrey, black)});
+    bitmaps.push_back({1003, large(black, lightGrey)});
+    bitmaps.push_back({1004, small(white, darkGreen)});
+    bitmaps.push_back({1005, small(yellow, darkRed)});
+    bitmaps.push_back({1006, cellBackgrounds()});
+    bitmaps.push_back({1007, large(red, black)});
+    bitmaps.push_back({1008, large(red, blue)});
+    bitmaps.push_back({1009, large(red, black)});
+    bitmaps.push_back({1010, large(red, lightGrey)});
+    bitmaps.push_back({1011, banner(sources)});
+    return bitmaps;
 }
 
-std::vector<RgbImage> makeIconPictures(const ArtSources& sources) {
-  return {cellPicture(sources, "32"), cellPicture(sources, "16")};
+std::vector<RgbImage> makeIconPictures(const ArtSources& sources)
+{
+    return {cellPicture(sources, "32"), cellPicture(sources, "16")};
 }
 
-}  // namespace kelvar::bitmaps
+} // namespace kelvar::bitmaps

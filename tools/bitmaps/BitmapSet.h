@@ -9,15 +9,15 @@
 namespace kelvar::bitmaps {
 
 struct ArtSources {
-  ArtFile largeDigits;    // pictures "0" to "9", 10 x 19
-  ArtFile smallDigits;    // pictures "0" to "9", 5 x 9, full ink or none
-  ArtFile cellPicture;    // pictures "32" and "16" with their legend: the icon's cell
-  ArtFile bannerWord;     // picture "Kelvar": the name, ink only
+    ArtFile largeDigits; // pictures "0" to "9", 10 x 19
+    ArtFile smallDigits; // pictures "0" to "9", 5 x 9, full ink or none
+    ArtFile cellPicture; // pictures "32" and "16" with their legend: the icon's cell
+    ArtFile bannerWord;  // picture "Kelvar": the name, ink only
 };
 
 struct NumberedBitmap {
-  int number;  // the resource number
-  RgbImage image;
+    int number; // the resource number
+    RgbImage image;
 };
 
 // Bitmaps 1000 to 1011 in number order.
@@ -25,4 +25,4 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);
 
-}  // namespace kelvar::bitmaps
+} // namespace kelvar::bitmaps

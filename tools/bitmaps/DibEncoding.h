@@ -17,4 +17,4 @@ std::vector<std::uint8_t> encodeBmp8(const RgbImage& image);
 // opaque. Throws when a colour is not in that palette or a picture is larger than 256 pixels.
 std::vector<std::uint8_t> encodeIcon16(const std::vector<RgbImage>& pictures);
 
-}  // namespace kelvar::bitmaps
+} // namespace kelvar::bitmaps

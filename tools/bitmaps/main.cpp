@@ -14,34 +14,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kelvar::bitmaps;
 
-void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kelvar-bitmaps <source folder> <output folder>\n";
-    return 2;
-  }
-  try {
-    const fs::path sourceDir = argv[1];
-    const fs::path outputDir = argv[2];
-    const ArtSources sources{ArtFile::load(sourceDir / "digits-large.txt"),
-                             ArtFile::load(sourceDir / "digits-small.txt"),
-                             ArtFile::load(sourceDir / "cell.txt"),
-                             ArtFile::load(sourceDir / "banner-word.txt")};
-    fs::create_directories(outputDir);
-    for (const NumberedBitmap& bitmap : makeBitmaps(sources))
-      writeFile(outputDir / ("bitmap" + std::to_string(bitmap.number) + ".bmp"),
-                encodeBmp8(bitmap.image));
-    writeFile(outputDir / "kelvar.ico", encodeIcon16(makeIconPictures(sources)));
-  } catch (const std::exception& e) {
-    std::cerr << "kelvar-bitmaps: " << e.what() << '\n';
-    return 1;
-  }
-  return 0;
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: kelvar-bitmaps <source folder> <output folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path sourceDir = argv[1];
+        const fs::path outputDir = argv[2];
+        const ArtSources sources{
+            ArtFile::load(sourceDir / "digits-large.txt"), ArtFile::load(sourceDir / "digits-small.txt"),
+            ArtFile::load(sourceDir / "cell.txt"), ArtFile::load(sourceDir / "banner-word.txt")};
+        fs::create_directories(outputDir);
+        for (const NumberedBitmap& bitmap : makeBitmaps(sources))
+            writeFile(outputDir / ("bitmap" + std::to_string(bitmap.number) + ".bmp"),
+                      encodeBmp8(bitmap.image));
+        writeFile(outputDir / "kelvar.ico", encodeIcon16(makeIconPictures(sources)));
+    } catch (const std::exception& e) {
+        std::cerr << "kelvar-bitmaps: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
