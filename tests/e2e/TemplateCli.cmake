@@ -4,18 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_puzzle)
-  execute_process(COMMAND "${PUZZLE}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(code "${code}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}\n--- expected:\n${expected}\n--- actual:\n${actual}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
 
 function(expect_refusal what message)
   run_puzzle(${ARGN})
