@@ -16,6 +16,11 @@ struct TemplateCase {
     std::optional<std::string> failure;
 };
 
+void PrintTo(const TemplateCase& tc, std::ostream* out)
+{
+    *out << tc.name;
+}
+
 std::vector<std::uint8_t> patternOf(const std::vector<std::string>& rows)
 {
     std::vector<std::uint8_t> pattern;
@@ -83,6 +88,13 @@ struct OptionsCase {
     std::uint16_t maxField;
     std::uint8_t expected;
 };
+
+void PrintTo(const OptionsCase& oc, std::ostream* out)
+{
+    for (const std::string& row : oc.grid)
+        *out << row << '/';
+    *out << " cell (" << oc.row << ", " << oc.column << ") fields " << oc.minField << ".." << oc.maxField;
+}
 
 class CellOptions : public testing::TestWithParam<OptionsCase> {};
 
