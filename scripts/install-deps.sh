@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Installs every package the build and the tests need on a fresh Debian 12, as root.
+# Installs the Debian 12 packages that Kelvar needs, as root: `run` for building and running the
+# native programs, `test` (the default) for every build and test, Windows and Wine included.
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
-native=(build-essential cmake ninja-build pkg-config git
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
-        libpng-dev zlib1g-dev
-        clang libclang-rt-14-dev
-        unrtf)
+run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev)
+tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+       clang libclang-rt-14-dev
+       unrtf)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps openbox)
 
-want=("${native[@]}")
-[ "${KELVAR_NATIVE_ONLY:-0}" = 1 ] || want+=("${windows[@]}")
+case "${1:-test}" in
+  run) want=("${run[@]}") ;;
+  test) want=("${run[@]}" "${tests[@]}" "${windows[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

@@ -2,7 +2,7 @@
 # Installs what is missing, builds natively and prints a puzzle. Arguments go to kelvar-puzzle.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-KELVAR_NATIVE_ONLY=1 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" run
 build=${KELVAR_BUILD_DIR:-$root/build/run}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVAR_TESTS=OFF -DKELVAR_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target kelvar-puzzle >/dev/null

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 build=${KELVAR_BUILD_DIR:-$root/build/ci}
 jobs=$(nproc)
 
