@@ -1,5 +1,8 @@
-// A menu whose items are addressed by command id: check marks and greying only show state.
+// A menu whose items are addressed by command id: check marks and greying only show state; the
+// check mark can be read back, and the menu can be popped up on its own.
 #pragma once
+
+#include "platform/Rect.h"
 
 #include <cstdint>
 
@@ -7,12 +10,19 @@ namespace kelvar {
 
 using CommandId = std::uint16_t;
 
+// The mouse button that chooses items of a popped-up menu.
+enum class TrackButton : std::uint8_t { Left, Right };
+
 class Menu {
 public:
     virtual ~Menu() = default;
 
     virtual void setItemChecked(CommandId command, bool checked) = 0;
     virtual void setItemGrayed(CommandId command, bool grayed) = 0;
+    virtual bool isItemChecked(CommandId command) const = 0;
+    // Shows the menu with its top-left corner at the screen point; the chosen item arrives later
+    // as a command of the main window.
+    virtual void popUp(Point screen, TrackButton button) = 0;
 };
 
 } // namespace kelvar

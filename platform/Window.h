@@ -1,4 +1,5 @@
-// The main window as the play rules see it: a surface whose parts can be marked for repainting.
+// The main window as the shell sees it: a surface whose parts can be marked for repainting, with a
+// frame that can be measured, moved and shown.
 #pragma once
 
 #include "platform/Rect.h"
@@ -9,8 +10,19 @@ class Window {
 public:
     virtual ~Window() = default;
 
-    // Marks the rectangle for the next paint; with erase false its background is not cleared first.
+    // Marks the rectangle (client coordinates) for the next paint; with erase false its
+    // background is not cleared first.
     virtual void invalidateRect(const Rect& rect, bool erase) = 0;
+    virtual void invalidateClient(bool erase) = 0;
+
+    virtual Size clientSize() const = 0;
+    // The whole window, frame included, in screen coordinates.
+    virtual Rect frameRect() const = 0;
+    virtual void move(const Rect& frame, bool repaint) = 0;
+    virtual void show() = 0;
+    // Asks the window to close as its close box does; the close happens later, in the message loop.
+    virtual void postClose() = 0;
+    virtual Point clientToScreen(Point client) const = 0;
 };
 
 } // namespace kelvar

@@ -1,0 +1,67 @@
+// The scripted modal loop: initialize, the first paint, then the user's steps until the dialog ends.
+#include "ScriptedDialogs.h"
+
+namespace kelvar {
+
+void RecordingDialogControls::perform(const DialogStep& step)
+{
+    switch (step.kind) {
+    case DialogStep::Command:
+        if (events_.command)
+            events_.command(step.control, 0);
+        break;
+    case DialogStep::Close:
+        if (events_.close)
+            events_.close();
+        break;
+    case DialogStep::Scroll:
+        trackbars[step.control].position = step.value;
+        if (events_.scroll)
+            events_.scroll(step.control);
+        break;
+    case DialogStep::Check:
+        checks[step.control] = !isChecked(step.control);
+        if (events_.command)
+            events_.command(step.control, 0);
+        break;
+    }
+}
+
+void RecordingDialogControls::pumpMessages()
+{
+    ++pumps;
+    pumping_ = true;
+    if (onPump)
+        onPump(*this);
+    const auto steps = script_.atPump.find(pumps);
+    if (steps != script_.atPump.end())
+        for (const DialogStep& step : steps->second)
+            perform(step);
+    pumping_ = false;
+}
+
+int ScriptedDialogs::runDialog(DialogId id, const DialogEvents& events)
+{
+    logCall(log, "dialog " + std::to_string(id));
+    if (failCreate)
+        return DialogFailed;
+    static const DialogScript none;
+    const DialogScript& script = nextScript_ < scripts.size() ? scripts[nextScript_++] : none;
+    RecordingDialogControls controls(events, script);
+    controls.onPump = onPump;
+    if (events.initialize)
+        events.initialize(controls);
+    if (events.paint)
+        events.paint();
+    std::size_t next = 0;
+    while (!controls.result && next < script.idle.size())
+        controls.perform(script.idle[next++]);
+    const bool ranOut = !controls.result;
+    const int result = controls.result.value_or(DialogCancel);
+    runs.push_back({id, result, controls.trackbars, controls.checks, controls.texts, controls.enabled,
+                    controls.richText, controls.faceColoured, controls.progressMaximum,
+                    controls.progressPositions, controls.pumps, ranOut});
+    return result;
+}
+
+} // namespace kelvar

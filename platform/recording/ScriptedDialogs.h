@@ -1,0 +1,151 @@
+// Modal dialogs that play a script: what the user does while the dialog idles, and what arrives at
+// chosen pumps of its message queue during a long task. The controls keep the state set on them.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/recording/CallLog.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+
+// One thing the user does in a dialog.
+struct DialogStep {
+    enum Kind { Command, Close, Scroll, Check } kind;
+    ControlId control = 0;
+    int value = 0; // Scroll: the trackbar's new position; Check: 1 or 0
+
+    static DialogStep press(ControlId button) { return {Command, button}; }
+    static DialogStep close() { return {Close}; }
+    static DialogStep drag(ControlId trackbar, int position) { return {Scroll, trackbar, position}; }
+    // Clicks a check box: it toggles, then its command arrives.
+    static DialogStep click(ControlId box) { return {Check, box}; }
+};
+
+// One opening of a dialog as the test plans it.
+struct DialogScript {
+    std::vector<DialogStep> idle;                   // in order, while nothing runs
+    std::map<int, std::vector<DialogStep>> atPump;  // delivered by pump number n (from 1)
+};
+
+struct TrackbarState {
+    std::uint16_t minimum = 0;
+    std::uint16_t maximum = 0;
+    int position = 0;
+};
+
+class RecordingDialogControls : public DialogControls {
+public:
+    explicit RecordingDialogControls(const DialogEvents& events, const DialogScript& script)
+        : events_(events), script_(script)
+    {
+    }
+
+    void setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum) override
+    {
+        trackbars[trackbar].minimum = minimum;
+        trackbars[trackbar].maximum = maximum;
+    }
+    void setTrackbarPosition(ControlId trackbar, int position) override
+    {
+        trackbars[trackbar].position = position;
+    }
+    int trackbarPosition(ControlId trackbar) const override
+    {
+        const auto found = trackbars.find(trackbar);
+        return found == trackbars.end() ? 0 : found->second.position;
+    }
+    void setProgressRange(ControlId, std::uint16_t maximum) override { progressMaximum = maximum; }
+    void setProgressPosition(ControlId, int position) override { progressPositions.push_back(position); }
+    void setChecked(ControlId box, bool checked) override { checks[box] = checked; }
+    bool isChecked(ControlId box) const override
+    {
+        const auto found = checks.find(box);
+        return found != checks.end() && found->second;
+    }
+    void setNumber(ControlId control, int value) override { texts[control] = std::to_string(value); }
+    void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
+    void enable(ControlId control, bool enabled) override { this->enabled[control] = enabled; }
+    void setRichTextOnFaceColour(ControlId control) override { faceColoured.push_back(control); }
+    void streamRichText(ControlId control, const TextSource& source) override
+    {
+        std::string& text = richText[control];
+        text.clear();
+        std::vector<char> buffer(static_cast<std::size_t>(streamBufferSize));
+        while (const std::int32_t n = source(buffer.data(), streamBufferSize))
+            text.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    void end(int value) override
+    {
+        if (!result)
+            endedDuringPump = pumping_;
+        result = value;
+    }
+    void pumpMessages() override;
+    void sendCommand(ControlId id) override
+    {
+        if (events_.command)
+            events_.command(id, 0);
+    }
+
+    // Carries out one step of the user's.
+    void perform(const DialogStep& step);
+
+    std::map<ControlId, TrackbarState> trackbars;
+    std::map<ControlId, bool> checks;
+    std::map<ControlId, std::string> texts;
+    std::map<ControlId, bool> enabled; // controls never touched are absent (enabled)
+    std::map<ControlId, std::string> richText;
+    std::vector<ControlId> faceColoured;
+    std::uint16_t progressMaximum = 0;
+    std::vector<int> progressPositions; // every position set, the last one showing now
+    std::optional<int> result;          // set by end(); the last call wins
+    bool endedDuringPump = false;
+    int pumps = 0;
+    std::int32_t streamBufferSize = 64;
+    std::function<void(RecordingDialogControls&)> onPump;
+
+private:
+    const DialogEvents& events_;
+    const DialogScript& script_;
+    bool pumping_ = false;
+};
+
+// Every opening of a dialog with what it ended in and its controls as they were left.
+struct DialogRun {
+    DialogId id;
+    int result;
+    std::map<ControlId, TrackbarState> trackbars;
+    std::map<ControlId, bool> checks;
+    std::map<ControlId, std::string> texts;
+    std::map<ControlId, bool> enabled;
+    std::map<ControlId, std::string> richText;
+    std::vector<ControlId> faceColoured;
+    std::uint16_t progressMaximum;
+    std::vector<int> progressPositions;
+    int pumps;
+    bool ranOutOfSteps; // the script ended while the dialog was still open
+};
+
+// Plays the scripts in order, one per opening; an opening with no script left ends at once
+// with Cancel after its first paint.
+class ScriptedDialogs : public ModalDialogs {
+public:
+    int runDialog(DialogId id, const DialogEvents& events) override;
+
+    std::vector<DialogScript> scripts;
+    std::vector<DialogRun> runs;
+    bool failCreate = false;
+    CallLog* log = nullptr;
+    // Called at every pump before the script's steps, with the dialog's controls.
+    std::function<void(RecordingDialogControls&)> onPump;
+
+private:
+    std::size_t nextScript_ = 0;
+};
+
+} // namespace kelvar
