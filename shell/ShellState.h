@@ -4,6 +4,7 @@
 
 #include "board/AppState.h"
 #include "shell/GenerationSettings.h"
+#include "shell/ShellPlatform.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,12 @@ enum : DialogFlags {
 };
 
 struct ShellState {
-    explicit ShellState(const BoardPlatform& services) : app(services) {}
+    explicit ShellState(const ShellPlatform& services)
+        : platform(services), app(BoardPlatform{services.imageLists, &services.mainWindow, &services.cellMenu})
+    {
+    }
 
+    ShellPlatform platform;
     AppState app;
     std::string statusText; // the menu help line; the status bar shows at most 255 characters
     DialogFlags dialogFlags = 0;

@@ -2,7 +2,7 @@
 // running, no puzzle yet.
 #include "shell/ShellState.h"
 
-#include "platform/recording/RecordingImageLists.h"
+#include "tests/shell/ShellFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 
 TEST(ShellState, StartsWithDefaultSettingsWithinTheirRangesAndNothingRunning)
 {
-    RecordingImageLoader imageLists;
-    const ShellState state(BoardPlatform{imageLists});
+    ShellFakes fakes;
+    const ShellState state(fakes.services);
 
     EXPECT_EQ(state.app.currentBoard, nullptr);
     EXPECT_EQ(state.dialogFlags, 0);
