@@ -14,11 +14,13 @@ function(fail why)
   set(failures "${failures}${current}: ${why}\n" PARENT_SCOPE)
 endfunction()
 
-# The three outputs of a correct implementation, byte for byte.
+# The outputs of a correct implementation, byte for byte; the last one's fill starts afresh four
+# times.
 foreach(case
     "rows6-seed1|--rows;6;--columns;6;--seed;1"
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
-    "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5")
+    "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5"
+    "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
