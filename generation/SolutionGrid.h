@@ -64,7 +64,7 @@ public:
     std::uint16_t cellCount;
     std::unique_ptr<GroupedChoiceStack<SolutionCell>> choiceStack;
     std::vector<SolutionCell> cells;
-    // How often the fills of this grid started afresh; for measurements, never printed.
+    // How often the fill of this grid started afresh; for measurements, never printed.
     std::uint32_t restartCount = 0;
 };
 
