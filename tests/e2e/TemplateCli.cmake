@@ -60,6 +60,29 @@ foreach(size "6;6" "2;5")
   expect("read back ${rows}x${columns}: layout" "${read_back}" "${generated}")
 endforeach()
 
+# 26 x 26: nine squares of digit cells between rows and columns of blocks, whose fills need to
+# start afresh; the outputs are compared by their SHA-256.
+string(REPEAT "0" 9 nine)
+string(REPEAT "${nine}X${nine}X000000\n" 9 band)
+string(REPEAT "${nine}X${nine}X000000\n" 6 last_band)
+string(REPEAT "X" 26 block_row)
+set(squares "${WORK}/squares.txt")
+file(WRITE "${squares}" "26 26 0 X\n${band}${block_row}\n${band}${block_row}\n${last_band}")
+file(SIZE "${squares}" squares_size)
+expect("squares: template size" "${squares_size}" 712)
+foreach(case "90053439d445fd6d0a8e7e7a5943ee4c2cb2af0c97ab8b9e7fcd0f030d4797b7"
+             "12afac6fd043c8c31709cd7280869bad6713372f542775942714d4e43d66193a|--fills;3")
+  string(REPLACE "|" ";" extra "${case}")
+  list(POP_FRONT extra digest)
+  run_puzzle(--template "${squares}" --seed 1 ${extra})
+  list(JOIN extra " " what)
+  set(what "squares --seed 1 ${what}")
+  expect("${what}: exit code" "${code}" 0)
+  expect("${what}: stderr" "${err}" "")
+  string(SHA256 actual "${out}")
+  expect("${what}: SHA-256 of\n${out}" "${actual}" "${digest}")
+endforeach()
+
 # Refusals: the reader's message alone, exit code 1.
 file(WRITE "${WORK}/same.txt" "4 4 0 0\n")
 expect_refusal("same characters" "Digit and block characters must be different!" --template "${WORK}/same.txt")

@@ -22,7 +22,8 @@ const char* const puzzleUsage =
     "  --template FILE         take the pattern from a template file\n"
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
     "  --image FILE            draw the board as the player first sees it into a PNG file\n"
-    "  --answers               with --image: every digit cell shows its answer\n";
+    "  --answers               with --image: every digit cell shows its answer\n"
+    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
 namespace {
 
