@@ -1,6 +1,7 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
 #include "PuzzleImage.h"
+#include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
 
 #include "generation/LayoutGrid.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
 {
     const ParsedOptions parsed = parsePuzzleOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kelvar-puzzle: %s\n", parsed.error.c_str());
+        reportFailure(parsed.error);
         return 2;
     }
     const PuzzleOptions& options = parsed.options;
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     if (options.templateFile) {
         TemplateReading reading = readTemplateFile(*options.templateFile);
         if (!reading.layout) {
-            std::fprintf(stderr, "%s\n", reading.refusal.c_str());
+            reportFailure(fileMessage(*options.templateFile, reading.refusal));
             return 1;
         }
         grid = std::move(reading.layout);
@@ -114,18 +115,22 @@ int main(int argc, char** argv)
     for (std::uint32_t fill = 1; fill < options.fills; ++fill)
         solution = buildSolution(layout, random);
     printSolution(solution);
+    if (const std::optional<std::string> failure = standardOutputFailure()) {
+        reportFailure("cannot write the puzzle: " + *failure);
+        return 1;
+    }
 
     if (options.imageFile) {
         const std::string failure = writePuzzleImage(*options.imageFile, solution, options.answers, KELVAR_BITMAP_DIR);
         if (!failure.empty()) {
-            std::fprintf(stderr, "kelvar-puzzle: %s\n", failure.c_str());
+            reportFailure(failure);
             return 1;
         }
     }
 
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(layout))) {
-            std::fprintf(stderr, "%s\n", failure->c_str());
+            reportFailure(fileMessage(*options.saveTemplateFile, *failure));
             return 1;
         }
     return 0;
