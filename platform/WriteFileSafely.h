@@ -22,12 +22,13 @@ struct FileWriteFailure {
     std::string reason;    // the system's words for it
 };
 
-// Writes the pieces in order as the new content of path. A symbolic link is written through: the
-// link stays and the file it leads to is replaced. A target that exists and is not a regular
-// file is refused before anything is written. A new file gets 0666 less the umask, a replaced
-// one keeps its mode. On failure the target is as it was and the temporary file is gone; no
-// other file is ever removed.
-std::optional<FileWriteFailure> writeFileSafely(const std::string& path, std::span<const std::string_view> pieces);
+// Writes the pieces in order as the new content of path. A target that exists and is not a
+// regular file is refused before anything is written. On failure the target is as it was and the
+// temporary file is gone; no other file is ever removed. On POSIX systems a symbolic link is
+// written through (the link stays and the file it leads to is replaced), a new file gets 0666
+// less the umask and a replaced one keeps its mode.
+std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
+                                                std::span<const std::string_view> pieces);
 
 // Where the temporary file for target goes at the given attempt, counted from 1: a hidden name in
 // the same folder. Names that are taken are passed over, never opened.

@@ -113,8 +113,11 @@ std::string temporaryPathFor(const std::string& target, unsigned attempt)
     return folder + "." + target.substr(folder.size()) + "." + std::to_string(attempt) + ".tmp";
 }
 
-std::optional<FileWriteFailure> writeFileSafely(const std::string& path, std::span<const std::string_view> pieces)
+std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
+                                                std::span<const std::string_view> pieces)
 {
+    if (path.empty()) // would name a temporary file in the working folder
+        return failure(FileWriteFailure::Opening, ENOENT);
     const std::optional<std::string> target = followLinks(path);
     if (!target)
         return failure(FileWriteFailure::Opening, errno);

@@ -1,6 +1,7 @@
 // The safe write on Windows: the temporary file is created with CREATE_NEW, so a name that is
 // taken is never opened; FlushFileBuffers forces its data to disk before MoveFileExA puts it in
-// place.
+// place. A symbolic link is replaced itself here, not followed, and the file gets the folder's
+// default attributes.
 #include "platform/WriteFileSafely.h"
 
 #include <windows.h>
@@ -14,8 +15,8 @@ constexpr unsigned MaxAttempts = 100;
 FileWriteFailure failure(FileWriteFailure::Step step, DWORD error, std::size_t piece = 0)
 {
     char text[256] = "";
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, sizeof text, nullptr);
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                  0, text, sizeof text, nullptr);
     while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == '.'))
         --length;
     return {step, piece, length > 0 ? std::string(text, length) : "error " + std::to_string(error)};
@@ -93,7 +94,8 @@ std::string temporaryPathFor(const std::string& target, unsigned attempt)
     return folder + "." + target.substr(folder.size()) + "." + std::to_string(attempt) + ".tmp";
 }
 
-std::optional<FileWriteFailure> writeFileSafely(const std::string& path, std::span<const std::string_view> pieces)
+std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
+                                                std::span<const std::string_view> pieces)
 {
     if (std::optional<FileWriteFailure> refusal = refusalOf(path))
         return refusal;
@@ -115,7 +117,8 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path, std::sp
             return failure(FileWriteFailure::Writing, GetLastError(), i);
     if (!FlushFileBuffers(temporary->handle) || !temporary->close())
         return failure(FileWriteFailure::Finishing, GetLastError());
-    if (!MoveFileExA(temporary->path.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExA(temporary->path.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return failure(FileWriteFailure::Replacing, GetLastError());
     temporary->placed = true;
     return std::nullopt;

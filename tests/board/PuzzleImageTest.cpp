@@ -102,7 +102,8 @@ TEST_F(PuzzleImage, FailuresNameTheFile)
 TEST_F(PuzzleImage, PassesTheFileCases)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    expectFileWriteCases([&](const std::string& file) { return writePuzzleImage(file, solution, false, folder).empty(); });
+    expectFileWriteCases(
+        [&](const std::string& file) { return writePuzzleImage(file, solution, false, folder).empty(); });
 }
 
 } // namespace

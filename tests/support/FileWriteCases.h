@@ -122,10 +122,10 @@ inline void makeSocket(const fs::path& path)
 
 struct FileWriteCase {
     const char* name;
-    std::string target;                // the path written, inside the case's folder
+    std::string target; // the path written, inside the case's folder
     void (*arrange)(const fs::path& folder);
     bool succeeds;
-    std::string replaced;              // with success: the file that then holds the bytes
+    std::string replaced; // with success: the file that then holds the bytes
     enum Condition { Plain, FailsHalfWay, TargetHeldOpen } condition = Plain;
 };
 
@@ -151,8 +151,9 @@ inline std::vector<FileWriteCase> fileWriteCases()
         {"files and a folder at temporary-looking names survive", t,
          [](const fs::path& folder) {
              const std::string target = (folder / CaseTarget).string();
-             for (const std::string& name : {target + ".tmp", target + "~", (folder / ".target.txt.tmp").string(),
-                                             temporaryPathFor(target, 1), temporaryPathFor(target, 2)})
+             for (const std::string& name :
+                  {target + ".tmp", target + "~", (folder / ".target.txt.tmp").string(),
+                   temporaryPathFor(target, 1), temporaryPathFor(target, 2)})
                  plant(name, "the user's notes");
              fs::create_directory(temporaryPathFor(target, 3));
          },
@@ -175,7 +176,8 @@ inline std::vector<FileWriteCase> fileWriteCases()
          },
          true, t},
         {"a FIFO as target is refused", t,
-         [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / CaseTarget).c_str(), 0644), 0); }, false, ""},
+         [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / CaseTarget).c_str(), 0644), 0); }, false,
+         ""},
         {"a socket as target is refused", t, [](const fs::path& folder) { makeSocket(folder / CaseTarget); },
          false, ""},
         {"a link as target is written through and stays", t,

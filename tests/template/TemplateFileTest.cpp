@@ -75,7 +75,7 @@ TEST_F(TemplateFile, SavePassesTheFileCases)
 TEST_F(TemplateFile, SaveTellsARefusedOrUncreatableTargetAsAnOpenFailure)
 {
     std::filesystem::create_directory(path("folder"));
-    std::vector<std::string> targets = {path("folder"), path("missing/t.txt")};
+    std::vector<std::string> targets = {"", path("folder"), path("missing/t.txt")};
 #if defined(_WIN32)
     targets.push_back(path("NUL"));
 #else
