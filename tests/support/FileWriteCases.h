@@ -197,6 +197,23 @@ inline std::vector<FileWriteCase> fileWriteCases()
     return cases;
 }
 
+inline bool writeUnder(FileWriteCase::Condition condition, const FileWrite& write, const std::string& target,
+                       [[maybe_unused]] std::size_t size)
+{
+#if defined(_WIN32)
+    if (condition == FileWriteCase::TargetHeldOpen) {
+        const std::ifstream held(target); // shared for reading and writing, not for deleting
+        return write(target);
+    }
+#else
+    if (condition == FileWriteCase::FailsHalfWay) {
+        const FileSizeLimit limit(size / 2);
+        return write(target);
+    }
+#endif
+    return write(target);
+}
+
 // Runs every case, each in a folder of its own, against write, whose output is the same bytes
 // every time.
 inline void expectFileWriteCases(const FileWrite& write)
@@ -216,21 +233,7 @@ inline void expectFileWriteCases(const FileWrite& write)
         c.arrange(folder);
         const FolderContents before = folderContents(folder);
 
-        const std::string target = (folder / c.target).string();
-        bool succeeded = false;
-        if (c.condition == FileWriteCase::TargetHeldOpen) {
-            const std::ifstream held(target); // shared for reading and writing, not for deleting
-            succeeded = write(target);
-        } else if (c.condition == FileWriteCase::FailsHalfWay) {
-#if !defined(_WIN32)
-            const FileSizeLimit limit(bytes.size() / 2);
-            succeeded = write(target);
-#endif
-        } else {
-            succeeded = write(target);
-        }
-
-        EXPECT_EQ(succeeded, c.succeeds);
+        EXPECT_EQ(writeUnder(c.condition, write, (folder / c.target).string(), bytes.size()), c.succeeds);
         FolderContents expected = before;
         if (c.succeeds) {
             FolderEntry replaced{"file", bytes, 0};
