@@ -1,6 +1,7 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
 #include "PuzzleImage.h"
+#include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
 {
     const ParsedOptions parsed = parsePuzzleOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kelvar-puzzle: %s\n", parsed.error.c_str());
+        reportFailure(parsed.error);
         return 2;
     }
     const PuzzleOptions& options = parsed.options;
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     if (options.templateFile) {
         TemplateReading reading = readTemplateFile(*options.templateFile);
         if (!reading.layout) {
-            std::fprintf(stderr, "%s\n", reading.refusal.c_str());
+            reportFailure(fileMessage(*options.templateFile, reading.refusal));
             return 1;
         }
         templateLayout = std::move(reading.layout);
@@ -49,19 +50,23 @@ int main(int argc, char** argv)
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
     const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds);
     std::fputs(puzzleText(run).c_str(), stdout);
+    if (const std::optional<std::string> failure = standardOutputFailure()) {
+        reportFailure("cannot write the puzzle: " + *failure);
+        return 1;
+    }
 
     if (options.imageFile) {
         const std::string failure =
             writePuzzleImage(*options.imageFile, run.solution, options.answers, KELVAR_BITMAP_DIR);
         if (!failure.empty()) {
-            std::fprintf(stderr, "kelvar-puzzle: %s\n", failure.c_str());
+            reportFailure(failure);
             return 1;
         }
     }
 
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(run.layout))) {
-            std::fprintf(stderr, "%s\n", failure->c_str());
+            reportFailure(fileMessage(*options.saveTemplateFile, *failure));
             return 1;
         }
     return 0;
