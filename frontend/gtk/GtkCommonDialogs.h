@@ -1,0 +1,36 @@
+// The file choosers and message boxes, modal over the program's top window.
+#pragma once
+
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+
+namespace kelvar {
+
+class GtkMainWindow;
+
+class GtkFileDialogs : public FileDialogs {
+public:
+    explicit GtkFileDialogs(GtkMainWindow& window) : window_(window) {}
+
+    // The default extension is added to a name typed without one, and only then is an existing
+    // file confirmed, so the confirmation names the file that will be written.
+    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
+    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+
+private:
+    std::optional<std::string> ask(const FileDialogRequest& request, bool save);
+
+    GtkMainWindow& window_;
+};
+
+class GtkMessageBoxes : public MessageBoxes {
+public:
+    explicit GtkMessageBoxes(GtkMainWindow& window) : window_(window) {}
+
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+private:
+    GtkMainWindow& window_;
+};
+
+} // namespace kelvar

@@ -1,0 +1,497 @@
+// Dialog widgets from templates, their signals as dialog events, and the help text's view.
+#include "frontend/gtk/GtkDialogs.h"
+
+#include "frontend/gtk/CairoImageLists.h"
+#include "frontend/gtk/EmbeddedResources.h"
+#include "frontend/gtk/GtkMainWindow.h"
+#include "frontend/gtk/MnemonicText.h"
+#include "frontend/gtk/RichText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kelvar {
+
+namespace {
+
+constexpr int Spacing = 12;
+// Default tab stops every half inch, as the rich edit control sets them.
+constexpr int TabTwips = 720;
+// A help text is a few kilobytes; a source that never ends is cut here.
+constexpr std::size_t MaxRichText = 1 << 20;
+
+bool isPushButton(const ScriptControl& c)
+{
+    return c.className == "Button" && !c.hasStyle("BS_AUTOCHECKBOX") && !c.hasStyle("BS_CHECKBOX");
+}
+
+double screenDpi()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    const double dpi = screen ? gdk_screen_get_resolution(screen) : -1;
+    return dpi > 0 ? dpi : 96;
+}
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips * screenDpi() / 1440));
+}
+
+GdkPixbuf* pixbufOf(const RgbImage& image)
+{
+    SurfacePtr surface = surfaceFromImage(image);
+    return gdk_pixbuf_get_from_surface(surface.get(), 0, 0, image.width, image.height);
+}
+
+void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+{
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    gtk_text_buffer_set_text(buffer, "", 0);
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
+    GtkTextIter end;
+    for (const RichParagraph& paragraph : paragraphs) {
+        GtkTextTag* indent = gtk_text_tag_new(nullptr);
+        g_object_set(indent, "left-margin", twipsToPixels(paragraph.leftIndent), nullptr);
+        gtk_text_tag_table_add(table, indent);
+        for (const RichRun& run : paragraph.runs) {
+            GtkTextTag* format = gtk_text_tag_new(nullptr);
+            if (run.colour) {
+                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0, run.colour->blue / 255.0, 1};
+                g_object_set(format, "foreground-rgba", &colour, nullptr);
+            }
+            g_object_set(format, "weight", run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
+                         run.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
+            gtk_text_tag_table_add(table, format);
+            gtk_text_buffer_get_end_iter(buffer, &end);
+            gtk_text_buffer_insert_with_tags(buffer, &end, run.text.data(), static_cast<gint>(run.text.size()),
+                                             format, indent, nullptr);
+            g_object_unref(format);
+        }
+        gtk_text_buffer_get_end_iter(buffer, &end);
+        gtk_text_buffer_insert_with_tags(buffer, &end, "\n", 1, indent, nullptr);
+        g_object_unref(indent);
+    }
+    PangoTabArray* tabs = pango_tab_array_new(32, TRUE);
+    for (int i = 0; i < 32; ++i)
+        pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, (i + 1) * twipsToPixels(TabTwips));
+    gtk_text_view_set_tabs(view, tabs);
+    pango_tab_array_free(tabs);
+}
+
+} // namespace
+
+GtkDialogControls::GtkDialogControls(const ScriptDialog& dialog, const EmbeddedResources& resources,
+                                     GtkWindow* owner, const DialogEvents& events)
+    : resources_(resources), events_(events)
+{
+    dialog_ = gtk_dialog_new();
+    g_object_ref_sink(dialog_);
+    gtk_window_set_title(GTK_WINDOW(dialog_), dialog.caption.c_str());
+    gtk_window_set_modal(GTK_WINDOW(dialog_), TRUE);
+    gtk_window_set_resizable(GTK_WINDOW(dialog_), FALSE);
+    if (owner) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog_), owner);
+        gtk_window_set_position(GTK_WINDOW(dialog_), gtk_widget_get_visible(GTK_WIDGET(owner))
+                                                         ? GTK_WIN_POS_CENTER_ON_PARENT
+                                                         : GTK_WIN_POS_CENTER);
+    }
+    PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(dialog_), nullptr, nullptr);
+    unitX_ = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE) / 4;
+    unitY_ = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+             double(PANGO_SCALE) / 8;
+    pango_font_metrics_unref(metrics);
+    build(dialog);
+    g_signal_connect(dialog_, "response", G_CALLBACK(onResponse), this);
+    g_signal_connect(dialog_, "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(dialog_, "key-press-event", G_CALLBACK(onKeyPress), this);
+    g_signal_connect(dialog_, "draw", G_CALLBACK(onDraw), this);
+}
+
+GtkDialogControls::~GtkDialogControls()
+{
+    if (paintIdle_)
+        g_source_remove(paintIdle_);
+    if (loop_)
+        g_main_loop_unref(loop_);
+    gtk_widget_destroy(dialog_);
+    g_object_unref(dialog_);
+}
+
+// Controls on one line of the template share a row, in their order across; a control alone on its
+// line spans the row.
+void GtkDialogControls::build(const ScriptDialog& dialog)
+{
+    GtkWidget* grid = gtk_grid_new();
+    gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
+    gtk_grid_set_column_spacing(GTK_GRID(grid), Spacing);
+    g_object_set(grid, "margin", Spacing, nullptr);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), grid, TRUE, TRUE, 0);
+
+    std::map<int, std::vector<const ScriptControl*>> rows;
+    for (const ScriptControl& c : dialog.controls)
+        if (!isPushButton(c))
+            rows[c.y].push_back(&c);
+    std::size_t columns = 1;
+    for (auto& [y, row] : rows) {
+        std::sort(row.begin(), row.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+        columns = std::max(columns, row.size());
+    }
+    // A caption's mnemonic moves the focus to the control after it, as on Windows.
+    std::map<const ScriptControl*, const ScriptControl*> following;
+    for (std::size_t i = 0; i + 1 < dialog.controls.size(); ++i)
+        following[&dialog.controls[i]] = &dialog.controls[i + 1];
+
+    std::map<const ScriptControl*, GtkWidget*> made;
+    for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
+        const auto next = following.find(&*it);
+        GtkWidget* target = next != following.end() && made.contains(next->second) ? made[next->second] : nullptr;
+        made[&*it] = isPushButton(*it) ? makeButton(*it) : makeControl(*it, target);
+    }
+    int top = 0;
+    for (const auto& [y, row] : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            gtk_grid_attach(GTK_GRID(grid), made[row[i]], static_cast<int>(i), top,
+                            row.size() == 1 ? static_cast<int>(columns) : 1, 1);
+        ++top;
+    }
+    for (const ScriptControl& c : dialog.controls)
+        if (isPushButton(c)) {
+            gtk_dialog_add_action_widget(GTK_DIALOG(dialog_), made[&c], c.id);
+            if (c.isDefault) {
+                gtk_widget_set_can_default(made[&c], TRUE);
+                gtk_widget_grab_default(made[&c]);
+            }
+        }
+    gtk_widget_show_all(grid);
+}
+
+GtkWidget* GtkDialogControls::makeButton(const ScriptControl& c)
+{
+    GtkWidget* button = gtk_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
+    controls_[c.id] = button;
+    return button;
+}
+
+GtkWidget* GtkDialogControls::makeControl(const ScriptControl& c, GtkWidget* focusTarget)
+{
+    GtkWidget* widget = nullptr;
+    GtkWidget* placed = nullptr; // what goes into the grid, when it is not the control itself
+    if (c.className == "msctls_trackbar32") {
+        widget = gtk_scale_new(GTK_ORIENTATION_HORIZONTAL, gtk_adjustment_new(0, 0, 1, 1, 1, 0));
+        gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
+        gtk_range_set_round_digits(GTK_RANGE(widget), 0);
+        gtk_widget_set_hexpand(widget, TRUE);
+        gtk_widget_set_size_request(widget, static_cast<int>(c.width * unitX_), -1);
+        if (c.hasStyle("TBS_AUTOTICKS"))
+            ticked_.insert(c.id);
+        g_signal_connect(widget, "value-changed", G_CALLBACK(onValueChanged), bindingFor(c.id));
+    } else if (c.className == "msctls_progress32") {
+        widget = gtk_progress_bar_new();
+        gtk_widget_set_hexpand(widget, TRUE);
+        gtk_widget_set_valign(widget, GTK_ALIGN_CENTER);
+        progress_[c.id] = Progress{};
+    } else if (c.className == "RichEdit") {
+        widget = gtk_text_view_new();
+        gtk_text_view_set_editable(GTK_TEXT_VIEW(widget), FALSE);
+        gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
+        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6, nullptr);
+        placed = gtk_frame_new(nullptr);
+        gtk_frame_set_shadow_type(GTK_FRAME(placed), GTK_SHADOW_IN);
+        gtk_container_add(GTK_CONTAINER(placed), widget);
+        gtk_widget_set_size_request(placed, static_cast<int>(c.width * unitX_), static_cast<int>(c.height * unitY_));
+    } else if (c.className == "Button") {
+        widget = gtk_check_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
+        g_signal_connect(widget, "toggled", G_CALLBACK(onToggled), bindingFor(c.id));
+    } else if (c.imageId) {
+        const std::optional<RgbImage> image = resources_.bitmap(static_cast<std::uint16_t>(*c.imageId));
+        widget = gtk_image_new();
+        if (image && image->width > 0) {
+            GdkPixbuf* pixbuf = pixbufOf(*image);
+            gtk_image_set_from_pixbuf(GTK_IMAGE(widget), pixbuf);
+            g_object_unref(pixbuf);
+        }
+        if (c.hasStyle("WS_EX_CLIENTEDGE")) {
+            placed = gtk_frame_new(nullptr);
+            gtk_frame_set_shadow_type(GTK_FRAME(placed), GTK_SHADOW_IN);
+            gtk_widget_set_halign(placed, GTK_ALIGN_CENTER);
+            gtk_container_add(GTK_CONTAINER(placed), widget);
+        }
+    } else {
+        widget = gtk_label_new(nullptr);
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(widget), gtkMnemonic(c.text).c_str());
+        if (c.hasStyle("SS_CENTER")) {
+            gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
+            gtk_widget_set_hexpand(widget, TRUE);
+        } else {
+            gtk_label_set_xalign(GTK_LABEL(widget), 0);
+        }
+        if (c.text.empty())
+            gtk_label_set_width_chars(GTK_LABEL(widget), 2);
+        if (focusTarget)
+            gtk_label_set_mnemonic_widget(GTK_LABEL(widget), focusTarget);
+    }
+    if (c.id != -1)
+        controls_[c.id] = widget;
+    return placed ? placed : widget;
+}
+
+gpointer GtkDialogControls::bindingFor(ControlId id)
+{
+    bindings_.push_back(std::make_unique<Binding>(Binding{this, id}));
+    return bindings_.back().get();
+}
+
+GtkWidget* GtkDialogControls::control(ControlId id) const
+{
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+int GtkDialogControls::run()
+{
+    if (events_.initialize)
+        events_.initialize(*this);
+    gtk_widget_show(dialog_);
+    if (!ended_) {
+        loop_ = g_main_loop_new(nullptr, FALSE);
+        g_main_loop_run(loop_);
+    }
+    gtk_widget_hide(dialog_);
+    return result_;
+}
+
+template <typename Set> void GtkDialogControls::quietly(ControlId id, Set set)
+{
+    GtkWidget* widget = control(id);
+    if (!widget)
+        return;
+    const auto changed = reinterpret_cast<gpointer>(G_CALLBACK(onValueChanged));
+    const auto toggled = reinterpret_cast<gpointer>(G_CALLBACK(onToggled));
+    g_signal_handlers_block_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, changed, nullptr);
+    g_signal_handlers_block_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, toggled, nullptr);
+    set(widget);
+    g_signal_handlers_unblock_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, toggled, nullptr);
+    g_signal_handlers_unblock_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, changed, nullptr);
+}
+
+void GtkDialogControls::setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum)
+{
+    quietly(trackbar, [&](GtkWidget* w) {
+        if (!GTK_IS_SCALE(w))
+            return;
+        gtk_range_set_range(GTK_RANGE(w), minimum, std::max(maximum, minimum));
+        // Page steps of a fifth of the range, as a trackbar takes them.
+        gtk_range_set_increments(GTK_RANGE(w), 1, std::max(1, (maximum - minimum) / 5));
+        gtk_scale_clear_marks(GTK_SCALE(w));
+        if (ticked_.contains(trackbar))
+            for (int value = minimum; value <= maximum; ++value)
+                gtk_scale_add_mark(GTK_SCALE(w), value, GTK_POS_TOP, nullptr);
+    });
+}
+
+void GtkDialogControls::setTrackbarPosition(ControlId trackbar, int position)
+{
+    quietly(trackbar, [&](GtkWidget* w) {
+        if (GTK_IS_RANGE(w))
+            gtk_range_set_value(GTK_RANGE(w), position);
+    });
+}
+
+int GtkDialogControls::trackbarPosition(ControlId trackbar) const
+{
+    GtkWidget* w = control(trackbar);
+    return w && GTK_IS_RANGE(w) ? static_cast<int>(std::lround(gtk_range_get_value(GTK_RANGE(w)))) : 0;
+}
+
+void GtkDialogControls::setProgressRange(ControlId bar, std::uint16_t maximum)
+{
+    const auto found = progress_.find(bar);
+    if (found == progress_.end())
+        return;
+    found->second.maximum = maximum;
+    showProgress(bar);
+}
+
+void GtkDialogControls::setProgressPosition(ControlId bar, int position)
+{
+    const auto found = progress_.find(bar);
+    if (found == progress_.end())
+        return;
+    found->second.position = position;
+    showProgress(bar);
+}
+
+// The position is kept within the range, as a progress bar keeps it.
+void GtkDialogControls::showProgress(ControlId bar)
+{
+    Progress& p = progress_[bar];
+    p.position = std::clamp(p.position, 0, p.maximum);
+    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(control(bar)), p.maximum > 0 ? double(p.position) / p.maximum : 0);
+}
+
+void GtkDialogControls::setChecked(ControlId box, bool checked)
+{
+    quietly(box, [&](GtkWidget* w) {
+        if (GTK_IS_TOGGLE_BUTTON(w))
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), checked);
+    });
+}
+
+bool GtkDialogControls::isChecked(ControlId box) const
+{
+    GtkWidget* w = control(box);
+    return w && GTK_IS_TOGGLE_BUTTON(w) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w));
+}
+
+void GtkDialogControls::setNumber(ControlId control, int value)
+{
+    setText(control, std::to_string(value));
+}
+
+void GtkDialogControls::setText(ControlId id, std::string_view text)
+{
+    GtkWidget* w = control(id);
+    const std::string label = gtkMnemonic(text);
+    if (!w)
+        return;
+    if (GTK_IS_LABEL(w))
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(w), label.c_str());
+    else if (GTK_IS_BUTTON(w))
+        gtk_button_set_label(GTK_BUTTON(w), label.c_str());
+}
+
+void GtkDialogControls::enable(ControlId control, bool enabled)
+{
+    if (GtkWidget* w = this->control(control))
+        gtk_widget_set_sensitive(w, enabled);
+}
+
+void GtkDialogControls::setRichTextOnFaceColour(ControlId control)
+{
+    GtkWidget* w = this->control(control);
+    if (!w)
+        return;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "textview, textview text { background-color: @theme_bg_color; }", -1,
+                                    nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+void GtkDialogControls::streamRichText(ControlId control, const TextSource& source)
+{
+    GtkWidget* w = this->control(control);
+    if (!w || !GTK_IS_TEXT_VIEW(w))
+        return;
+    std::string text;
+    char piece[4096];
+    for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
+        text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
+    try {
+        fillTextView(GTK_TEXT_VIEW(w), readRichText(text));
+    } catch (const RichTextError& error) {
+        RichRun message;
+        message.text = std::string("The help text cannot be shown: ") + error.what();
+        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}});
+    }
+}
+
+void GtkDialogControls::end(int result)
+{
+    result_ = result;
+    ended_ = true;
+    if (loop_)
+        g_main_loop_quit(loop_);
+}
+
+void GtkDialogControls::pumpMessages()
+{
+    const bool outer = pumping_;
+    pumping_ = true;
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+    pumping_ = outer;
+}
+
+void GtkDialogControls::sendCommand(ControlId id)
+{
+    if (events_.command)
+        events_.command(id, 0);
+}
+
+void GtkDialogControls::onResponse(GtkDialog*, gint response, gpointer self)
+{
+    if (response > 0)
+        static_cast<GtkDialogControls*>(self)->sendCommand(response);
+}
+
+gboolean GtkDialogControls::onDelete(GtkWidget*, GdkEvent*, gpointer self)
+{
+    const auto* d = static_cast<GtkDialogControls*>(self);
+    if (d->events_.close)
+        d->events_.close();
+    return TRUE;
+}
+
+// Escape is the Cancel command, as in a Windows dialog. While a run pumps the dialog's messages,
+// keys are not turned into commands at all.
+gboolean GtkDialogControls::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
+{
+    auto* d = static_cast<GtkDialogControls*>(self);
+    if (d->pumping_)
+        return TRUE;
+    if (event->keyval == GDK_KEY_Escape) {
+        d->sendCommand(DialogCancel);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The paint event runs once the dialog has painted: what it starts may pump, which must not
+// happen inside GTK's drawing.
+gboolean GtkDialogControls::onDraw(GtkWidget*, cairo_t*, gpointer self)
+{
+    auto* d = static_cast<GtkDialogControls*>(self);
+    if (d->events_.paint && !d->paintIdle_)
+        d->paintIdle_ = g_idle_add(paintLater, d);
+    return FALSE;
+}
+
+gboolean GtkDialogControls::paintLater(gpointer self)
+{
+    auto* d = static_cast<GtkDialogControls*>(self);
+    d->paintIdle_ = 0;
+    d->events_.paint();
+    return G_SOURCE_REMOVE;
+}
+
+void GtkDialogControls::onValueChanged(GtkRange*, gpointer data)
+{
+    const auto* b = static_cast<Binding*>(data);
+    if (b->dialog->events_.scroll)
+        b->dialog->events_.scroll(b->id);
+}
+
+void GtkDialogControls::onToggled(GtkToggleButton*, gpointer data)
+{
+    const auto* b = static_cast<Binding*>(data);
+    b->dialog->sendCommand(b->id);
+}
+
+int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+{
+    const auto found = resources_.script().dialogs.find(id);
+    if (found == resources_.script().dialogs.end())
+        return DialogFailed;
+    GtkDialogControls dialog(found->second, resources_, window_.owner(), events);
+    window_.pushModal(GTK_WINDOW(dialog.window()));
+    running_.push_back(&dialog);
+    const int result = dialog.run();
+    running_.pop_back();
+    window_.popModal();
+    return result;
+}
+
+} // namespace kelvar

@@ -1,0 +1,112 @@
+// Modal dialogs on GTK, built from the resource script's dialog templates with GTK's own widgets
+// and spacing: the controls in rows as the template places them, its push buttons in the action
+// area. Each dialog runs its own main loop until it is ended.
+#pragma once
+
+#include "frontend/gtk/ResourceScript.h"
+#include "platform/Dialogs.h"
+
+#include <gtk/gtk.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace kelvar {
+
+class EmbeddedResources;
+class GtkMainWindow;
+
+class GtkDialogControls : public DialogControls {
+public:
+    GtkDialogControls(const ScriptDialog& dialog, const EmbeddedResources& resources, GtkWindow* owner,
+                      const DialogEvents& events);
+    ~GtkDialogControls() override;
+    GtkDialogControls(const GtkDialogControls&) = delete;
+    GtkDialogControls& operator=(const GtkDialogControls&) = delete;
+
+    // Initializes, shows and runs the dialog until it ends; its result.
+    int run();
+
+    void setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum) override;
+    void setTrackbarPosition(ControlId trackbar, int position) override;
+    int trackbarPosition(ControlId trackbar) const override;
+    void setProgressRange(ControlId bar, std::uint16_t maximum) override;
+    void setProgressPosition(ControlId bar, int position) override;
+    void setChecked(ControlId box, bool checked) override;
+    bool isChecked(ControlId box) const override;
+    void setNumber(ControlId control, int value) override;
+    void setText(ControlId control, std::string_view text) override;
+    void enable(ControlId control, bool enabled) override;
+    void setRichTextOnFaceColour(ControlId control) override;
+    void streamRichText(ControlId control, const TextSource& source) override;
+    void end(int result) override;
+    void pumpMessages() override;
+    void sendCommand(ControlId id) override;
+
+    GtkWidget* window() const { return dialog_; }
+    // The widget of a control, or null.
+    GtkWidget* control(ControlId id) const;
+    bool isPumping() const { return pumping_; }
+
+private:
+    struct Binding {
+        GtkDialogControls* dialog;
+        ControlId id;
+    };
+    struct Progress {
+        int maximum = 100;
+        int position = 0;
+    };
+
+    void build(const ScriptDialog& dialog);
+    GtkWidget* makeControl(const ScriptControl& control, GtkWidget* focusTarget);
+    GtkWidget* makeButton(const ScriptControl& control);
+    gpointer bindingFor(ControlId id);
+    void showProgress(ControlId bar);
+    // Runs set without the signal that a user's change would send.
+    template <typename Set> void quietly(ControlId id, Set set);
+
+    static void onResponse(GtkDialog*, gint response, gpointer self);
+    static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
+    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
+    static gboolean onDraw(GtkWidget*, cairo_t*, gpointer self);
+    static gboolean paintLater(gpointer self);
+    static void onValueChanged(GtkRange*, gpointer binding);
+    static void onToggled(GtkToggleButton*, gpointer binding);
+
+    const EmbeddedResources& resources_;
+    const DialogEvents& events_;
+    GtkWidget* dialog_ = nullptr;
+    std::map<ControlId, GtkWidget*> controls_;
+    std::map<ControlId, Progress> progress_;
+    std::set<ControlId> ticked_; // trackbars with a tick at every value
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    GMainLoop* loop_ = nullptr;
+    int result_ = DialogCancel;
+    bool ended_ = false;
+    bool pumping_ = false;
+    guint paintIdle_ = 0;
+    double unitX_ = 1.5, unitY_ = 1.6; // pixels per dialog unit
+};
+
+class GtkModalDialogs : public ModalDialogs {
+public:
+    GtkModalDialogs(const EmbeddedResources& resources, GtkMainWindow& window)
+        : resources_(resources), window_(window)
+    {
+    }
+
+    int runDialog(DialogId id, const DialogEvents& events) override;
+
+    // The innermost dialog that runs, or null.
+    GtkDialogControls* running() const { return running_.empty() ? nullptr : running_.back(); }
+
+private:
+    const EmbeddedResources& resources_;
+    GtkMainWindow& window_;
+    std::vector<GtkDialogControls*> running_;
+};
+
+} // namespace kelvar

@@ -1,0 +1,406 @@
+// The main window's widgets and signal handlers. Sizes are held as the shell asked for them:
+// GTK lays out in its own time, while the shell measures right after it moves.
+#include "frontend/gtk/GtkMainWindow.h"
+
+#include "frontend/gtk/CairoImageLists.h"
+#include "frontend/gtk/KeyMapping.h"
+#include "shell/CellInput.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/ShellState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvar {
+
+namespace {
+
+// Size message types, with the values Win32 gives them.
+constexpr std::uint32_t SizeRestored = 0, SizeMinimized = 1;
+constexpr VirtualKey VkShift = 0x10, VkControl = 0x11;
+constexpr int WheelDelta = 120;
+
+GdkPixbuf* pixbufFromImage(const RgbImage& image)
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, image.width, image.height);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            guchar* p = pixels + static_cast<std::ptrdiff_t>(y) * stride + 3 * x;
+            const RgbColor& c = image.at(x, y);
+            p[0] = c.red;
+            p[1] = c.green;
+            p[2] = c.blue;
+        }
+    return pixbuf;
+}
+
+int naturalHeight(GtkWidget* widget)
+{
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_height(widget, &minimum, &natural);
+    return natural;
+}
+
+// The key as the keyboard's plain level gives it, so that Shift+5 is still 5; keyboards whose
+// digits need Shift (AZERTY) give their digit from the shifted level.
+std::optional<VirtualKey> virtualKeyOf(const GdkEventKey* event)
+{
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(event->window));
+    const auto plain = static_cast<GdkModifierType>(event->state & GDK_MOD2_MASK); // Num Lock
+    guint keyval = 0;
+    if (gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode, plain, event->group, &keyval,
+                                            nullptr, nullptr, nullptr))
+        if (const std::optional<VirtualKey> key = virtualKeyForKeyval(keyval))
+            return key;
+    if (gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode,
+                                            static_cast<GdkModifierType>(plain | GDK_SHIFT_MASK), event->group,
+                                            &keyval, nullptr, nullptr, nullptr) &&
+        keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
+        return virtualKeyForKeyval(keyval);
+    return virtualKeyForKeyval(event->keyval);
+}
+
+std::uint32_t mouseKeyState(guint state)
+{
+    return (state & GDK_SHIFT_MASK ? std::uint32_t{MouseShift} : 0u) |
+           (state & GDK_CONTROL_MASK ? std::uint32_t{MouseControl} : 0u);
+}
+
+} // namespace
+
+bool GtkKeyState::isKeyDown(VirtualKey key) const
+{
+    GdkModifierType state{};
+    if (eventState_)
+        state = *eventState_;
+    else
+        gtk_get_current_event_state(&state);
+    if (key == VkShift)
+        return state & GDK_SHIFT_MASK;
+    if (key == VkControl)
+        return state & GDK_CONTROL_MASK;
+    return false;
+}
+
+GtkMainWindow::~GtkMainWindow()
+{
+    if (activationCheck_)
+        g_source_remove(activationCheck_);
+    if (window_)
+        gtk_widget_destroy(window_);
+}
+
+bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, const std::vector<RgbImage>& icon)
+{
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    if (!window_)
+        return false;
+    gtk_window_set_title(GTK_WINDOW(window_), "Kelvar");
+    gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+    GList* pixbufs = nullptr;
+    for (const RgbImage& picture : icon)
+        if (picture.width > 0 && picture.height > 0)
+            pixbufs = g_list_append(pixbufs, pixbufFromImage(picture));
+    gtk_window_set_icon_list(GTK_WINDOW(window_), pixbufs);
+    gtk_window_set_default_icon_list(pixbufs);
+    g_list_free_full(pixbufs, g_object_unref);
+    if (accelerators)
+        gtk_window_add_accel_group(GTK_WINDOW(window_), accelerators);
+
+    box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(window_), box_);
+    menuBar_ = menuBar;
+    gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
+    board_ = gtk_drawing_area_new();
+    // A menu bar wider than the board leaves the board centred, at its own size.
+    gtk_widget_set_halign(board_, GTK_ALIGN_CENTER);
+    gtk_widget_set_valign(board_, GTK_ALIGN_START);
+    gtk_widget_set_can_focus(board_, TRUE);
+    gtk_widget_add_events(board_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_SCROLL_MASK |
+                                      GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK);
+    gtk_box_pack_start(GTK_BOX(box_), board_, FALSE, FALSE, 0);
+    gtk_widget_set_size_request(board_, client_.width, client_.height);
+
+    g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+    g_signal_connect(window_, "size-allocate", G_CALLBACK(onAllocate), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+    watchActivation(GTK_WINDOW(window_));
+    g_signal_connect(board_, "draw", G_CALLBACK(onDraw), this);
+    g_signal_connect(board_, "key-press-event", G_CALLBACK(onKeyPress), this);
+    g_signal_connect(board_, "motion-notify-event", G_CALLBACK(onMotion), this);
+    g_signal_connect(board_, "button-press-event", G_CALLBACK(onButtonPress), this);
+    g_signal_connect(board_, "scroll-event", G_CALLBACK(onScroll), this);
+    gtk_widget_show_all(box_);
+    gtk_widget_grab_focus(board_);
+    return true;
+}
+
+bool GtkMainWindow::addStatusBar()
+{
+    if (!box_)
+        return false;
+    statusBar_ = gtk_statusbar_new();
+    gtk_box_pack_end(GTK_BOX(box_), statusBar_, FALSE, FALSE, 0);
+    gtk_widget_show_all(statusBar_);
+    // The bar takes the bottom of the client area, as it does on Windows.
+    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    return true;
+}
+
+int GtkMainWindow::statusBarHeight() const
+{
+    return statusBar_ ? naturalHeight(statusBar_) : 0;
+}
+
+int GtkMainWindow::menuBarHeight() const
+{
+    return menuBar_ ? naturalHeight(menuBar_) : 0;
+}
+
+int GtkMainWindow::runLoop()
+{
+    if (!window_)
+        return 0;
+    looping_ = true;
+    gtk_main();
+    looping_ = false;
+    return 0;
+}
+
+GtkWindow* GtkMainWindow::owner() const
+{
+    return modals_.empty() ? GTK_WINDOW(window_) : modals_.back();
+}
+
+void GtkMainWindow::pushModal(GtkWindow* dialog)
+{
+    modals_.push_back(dialog);
+    watchActivation(dialog);
+}
+
+void GtkMainWindow::popModal()
+{
+    if (!modals_.empty())
+        modals_.pop_back();
+    onActiveChanged(nullptr, nullptr, this);
+}
+
+void GtkMainWindow::watchActivation(GtkWindow* window)
+{
+    g_signal_connect(window, "notify::is-active", G_CALLBACK(onActiveChanged), this);
+}
+
+void GtkMainWindow::invalidateRect(const Rect& rect, bool)
+{
+    if (board_)
+        gtk_widget_queue_draw_area(board_, rect.left, rect.top, rect.width(), rect.height());
+}
+
+void GtkMainWindow::invalidateClient(bool)
+{
+    if (board_)
+        gtk_widget_queue_draw(board_);
+}
+
+Rect GtkMainWindow::frameRect() const
+{
+    int x = 0, y = 0;
+    if (window_)
+        gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    return {x, y, x + client_.width, y + client_.height + menuBarHeight()};
+}
+
+void GtkMainWindow::move(const Rect& frame, bool repaint)
+{
+    if (!window_)
+        return;
+    client_ = {std::max(frame.width(), 0), std::max(frame.height() - menuBarHeight(), 0)};
+    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    int x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    // Moving to where it is would let some window managers shift it by their frame.
+    if (x != frame.left || y != frame.top)
+        gtk_window_move(GTK_WINDOW(window_), frame.left, frame.top);
+    if (repaint)
+        gtk_widget_queue_draw(board_);
+}
+
+void GtkMainWindow::show()
+{
+    if (window_)
+        gtk_widget_show(window_);
+}
+
+void GtkMainWindow::postClose()
+{
+    if (window_)
+        gtk_window_close(GTK_WINDOW(window_));
+}
+
+Point GtkMainWindow::clientToScreen(Point client) const
+{
+    GdkWindow* window = board_ ? gtk_widget_get_window(board_) : nullptr;
+    if (!window)
+        return client;
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    return {x + client.x, y + client.y};
+}
+
+void GtkMainWindow::sendSize(std::uint32_t sizeType)
+{
+    if (shell_)
+        onSize(*shell_, sizeType, sizeType == SizeMinimized ? 0 : client_.width,
+               sizeType == SizeMinimized ? 0 : client_.height);
+}
+
+void GtkMainWindow::wheel(double notches)
+{
+    wheelNotches_ += notches;
+    while (shell_ && std::abs(wheelNotches_) >= 1) {
+        const int sign = wheelNotches_ > 0 ? 1 : -1;
+        wheelNotches_ -= sign;
+        onMouseWheel(*shell_, sign * WheelDelta);
+    }
+}
+
+// While a modal dialog runs the main window cannot be closed, as its owner is disabled on Windows.
+gboolean GtkMainWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self)
+{
+    return !static_cast<GtkMainWindow*>(self)->modals_.empty();
+}
+
+void GtkMainWindow::onDestroy(GtkWidget*, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    w->window_ = w->box_ = w->menuBar_ = w->board_ = w->statusBar_ = nullptr;
+    if (w->looping_)
+        gtk_main_quit();
+}
+
+// Only a change of size is a size message: the status text itself relays the window out.
+void GtkMainWindow::onAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    const Size size{allocation->width, allocation->height};
+    if (w->lastAllocation_ == size)
+        return;
+    w->lastAllocation_ = size;
+    w->sendSize(SizeRestored);
+}
+
+gboolean GtkMainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    const bool iconified = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+    if (iconified != w->iconified_) {
+        w->iconified_ = iconified;
+        w->sendSize(iconified ? SizeMinimized : SizeRestored);
+    }
+    return FALSE;
+}
+
+// Focus moves between two of the program's windows in two steps; the check waits for both.
+void GtkMainWindow::onActiveChanged(GObject*, GParamSpec*, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    if (!w->activationCheck_)
+        w->activationCheck_ = g_idle_add(checkActivation, w);
+}
+
+gboolean GtkMainWindow::checkActivation(gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    w->activationCheck_ = 0;
+    bool active = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l; l = l->next)
+        active = active || gtk_window_is_active(GTK_WINDOW(l->data));
+    g_list_free(windows);
+    if (active != w->active_) {
+        w->active_ = active;
+        if (w->shell_)
+            onActivateApp(*w->shell_, active);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+gboolean GtkMainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    GdkRectangle clip;
+    if (!w->shell_ || !gdk_cairo_get_clip_rectangle(cr, &clip))
+        return FALSE;
+    CairoDrawingTarget target(cr);
+    paintMainWindow(*w->shell_, target, Rect{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
+    return FALSE;
+}
+
+gboolean GtkMainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    // Alt combinations belong to the menu bar, as system keys do on Windows.
+    if (!w->shell_ || (event->state & GDK_MOD1_MASK))
+        return FALSE;
+    const std::optional<VirtualKey> key = virtualKeyOf(event);
+    if (!key)
+        return FALSE;
+    // X reports a modifier's own press without the modifier; Windows counts it as down.
+    auto state = static_cast<GdkModifierType>(event->state | (*key == VkShift ? GDK_SHIFT_MASK : 0) |
+                                              (*key == VkControl ? GDK_CONTROL_MASK : 0));
+    GtkKeyState::EventScope scope(w->keys_, state);
+    onKeyDown(*w->shell_, *key);
+    return TRUE;
+}
+
+gboolean GtkMainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    if (!w->shell_)
+        return FALSE;
+    GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
+    onMouseMove(*w->shell_, static_cast<int>(std::floor(event->x)), static_cast<int>(std::floor(event->y)),
+                mouseKeyState(event->state));
+    return TRUE;
+}
+
+// A double click comes as two presses and a GDK_2BUTTON_PRESS, which is not a press of its own.
+gboolean GtkMainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    if (!w->shell_ || event->type != GDK_BUTTON_PRESS)
+        return FALSE;
+    gtk_widget_grab_focus(w->board_);
+    GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
+    const int x = static_cast<int>(std::floor(event->x)), y = static_cast<int>(std::floor(event->y));
+    if (event->button == GDK_BUTTON_PRIMARY)
+        onLeftButtonDown(*w->shell_, x, y);
+    else if (event->button == GDK_BUTTON_SECONDARY)
+        onRightButtonDown(*w->shell_, x, y);
+    return TRUE;
+}
+
+// Up, away from the player, is a positive notch. Smooth deltas are summed into whole notches;
+// discrete events that only echo smooth ones are dropped.
+gboolean GtkMainWindow::onScroll(GtkWidget*, GdkEventScroll* event, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    if (!w->shell_)
+        return FALSE;
+    GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
+    double dx = 0, dy = 0;
+    if (event->direction == GDK_SCROLL_SMOOTH && gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy))
+        w->wheel(-dy);
+    else if (gdk_event_get_pointer_emulated(reinterpret_cast<GdkEvent*>(event)))
+        return TRUE;
+    else if (event->direction == GDK_SCROLL_UP)
+        w->wheel(1);
+    else if (event->direction == GDK_SCROLL_DOWN)
+        w->wheel(-1);
+    return TRUE;
+}
+
+} // namespace kelvar

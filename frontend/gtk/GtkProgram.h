@@ -1,0 +1,57 @@
+// The program's life on GTK, its status bar and its clock.
+#pragma once
+
+#include "platform/Program.h"
+#include "platform/StatusBar.h"
+#include "platform/TickCount.h"
+
+namespace kelvar {
+
+class EmbeddedResources;
+class GtkMainWindow;
+class GtkMenus;
+
+class GtkProgram : public Program {
+public:
+    GtkProgram(GtkMainWindow& window, GtkMenus& menus, const EmbeddedResources& resources)
+        : window_(window), menus_(menus), resources_(resources)
+    {
+    }
+
+    // GTK has no window classes; it is ready once gtk_init has run.
+    bool registerMainWindowClass() override { return true; }
+    void loadAccelerators() override;
+    bool createMainWindow() override;
+    int runMessageLoop() override;
+    // The text view that shows rich text is part of GTK: there is nothing to load.
+    std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) override;
+
+private:
+    GtkMainWindow& window_;
+    GtkMenus& menus_;
+    const EmbeddedResources& resources_;
+};
+
+class GtkStatusLine : public StatusBar {
+public:
+    explicit GtkStatusLine(GtkMainWindow& window) : window_(window) {}
+
+    bool create(std::string_view text) override;
+    bool exists() const override;
+    // GTK places and sizes the bar itself, in one part.
+    void forwardSize(std::uint32_t, int, int) override {}
+    void setParts(int, int) override {}
+    void setText(std::string_view text) override;
+    int height() const override;
+
+private:
+    GtkMainWindow& window_;
+};
+
+// Milliseconds of the monotonic clock, which no change of the wall clock moves.
+class MonotonicTickCount : public TickCount {
+public:
+    std::uint32_t ticks() override;
+};
+
+} // namespace kelvar
