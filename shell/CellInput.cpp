@@ -86,13 +86,17 @@ std::optional<std::uint8_t> valueForKey(VirtualKey key, std::uint8_t value)
 
 std::optional<BoardCell> digitCellAt(const ShellState& shell, int x, int y)
 {
-    std::optional<BoardCell> cell = shell.app.currentBoard ? shell.app.currentBoard->cellAt(x, y) : std::nullopt;
+    std::optional<BoardCell> cell =
+        shell.app.currentBoard ? shell.app.currentBoard->cellAt(x, y) : std::nullopt;
     if (cell && cell->kind != DigitCell)
         return std::nullopt;
     return cell;
 }
 
-bool isLocked(const BoardCell& cell) { return (cell.flags & CellLocked) != 0; }
+bool isLocked(const BoardCell& cell)
+{
+    return (cell.flags & CellLocked) != 0;
+}
 
 } // namespace
 

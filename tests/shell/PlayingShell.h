@@ -1,0 +1,89 @@
+// A shell over fakes with a board in play, the player's input as plain events, and the rules
+// that must hold after any of them.
+#pragma once
+
+#include "tests/board/BoardTestSupport.h"
+#include "tests/shell/ShellFakes.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+
+// A digit cell's value and lock, to set up a board or to expect one.
+struct CellState {
+    CellPos pos;
+    std::uint8_t value = EmptyValue;
+    bool locked = false;
+};
+
+// One thing the player does, with the keys held down meanwhile.
+struct PlayEvent {
+    enum Kind { Key, Move, LeftClick, RightClick, Wheel, Command } kind;
+    int first = 0;  // the key, the x coordinate, the wheel delta or the command
+    int second = 0; // the y coordinate
+    std::uint32_t mouseKeys = 0;
+    std::set<VirtualKey> held;
+};
+
+PlayEvent key(VirtualKey key, std::set<VirtualKey> held = {});
+// Mouse events at the middle of a cell.
+PlayEvent moveTo(CellPos pos, std::uint32_t mouseKeys = 0);
+PlayEvent clickOn(CellPos pos);
+PlayEvent rightClickOn(CellPos pos);
+PlayEvent wheel(int delta);
+PlayEvent command(CommandId id);
+
+// The Cell menu's items of the lock and the values, as the fake holds them and as a cell wants them.
+std::map<CommandId, MenuItemState> cellMenuItems(const RecordingMenu& menu);
+std::map<CommandId, MenuItemState> cellMenuFor(const BoardCell& active);
+
+// Every broken rule of play, described; empty when all hold: one active cell and it is a digit
+// cell, no empty cell locked, the Cell menu showing the active cell, each clue's error marks as a
+// fresh check of its fields finds them, every cell's images chosen from its current state.
+std::vector<std::string> playRuleBreaks(const ShellState& shell, const RecordingMenu& cellMenu);
+
+struct PlayingShell {
+    PlayingShell() = default;
+    PlayingShell(const PlayingShell&) = delete;
+    PlayingShell& operator=(const PlayingShell&) = delete;
+
+    // Puts a board in play with its cells as given and active (none for no active cell) shown as
+    // the active cell, then forgets what was recorded so far.
+    void play(const std::vector<std::string>& rows, const std::vector<CellState>& cells, CellPos active);
+    // Sends the event to the shell's handlers with its keys held down.
+    void perform(const PlayEvent& event);
+
+    BoardCell cell(CellPos pos) const { return shell.app.currentBoard->getCell(pos); }
+    // Every digit cell's value and lock.
+    std::vector<CellState> digitCells() const;
+    std::vector<Rect> invalidated() const;
+
+    ShellFakes fakes;
+    ShellState shell{fakes.services};
+};
+
+inline void PrintTo(const CellState& cell, std::ostream* out)
+{
+    PrintTo(cell.pos, out);
+    *out << " " << int{cell.value} << (cell.locked ? " locked" : "");
+}
+inline bool operator==(const CellState& a, const CellState& b)
+{
+    return a.pos == b.pos && a.value == b.value && a.locked == b.locked;
+}
+
+// Pixel (x, y) in the middle of a cell of a board with 25-pixel cells.
+constexpr int middleX(CellPos pos)
+{
+    return pos.column * 25 + 12;
+}
+constexpr int middleY(CellPos pos)
+{
+    return pos.row * 25 + 12;
+}
+
+} // namespace kelvar
