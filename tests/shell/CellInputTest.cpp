@@ -10,34 +10,6 @@
 namespace kelvar {
 namespace {
 
-// Two rows of two fields each, split by clues in column 4. Answers: 3 5 8 | 1 2 over 1 8 9 | 3 1.
-const std::vector<std::string> TwoRows = {
-    "#     4\\-  13\\-  17\\-  #     4\\-  3\\-",
-    "-\\16  3     5      8      -\\3  1     2",
-    "-\\18  1     8      9      -\\4  3     1",
-};
-
-constexpr CellPos P(std::int16_t row, std::int16_t column)
-{
-    return CellPos{row, column};
-}
-
-struct PlayCase {
-    const char* name;
-    AppFlags flags;
-    std::vector<CellState> start; // values and locks; every other digit cell empty and unlocked
-    CellPos active;
-    std::vector<PlayEvent> events;
-    CellPos expectedActive;
-    std::vector<CellState> expected; // the same way
-    std::vector<MenuPopUp> popUps;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 // Screen points of the fake window, whose client area starts at (104, 92).
 constexpr Point screen(int x, int y)
 {
@@ -172,55 +144,17 @@ const PlayCase PlayCases[] = {
 
 class Play : public testing::TestWithParam<PlayCase> {};
 
-// Every digit cell's state: the cells listed as given, every other one empty and unlocked.
-std::vector<CellState> withEmptyRest(const std::vector<CellState>& all, const std::vector<CellState>& listed)
-{
-    std::vector<CellState> cells;
-    for (CellState cell : all) {
-        cell = CellState{cell.pos};
-        for (const CellState& given : listed)
-            if (given.pos == cell.pos)
-                cell = given;
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
 TEST_P(Play, EndsWithTheCellsTheActiveCellAndTheMenus)
 {
-    const PlayCase& c = GetParam();
-    PlayingShell playing;
-    playing.play(TwoRows, c.start, c.active);
-    playing.shell.app.appFlags = c.flags;
-    std::vector<std::map<CommandId, MenuItemState>> menusShown;
-    playing.fakes.cellMenu.onPopUp = [&] { menusShown.push_back(cellMenuItems(playing.fakes.cellMenu)); };
-
-    for (const PlayEvent& event : c.events) {
-        playing.perform(event);
-        EXPECT_EQ(playRuleBreaks(playing.shell, playing.fakes.cellMenu), std::vector<std::string>{});
-    }
-
-    EXPECT_EQ(playing.shell.app.activePos, c.expectedActive);
-    EXPECT_EQ(playing.digitCells(), withEmptyRest(playing.digitCells(), c.expected));
-    EXPECT_EQ(playing.fakes.cellMenu.popUps, c.popUps);
-    // The menu pops up showing the state of the cell it is for.
-    for (const auto& shown : menusShown)
-        EXPECT_EQ(shown, cellMenuFor(playing.cell(c.expectedActive)));
-    EXPECT_EQ(cellMenuItems(playing.fakes.cellMenu), cellMenuFor(playing.cell(c.expectedActive)));
+    expectPlayCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Play, testing::ValuesIn(PlayCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Play, testing::ValuesIn(PlayCases), playCaseName);
 
 TEST(CellInputRepaint, TheWheelRepaintsTheCellEvenWhenItStoresTheSameValue)
 {
     PlayingShell playing;
-    playing.play(TwoRows, {{P(1, 2), 6}}, P(1, 2));
+    playing.play(TwoRowBoard, {{P(1, 2), 6}}, P(1, 2));
     playing.fakes.cellMenu.items.clear();
     EXPECT_EQ(onMouseWheel(playing.shell, 60), 0);
     EXPECT_EQ(playing.invalidated(), (std::vector<Rect>{{50, 25, 75, 50}}));
@@ -230,7 +164,7 @@ TEST(CellInputRepaint, TheWheelRepaintsTheCellEvenWhenItStoresTheSameValue)
 TEST(CellInputRepaint, HoveringWithoutTrackMouseRepaintsTheCellUnderThePointerOnEveryMove)
 {
     PlayingShell playing;
-    playing.play(TwoRows, {}, P(1, 1));
+    playing.play(TwoRowBoard, {}, P(1, 1));
     playing.shell.app.appFlags = AppActive;
     playing.perform(moveTo(P(2, 3)));
     playing.perform(moveTo(P(2, 3)));
@@ -240,7 +174,7 @@ TEST(CellInputRepaint, HoveringWithoutTrackMouseRepaintsTheCellUnderThePointerOn
 TEST(CellInputRepaint, HoveringOverTheActiveCellWithTrackMouseRepaintsOnlyALockChange)
 {
     PlayingShell playing;
-    playing.play(TwoRows, {{P(1, 1), 3}}, P(1, 1));
+    playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 1));
     playing.shell.app.appFlags = AppActive | TrackMouse;
     playing.fakes.cellMenu.items.clear();
     playing.perform(moveTo(P(1, 1)));
@@ -257,12 +191,12 @@ TEST(CellInputRepaint, HoveringOverTheActiveCellWithTrackMouseRepaintsOnlyALockC
 TEST(CellInputWithoutActiveCell, KeysMouseAndWheelDoNothing)
 {
     PlayingShell playing;
-    playing.play(TwoRows, {{P(1, 1), 3}}, NoCell);
+    playing.play(TwoRowBoard, {{P(1, 1), 3}}, NoCell);
     for (const int k :
          std::initializer_list<int>{KeyRight, KeyDown, KeySpace, KeyShift, KeyReturn, KeyPageUp, Key0 + 5})
         onKeyDown(playing.shell, static_cast<VirtualKey>(k));
     EXPECT_EQ(onMouseWheel(playing.shell, 120), 0);
-    EXPECT_EQ(playing.digitCells(), withEmptyRest(playing.digitCells(), {{P(1, 1), 3}}));
+    EXPECT_EQ(playing.digitCells(), playing.digitCellsWith({{P(1, 1), 3}}));
     EXPECT_EQ(playing.shell.app.activePos, NoCell);
     EXPECT_TRUE(playing.invalidated().empty());
     EXPECT_TRUE(playing.fakes.cellMenu.popUps.empty());

@@ -69,6 +69,12 @@ bool fieldIsWrong(const Board& board, CellPos clue, std::int16_t rowStep, std::i
 
 } // namespace
 
+const std::vector<std::string> TwoRowBoard = {
+    "#     4\\-  13\\-  17\\-  #     4\\-  3\\-",
+    "-\\16  3     5      8      -\\3  1     2",
+    "-\\18  1     8      9      -\\4  3     1",
+};
+
 PlayEvent key(VirtualKey key, std::set<VirtualKey> held)
 {
     return {PlayEvent::Key, key, 0, 0, std::move(held)};
@@ -218,12 +224,56 @@ std::vector<CellState> PlayingShell::digitCells() const
     return cells;
 }
 
+std::vector<CellState> PlayingShell::digitCellsWith(const std::vector<CellState>& listed) const
+{
+    std::vector<CellState> cells;
+    for (CellState cell : digitCells()) {
+        cell = CellState{cell.pos};
+        for (const CellState& given : listed)
+            if (given.pos == cell.pos)
+                cell = given;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
 std::vector<Rect> PlayingShell::invalidated() const
 {
     std::vector<Rect> rects;
     for (const Invalidation& invalidation : fakes.window.invalidations)
         rects.push_back(invalidation.rect);
     return rects;
+}
+
+void expectPlayCase(const PlayCase& c)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, c.start, c.active);
+    playing.shell.app.appFlags = c.flags;
+    std::vector<std::map<CommandId, MenuItemState>> menusShown;
+    playing.fakes.cellMenu.onPopUp = [&] { menusShown.push_back(cellMenuItems(playing.fakes.cellMenu)); };
+
+    for (const PlayEvent& event : c.events) {
+        playing.perform(event);
+        EXPECT_EQ(playRuleBreaks(playing.shell, playing.fakes.cellMenu), std::vector<std::string>{});
+    }
+
+    EXPECT_EQ(playing.shell.app.activePos, c.expectedActive);
+    EXPECT_EQ(playing.digitCells(), playing.digitCellsWith(c.expected));
+    EXPECT_EQ(playing.fakes.cellMenu.popUps, c.popUps);
+    const std::map<CommandId, MenuItemState> menu = cellMenuFor(playing.cell(c.expectedActive));
+    for (const auto& shown : menusShown)
+        EXPECT_EQ(shown, menu);
+    EXPECT_EQ(cellMenuItems(playing.fakes.cellMenu), menu);
+}
+
+std::string playCaseName(const testing::TestParamInfo<PlayCase>& info)
+{
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
 }
 
 } // namespace kelvar

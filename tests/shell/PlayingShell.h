@@ -5,6 +5,8 @@
 #include "tests/board/BoardTestSupport.h"
 #include "tests/shell/ShellFakes.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -28,6 +30,14 @@ struct PlayEvent {
     std::uint32_t mouseKeys = 0;
     std::set<VirtualKey> held;
 };
+
+// Two rows of two fields each, split by clues in column 4. Answers: 3 5 8 | 1 2 over 1 8 9 | 3 1.
+extern const std::vector<std::string> TwoRowBoard;
+
+constexpr CellPos P(std::int16_t row, std::int16_t column)
+{
+    return CellPos{row, column};
+}
 
 PlayEvent key(VirtualKey key, std::set<VirtualKey> held = {});
 // Mouse events at the middle of a cell.
@@ -60,11 +70,36 @@ struct PlayingShell {
     BoardCell cell(CellPos pos) const { return shell.app.currentBoard->getCell(pos); }
     // Every digit cell's value and lock.
     std::vector<CellState> digitCells() const;
+    // Every digit cell as listed, or else empty and unlocked.
+    std::vector<CellState> digitCellsWith(const std::vector<CellState>& listed) const;
     std::vector<Rect> invalidated() const;
 
     ShellFakes fakes;
     ShellState shell{fakes.services};
 };
+
+// Events played on TwoRowBoard from a start, and where they lead.
+struct PlayCase {
+    const char* name;
+    AppFlags flags;
+    std::vector<CellState> start; // values and locks; every other digit cell empty and unlocked
+    CellPos active;
+    std::vector<PlayEvent> events;
+    CellPos expectedActive;
+    std::vector<CellState> expected; // the same way
+    std::vector<MenuPopUp> popUps;
+};
+
+// Plays the case, checking the rules of play after every event, then the active cell, every digit
+// cell, the menus popped up (and the state they showed) and the Cell menu at the end.
+void expectPlayCase(const PlayCase& c);
+
+inline void PrintTo(const PlayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+// The case's name as a test name.
+std::string playCaseName(const testing::TestParamInfo<PlayCase>& info);
 
 inline void PrintTo(const CellState& cell, std::ostream* out)
 {
