@@ -104,6 +104,8 @@ const PlayCase PlayCases[] = {
      {moveTo(P(2, 5), MouseControl)}, P(2, 5), {{P(2, 5), 3}}, {}},
     {"hovering with shift and ctrl locks", Hovering, {{P(2, 5), 3}}, P(1, 1),
      {moveTo(P(2, 5), MouseShift | MouseControl)}, P(2, 5), {{P(2, 5), 3, true}}, {}},
+    {"hovering with shift and ctrl keeps a lock", AppActive, {{P(2, 5), 3, true}}, P(1, 1),
+     {moveTo(P(2, 5), MouseShift | MouseControl)}, P(1, 1), {{P(2, 5), 3, true}}, {}},
     {"while another program is active hovering does nothing", TrackMouse, {{P(2, 5), 3}}, P(1, 1),
      {moveTo(P(2, 5), MouseShift)}, P(1, 1), {{P(2, 5), 3}}, {}},
     {"hovering over clues, blocks and off the board does nothing", Hovering, {{P(1, 1), 3}}, P(1, 1),
