@@ -20,25 +20,6 @@ std::string at(CellPos pos)
     return out.str();
 }
 
-bool sameImages(const BoardCell& a, const BoardCell& b)
-{
-    const DigitImages& da = a.digitImages;
-    const DigitImages& db = b.digitImages;
-    const ClueImages& ca = a.clueImages;
-    const ClueImages& cb = b.clueImages;
-    switch (a.kind) {
-    case DigitCell:
-        return da.background == db.background && da.digitGlyph == db.digitGlyph &&
-               da.digitStrip == db.digitStrip;
-    case ClueCell:
-        return ca.background == cb.background && ca.horzTens == cb.horzTens && ca.horzOnes == cb.horzOnes &&
-               ca.vertTens == cb.vertTens && ca.vertOnes == cb.vertOnes && ca.horzStrip == cb.horzStrip &&
-               ca.vertStrip == cb.vertStrip && ca.sumsShown == cb.sumsShown;
-    default:
-        return true;
-    }
-}
-
 // Whether the field after the clue, along the step, holds a repeated digit or is full with a
 // total other than sum. A clue without cells after it marks nothing.
 bool fieldIsWrong(const Board& board, CellPos clue, std::int16_t rowStep, std::int16_t columnStep,
@@ -68,6 +49,25 @@ bool fieldIsWrong(const Board& board, CellPos clue, std::int16_t rowStep, std::i
 }
 
 } // namespace
+
+bool sameImages(const BoardCell& a, const BoardCell& b)
+{
+    const DigitImages& da = a.digitImages;
+    const DigitImages& db = b.digitImages;
+    const ClueImages& ca = a.clueImages;
+    const ClueImages& cb = b.clueImages;
+    switch (a.kind) {
+    case DigitCell:
+        return da.background == db.background && da.digitGlyph == db.digitGlyph &&
+               da.digitStrip == db.digitStrip;
+    case ClueCell:
+        return ca.background == cb.background && ca.horzTens == cb.horzTens && ca.horzOnes == cb.horzOnes &&
+               ca.vertTens == cb.vertTens && ca.vertOnes == cb.vertOnes && ca.horzStrip == cb.horzStrip &&
+               ca.vertStrip == cb.vertStrip && ca.sumsShown == cb.sumsShown;
+    default:
+        return true;
+    }
+}
 
 const std::vector<std::string> TwoRowBoard = {
     "#     4\\-  13\\-  17\\-  #     4\\-  3\\-",

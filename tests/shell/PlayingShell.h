@@ -51,6 +51,9 @@ PlayEvent command(CommandId id);
 std::map<CommandId, MenuItemState> cellMenuItems(const RecordingMenu& menu);
 std::map<CommandId, MenuItemState> cellMenuFor(const BoardCell& active);
 
+// Whether two copies of a cell are drawn with the same images.
+bool sameImages(const BoardCell& a, const BoardCell& b);
+
 // Every broken rule of play, described; empty when all hold: one active cell and it is a digit
 // cell, no empty cell locked, the Cell menu showing the active cell, each clue's error marks as a
 // fresh check of its fields finds them, every cell's images chosen from its current state.
