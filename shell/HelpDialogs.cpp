@@ -13,7 +13,8 @@ namespace kelvar {
 namespace {
 
 // OK and the close box end the dialog; Escape, which sends Cancel, does not.
-int runInformationDialog(ShellState& shell, DialogId id, const std::function<void(DialogControls&)>& initialize)
+int runInformationDialog(ShellState& shell, DialogId id,
+                         const std::function<void(DialogControls&)>& initialize)
 {
     DialogControls* shown = nullptr;
     DialogEvents events;

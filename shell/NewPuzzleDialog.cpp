@@ -208,7 +208,9 @@ void NewPuzzleDialog::runGeneration()
     layout->generateLayout(
         slot(RatioSetting).value, slot(MinFieldSizeSetting).value, slot(MaxFieldSizeSetting).value,
         shell_.settings.noLakes,
-        [this](std::uint16_t digits, std::uint16_t blocks) { return reportGenerationProgress(digits, blocks) != 0; },
+        [this](std::uint16_t digits, std::uint16_t blocks) {
+            return reportGenerationProgress(digits, blocks) != 0;
+        },
         shell_.app.random);
     const bool stopped = flags & StopRequested;
     if (!stopped) {
