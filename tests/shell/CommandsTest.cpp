@@ -3,7 +3,6 @@
 #include "shell/CellInput.h"
 
 #include "TestFolder.h"
-#include "tests/shell/ShellFakes.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@
 namespace kelvar {
 namespace {
 
-class Commands : public testing::Test {
+class Commands : public ShellTest {
 protected:
     void SetUp() override
     {
@@ -42,9 +41,6 @@ protected:
         EXPECT_TRUE(fakes.fileDialogs.asked.empty());
         EXPECT_EQ(fakes.window.closesPosted, 0);
     }
-
-    ShellFakes fakes;
-    ShellState shell{fakes.services};
 };
 
 TEST_F(Commands, NewOpensTheDialogWithoutAutoStartThenFitsAndRepaints)

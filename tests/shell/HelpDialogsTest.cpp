@@ -2,7 +2,7 @@
 // help text streamed whole in pieces of the control's buffer.
 #include "shell/HelpDialogs.h"
 
-#include "tests/shell/ShellFakes.h"
+#include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class HelpDialogs : public testing::Test {
-protected:
-    ShellFakes fakes;
-    ShellState shell{fakes.services};
-};
+using HelpDialogs = ShellTest;
 
 struct Closing {
     const char* name;
@@ -53,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {DialogStep::press(CancelButton), DialogStep::press(OkButton)},
                             DialogOk,
                             false}),
-    [](const testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(HelpDialogs, AboutIsDialog2000)
 {

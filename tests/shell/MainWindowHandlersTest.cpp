@@ -3,7 +3,6 @@
 #include "shell/MainWindowHandlers.h"
 
 #include "tests/board/BoardTestSupport.h"
-#include "tests/shell/ShellFakes.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@ namespace {
 // A board of 3 rows and 4 columns: 100 x 75 pixels.
 const std::vector<std::string> SmallBoard = {"# 4\\- 3\\- #", "-\\3 1 2 #", "-\\4 3 1 #"};
 
-class MainWindow : public testing::Test {
+class MainWindow : public ShellTest {
 protected:
     void SetUp() override
     {
@@ -26,9 +25,6 @@ protected:
     }
     void createBar() { ASSERT_TRUE(createStatusBar(shell, "Ready", 1)); }
     Size client() const { return fakes.window.clientSize(); }
-
-    ShellFakes fakes;
-    ShellState shell{fakes.services};
 };
 
 TEST_F(MainWindow, StatusBarSpansTheClientWidthInOnePartShowingReady)
@@ -174,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuSelection{"Separator", 0, Separator, ""},
                     MenuSelection{"ItemZero", 0, Highlighted, ""}, MenuSelection{"MenuClosed", 0, Closed, ""},
                     MenuSelection{"CommandWithoutText", 0xF060, Highlighted, ""}),
-    [](const testing::TestParamInfo<MenuSelection>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MainWindow, StatusStaysBlankAfterTheMenuClosesUntilASizeMessage)
 {

@@ -4,7 +4,6 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "TestFolder.h"
-#include "tests/shell/ShellFakes.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@ DialogStep press(ControlId button)
     return DialogStep::press(button);
 }
 
-class NewPuzzleDialog : public testing::Test {
+class NewPuzzleDialog : public ShellTest {
 protected:
     void SetUp() override
     {
@@ -93,8 +92,6 @@ protected:
         return kindsOf(layout);
     }
 
-    ShellFakes fakes;
-    ShellState shell{fakes.services};
     std::map<int, std::function<void(RecordingDialogControls&)>> atPump;
 };
 
@@ -192,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSettings{"LongerThanFourBytes",
                        withRaw(withRaw({}, "Ratio", {60, 0, 0, 0, 0}), "No Lakes", {0, 0, 0, 0, 0}), Defaults,
                        true}),
-    [](const testing::TestParamInfo<StoredSettings>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)
 {
@@ -485,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunScript{"RegenerateThenClose", {{4, {press(OkButton), DialogStep::close()}}}, DialogCancel, {0}, 4},
         RunScript{
             "CloseThenRegenerate", {{4, {DialogStep::close(), press(OkButton)}}}, DialogCancel, {0}, 4}),
-    [](const testing::TestParamInfo<RunScript>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(NewPuzzleDialog, CloseBoxWhileIdleEndsWithCancel)
 {
@@ -566,9 +563,7 @@ TEST_P(StopInTheOverduePump, WinsOverTheAutomaticRegenerate)
 INSTANTIATE_TEST_SUITE_P(Presses, StopInTheOverduePump,
                          testing::Values(LateStop{"Stop", {press(CancelButton)}},
                                          LateStop{"CloseBox", {DialogStep::close()}}),
-                         [](const testing::TestParamInfo<LateStop>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(NewPuzzleDialog, UseTemplateAfterAStoppedRunMakesTheTemplateThePuzzleWithoutSaving)
 {

@@ -3,6 +3,7 @@
 #include "shell/RegistryValues.h"
 
 #include "platform/recording/RecordingServices.h"
+#include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredBool{"LongerThanFourBytes", std::vector<std::uint8_t>{1, 0, 0, 0, 0}, false, false},
                     StoredBool{"LongerThanFourBytesDefaultTrue", std::vector<std::uint8_t>{0, 0, 0, 0, 0},
                                true, true}),
-    [](const testing::TestParamInfo<StoredBool>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ReadRegistryNumber, ReadsLittleEndianWithShortValuesPaddedByZeros)
 {

@@ -6,6 +6,9 @@
 #include "platform/recording/RecordingServices.h"
 #include "platform/recording/RecordingWindow.h"
 #include "shell/ShellState.h"
+#include "tests/shell/ShellFakes.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -15,6 +18,21 @@
 #include <vector>
 
 namespace kelvar {
+
+// A shell over fresh fakes.
+class ShellTest : public testing::Test {
+protected:
+    ShellFakes fakes;
+    ShellState shell{fakes.services};
+};
+
+// Names the cases of a table after their name field.
+struct CaseName {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
 
 // A key holding each value as a REG_DWORD.
 inline SettingsValues dwords(std::initializer_list<std::pair<std::string, std::uint32_t>> values)

@@ -4,7 +4,6 @@
 
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
-#include "tests/shell/ShellFakes.h"
 #include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +13,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class Startup : public testing::Test {
-protected:
-    ShellFakes fakes;
-    ShellState shell{fakes.services};
-};
+using Startup = ShellTest;
 
 TEST_F(Startup, NoWindowClassEndsWithZeroAtOnce)
 {
@@ -104,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{"Track Mouse", {0, 0, 0, 0, 0}}, {"Auto Lock", {0, 0, 0, 0}}},
                                    true,
                                    false}),
-    [](const testing::TestParamInfo<StoredSwitches>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Startup, SwitchesToggledWhileRunningAreWrittenAtTheEnd)
 {
