@@ -26,10 +26,7 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
 {
     Menu& menu = shell.platform.settingsMenu;
     const bool on = !menu.isItemChecked(item);
-    if (on)
-        shell.app.appFlags |= bit;
-    else
-        shell.app.appFlags &= ~bit;
+    setFlags(shell.app.appFlags, bit, on);
     menu.setItemChecked(item, on);
 }
 

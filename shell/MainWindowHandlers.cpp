@@ -31,10 +31,7 @@ void onSize(ShellState& shell, std::uint32_t sizeType, int width, int height)
 
 void onActivateApp(ShellState& shell, bool active)
 {
-    if (active)
-        shell.app.appFlags |= AppActive;
-    else
-        shell.app.appFlags &= ~AppActive;
+    setFlags<AppFlags>(shell.app.appFlags, AppActive, active);
 }
 
 void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags)

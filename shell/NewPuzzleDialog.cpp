@@ -265,9 +265,9 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
 
 void NewPuzzleDialog::onPaint()
 {
-    // Cleared first: the paints that the run's pump handles start no run of their own.
     if (!(shell_.dialogFlags & AutoStart))
         return;
+    // Cleared first: the paints that the run's pump handles start no run of their own.
     shell_.dialogFlags &= ~AutoStart;
     controls_->sendCommand(OkButton);
 }
@@ -287,10 +287,7 @@ void NewPuzzleDialog::onClose()
 
 bool showNewPuzzleDialog(ShellState& shell, bool autoStart)
 {
-    if (autoStart)
-        shell.dialogFlags |= AutoStart;
-    else
-        shell.dialogFlags &= ~AutoStart;
+    setFlags<DialogFlags>(shell.dialogFlags, AutoStart, autoStart);
     NewPuzzleDialog dialog(shell);
     return shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, dialog.events()) == DialogOk;
 }

@@ -16,22 +16,14 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 
-void setFlag(AppFlags& flags, AppFlags bit, bool on)
-{
-    if (on)
-        flags |= bit;
-    else
-        flags &= ~bit;
-}
-
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
 {
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
     if (!key)
         return;
-    setFlag(shell.app.appFlags, TrackMouse, readRegistryBool(*key, TrackMouseValue, true));
-    setFlag(shell.app.appFlags, AutoLock, readRegistryBool(*key, AutoLockValue, true));
+    setFlags<AppFlags>(shell.app.appFlags, TrackMouse, readRegistryBool(*key, TrackMouseValue, true));
+    setFlags<AppFlags>(shell.app.appFlags, AutoLock, readRegistryBool(*key, AutoLockValue, true));
 }
 
 void writeSwitches(ShellState& shell)
