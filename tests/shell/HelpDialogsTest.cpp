@@ -31,8 +31,9 @@ class DialogClosing : public HelpDialogs, public testing::WithParamInterface<Clo
 
 TEST_P(DialogClosing, OkAndTheCloseBoxCloseAndEscapeDoesNot)
 {
-    for (void (*show)(ShellState&) : {showAbout, showHelp})
-        fakes.dialogs.scripts.push_back({GetParam().steps, {}}), show(shell);
+    fakes.dialogs.scripts = {{GetParam().steps, {}}, {GetParam().steps, {}}};
+    showAbout(shell);
+    showHelp(shell);
     ASSERT_EQ(fakes.dialogs.runs.size(), 2u);
     for (const DialogRun& run : fakes.dialogs.runs) {
         EXPECT_EQ(run.result, GetParam().result) << run.id;

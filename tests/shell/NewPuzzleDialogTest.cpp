@@ -19,6 +19,8 @@ constexpr std::array<ControlId, SettingCount> Trackbars{IDC_RATIO, IDC_MIN_FIELD
                                                         IDC_ROW_COUNT, IDC_COLUMN_COUNT};
 using Values = std::array<int, SettingCount>;
 const Values Defaults{50, 2, 9, 10, 10};
+// Far beyond any pump a script names, and still within a stalling run.
+constexpr int RunawayPumps = 10000;
 
 DialogStep press(ControlId button)
 {
@@ -34,15 +36,19 @@ protected:
             const auto action = atPump.find(controls.pumps);
             if (action != atPump.end())
                 action->second(controls);
+            if (controls.pumps == RunawayPumps) {
+                ADD_FAILURE() << "a run went on long after the script's last step";
+                controls.sendCommand(CancelButton);
+            }
         };
     }
 
-    // The plan of the dialog's opening number opening, from 0.
-    DialogScript& script(std::size_t opening = 0)
+    // The plan for the dialog's opening number n, counted from 0.
+    DialogScript& script(std::size_t n = 0)
     {
-        if (fakes.dialogs.scripts.size() <= opening)
-            fakes.dialogs.scripts.resize(opening + 1);
-        return fakes.dialogs.scripts[opening];
+        if (fakes.dialogs.scripts.size() <= n)
+            fakes.dialogs.scripts.resize(n + 1);
+        return fakes.dialogs.scripts[n];
     }
     const DialogRun& lastRun() const { return fakes.dialogs.runs.back(); }
 
@@ -86,7 +92,12 @@ protected:
         int count = 0;
         layout.generateLayout(
             slots[RatioSetting].value, slots[MinFieldSizeSetting].value, slots[MaxFieldSizeSetting].value,
-            shell.settings.noLakes, [&count](std::uint16_t, std::uint16_t) { return ++count, true; }, random);
+            shell.settings.noLakes,
+            [&count](std::uint16_t, std::uint16_t) {
+                ++count;
+                return true;
+            },
+            random);
         if (reports)
             *reports = count;
         return kindsOf(layout);
