@@ -3,7 +3,9 @@
 #include "tests/shell/PlayingShell.h"
 
 #include "platform/VirtualKeys.h"
+#include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
+#include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,11 @@ const PlayCase PlayCases[] = {
       PlayEvent{PlayEvent::Move, 12, 75, MouseShift, {}}},
      P(1, 1), {{P(1, 1), 3}}, {}},
 
+    {"F5 turns hovering on at once", AppActive, {}, P(1, 1), {command(IDM_TRACK_MOUSE), moveTo(P(2, 3))},
+     P(2, 3), {}, {}},
+    {"F5 again turns it off at once", Hovering, {}, P(1, 1), {command(IDM_TRACK_MOUSE), moveTo(P(2, 3))},
+     P(1, 1), {}, {}},
+
     // Clicks.
     {"a click on another cell activates it without locking", 0, {{P(1, 2), 5}}, P(1, 1), {clickOn(P(1, 2))},
      P(1, 2), {{P(1, 2), 5}}, {}},
@@ -215,6 +222,28 @@ TEST(CellInputWithoutBoard, MouseMessagesDoNothing)
     onKeyDown(playing.shell, KeyRight);
     EXPECT_EQ(playing.shell.app.currentBoard, nullptr);
     EXPECT_TRUE(playing.fakes.cellMenu.popUps.empty());
+}
+
+TEST(CellInputBeforeANewPuzzle, TheCtrlKeyDownOfCtrlNUnlocksTheActiveCellBeforeTheDialogOpens)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {{P(1, 1), 3, true}}, P(1, 1));
+    ShellFakes& fakes = playing.fakes;
+    fakes.settings.key = smallBoardSettings(4, 4);
+    fakes.dialogs.scripts.push_back({{DialogStep::press(OkButton)}, {}});
+    std::vector<std::uint32_t> flagsWhileOpen;
+    fakes.dialogs.onPump = [&](RecordingDialogControls&) {
+        flagsWhileOpen.push_back(playing.cell(P(1, 1)).flags);
+    };
+
+    playing.perform(key(KeyControl, Control));
+    playing.perform(command(IDM_NEW)); // what the accelerator makes of Ctrl+N
+
+    ASSERT_EQ(fakes.dialogs.runs.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.runs[0].result, DialogOk);
+    ASSERT_FALSE(flagsWhileOpen.empty());
+    EXPECT_EQ(flagsWhileOpen.front(), CellActive) << "the old board's active cell, unlocked";
+    EXPECT_EQ(playing.shell.app.currentBoard->columnCount, 5);
 }
 
 TEST(MoveActiveCell, ALoneDigitCellInItsRowAndColumnStaysWhereItIs)

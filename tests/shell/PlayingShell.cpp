@@ -4,7 +4,7 @@
 #include "board/ActiveCell.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
-#include "shell/CellCommands.h"
+#include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 
 #include <sstream>
@@ -205,7 +205,7 @@ void PlayingShell::perform(const PlayEvent& event)
         onMouseWheel(shell, event.first);
         break;
     case PlayEvent::Command:
-        runCellCommand(shell, static_cast<CommandId>(event.first));
+        onCommand(shell, static_cast<CommandId>(event.first));
         break;
     }
     fakes.keys.down.clear();
@@ -250,6 +250,9 @@ void expectPlayCase(const PlayCase& c)
     PlayingShell playing;
     playing.play(TwoRowBoard, c.start, c.active);
     playing.shell.app.appFlags = c.flags;
+    // As start-up leaves them: the switches' check marks show the bits.
+    playing.fakes.settingsMenu.setItemChecked(IDM_TRACK_MOUSE, c.flags & TrackMouse);
+    playing.fakes.settingsMenu.setItemChecked(IDM_AUTO_LOCK, c.flags & AutoLock);
     std::vector<std::map<CommandId, MenuItemState>> menusShown;
     playing.fakes.cellMenu.onPopUp = [&] { menusShown.push_back(cellMenuItems(playing.fakes.cellMenu)); };
 

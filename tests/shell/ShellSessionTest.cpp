@@ -1,18 +1,20 @@
-// A long random session of the whole shell over the fakes: keys, the mouse and the wheel anywhere,
-// the commands a player could choose at that moment, new boards and templates, the switches. The
-// rules of play are checked after every event.
+// A long random session of the whole program over the fakes, inside its message loop: keys with
+// and without Shift and Ctrl, the mouse and the wheel anywhere, the commands a player could choose
+// at that moment, new puzzles through the dialog, Fill Again, templates, the switches. The rules of
+// play are checked after every event.
 #include "TestFolder.h"
 #include "tests/shell/PlayingShell.h"
 
-#include "board/BoardSetup.h"
 #include "platform/VirtualKeys.h"
 #include "resources/ResourceIds.h"
-#include "shell/CellCommands.h"
 #include "shell/CellInput.h"
-#include "shell/TemplateCommands.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/Startup.h"
+#include "tests/shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <random>
@@ -23,68 +25,101 @@ namespace {
 
 constexpr std::uint32_t SessionSeed = 20240610;
 constexpr int EventCount = 20000;
+// A dialog's run pumps a few dozen times on the small boards of the session.
+constexpr int RunawayPumps = 5000;
 
 const VirtualKey PlayKeys[] = {
-    KeyReturn, KeyShift, KeyControl, KeyPageUp,   KeyPageDown, KeyLeft,        KeyUp,          KeyRight,
-    KeyDown,   KeySpace, KeyApps,    KeyMultiply, KeyAdd,      KeySubtract,    KeyF5,          KeyF6,
-    Key0,      Key0 + 1, Key0 + 5,   Key0 + 9,    KeyNumPad0,  KeyNumPad0 + 3, KeyNumPad0 + 9,
+    KeyReturn, KeyShift, KeyControl, KeyPageUp, KeyPageDown, KeyLeft,        KeyUp,
+    KeyRight,  KeyDown,  KeySpace,   KeyApps,   KeyMultiply, KeyAdd,         KeySubtract,
+    Key0,      Key0 + 1, Key0 + 5,   Key0 + 9,  KeyNumPad0,  KeyNumPad0 + 3, KeyNumPad0 + 9,
 };
+
+// Commands of the menu bar beside the Cell menu's; Exit ends the session instead.
+const CommandId MenuBarCommands[] = {IDM_NEW,
+                                     IDM_OPEN,
+                                     IDM_SAVE,
+                                     IDM_SAVE_AS,
+                                     IDM_NEW_FROM_TEMPLATE,
+                                     IDM_SAVE_TEMPLATE,
+                                     IDM_FILL_AGAIN,
+                                     IDM_ABOUT,
+                                     IDM_MOUSE_AND_KEYBOARD,
+                                     IDM_TRACK_MOUSE,
+                                     IDM_AUTO_LOCK};
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
                         1,       24,          25,       1000000, INT_MAX - 1, INT_MAX};
 
+bool replacesBoard(CommandId id)
+{
+    return id == IDM_NEW || id == IDM_NEW_FROM_TEMPLATE || id == IDM_FILL_AGAIN;
+}
+
 class ShellSession {
 public:
-    ShellSession() : rng(SessionSeed)
+    // What the session went through, so that a dull one shows.
+    struct Reached {
+        int locks = 0;      // events after which some cell was locked
+        int errorMarks = 0; // events after which some clue was marked
+        int hoverMoves = 0; // moves that changed the active cell
+        int newPuzzles = 0; // New dialogs that ended with OK
+        int boardsReplaced = 0;
+        int popUpChoices = 0;
+        int templateRefusals = 0;
+    } reached;
+
+    explicit ShellSession(PlayingShell& playing) : playing(playing), rng(SessionSeed)
     {
-        playing.fakes.cellMenu.onPopUp = [this] { choiceFromPopUp = pickCellItem(); };
+        ShellFakes& fakes = playing.fakes;
+        fakes.cellMenu.onPopUp = [this] { choiceFromPopUp = pickCellItem(); };
+        fakes.dialogs.onPump = [](RecordingDialogControls& controls) {
+            if (controls.pumps == RunawayPumps) {
+                ADD_FAILURE() << "a generation run that does not end";
+                controls.sendCommand(CancelButton);
+            }
+        };
+        // The first puzzle comes from the settings already stored.
+        fakes.settings.key = smallBoardSettings(6, 7);
+        fakes.clock.now = 4711;
+        fakes.clock.step = 3;
         templatePath = folder.path("session.txt");
         garbagePath = folder.path("garbage.txt");
         TestFolder::write(garbagePath, "not a template\n");
-        newBoard();
     }
 
     void step(int index)
     {
         const unsigned kind = pick(100);
-        if (kind < 35)
+        if (kind < 33)
             play(index, [this] { pressKey(); });
-        else if (kind < 55)
+        else if (kind < 53)
             play(index, [this] { moveMouse(); });
-        else if (kind < 65)
+        else if (kind < 63)
             play(index, [this] { click(true); });
-        else if (kind < 70)
+        else if (kind < 68)
             play(index, [this] { click(false); });
-        else if (kind < 80)
+        else if (kind < 78)
             play(index, [this] { turnWheel(); });
         else if (kind < 96)
             play(index, [this] { chooseCommand(); });
+        else if (kind < 98)
+            play(index, [this] { pressAccelerator(); });
         else
-            play(index, [this] { toggleActive(); });
+            play(index, [this] { switchApplication(); });
         // The item chosen from a popped-up menu arrives as a command of its own.
-        if (const std::optional<CommandId> chosen = std::exchange(choiceFromPopUp, std::nullopt))
-            play(index, [this, chosen] {
-                lastEvent = "command " + std::to_string(*chosen) + " from the pop-up";
-                ++reached.popUpChoices;
-                sendCommand(*chosen);
-            });
+        if (const std::optional<CommandId> chosen = std::exchange(choiceFromPopUp, std::nullopt)) {
+            ++reached.popUpChoices;
+            play(index, [this, chosen] { sendCommand(*chosen, "from the pop-up"); });
+        }
     }
-
-    // What the session went through, so that a dull one shows.
-    struct Reached {
-        int locks = 0;          // events after which some cell was locked
-        int errorMarks = 0;     // events after which some clue was marked
-        int hoverMoves = 0;     // moves that changed the active cell
-        int boardsReplaced = 0; // Fill Again, templates loaded, new puzzles
-        int popUpChoices = 0;
-        int templateRefusals = 0;
-    } reached;
-
-    PlayingShell playing;
 
 private:
     unsigned pick(unsigned n) { return static_cast<unsigned>(rng() % n); }
     bool chance(unsigned inN) { return pick(inN) == 0; }
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(pick(static_cast<unsigned>(high - low + 1)));
+    }
 
     std::vector<BoardCell> cells() const
     {
@@ -104,44 +139,61 @@ private:
         case 1:
             return static_cast<int>(rng());
         default:
-            return static_cast<int>(pick(static_cast<unsigned>(extent) + 40)) - 20;
+            return between(-20, extent + 20);
         }
     }
     Point point()
     {
-        const Board* board = playing.shell.app.currentBoard.get();
-        return {coordinate(board ? board->boardRect.right : 300),
-                coordinate(board ? board->boardRect.bottom : 300)};
-    }
-
-    void holdRandomKeys()
-    {
-        playing.fakes.keys.down.clear();
-        if (chance(4))
-            playing.fakes.keys.down.insert(KeyShift);
-        if (chance(5))
-            playing.fakes.keys.down.insert(KeyControl);
+        const Rect& board = playing.shell.app.currentBoard->boardRect;
+        return {coordinate(board.right), coordinate(board.bottom)};
     }
 
     void pressKey()
     {
         const VirtualKey key =
             chance(8) ? static_cast<VirtualKey>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
-        holdRandomKeys();
-        if (key == KeyShift || key == KeyControl)
-            playing.fakes.keys.down.insert(key);
-        lastEvent = "key " + std::to_string(key);
+        std::set<VirtualKey>& held = playing.fakes.keys.down;
+        held.clear();
+        if (key == KeyShift || chance(4))
+            held.insert(KeyShift);
+        if (key == KeyControl || chance(5))
+            held.insert(KeyControl);
+        lastEvent = "key " + std::to_string(key) + (held.contains(KeyShift) ? " shift" : "") +
+                    (held.contains(KeyControl) ? " ctrl" : "");
         keyOrWheel = true;
         onKeyDown(playing.shell, key);
+        held.clear();
+    }
+
+    // F5, F6 and Ctrl+N never reach the key handler: the accelerators make commands of them,
+    // after the Ctrl key-down that begins Ctrl+N has.
+    void pressAccelerator()
+    {
+        switch (pick(3)) {
+        case 0:
+            sendCommand(IDM_TRACK_MOUSE, "F5");
+            break;
+        case 1:
+            sendCommand(IDM_AUTO_LOCK, "F6");
+            break;
+        default:
+            playing.fakes.keys.down = {KeyControl};
+            onKeyDown(playing.shell, KeyControl);
+            playing.fakes.keys.down.clear();
+            sendCommand(IDM_NEW, "Ctrl+N");
+            break;
+        }
     }
 
     void moveMouse()
     {
         const Point at = point();
-        const std::uint32_t keyState = pick(32); // the shift and ctrl bits among the buttons'
+        const std::uint32_t keyState = pick(32); // the Shift and Ctrl bits among the buttons'
         lastEvent = "move to " + std::to_string(at.x) + ", " + std::to_string(at.y) + " keys " +
                     std::to_string(keyState);
+        const CellPos activeBefore = playing.shell.app.activePos;
         onMouseMove(playing.shell, at.x, at.y, keyState);
+        reached.hoverMoves += playing.shell.app.activePos != activeBefore;
     }
 
     void click(bool left)
@@ -164,10 +216,11 @@ private:
         EXPECT_EQ(onMouseWheel(playing.shell, delta), 0);
     }
 
-    void toggleActive()
+    void switchApplication()
     {
-        playing.shell.app.appFlags ^= AppActive;
-        lastEvent = "activation";
+        const bool active = !(playing.shell.app.appFlags & AppActive);
+        lastEvent = active ? "activated" : "deactivated";
+        onActivateApp(playing.shell, active);
     }
 
     // An item of the Cell menu that is not greyed now; none about half the time (the menu dismissed).
@@ -186,76 +239,87 @@ private:
 
     void chooseCommand()
     {
-        const CommandId others[] = {IDM_FILL_AGAIN, IDM_SAVE_TEMPLATE, IDM_NEW_FROM_TEMPLATE, IDM_TRACK_MOUSE,
-                                    IDM_AUTO_LOCK};
-        std::optional<CommandId> id;
-        if (chance(3))
-            id = others[pick(std::size(others))];
-        else
-            id = pickCellItem();
-        if (!id)
-            return;
-        lastEvent = "command " + std::to_string(*id);
-        sendCommand(*id);
+        const std::optional<CommandId> id =
+            chance(4) ? MenuBarCommands[pick(std::size(MenuBarCommands))] : pickCellItem();
+        if (id)
+            sendCommand(*id, "from the menu bar");
     }
 
-    void sendCommand(CommandId id)
+    void sendCommand(CommandId id, const std::string& how)
     {
-        AppState& app = playing.shell.app;
-        TemplatePlatform templates{playing.fakes.fileDialogs, playing.fakes.messageBoxes};
-        switch (id) {
-        case IDM_FILL_AGAIN:
-            fillAgain(app);
-            boardReplaced = true;
+        ShellFakes& fakes = playing.fakes;
+        lastEvent = "command " + std::to_string(id) + " " + how;
+        if (id == IDM_NEW)
+            planNewPuzzleDialog();
+        // The file the player picks, or Cancel.
+        const std::optional<std::string> answers[] = {templatePath, templatePath, garbagePath, std::nullopt};
+        fakes.fileDialogs.answer = answers[pick(std::size(answers))];
+        const std::size_t runs = fakes.dialogs.runs.size();
+        const std::size_t refusals = fakes.messageBoxes.shown.size();
+        onCommand(playing.shell, id);
+        boardReplaced = replacesBoard(id);
+        reached.newPuzzles +=
+            id == IDM_NEW && fakes.dialogs.runs.size() > runs && fakes.dialogs.runs.back().result == DialogOk;
+        reached.templateRefusals += fakes.messageBoxes.shown.size() > refusals;
+    }
+
+    // Small settings, so that every run ends after a few dozen reports; the player ends the dialog
+    // with OK mostly, or cancels, closes it, stops or regenerates a run, or takes a template.
+    void planNewPuzzleDialog()
+    {
+        DialogScript script;
+        const int minField = between(2, 4);
+        const std::pair<ControlId, int> settings[] = {{IDC_RATIO, between(30, 75)},
+                                                      {IDC_MIN_FIELD_SIZE, minField},
+                                                      {IDC_MAX_FIELD_SIZE, between(minField + 2, 9)},
+                                                      {IDC_ROW_COUNT, between(2, 9)},
+                                                      {IDC_COLUMN_COUNT, between(2, 9)}};
+        for (const auto& [trackbar, value] : settings)
+            script.idle.push_back(DialogStep::drag(trackbar, value));
+        if (chance(3))
+            script.idle.push_back(DialogStep::click(IDC_NO_LAKES));
+        switch (pick(10)) {
+        case 0:
+            script.idle.push_back(DialogStep::press(CancelButton));
             break;
-        case IDM_SAVE_TEMPLATE:
-            playing.fakes.fileDialogs.answer = templatePath;
-            saveTemplate(app, templates);
+        case 1:
+            script.idle.push_back(DialogStep::close());
             break;
-        case IDM_NEW_FROM_TEMPLATE: {
-            const std::optional<std::string> answers[] = {templatePath, garbagePath, std::nullopt};
-            playing.fakes.fileDialogs.answer = answers[pick(3)];
-            boardReplaced = loadTemplate(app, templates);
+        case 2: // Stop during the run, then Cancel: the stopped run's layout stays current
+            script.idle.push_back(DialogStep::press(OkButton));
+            script.atPump[between(1, 4)] = {DialogStep::press(CancelButton)};
+            script.idle.push_back(DialogStep::press(CancelButton));
             break;
-        }
-        case IDM_TRACK_MOUSE:
-            app.appFlags ^= TrackMouse;
+        case 3:
+            script.idle.push_back(DialogStep::press(OkButton));
+            script.atPump[between(1, 4)] = {DialogStep::press(OkButton)};
             break;
-        case IDM_AUTO_LOCK:
-            app.appFlags ^= AutoLock;
+        case 4:
+            script.idle.push_back(DialogStep::press(IDC_USE_TEMPLATE));
+            script.idle.push_back(DialogStep::press(CancelButton));
             break;
         default:
-            runCellCommand(playing.shell, id);
+            script.idle.push_back(DialogStep::press(OkButton));
             break;
         }
-    }
-
-    void newBoard()
-    {
-        AppState& app = playing.shell.app;
-        app.random.seed(pick(1000));
-        auto layout = std::make_unique<LayoutGrid>(6, 7);
-        ASSERT_TRUE(layout->generateLayout(
-            60, 2, 6, 1, [](std::uint16_t, std::uint16_t) { return true; }, app.random));
-        makePuzzleCurrent(app, *layout);
-        app.currentLayout = std::move(layout);
+        playing.fakes.clock.now = static_cast<std::uint32_t>(rng());
+        playing.fakes.dialogs.scripts.push_back(std::move(script));
     }
 
     template <typename Event> void play(int index, Event event)
     {
         const std::vector<BoardCell> before = cells();
         playing.fakes.window.invalidations.clear();
+        playing.fakes.window.clientInvalidations.clear();
         boardReplaced = false;
         keyOrWheel = false;
         lastEvent.clear();
-        const CellPos active = playing.shell.app.activePos;
-        const std::size_t refusals = playing.fakes.messageBoxes.shown.size();
         event();
         expectRulesHold(index, before);
-        tally(active, refusals);
+        tally();
     }
 
-    void tally(CellPos activeBefore, std::size_t refusalsBefore)
+    void tally()
     {
         bool locked = false;
         bool marked = false;
@@ -265,18 +329,20 @@ private:
         }
         reached.locks += locked;
         reached.errorMarks += marked;
-        reached.hoverMoves += lastEvent.starts_with("move") && playing.shell.app.activePos != activeBefore;
         reached.boardsReplaced += boardReplaced;
-        reached.templateRefusals += playing.fakes.messageBoxes.shown.size() > refusalsBefore;
     }
 
     void expectRulesHold(int index, const std::vector<BoardCell>& before)
     {
         SCOPED_TRACE("event " + std::to_string(index) + ": " + lastEvent);
         EXPECT_EQ(playRuleBreaks(playing.shell, playing.fakes.cellMenu), std::vector<std::string>{});
-        const std::vector<BoardCell> after = cells();
-        if (boardReplaced || after.size() != before.size())
+        if (boardReplaced) {
+            EXPECT_FALSE(playing.fakes.window.clientInvalidations.empty())
+                << "a new board not repainted whole";
             return;
+        }
+        const std::vector<BoardCell> after = cells();
+        ASSERT_EQ(after.size(), before.size());
         const Board& board = *playing.shell.app.currentBoard;
         const std::vector<Rect> repainted = playing.invalidated();
         for (std::size_t i = 0; i < after.size(); ++i) {
@@ -293,6 +359,7 @@ private:
         }
     }
 
+    PlayingShell& playing;
     std::mt19937 rng;
     TestFolder folder;
     std::string templatePath;
@@ -303,15 +370,25 @@ private:
     bool keyOrWheel = false;
 };
 
-TEST(ShellSession, RandomPlayKeepsEveryRuleOfPlay)
+TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
 {
-    ShellSession session;
-    for (int i = 0; i < EventCount && !testing::Test::HasFailure(); ++i)
-        session.step(i);
+    PlayingShell playing;
+    ShellSession session(playing);
+    playing.fakes.program.whileRunning = [&] {
+        for (int i = 0; i < EventCount && !testing::Test::HasFailure(); ++i)
+            session.step(i);
+    };
+
+    EXPECT_EQ(runProgram(playing.shell), 0);
+
+    const AppFlags flags = playing.shell.app.appFlags;
+    EXPECT_EQ(playing.fakes.settings.dword("Track Mouse"), (flags & TrackMouse) ? 1u : 0u);
+    EXPECT_EQ(playing.fakes.settings.dword("Auto Lock"), (flags & AutoLock) ? 1u : 0u);
     const ShellSession::Reached& reached = session.reached;
     EXPECT_GT(reached.locks, EventCount / 10);
     EXPECT_GT(reached.errorMarks, EventCount / 10);
     EXPECT_GT(reached.hoverMoves, 10);
+    EXPECT_GT(reached.newPuzzles, 10);
     EXPECT_GT(reached.boardsReplaced, 10);
     EXPECT_GT(reached.popUpChoices, 10);
     EXPECT_GT(reached.templateRefusals, 0);
