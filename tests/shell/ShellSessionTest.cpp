@@ -35,17 +35,19 @@ const VirtualKey PlayKeys[] = {
 };
 
 // Commands of the menu bar beside the Cell menu's; Exit ends the session instead.
-const CommandId MenuBarCommands[] = {IDM_NEW,
-                                     IDM_OPEN,
-                                     IDM_SAVE,
-                                     IDM_SAVE_AS,
-                                     IDM_NEW_FROM_TEMPLATE,
-                                     IDM_SAVE_TEMPLATE,
-                                     IDM_FILL_AGAIN,
-                                     IDM_ABOUT,
-                                     IDM_MOUSE_AND_KEYBOARD,
-                                     IDM_TRACK_MOUSE,
-                                     IDM_AUTO_LOCK};
+const CommandId MenuBarCommands[] = {
+    IDM_NEW,
+    IDM_OPEN,
+    IDM_SAVE,
+    IDM_SAVE_AS,
+    IDM_NEW_FROM_TEMPLATE,
+    IDM_SAVE_TEMPLATE,
+    IDM_FILL_AGAIN,
+    IDM_ABOUT,
+    IDM_MOUSE_AND_KEYBOARD,
+    IDM_TRACK_MOUSE,
+    IDM_AUTO_LOCK,
+};
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
                         1,       24,          25,       1000000, INT_MAX - 1, INT_MAX};
