@@ -44,6 +44,90 @@ GdkPixbuf* pixbufOf(const RgbImage& image)
     return gdk_pixbuf_get_from_surface(surface.get(), 0, 0, image.width, image.height);
 }
 
+// Where a paragraph's first tab starts, measured in the view's font, and the tabs there.
+struct TabbedLine {
+    int width = 0;
+    int tabs = 0;
+};
+
+std::vector<TabbedLine> tabbedLines(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+{
+    std::vector<TabbedLine> lines;
+    for (const RichParagraph& paragraph : paragraphs) {
+        std::string prefix;
+        PangoAttrList* attributes = pango_attr_list_new();
+        TabbedLine line;
+        for (const RichRun& run : paragraph.runs) {
+            const std::size_t tab = run.text.find('\t');
+            const std::string part = run.text.substr(0, tab);
+            PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            weight->start_index = static_cast<guint>(prefix.size());
+            weight->end_index = static_cast<guint>(prefix.size() + part.size());
+            pango_attr_list_insert(attributes, weight);
+            prefix += part;
+            if (tab != std::string::npos) {
+                line.tabs = static_cast<int>(std::min(run.text.find_first_not_of('\t', tab), run.text.size()) - tab);
+                break;
+            }
+        }
+        if (line.tabs > 0) {
+            PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), prefix.c_str());
+            pango_layout_set_attributes(layout, attributes);
+            pango_layout_get_pixel_size(layout, &line.width, nullptr);
+            line.width += twipsToPixels(paragraph.leftIndent);
+            g_object_unref(layout);
+            lines.push_back(line);
+        }
+        pango_attr_list_unref(attributes);
+    }
+    return lines;
+}
+
+bool alignsAll(const std::vector<TabbedLine>& lines, int interval)
+{
+    const auto column = [interval](const TabbedLine& l) { return (l.width / interval + l.tabs) * interval; };
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const TabbedLine& l) { return column(l) == column(lines.front()); });
+}
+
+// The help text was laid out with default tab stops in an 8-point font: one tab after a long key
+// and two after a short one reach the same column. In the view's own font that holds for other
+// stops; the nearest interval that keeps every such column is taken.
+int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+{
+    const int base = twipsToPixels(TabTwips);
+    const std::vector<TabbedLine> lines = tabbedLines(view, paragraphs);
+    if (lines.empty())
+        return base;
+    for (int offset = 0; offset <= base; ++offset)
+        for (const int interval : {base + offset, base - offset})
+            if (interval > 0 && alignsAll(lines, interval))
+                return interval;
+    return base;
+}
+
+// The paragraph's width in the view's font with those tab stops.
+int paragraphWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs)
+{
+    std::string text;
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const RichRun& run : paragraph.runs) {
+        PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        weight->start_index = static_cast<guint>(text.size());
+        weight->end_index = static_cast<guint>(text.size() + run.text.size());
+        pango_attr_list_insert(attributes, weight);
+        text += run.text;
+    }
+    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), text.c_str());
+    pango_layout_set_attributes(layout, attributes);
+    pango_layout_set_tabs(layout, tabs);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    pango_attr_list_unref(attributes);
+    return width + twipsToPixels(paragraph.leftIndent);
+}
+
 void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
 {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
@@ -52,7 +136,8 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
     GtkTextIter end;
     for (const RichParagraph& paragraph : paragraphs) {
         GtkTextTag* indent = gtk_text_tag_new(nullptr);
-        g_object_set(indent, "left-margin", twipsToPixels(paragraph.leftIndent), nullptr);
+        // A first-line indent, so that tab stops count from the view's edge, as in a rich edit control.
+        g_object_set(indent, "indent", twipsToPixels(paragraph.leftIndent), nullptr);
         gtk_text_tag_table_add(table, indent);
         for (const RichRun& run : paragraph.runs) {
             GtkTextTag* format = gtk_text_tag_new(nullptr);
@@ -72,11 +157,18 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         gtk_text_buffer_insert_with_tags(buffer, &end, "\n", 1, indent, nullptr);
         g_object_unref(indent);
     }
+    const int interval = tabInterval(view, paragraphs);
     PangoTabArray* tabs = pango_tab_array_new(32, TRUE);
     for (int i = 0; i < 32; ++i)
-        pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, (i + 1) * twipsToPixels(TabTwips));
+        pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, (i + 1) * interval);
     gtk_text_view_set_tabs(view, tabs);
+    // Lines are not wrapped: the view is as wide as the widest.
+    int width = 0;
+    for (const RichParagraph& paragraph : paragraphs)
+        width = std::max(width, paragraphWidth(view, paragraph, tabs));
     pango_tab_array_free(tabs);
+    gtk_widget_set_size_request(GTK_WIDGET(view), width + gtk_text_view_get_left_margin(view) +
+                                                      gtk_text_view_get_right_margin(view), -1);
 }
 
 } // namespace
@@ -158,6 +250,9 @@ void GtkDialogControls::build(const ScriptDialog& dialog)
     for (const ScriptControl& c : dialog.controls)
         if (isPushButton(c)) {
             gtk_dialog_add_action_widget(GTK_DIALOG(dialog_), made[&c], c.id);
+            gtk_widget_show(made[&c]);
+            g_object_set(gtk_widget_get_parent(made[&c]), "margin-start", Spacing, "margin-end", Spacing,
+                         "margin-bottom", Spacing, nullptr);
             if (c.isDefault) {
                 gtk_widget_set_can_default(made[&c], TRUE);
                 gtk_widget_grab_default(made[&c]);

@@ -143,6 +143,16 @@ bool GtkMainWindow::addStatusBar()
     if (!box_)
         return false;
     statusBar_ = gtk_statusbar_new();
+    // The text fills the bar and is cut short there: a long help line never widens the window.
+    GList* parts = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(statusBar_))));
+    for (GList* l = parts; l; l = l->next)
+        if (GTK_IS_LABEL(l->data)) {
+            gtk_label_set_max_width_chars(GTK_LABEL(l->data), 1);
+            gtk_label_set_xalign(GTK_LABEL(l->data), 0);
+            gtk_widget_set_halign(GTK_WIDGET(l->data), GTK_ALIGN_FILL);
+            gtk_widget_set_hexpand(GTK_WIDGET(l->data), TRUE);
+        }
+    g_list_free(parts);
     gtk_box_pack_end(GTK_BOX(box_), statusBar_, FALSE, FALSE, 0);
     gtk_widget_show_all(statusBar_);
     // The bar takes the bottom of the client area, as it does on Windows.
