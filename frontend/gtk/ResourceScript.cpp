@@ -302,10 +302,11 @@ private:
             ScriptMenuItem item;
             const std::string kind = word();
             if (kind == "POPUP") {
+                const int line = peek().line;
                 item.text = take(Token::Text).text;
                 item.items = menuBlock();
                 if (item.items.empty())
-                    fail("empty popup " + item.text);
+                    throw ScriptError("line " + std::to_string(line) + ": empty popup " + item.text);
             } else if (kind != "MENUITEM") {
                 fail("unexpected " + kind + " in a menu");
             } else if (isWord("SEPARATOR")) {

@@ -1,0 +1,110 @@
+// The board as the main window paints it with cairo, pixel for pixel against the software target
+// for the same board in the same states.
+#include "GtkTestSupport.h"
+
+#include "board/BoardDrawing.h"
+#include "platform/software/SoftwareDrawing.h"
+#include "shell/MainWindowHandlers.h"
+#include "tests/board/BoardTestSupport.h"
+
+namespace kelvar {
+namespace {
+
+const std::vector<std::string> rows{
+    "#     16\\-  7\\-   #",
+    "-\\10  3     7    -\\-",
+    "-\\13  9     #     #",
+    "-\\-   4\\-  2\\9   #",
+};
+
+// Every state a cell can be drawn in: values, the active cell, locks, and red clues.
+void setStates(Board& board)
+{
+    board.setDigitCell({1, 1}, CellActive, 3, 3, 0);
+    board.setDigitCell({1, 2}, CellLocked, 7, 5, 0);
+    board.setDigitCell({2, 1}, CellLocked | CellActive, 9, 9, 0);
+    board.setClueCell({0, 1}, VertError, 200, 16, 0);
+    board.setClueCell({1, 0}, HorzError, 10, 200, 0);
+    for (int r = 0; r < board.rowCount; ++r)
+        for (int c = 0; c < board.columnCount; ++c)
+            board.refreshCell({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}, nullptr);
+}
+
+RgbImage pixelsOf(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+            image.at(x, y) = RgbColor{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                      static_cast<std::uint8_t>(p)};
+        }
+    return image;
+}
+
+using GtkBoardViewTest = GtkTest;
+
+TEST_F(GtkBoardViewTest, PaintsTheSamePixelsAsTheSoftwareTarget)
+{
+    SoftwareImageLoader software(KELVAR_BITMAP_DIR);
+    const std::unique_ptr<Board> reference = boardFromRows(software, rows);
+    setStates(*reference);
+    SoftwareCanvas canvas(reference->boardRect.right, reference->boardRect.bottom);
+    paintBoard(*reference, canvas, reference->boardRect);
+
+    makeMainWindow();
+    shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
+    setStates(*shell->app.currentBoard);
+    fitWindowToBoard(*shell);
+    platform->window.show();
+    RgbImage painted;
+    play({[&] { return gtk_widget_get_mapped(platform->window.board()); },
+          [&] {
+              SurfacePtr surface(
+                  cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.image.width, canvas.image.height));
+              cairo_t* cr = cairo_create(surface.get());
+              gtk_widget_draw(platform->window.board(), cr);
+              cairo_destroy(cr);
+              painted = pixelsOf(surface.get());
+              gtk_main_quit();
+              return true;
+          }});
+    gtk_main();
+    ASSERT_EQ(painted.width, canvas.image.width);
+    ASSERT_EQ(painted.height, canvas.image.height);
+    int differing = 0;
+    for (std::size_t i = 0; i < painted.pixels.size(); ++i)
+        differing += painted.pixels[i] == canvas.image.pixels[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0) << "of " << painted.pixels.size() << " pixels";
+}
+
+TEST_F(GtkBoardViewTest, TheBoardAreaIsTheBoardsSizeAndItsOriginTheBoardsOrigin)
+{
+    makeMainWindow();
+    shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
+    fitWindowToBoard(*shell);
+    EXPECT_EQ(platform->window.clientSize(), (Size{shell->app.currentBoard->boardRect.width(),
+                                                  shell->app.currentBoard->boardRect.height()}));
+    platform->window.show();
+    GtkAllocation area{};
+    Point origin, screen;
+    play({[&] { return gtk_widget_get_mapped(platform->window.board()); },
+          [&] {
+              gtk_widget_get_allocation(platform->window.board(), &area);
+              gdk_window_get_origin(gtk_widget_get_window(platform->window.board()), &origin.x, &origin.y);
+              screen = platform->window.clientToScreen({3, 4});
+              gtk_main_quit();
+              return true;
+          }});
+    gtk_main();
+    EXPECT_EQ(area.width, shell->app.currentBoard->boardRect.width());
+    EXPECT_EQ(area.height, shell->app.currentBoard->boardRect.height());
+    EXPECT_EQ(screen, (Point{origin.x + 3, origin.y + 4}));
+}
+
+} // namespace
+} // namespace kelvar

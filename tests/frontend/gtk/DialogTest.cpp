@@ -1,0 +1,154 @@
+// The New-puzzle dialog on GTK: the settings file's values in its scales, and its buttons,
+// progress and controls while a run goes on.
+#include "GtkTestSupport.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/NewPuzzleDialog.h"
+#include "shell/Startup.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace kelvar {
+namespace {
+
+class GtkDialogTest : public GtkTest {
+protected:
+    int scale(ControlId id) const { return static_cast<int>(gtk_range_get_value(GTK_RANGE(control(id)))); }
+    double progress() const { return gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(control(IDC_PROGRESS))); }
+    bool sensitive(ControlId id) const { return gtk_widget_get_sensitive(control(id)); }
+    Step clickWhen(std::function<bool()> ready, ControlId id)
+    {
+        return [this, ready, id] {
+            if (!ready())
+                return false;
+            click(id);
+            return true;
+        };
+    }
+    Step running()
+    {
+        return [this] { return buttonText(OkButton) == "_Regenerate" && buttonText(CancelButton) == "_Stop"; };
+    }
+    Step idle()
+    {
+        return [this] { return buttonText(OkButton) == "OK" && buttonText(CancelButton) == "Cancel"; };
+    }
+};
+
+struct SettingsCase {
+    const char* name;
+    std::optional<std::string> file; // none: no file at all
+    std::array<int, 5> shown;        // ratio, minimum and maximum field size, rows, columns
+    bool noLakes = true;
+
+    friend void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SettingsFileTest : public GtkDialogTest, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFileTest, GivesTheDialogItsValuesOrTheDefaults)
+{
+    if (GetParam().file)
+        writeSettings(*GetParam().file);
+    makeMainWindow();
+    std::array<int, 5> shown{};
+    std::array<std::string, 5> labels;
+    bool noLakes = false;
+    play({[&] { return dialog() != nullptr; },
+          [&] {
+              for (int i = 0; i < 5; ++i) {
+                  shown[static_cast<std::size_t>(i)] = scale(IDC_RATIO + 2 * i);
+                  labels[static_cast<std::size_t>(i)] = labelText(IDC_RATIO_VALUE + 2 * i);
+              }
+              noLakes = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(control(IDC_NO_LAKES)));
+              click(CancelButton);
+              return true;
+          }});
+    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_EQ(shown, GetParam().shown);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(labels[i], std::to_string(GetParam().shown[i]));
+    EXPECT_EQ(noLakes, GetParam().noLakes);
+}
+
+constexpr std::array<int, 5> defaults{50, 2, 9, 10, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileTest,
+    testing::Values(
+        SettingsCase{"MissingFile", std::nullopt, defaults},
+        SettingsCase{"CorruptFile", "Ratio=75\n[Kelvar\nno key file at all", defaults},
+        SettingsCase{"StoredValues", "[Kelvar]\nRatio=75\nMin Field Size=3\nMax Field Size=6\nRow Count=25\n"
+                                     "Column Count=2\nNo Lakes=0\n",
+                     {75, 3, 6, 25, 2}, false},
+        SettingsCase{"Yes", "[Kelvar]\nRatio=yes\nNo Lakes=yes\n", defaults},
+        SettingsCase{"DigitsThenLetters", "[Kelvar]\nRatio=50abc\nRow Count=12x\n", defaults},
+        SettingsCase{"MinusOne", "[Kelvar]\nRatio=-1\n", defaults},
+        SettingsCase{"Hexadecimal", "[Kelvar]\nRatio=0x32\n", defaults},
+        SettingsCase{"PastThirtyTwoBits", "[Kelvar]\nRatio=4294967296\nRow Count=4294967308\n", defaults},
+        SettingsCase{"OutOfRange", "[Kelvar]\nRatio=100\nMin Field Size=1\nRow Count=26\nColumn Count=0\n", defaults},
+        SettingsCase{"MinimumAboveMaximum", "[Kelvar]\nMin Field Size=7\nMax Field Size=3\n", {50, 7, 7, 10, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSettingsUntilItStops)
+{
+    startLongRuns();
+    bool greyed = false, progressed = false, restored = false;
+    double endProgress = 1;
+    play({running(),
+          [&] {
+              greyed = !sensitive(IDC_RATIO) && !sensitive(IDC_COLUMN_COUNT_VALUE) && !sensitive(IDC_NO_LAKES) &&
+                       !sensitive(IDC_USE_TEMPLATE) && sensitive(OkButton) && sensitive(CancelButton);
+              return true;
+          },
+          [&] { return progressed = progress() > 0; }, [&] {
+              click(CancelButton);
+              return true;
+          },
+          idle(),
+          [&] {
+              restored = sensitive(IDC_RATIO) && sensitive(IDC_NO_LAKES) && sensitive(IDC_USE_TEMPLATE);
+              endProgress = progress();
+              click(CancelButton);
+              return true;
+          }});
+    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(progressed);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(endProgress, 0);
+}
+
+TEST_F(GtkDialogTest, RegenerateStopsTheRunAndStartsANewOne)
+{
+    startLongRuns();
+    play({running(),
+          [&] {
+              // Every run saves the settings as it starts.
+              std::filesystem::remove(settingsPath);
+              click(OkButton);
+              return true;
+          },
+          [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
+          clickWhen([] { return true; }, CancelButton), idle(), clickWhen([] { return true; }, CancelButton)});
+    EXPECT_EQ(runProgram(*shell), -1);
+}
+
+TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
+{
+    startLongRuns();
+    play({running(), [&] {
+              GdkEvent* event = gdk_event_new(GDK_DELETE);
+              event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(dialog()->window())));
+              gtk_main_do_event(event);
+              gdk_event_free(event);
+              return true;
+          }});
+    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_FALSE(mainWindowShown());
+}
+
+} // namespace
+} // namespace kelvar

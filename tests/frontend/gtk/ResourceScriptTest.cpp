@@ -1,0 +1,137 @@
+// The resource script read as the GTK front end reads it: Kelvar.rc itself, and the refusals of
+// text outside the subset it knows.
+#include "frontend/gtk/ResourceScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kelvar {
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ResourceScript kelvarScript()
+{
+    return parseResourceScript(fileText(KELVAR_SOURCE_DIR "/resources/ResourceIds.h"),
+                               fileText(KELVAR_SOURCE_DIR "/resources/Kelvar.rc"));
+}
+
+void flatten(const std::vector<ScriptMenuItem>& items, const std::string& indent, std::vector<std::string>& out)
+{
+    for (const ScriptMenuItem& item : items) {
+        if (item.isPopup()) {
+            out.push_back(indent + item.text);
+            flatten(item.items, indent + "  ", out);
+        } else {
+            out.push_back(indent + (item.isSeparator() ? "---" : std::to_string(item.id) + " " + item.text));
+        }
+    }
+}
+
+TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
+{
+    std::vector<std::string> lines;
+    flatten(kelvarScript().menu, "", lines);
+    const std::vector<std::string> expected{
+        "&Game", "  100 &New ...\tCtrl+N", "  101 &Open ...\tCtrl+O", "  102 &Save\tCtrl+S", "  103 &Save &As ...",
+        "  ---", "  105 New From &Template ...", "  106 Save Te&mplate ...", "  ---", "  107 &Fill Again", "  ---",
+        "  104 E&xit", "&Cell", "  2001 &Lock", "  &Show Answer", "    2012 &Cell", "    2013 &Horizontal",
+        "    2014 &Vertical", "  ---", "  2011 &Clear", "  2002 &1", "  2003 &2", "  2004 &3", "  2005 &4",
+        "  2006 &5", "  2007 &6", "  2008 &7", "  2009 &8", "  2010 &9", "&Settings", "  5001 &Track Mouse\tF5",
+        "  5002 &Auto-Lock Cell\tF6", "&Help", "  201 &Mouse and Keyboard ...", "  200 &About"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
+{
+    const ResourceScript script = kelvarScript();
+    ASSERT_EQ(script.accelerators.size(), 4u);
+    EXPECT_EQ(script.accelerators[0].key, "N");
+    EXPECT_EQ(script.accelerators[0].command, 100);
+    EXPECT_TRUE(script.accelerators[0].control);
+    EXPECT_EQ(script.accelerators[2].key, "VK_F5");
+    EXPECT_EQ(script.accelerators[2].command, 5001);
+    EXPECT_FALSE(script.accelerators[2].control);
+    EXPECT_EQ(script.strings.size(), 26u);
+    EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
+    EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
+}
+
+TEST(ResourceScriptTest, ReadsTheDialogTemplatesInTabOrder)
+{
+    const ResourceScript script = kelvarScript();
+    const ScriptDialog& newPuzzle = script.dialogs.at(1000);
+    EXPECT_EQ(newPuzzle.caption, "New Cross-Sums Puzzle");
+    ASSERT_EQ(newPuzzle.controls.size(), 20u);
+    const ScriptControl& ratio = newPuzzle.controls[1];
+    EXPECT_EQ(ratio.className, "msctls_trackbar32");
+    EXPECT_EQ(ratio.id, 1001);
+    EXPECT_TRUE(ratio.hasStyle("TBS_NOTICKS"));
+    EXPECT_TRUE(newPuzzle.controls[4].hasStyle("TBS_AUTOTICKS"));
+    // The caption's style comes through the script's own #define.
+    EXPECT_TRUE(newPuzzle.controls[0].hasStyle("SS_CENTERIMAGE"));
+    EXPECT_EQ(newPuzzle.controls[0].text, "&Possiblity of digit cells (%)");
+    const ScriptControl& ok = newPuzzle.controls[17];
+    EXPECT_EQ(ok.id, 1);
+    EXPECT_TRUE(ok.isDefault);
+    EXPECT_EQ(newPuzzle.controls[19].text, "Cancel");
+    EXPECT_EQ(newPuzzle.controls[19].id, 2);
+
+    const ScriptDialog& about = script.dialogs.at(2000);
+    EXPECT_EQ(about.caption, "About Kelvar");
+    EXPECT_EQ(about.controls[1].imageId, 1011);
+    EXPECT_TRUE(about.controls[1].hasStyle("WS_EX_CLIENTEDGE"));
+    EXPECT_EQ(about.controls[2].text, "Orvo Cross Sums Puzzle");
+    EXPECT_EQ(script.dialogs.at(3000).controls[1].className, "RichEdit");
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+
+class RefusedScriptTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedScriptTest, NamesTheLine)
+{
+    try {
+        parseResourceScript("#define IDM_NEW 100\n", GetParam().script);
+        FAIL() << "accepted";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RefusedScriptTest,
+    testing::Values(RefusedCase{"OpenString", "1 MENU\nBEGIN\n  MENUITEM \"&New, IDM_NEW\nEND\n",
+                                "line 3: string without its closing quote"},
+                    RefusedCase{"UnknownId", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_OLD\nEND\n",
+                                "line 3: unknown id IDM_OLD"},
+                    RefusedCase{"EndMissing", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_NEW\n",
+                                "line 4: unexpected end of the script"},
+                    RefusedCase{"OpenComment", "/* nothing ends this", "line 1: comment without its end"},
+                    RefusedCase{"StrayCharacter", "1 MENU\nBEGIN\n  MENUITEM \"&New\"; IDM_NEW\nEND\n",
+                                "line 3: unexpected character ';'"},
+                    RefusedCase{"EmptyPopup", "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n END\nEND\n",
+                                "line 3: empty popup &Game"},
+                    RefusedCase{"SelfDefine", "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
+                                "line 4: #define LOOP expands without end"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResourceScriptTest, KeepsQuotesTabsAndBackslashesOfStrings)
+{
+    const ResourceScript script =
+        parseResourceScript("", "STRINGTABLE\nBEGIN\n  7 \"say \"\"hi\"\"\\tnow \\\\\"\nEND\n");
+    EXPECT_EQ(script.strings.at(7), "say \"hi\"\tnow \\");
+}
+
+} // namespace
+} // namespace kelvar
