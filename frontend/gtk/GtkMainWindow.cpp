@@ -229,6 +229,9 @@ void GtkMainWindow::move(const Rect& frame, bool repaint)
         return;
     client_ = {std::max(frame.width(), 0), std::max(frame.height() - menuBarHeight(), 0)};
     gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    // A fixed-size window takes its content's size; asking for any size makes GTK send the window
+    // manager the new one even while an earlier request is unanswered.
+    gtk_window_resize(GTK_WINDOW(window_), 1, 1);
     int x = 0, y = 0;
     gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
     // Moving to where it is would let some window managers shift it by their frame.
@@ -238,10 +241,14 @@ void GtkMainWindow::move(const Rect& frame, bool repaint)
         gtk_widget_queue_draw(board_);
 }
 
+// As on Windows, showing sends the size message first, so a pending fit sizes the window before
+// it appears.
 void GtkMainWindow::show()
 {
-    if (window_)
-        gtk_widget_show(window_);
+    if (!window_)
+        return;
+    sendSize(SizeRestored);
+    gtk_widget_show(window_);
 }
 
 void GtkMainWindow::postClose()

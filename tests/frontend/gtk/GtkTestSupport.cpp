@@ -2,6 +2,7 @@
 #include "GtkTestSupport.h"
 
 #include <cstdio>
+#include <memory>
 #include <filesystem>
 
 namespace kelvar {
@@ -94,13 +95,28 @@ gboolean GtkTest::tick(gpointer self)
         std::fprintf(stderr, "step %zu never finished\n", test->next_);
         std::_Exit(1);
     }
-    // A step may run a modal loop of its own; the timer must not enter it again meanwhile.
+    // A step that runs a modal loop would be entered again from inside it; steps hand such work
+    // to soon().
     test->timer_ = 0;
     const std::size_t current = test->next_;
     if (test->steps_[current]())
         ++test->next_;
     test->timer_ = g_timeout_add(10, tick, self);
     return G_SOURCE_REMOVE;
+}
+
+void GtkTest::soon(std::function<void()> action)
+{
+    using Action = std::function<void()>;
+    // GLib owns the action until it drops the idle source.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) {
+            (*static_cast<Action*>(data))();
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        std::make_unique<Action>(std::move(action)).release(),
+        [](gpointer data) { std::unique_ptr<Action>(static_cast<Action*>(data)); });
 }
 
 void GtkTest::makeMainWindow()

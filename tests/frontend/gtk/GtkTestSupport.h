@@ -37,6 +37,9 @@ protected:
     // Plays the steps in order from GTK's loop, each until it is done. Steps that take longer
     // than the limit fail the test and end the process, which is all a stuck modal loop allows.
     void play(std::vector<Step> steps);
+    // Runs action from GTK's loop once the current step has returned: for what runs a modal loop,
+    // during which the next steps must go on.
+    static void soon(std::function<void()> action);
     // Makes the hidden main window as the program does before its first dialog.
     void makeMainWindow();
 

@@ -208,14 +208,11 @@ TEST_F(GtkProgramTest, StatusBarShowsTheHighlightedItemsHelpLineAndReadyAfterASi
           look,
           [&] {
               // The window grows, as it does for a larger board.
-              gtk_widget_set_size_request(platform->window.board(), 400, 400);
+              const Rect frame = platform->window.frameRect();
+              platform->window.move({frame.left, frame.top, frame.right + 50, frame.bottom + 50}, true);
               return true;
           },
-          [&] {
-              GtkAllocation a;
-              gtk_widget_get_allocation(platform->window.widget(), &a);
-              g_printerr("window %d x %d status %s\n", a.width, a.height, statusText().c_str());
-              return statusText() == "Ready"; }, exitByMenu()});
+          [&] { return statusText() == "Ready"; }, exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ready", "Create a new puzzle based on current table", "",
                                               "How to use mouse and keyboard", ""}));
@@ -229,7 +226,7 @@ TEST_F(GtkProgramTest, ShortcutsOpenTheNewPuzzleDialogAndToggleTheSwitches)
           [&] {
               window = GTK_WINDOW(platform->window.widget());
               gtk_accel_groups_activate(G_OBJECT(window), GDK_KEY_F5, GdkModifierType(0));
-              gtk_accel_groups_activate(G_OBJECT(window), GDK_KEY_n, GDK_CONTROL_MASK);
+              soon([window] { gtk_accel_groups_activate(G_OBJECT(window), GDK_KEY_n, GDK_CONTROL_MASK); });
               return true;
           },
           [&] {
