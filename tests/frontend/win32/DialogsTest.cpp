@@ -1,0 +1,242 @@
+// The program's dialogs run for real: controls set through the dialog controls and read back with
+// Win32 calls, and the dialog's messages arriving as events.
+#include "Win32TestSupport.h"
+
+#include "frontend/win32/Win32Dialogs.h"
+#include "frontend/win32/Win32Resources.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class DialogTest : public Win32Test {
+protected:
+    // Runs dialog id; once it has first painted, whileOpen acts on it (its window and controls).
+    int run(DialogId id, const std::function<void(HWND, DialogControls&)>& whileOpen)
+    {
+        DialogEvents events = recordingEvents();
+        events.paint = [&] {
+            events_.push_back("paint");
+            if (std::exchange(painted_, true))
+                return;
+            whileOpen(threadDialog(), *controls_);
+        };
+        return dialogs.runDialog(id, events);
+    }
+
+    DialogEvents recordingEvents()
+    {
+        DialogEvents events;
+        events.initialize = [&](DialogControls& controls) {
+            controls_ = &controls;
+            if (initialize)
+                initialize(controls);
+        };
+        events.command = [&](ControlId id, std::uint16_t notification) {
+            events_.push_back("command " + std::to_string(id) + " " + std::to_string(notification));
+        };
+        events.scroll = [&](ControlId trackbar) { events_.push_back("scroll " + std::to_string(trackbar)); };
+        events.close = [&] {
+            events_.push_back("close");
+            controls_->end(DialogCancel);
+        };
+        return events;
+    }
+
+    // The events after the first paint.
+    std::vector<std::string> laterEvents() const
+    {
+        std::vector<std::string> later;
+        std::copy_if(events_.begin(), events_.end(), std::back_inserter(later),
+                     [](const std::string& event) { return event != "paint"; });
+        return later;
+    }
+
+    Win32ModalDialogs dialogs{handles};
+    std::function<void(DialogControls&)> initialize;
+    std::vector<std::string> events_;
+
+private:
+    DialogControls* controls_ = nullptr;
+    bool painted_ = false;
+};
+
+LRESULT send(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return SendDlgItemMessageA(dialog, control, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, NewPuzzleDialogsControlsShowWhatIsSetOnThem)
+{
+    initialize = [](DialogControls& controls) {
+        controls.setTrackbarRange(1003, 2, 9);
+        controls.setTrackbarPosition(1003, 7);
+        controls.setNumber(1004, 7);
+        controls.setNumber(1002, -3);
+        controls.setChecked(1012, true);
+        controls.setProgressRange(1011, 625);
+        controls.setProgressPosition(1011, 40);
+        controls.setText(IDOK, "&Regenerate");
+        controls.setText(IDCANCEL, "&Stop");
+        controls.enable(1005, false);
+    };
+    const int result = run(1000, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "New Cross-Sums Puzzle");
+        EXPECT_EQ(send(dialog, 1003, TBM_GETRANGEMIN), 2);
+        EXPECT_EQ(send(dialog, 1003, TBM_GETRANGEMAX), 9);
+        EXPECT_EQ(send(dialog, 1003, TBM_GETPOS), 7);
+        EXPECT_EQ(controls.trackbarPosition(1003), 7);
+        EXPECT_EQ(GetDlgItemInt(dialog, 1004, nullptr, TRUE), 7u);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, 1002)), "-3");
+        EXPECT_EQ(send(dialog, 1012, BM_GETCHECK), BST_CHECKED);
+        EXPECT_TRUE(controls.isChecked(1012));
+        PBRANGE range{};
+        send(dialog, 1011, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+        EXPECT_EQ(range.iLow, 0);
+        EXPECT_EQ(range.iHigh, 625);
+        EXPECT_EQ(send(dialog, 1011, PBM_GETPOS), 40);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "&Regenerate");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDCANCEL)), "&Stop");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1005)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 1003)));
+
+        controls.setChecked(1012, false);
+        EXPECT_FALSE(controls.isChecked(1012));
+        controls.enable(1005, true);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 1005)));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
+{
+    initialize = [](DialogControls& controls) {
+        controls.setTrackbarRange(1003, 2, 9);
+        controls.setTrackbarPosition(1003, 2);
+    };
+    const int result = run(1000, [](HWND dialog, DialogControls& controls) {
+        send(dialog, 1003, WM_KEYDOWN, VK_RIGHT); // the trackbar tells the dialog it moved
+        EXPECT_EQ(controls.trackbarPosition(1003), 3);
+        send(dialog, 1012, BM_CLICK);
+        EXPECT_TRUE(controls.isChecked(1012));
+        controls.sendCommand(105);
+        PostMessageA(dialog, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(result, DialogCancel);
+    // A key on a trackbar reports the step and the end of the move.
+    std::vector<std::string> later = laterEvents();
+    const auto scrolls = std::find_if(later.begin(), later.end(),
+                                      [](const std::string& event) { return event != "scroll 1003"; });
+    EXPECT_NE(scrolls, later.begin());
+    later.erase(later.begin(), scrolls);
+    EXPECT_THAT(later, ElementsAre("command 1012 0", "command 105 0", "close"));
+}
+
+TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
+{
+    const int result = run(1000, [&](HWND dialog, DialogControls& controls) {
+        PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); // a click on a control
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0); // for no window
+        controls.pumpMessages();
+        EXPECT_THAT(laterEvents(), ElementsAre("command 2 0", "command 1 0"));
+        MSG message;
+        EXPECT_TRUE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), WM_APP, WM_APP, PM_REMOVE));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
+{
+    const int result = run(1000, [&](HWND dialog, DialogControls& controls) {
+        controls.end(DialogCancel);
+        EXPECT_TRUE(IsWindow(dialog));
+        controls.end(DialogOk); // the last end wins
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, MissingDialogFails)
+{
+    EXPECT_EQ(dialogs.runDialog(4321, {}), DialogFailed);
+}
+
+TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
+{
+    const int result = run(2000, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "About Kelvar");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "OK");
+        HWND banner = GetWindow(GetDlgItem(dialog, IDOK), GW_HWNDNEXT);
+        EXPECT_NE(SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+class HelpDialogTest : public DialogTest {
+protected:
+    Win32Resources resources{handles};
+    Win32Program program{handles, DefWindowProcA};
+};
+
+TEST_F(HelpDialogTest, NeedsTheRichEditLibraryLoadedFirst)
+{
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
+    EXPECT_EQ(dialogs.runDialog(3000, {}), DialogFailed);
+    EXPECT_EQ(program.loadLibrary("no-such-library.dll"), nullptr);
+}
+
+TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesOnTheButtonFace)
+{
+    std::unique_ptr<LoadedLibrary> library = program.loadLibrary("riched32.dll");
+    ASSERT_NE(library, nullptr);
+    const std::span<const char> help = resources.helpText();
+    std::size_t sent = 0;
+    int pieces = 0;
+    initialize = [&](DialogControls& controls) {
+        controls.setRichTextOnFaceColour(3001);
+        controls.streamRichText(3001, [&](char* buffer, std::int32_t capacity) {
+            ++pieces;
+            const std::size_t n =
+                std::min<std::size_t>({help.size() - sent, 100, static_cast<std::size_t>(capacity)});
+            std::memcpy(buffer, help.data() + sent, n);
+            sent += n;
+            return static_cast<std::int32_t>(n);
+        });
+    };
+    const int result = run(3000, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "Mouse and Keyboard");
+        const HWND text = GetDlgItem(dialog, 3001);
+        char contents[2048] = {};
+        GetWindowTextA(text, contents, sizeof contents);
+        EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
+        EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
+        // Setting a colour answers the one before.
+        EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
+                  GetSysColor(COLOR_BTNFACE));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+    EXPECT_EQ(sent, help.size());
+    EXPECT_GE(pieces, static_cast<int>((help.size() + 99) / 100));
+    library.reset();
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
+}
+
+} // namespace
+} // namespace kelvar
