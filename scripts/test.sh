@@ -37,10 +37,11 @@ configure_and_build "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i
   -DCMAKE_BUILD_TYPE=Release -DKELVAR_BITMAP_DIR="$build/native/bitmaps"
 . "$root/scripts/wine-env.sh"
 . "$root/scripts/display-env.sh"
-trap 'stop_wine; stop_display' EXIT
 # The display first: Wine's desktop process, started with the prefix, stays on it.
 start_display "$build/display"
+trap stop_display EXIT
 start_wine "$build/wineprefix"
+trap 'stop_wine; stop_display' EXIT
 ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
 
 step "Win32 front end under Wine on Xvfb"
