@@ -4,14 +4,18 @@
 #include "board/AppState.h"
 #include "board/BoardCell.h"
 #include "platform/Menu.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 
 namespace kelvar {
 
-constexpr CommandId LockCommand = 2001;
-// The Cell menu item of a value: 2002..2010 for the digits, 2011 (Clear) for an empty cell.
-constexpr CommandId valueCommand(std::uint8_t value) { return static_cast<CommandId>(LockCommand + value); }
+constexpr CommandId LockCommand = IDM_LOCK;
+// The Cell menu item of a value: IDM_VALUE_1..IDM_VALUE_9 for the digits, IDM_CLEAR for an empty cell.
+constexpr CommandId valueCommand(std::uint8_t value)
+{
+    return static_cast<CommandId>(LockCommand + value);
+}
 
 // Each takes a copy of a cell just taken from the board and changes the board only through its
 // position. With repaint the cells concerned are refreshed and the Cell menu brought up to date.

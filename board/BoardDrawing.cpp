@@ -1,6 +1,8 @@
 // Image choice and painting of board cells.
 #include "board/BoardDrawing.h"
 
+#include "resources/ResourceIds.h"
+
 #include <algorithm>
 
 namespace kelvar {
@@ -16,14 +18,17 @@ struct ImageListSource {
 
 // Indexed by ImageListId.
 constexpr ImageListSource imageListSources[ImageListCount] = {
-    {1000, 10, 19, 11}, {1001, 10, 19, 11}, {1007, 10, 19, 11}, {1008, 10, 19, 11},
-    {1002, 10, 19, 11}, {1003, 10, 19, 11}, {1009, 10, 19, 11}, {1010, 10, 19, 11},
-    {1004, 5, 9, 11},   {1005, 5, 9, 11},   {1006, 25, 25, 13},
+    {IDB_PLAIN_DIGITS, 10, 19, 11},      {IDB_ACTIVE_DIGITS, 10, 19, 11},
+    {IDB_RED_DIGITS, 10, 19, 11},        {IDB_RED_ACTIVE_DIGITS, 10, 19, 11},
+    {IDB_LOCKED_DIGITS, 10, 19, 11},     {IDB_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
+    {IDB_RED_LOCKED_DIGITS, 10, 19, 11}, {IDB_RED_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
+    {IDB_SUM_DIGITS, 5, 9, 11},          {IDB_ERROR_SUM_DIGITS, 5, 9, 11},
+    {IDB_CELL_BACKGROUNDS, 25, 25, 13},
 };
 
 // Digit strip by state: CellActive + 2 x CellLocked + 4 x StateBit2.
 constexpr ImageListId digitStrips[8] = {
-    PlainDigits, ActiveDigits, LockedDigits, LockedActiveDigits,
+    PlainDigits, ActiveDigits,    LockedDigits,    LockedActiveDigits,
     RedDigits,   RedActiveDigits, RedLockedDigits, RedLockedActiveDigits,
 };
 

@@ -1,4 +1,4 @@
-// Board set-up from a solution, value entry with field checks, and Fill Again.
+// Board set-up from a solution, value entry with field checks, and making a puzzle current.
 #include "board/BoardSetup.h"
 
 #include "board/ActiveCell.h"
@@ -116,11 +116,16 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
     checkField(state, cell.pos, vertical);
 }
 
-void fillAgain(AppState& state)
+void makePuzzleCurrent(AppState& state, const LayoutGrid& layout)
 {
-    const SolutionGrid solution = buildSolution(*state.currentLayout, state.random);
+    const SolutionGrid solution = buildSolution(layout, state.random);
     state.currentBoard.reset();
     buildBoard(state, solution);
+}
+
+void fillAgain(AppState& state)
+{
+    makePuzzleCurrent(state, *state.currentLayout);
 }
 
 } // namespace kelvar

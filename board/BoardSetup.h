@@ -1,5 +1,5 @@
 // Building the board from a solved puzzle, entering values with the check of both fields through
-// the cell, and filling the current pattern again.
+// the cell, and making a pattern's puzzle current.
 #pragma once
 
 #include "board/AppState.h"
@@ -17,6 +17,10 @@ void buildBoard(AppState& state, const SolutionGrid& solution);
 // cell: a copy just taken from the board; value 1..9, or EmptyValue. Does nothing for a copy of
 // a clue or block cell.
 void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint);
+
+// Fills layout from the random source and makes the result currentBoard, releasing the old board
+// only once the new solution is ready. currentLayout is left to the caller.
+void makePuzzleCurrent(AppState& state, const LayoutGrid& layout);
 
 // New digits for currentLayout's pattern, continuing the random sequence; needs a current layout.
 void fillAgain(AppState& state);

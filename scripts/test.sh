@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (native, sanitizers, Windows, fuzzing) and runs
-# every test. Build trees go to build/ci unless KELVAR_BUILD_DIR says otherwise.
+# Installs what is missing, builds everything (native, Release, sanitizers, Windows, fuzzing) and
+# runs every test. Build trees go to build/ci unless KELVAR_BUILD_DIR says otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,6 +21,11 @@ mkdir -p "$build"
 step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$build/native" -L 'unit|e2e' --output-on-failure -j "$jobs"
+
+# -O3 warns where -O2 does not, and the benchmarks and run.sh build Release.
+step "Release build and unit tests"
+configure_and_build "$build/release" -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$build/release" -L unit --output-on-failure -j "$jobs"
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 configure_and_build "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVAR_SANITIZE=ON -DKELVAR_BENCHMARKS=OFF

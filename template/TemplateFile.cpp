@@ -1,8 +1,8 @@
 // Reads and writes template files through the C library's streams, in binary.
 #include "TemplateFile.h"
 
-#include "ReplaceFile.h"
 #include "TemplateWriter.h"
+#include "platform/ReplaceFile.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,5 +1,6 @@
 // Reads the compiled resource file back: menu, accelerators, help lines, dialogs and the
 // embedded files must be what the program looks up by number.
+#include "resources/ResourceIds.h"
 #include "tests/resources/ResFile.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ void flatten(const std::vector<MenuItem>& items, const std::string& indent, std:
 TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
 {
     std::vector<std::string> lines;
-    flatten(decodeMenu(get(typeMenu, number(30000)).data), "", lines);
+    flatten(decodeMenu(get(typeMenu, number(IDR_MAIN_MENU)).data), "", lines);
     const std::vector<std::string> expected{"&Game",
                                             "  100 &New ...\tCtrl+N",
                                             "  101 &Open ...\tCtrl+O",
@@ -124,12 +125,13 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
 TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS)
 {
     constexpr std::uint16_t virtKey = 0x01, control = 0x08;
-    const std::vector<Accelerator> table = decodeAccelerators(get(typeAccelerators, number(4000)).data);
+    const std::vector<Accelerator> table =
+        decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
     ASSERT_EQ(table.size(), 4u);
-    const Accelerator expected[] = {{virtKey | control, 'N', 100},
-                                    {virtKey | control, 'O', 101},
-                                    {virtKey, 0x74, 5001},  // VK_F5
-                                    {virtKey, 0x75, 5002}}; // VK_F6
+    const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
+                                    {virtKey | control, 'O', IDM_OPEN},
+                                    {virtKey, 0x74, IDM_TRACK_MOUSE}, // VK_F5
+                                    {virtKey, 0x75, IDM_AUTO_LOCK}};  // VK_F6
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -216,38 +218,40 @@ TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyControlsInTabOrder)
 {
     constexpr std::uint32_t label = ssLeft | ssCenterImage;
     constexpr std::uint32_t ticks = tbsAutoTicks | tbsTop;
-    expectDialog(decodeDialog(get(typeDialog, number(1000)).data), "New Cross-Sums Puzzle", 236, 159,
-                 dsModalFrame | dsSetFont | wsPopup | wsCaption | wsSysMenu,
-                 {{-1, "Static", "&Possiblity of digit cells (%)", 7, 7, 97, 15, label, wsGroup, 0},
-                  {1001, "msctls_trackbar32", "", 109, 7, 100, 15, tbsNoTicks | tbsTop, wsTabStop, 0},
-                  {1002, "Static", "", 210, 7, 11, 15, label, wsGroup, 0},
-                  {-1, "Static", "Mi&nimum field size", 7, 26, 97, 15, label, wsGroup, 0},
-                  {1003, "msctls_trackbar32", "", 109, 26, 100, 15, ticks, wsTabStop, 0},
-                  {1004, "Static", "", 210, 26, 11, 15, label, wsGroup, 0},
-                  {-1, "Static", "Ma&ximum field size", 7, 45, 97, 15, label, wsGroup, 0},
-                  {1005, "msctls_trackbar32", "", 109, 45, 100, 15, ticks, wsTabStop, 0},
-                  {1006, "Static", "", 210, 45, 11, 15, label, wsGroup, 0},
-                  {-1, "Static", "Number of &rows", 7, 64, 97, 15, label, wsGroup, 0},
-                  {1007, "msctls_trackbar32", "", 109, 64, 100, 15, ticks, wsTabStop, 0},
-                  {1008, "Static", "", 210, 64, 11, 15, label, wsGroup, 0},
-                  {-1, "Static", "Number of &columns", 7, 83, 97, 15, label, wsGroup, 0},
-                  {1009, "msctls_trackbar32", "", 109, 83, 100, 15, ticks, wsTabStop, 0},
-                  {1010, "Static", "", 210, 83, 11, 15, label, wsGroup, 0},
-                  {1012, "Button", "No La&kes", 7, 102, 97, 15, bsAutoCheckBox, wsTabStop, 0},
-                  {1011, "msctls_progress32", "", 7, 121, 222, 8, pbsSmooth, 0, 0},
-                  {1, "Button", "OK", 20, 139, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {105, "Button", "Use Template ...", 83, 139, 70, 14, bsPushButton, wsTabStop, 0},
-                  {2, "Button", "Cancel", 166, 139, 50, 14, bsPushButton, wsTabStop, 0}});
+    expectDialog(
+        decodeDialog(get(typeDialog, number(IDD_NEW_PUZZLE)).data), "New Cross-Sums Puzzle", 236, 159,
+        dsModalFrame | dsSetFont | wsPopup | wsCaption | wsSysMenu,
+        {{-1, "Static", "&Possiblity of digit cells (%)", 7, 7, 97, 15, label, wsGroup, 0},
+         {IDC_RATIO, "msctls_trackbar32", "", 109, 7, 100, 15, tbsNoTicks | tbsTop, wsTabStop, 0},
+         {IDC_RATIO_VALUE, "Static", "", 210, 7, 11, 15, label, wsGroup, 0},
+         {-1, "Static", "Mi&nimum field size", 7, 26, 97, 15, label, wsGroup, 0},
+         {IDC_MIN_FIELD_SIZE, "msctls_trackbar32", "", 109, 26, 100, 15, ticks, wsTabStop, 0},
+         {IDC_MIN_FIELD_SIZE_VALUE, "Static", "", 210, 26, 11, 15, label, wsGroup, 0},
+         {-1, "Static", "Ma&ximum field size", 7, 45, 97, 15, label, wsGroup, 0},
+         {IDC_MAX_FIELD_SIZE, "msctls_trackbar32", "", 109, 45, 100, 15, ticks, wsTabStop, 0},
+         {IDC_MAX_FIELD_SIZE_VALUE, "Static", "", 210, 45, 11, 15, label, wsGroup, 0},
+         {-1, "Static", "Number of &rows", 7, 64, 97, 15, label, wsGroup, 0},
+         {IDC_ROW_COUNT, "msctls_trackbar32", "", 109, 64, 100, 15, ticks, wsTabStop, 0},
+         {IDC_ROW_COUNT_VALUE, "Static", "", 210, 64, 11, 15, label, wsGroup, 0},
+         {-1, "Static", "Number of &columns", 7, 83, 97, 15, label, wsGroup, 0},
+         {IDC_COLUMN_COUNT, "msctls_trackbar32", "", 109, 83, 100, 15, ticks, wsTabStop, 0},
+         {IDC_COLUMN_COUNT_VALUE, "Static", "", 210, 83, 11, 15, label, wsGroup, 0},
+         {IDC_NO_LAKES, "Button", "No La&kes", 7, 102, 97, 15, bsAutoCheckBox, wsTabStop, 0},
+         {IDC_PROGRESS, "msctls_progress32", "", 7, 121, 222, 8, pbsSmooth, 0, 0},
+         {1, "Button", "OK", 20, 139, 50, 14, bsDefPushButton, wsTabStop, 0},
+         {IDC_USE_TEMPLATE, "Button", "Use Template ...", 83, 139, 70, 14, bsPushButton, wsTabStop, 0},
+         {2, "Button", "Cancel", 166, 139, 50, 14, bsPushButton, wsTabStop, 0}});
 }
 
 TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 {
-    const Dialog about = decodeDialog(get(typeDialog, number(2000)).data);
+    const Dialog about = decodeDialog(get(typeDialog, number(IDD_ABOUT)).data);
     expectDialog(
         about, "About Kelvar", 187, 100,
         dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
         {{1, "Button", "OK", 68, 79, 50, 14, bsDefPushButton, wsTabStop, 0},
-         {-1, "Static", "1011", 7, 7, 173, 20, ssBitmap | ssCenterImage, 0, wsExClientEdge},
+         {-1, "Static", std::to_string(IDB_BANNER), 7, 7, 173, 20, ssBitmap | ssCenterImage, 0,
+          wsExClientEdge},
          {-1, "Static", "Orvo Cross Sums Puzzle", 7, 31, 173, 8, ssCenter | ssWordEllipsis, 0, 0},
          {-1, "Static", "NULL Version, not completed yet!", 7, 42, 173, 8, ssCenter, 0, 0},
          {-1, "Static", about.controls.at(4).title.text.value_or(""), 7, 53, 173, 8, ssCenter, 0, 0},
@@ -259,16 +263,16 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
 {
-    expectDialog(
-        decodeDialog(get(typeDialog, number(3000)).data), "Mouse and Keyboard", 240, 165,
-        dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-        {{1, "Button", "OK", 95, 145, 50, 14, bsDefPushButton, wsTabStop, 0},
-         {3001, "RichEdit", "", 7, 10, 224, 130, esMultiline | esReadOnly, wsTabStop, wsExClientEdge}});
+    expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
+                 240, 165, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 145, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 130, esMultiline | esReadOnly, wsTabStop,
+                   wsExClientEdge}});
 }
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
 {
-    for (std::uint16_t n = 1000; n <= 1011; ++n) {
+    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_BANNER; ++n) {
         const std::vector<std::uint8_t> file =
             readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" + std::to_string(n) + ".bmp");
         ASSERT_GT(file.size(), 14u);
@@ -276,11 +280,11 @@ TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
         EXPECT_EQ(get(typeBitmap, number(n)).data, std::vector<std::uint8_t>(file.begin() + 14, file.end()))
             << "bitmap " << n;
     }
-    const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(3000));
+    const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(IDR_HELP_TEXT));
     ASSERT_NE(help, nullptr) << "no resource 3000 of type RTF";
     EXPECT_EQ(help->data, readBytes(KELVAR_HELP_RTF));
 
-    const std::vector<std::uint8_t>& group = get(typeGroupIcon, number(30001)).data;
+    const std::vector<std::uint8_t>& group = get(typeGroupIcon, number(IDI_KELVAR)).data;
     ASSERT_GE(group.size(), 6u + 2 * 14u);
     EXPECT_EQ(group[4], 2) << "two icon images";
     EXPECT_EQ(group[6], 32);

@@ -109,8 +109,12 @@ std::string predefinedClass(std::uint16_t atom)
         return "ScrollBar";
     case 0x85:
         return "ComboBox";
-    default:
-        return "#" + std::to_string(atom);
+    default: {
+        // Appended rather than "#" + ..., whose insert GCC 12 at -O3 takes for an overlapping copy.
+        std::string name = "#";
+        name += std::to_string(atom);
+        return name;
+    }
     }
 }
 

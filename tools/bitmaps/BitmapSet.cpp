@@ -2,6 +2,8 @@
 // the About banner.
 #include "BitmapSet.h"
 
+#include "resources/ResourceIds.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -114,18 +116,18 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
         return digitStrip(sources.smallDigits, 5, 9, ink, background);
     };
     std::vector<NumberedBitmap> bitmaps;
-    bitmaps.push_back({1000, large(brightGreen, black)});
-    bitmaps.push_back({1001, large(yellow, blue)});
-    bitmaps.push_back({1002, large(lightGrey, black)});
-    bitmaps.push_back({1003, large(black, lightGrey)});
-    bitmaps.push_back({1004, small(white, darkGreen)});
-    bitmaps.push_back({1005, small(yellow, darkRed)});
-    bitmaps.push_back({1006, cellBackgrounds()});
-    bitmaps.push_back({1007, large(red, black)});
-    bitmaps.push_back({1008, large(red, blue)});
-    bitmaps.push_back({1009, large(red, black)});
-    bitmaps.push_back({1010, large(red, lightGrey)});
-    bitmaps.push_back({1011, banner(sources)});
+    bitmaps.push_back({IDB_PLAIN_DIGITS, large(brightGreen, black)});
+    bitmaps.push_back({IDB_ACTIVE_DIGITS, large(yellow, blue)});
+    bitmaps.push_back({IDB_LOCKED_DIGITS, large(lightGrey, black)});
+    bitmaps.push_back({IDB_LOCKED_ACTIVE_DIGITS, large(black, lightGrey)});
+    bitmaps.push_back({IDB_SUM_DIGITS, small(white, darkGreen)});
+    bitmaps.push_back({IDB_ERROR_SUM_DIGITS, small(yellow, darkRed)});
+    bitmaps.push_back({IDB_CELL_BACKGROUNDS, cellBackgrounds()});
+    bitmaps.push_back({IDB_RED_DIGITS, large(red, black)});
+    bitmaps.push_back({IDB_RED_ACTIVE_DIGITS, large(red, blue)});
+    bitmaps.push_back({IDB_RED_LOCKED_DIGITS, large(red, black)});
+    bitmaps.push_back({IDB_RED_LOCKED_ACTIVE_DIGITS, large(red, lightGrey)});
+    bitmaps.push_back({IDB_BANNER, banner(sources)});
     return bitmaps;
 }
 

@@ -20,7 +20,7 @@ struct NumberedBitmap {
     RgbImage image;
 };
 
-// Bitmaps 1000 to 1011 in number order.
+// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_BANNER (1011) in number order.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);

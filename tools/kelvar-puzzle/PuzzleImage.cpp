@@ -7,6 +7,7 @@
 #include "board/BoardSetup.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/SoftwareDrawing.h"
+#include "resources/ResourceIds.h"
 
 namespace kelvar {
 
@@ -14,7 +15,7 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
                              const std::string& bitmapFolder)
 {
     // The board draws a missing bitmap as nothing; a picture with holes is no use here.
-    for (std::uint16_t number = 1000; number <= 1010; ++number) {
+    for (std::uint16_t number = IDB_PLAIN_DIGITS; number <= IDB_RED_LOCKED_ACTIVE_DIGITS; ++number) {
         std::string error;
         const std::string bitmap = bitmapPath(bitmapFolder, number);
         if (!readBmpFile(bitmap, &error))

@@ -1,9 +1,8 @@
 // The template commands over the file dialogs, the template files and the board set-up.
-#include "TemplateCommands.h"
+#include "shell/TemplateCommands.h"
 
-#include "TemplateFile.h"
 #include "board/BoardSetup.h"
-#include "generation/SolutionGrid.h"
+#include "template/TemplateFile.h"
 
 #include <array>
 
@@ -30,7 +29,8 @@ void showFailure(TemplatePlatform& platform, const std::string& message)
 TemplatePattern patternOf(const Board& board)
 {
     TemplatePattern pattern{static_cast<std::uint16_t>(board.rowCount - 1),
-                            static_cast<std::uint16_t>(board.columnCount - 1), {}};
+                            static_cast<std::uint16_t>(board.columnCount - 1),
+                            {}};
     for (std::int16_t row = 1; row < board.rowCount; ++row)
         for (std::int16_t column = 1; column < board.columnCount; ++column)
             pattern.cells.push_back(board.kindAt(CellPos{row, column}) == DigitCell ? 0 : 1);
@@ -58,10 +58,7 @@ bool loadTemplate(AppState& state, TemplatePlatform& platform)
         showFailure(platform, reading.refusal);
         return false;
     }
-    const SolutionGrid solution = buildSolution(*reading.layout, state.random);
-    state.currentLayout.reset();
-    state.currentBoard.reset();
-    buildBoard(state, solution);
+    makePuzzleCurrent(state, *reading.layout);
     state.currentLayout = std::move(reading.layout);
     return true;
 }

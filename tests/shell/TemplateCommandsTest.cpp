@@ -1,11 +1,12 @@
 // Save Template and loading a template on the application state, through fake dialogs.
-#include "FakeTemplatePlatform.h"
-#include "TemplateTestBytes.h"
 #include "TestFolder.h"
 
-#include "tests/board/BoardTestSupport.h"
-#include "template/TemplateCommands.h"
+#include "platform/recording/RecordingFileDialogs.h"
+#include "platform/recording/RecordingMessageBoxes.h"
+#include "shell/TemplateCommands.h"
 #include "template/TemplateWriter.h"
+#include "tests/board/BoardTestSupport.h"
+#include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace kelvar {
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> Filters = {{"Text Files (*.txt)", "*.txt"},
-                                                                    {"All Files (*.*)", "*.*"}};
+                                                                  {"All Files (*.*)", "*.*"}};
 const AskedDialog SaveDialog{true, "Save Template As", Filters,
                              OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"};
 const AskedDialog OpenDialog{false, "Choose Template", Filters, PathMustExist | FileMustExist, "txt"};
@@ -23,17 +24,19 @@ const AskedDialog OpenDialog{false, "Choose Template", Filters, PathMustExist | 
 const std::string Example = "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r";
 // The example filled from a fresh random source, as kelvar-puzzle --seed 1 prints it.
 const std::vector<std::string> ExampleBoard = {
-    "# # 27\\- 24\\- #",
-    "# 17\\11 4 7 8\\-",
-    "-\\28 8 9 5 6",
-    "-\\22 9 8 3 2",
-    "# -\\15 6 9 #",
+    "# # 27\\- 24\\- #", "# 17\\11 4 7 8\\-", "-\\28 8 9 5 6", "-\\22 9 8 3 2", "# -\\15 6 9 #",
 };
 
 std::vector<std::uint8_t> cellsOf(const LayoutGrid& layout)
 {
     return patternOf(layout).cells;
 }
+
+struct RecordingTemplatePlatform {
+    RecordingFileDialogs fileDialogs;
+    RecordingMessageBoxes messageBoxes;
+    TemplatePlatform services{fileDialogs, messageBoxes};
+};
 
 class TemplateCommands : public testing::Test {
 protected:
@@ -67,7 +70,7 @@ protected:
 
     TestFolder folder;
     RecordingPlatform board;
-    FakeTemplatePlatform platform;
+    RecordingTemplatePlatform platform;
 };
 
 TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
@@ -81,7 +84,10 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
     EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     ASSERT_NE(board.state.currentLayout, nullptr);
-    EXPECT_EQ(cellsOf(*board.state.currentLayout), patternFrom(4, 4, "X00X0000" "0000X00X").cells);
+    EXPECT_EQ(cellsOf(*board.state.currentLayout), patternFrom(4, 4,
+                                                               "X00X0000"
+                                                               "0000X00X")
+                                                       .cells);
     expectBoard(ExampleBoard);
     EXPECT_EQ(board.state.activePos, (CellPos{1, 2}));
 }

@@ -1,0 +1,78 @@
+// Every resource, command and control id, shared by the resource script and the C++. Plain
+// defines of plain numbers, so that windres reads them too; no platform header here.
+#pragma once
+
+// Resources.
+#define IDR_MAIN_MENU 30000
+#define IDR_ACCELERATORS 4000
+#define IDI_KELVAR 30001
+#define IDD_NEW_PUZZLE 1000
+#define IDD_ABOUT 2000
+#define IDD_MOUSE_AND_KEYBOARD 3000
+#define IDR_HELP_TEXT 3000
+
+// The board's bitmap strips, and the About dialog's banner.
+#define IDB_PLAIN_DIGITS 1000
+#define IDB_ACTIVE_DIGITS 1001
+#define IDB_LOCKED_DIGITS 1002
+#define IDB_LOCKED_ACTIVE_DIGITS 1003
+#define IDB_SUM_DIGITS 1004
+#define IDB_ERROR_SUM_DIGITS 1005
+#define IDB_CELL_BACKGROUNDS 1006
+#define IDB_RED_DIGITS 1007
+#define IDB_RED_ACTIVE_DIGITS 1008
+#define IDB_RED_LOCKED_DIGITS 1009
+#define IDB_RED_LOCKED_ACTIVE_DIGITS 1010
+#define IDB_BANNER 1011
+
+// Game menu.
+#define IDM_NEW 100
+#define IDM_OPEN 101
+#define IDM_SAVE 102
+#define IDM_SAVE_AS 103
+#define IDM_EXIT 104
+#define IDM_NEW_FROM_TEMPLATE 105
+#define IDM_SAVE_TEMPLATE 106
+#define IDM_FILL_AGAIN 107
+
+// Help menu.
+#define IDM_ABOUT 200
+#define IDM_MOUSE_AND_KEYBOARD 201
+
+// Cell menu: Lock, then the values 1..9 at 2002..2010, Clear, and the three answers.
+#define IDM_LOCK 2001
+#define IDM_VALUE_1 2002
+#define IDM_VALUE_2 2003
+#define IDM_VALUE_3 2004
+#define IDM_VALUE_4 2005
+#define IDM_VALUE_5 2006
+#define IDM_VALUE_6 2007
+#define IDM_VALUE_7 2008
+#define IDM_VALUE_8 2009
+#define IDM_VALUE_9 2010
+#define IDM_CLEAR 2011
+#define IDM_SHOW_CELL 2012
+#define IDM_SHOW_HORIZONTAL 2013
+#define IDM_SHOW_VERTICAL 2014
+
+// Settings menu.
+#define IDM_TRACK_MOUSE 5001
+#define IDM_AUTO_LOCK 5002
+
+// New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
+#define IDC_RATIO 1001
+#define IDC_RATIO_VALUE 1002
+#define IDC_MIN_FIELD_SIZE 1003
+#define IDC_MIN_FIELD_SIZE_VALUE 1004
+#define IDC_MAX_FIELD_SIZE 1005
+#define IDC_MAX_FIELD_SIZE_VALUE 1006
+#define IDC_ROW_COUNT 1007
+#define IDC_ROW_COUNT_VALUE 1008
+#define IDC_COLUMN_COUNT 1009
+#define IDC_COLUMN_COUNT_VALUE 1010
+#define IDC_PROGRESS 1011
+#define IDC_NO_LAKES 1012
+#define IDC_USE_TEMPLATE 105
+
+// Mouse and Keyboard dialog.
+#define IDC_HELP_TEXT 3001

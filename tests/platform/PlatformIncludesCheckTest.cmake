@@ -1,0 +1,54 @@
+# The include check over small trees of one file each: it must refuse every misplaced window
+# system header and accept each allowed place.
+#   cmake -DCHECK=<CheckPlatformIncludes.cmake> -DWORK=<scratch folder> -P PlatformIncludesCheckTest.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(windows "#include <windows.h>")
+# path | text | whether the check must pass
+set(cases
+  "board/Board.cpp|${windows}|FAIL"
+  "template/TemplateFile.cpp|  #  include \"Windows.h\"|FAIL"
+  "shell/ShellState.h|#include <WINDOWS.H>|FAIL"
+  "platform/recording/Fake.h|#include <um/windows.h>|FAIL"
+  "frontend/win32old/Main.cpp|${windows}|FAIL"
+  "frontend/gtk/Main.cpp|${windows}|FAIL"
+  "resources/Other.rc|${windows}|FAIL"
+  "shell/Input.cpp|#include <gtk/gtk.h>|FAIL"
+  "board/Keys.h|#include <gdk/gdkkeysyms.h>|FAIL"
+  "frontend/win32/Main.cpp|#include <gtk/gtk.h>|FAIL"
+  "platform/win32/ReplaceFile.cpp|${windows}|PASS"
+  "frontend/win32/Main.cpp|#include <Windows.h>|PASS"
+  "tests/frontend/win32/MainWindowTest.cpp|${windows}|PASS"
+  "resources/Kelvar.rc|${windows}|PASS"
+  "frontend/gtk/Main.cpp|#include <gtk/gtk.h>|PASS"
+  "tests/frontend/gtk/MainTest.cpp|#include <gdk/gdk.h>|PASS"
+  "board/Board.cpp|// no <windows.h> here|PASS"
+  "build/native/Generated.cpp|${windows}|PASS")
+
+set(failures "")
+set(index 0)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 path)
+  list(GET fields 1 text)
+  list(GET fields 2 expected)
+  set(tree "${WORK}/${index}")
+  math(EXPR index "${index} + 1")
+  file(REMOVE_RECURSE "${tree}")
+  file(WRITE "${tree}/${path}" "// a file\n${text}\nint x;\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -P "${CHECK}"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+  if(result EQUAL 0)
+    set(got PASS)
+  else()
+    set(got FAIL)
+  endif()
+  if(NOT got STREQUAL expected)
+    string(APPEND failures "\n  ${path} with '${text}': expected ${expected}, got ${got}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+
+if(failures)
+  message(FATAL_ERROR "The include check judged wrongly:${failures}")
+endif()

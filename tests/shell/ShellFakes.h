@@ -1,0 +1,49 @@
+// Every platform service as its recording fake, bundled for a shell under test, with the menus'
+// and resources' contents as the real program has them where tests depend on them.
+#pragma once
+
+#include "platform/recording/CallLog.h"
+#include "platform/recording/RecordingFileDialogs.h"
+#include "platform/recording/RecordingImageLists.h"
+#include "platform/recording/RecordingMessageBoxes.h"
+#include "platform/recording/RecordingProgram.h"
+#include "platform/recording/RecordingServices.h"
+#include "platform/recording/RecordingStatusBar.h"
+#include "platform/recording/RecordingWindow.h"
+#include "platform/recording/ScriptedDialogs.h"
+#include "shell/ShellPlatform.h"
+#include "shell/ShellState.h"
+
+namespace kelvar {
+
+struct ShellFakes {
+    ShellFakes()
+    {
+        program.log = &log;
+        window.log = &log;
+        statusBar.log = &log;
+        dialogs.log = &log;
+        settings.log = &log;
+    }
+
+    CallLog log;
+    RecordingProgram program;
+    RecordingWindow window;
+    RecordingMenu cellMenu;
+    RecordingMenu settingsMenu;
+    RecordingStatusBar statusBar;
+    ScriptedDialogs dialogs;
+    RecordingFileDialogs fileDialogs;
+    RecordingMessageBoxes messageBoxes;
+    RecordingKeyState keys;
+    RecordingSettingsStore settings;
+    FakeTickCount clock;
+    RecordingResources resources;
+    RecordingImageLoader imageLists;
+
+    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar,
+                           dialogs,     fileDialogs,  messageBoxes, keys,     settings,
+                           clock,       resources,    imageLists};
+};
+
+} // namespace kelvar
