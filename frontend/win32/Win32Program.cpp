@@ -1,6 +1,8 @@
 // Class registration, window creation and the message loop through USER32 and COMCTL32.
 #include "frontend/win32/Win32Program.h"
 
+#include "resources/ResourceIds.h"
+
 #include <commctrl.h>
 
 #include <string>
@@ -10,9 +12,6 @@ namespace kelvar {
 namespace {
 
 constexpr char WindowClassName[] = "PuzzleWndClass";
-constexpr WORD MainMenu = 30000;
-constexpr WORD MainIcon = 30001;
-constexpr WORD Accelerators = 4000;
 constexpr int CellMenuPosition = 1;
 constexpr int SettingsMenuPosition = 2;
 
@@ -35,10 +34,10 @@ bool Win32Program::registerMainWindowClass()
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = windowProcedure_;
     windowClass.hInstance = handles_.instance;
-    windowClass.hIcon = LoadIconA(handles_.instance, MAKEINTRESOURCEA(MainIcon));
+    windowClass.hIcon = LoadIconA(handles_.instance, MAKEINTRESOURCEA(IDI_KELVAR));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszMenuName = MAKEINTRESOURCEA(MainMenu);
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAIN_MENU);
     windowClass.lpszClassName = WindowClassName;
     if (!RegisterClassA(&windowClass))
         return false;
@@ -48,7 +47,7 @@ bool Win32Program::registerMainWindowClass()
 
 void Win32Program::loadAccelerators()
 {
-    handles_.accelerators = LoadAcceleratorsA(handles_.instance, MAKEINTRESOURCEA(Accelerators));
+    handles_.accelerators = LoadAcceleratorsA(handles_.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
 }
 
 bool Win32Program::createMainWindow()

@@ -1,13 +1,14 @@
 // String and RTF resources through LoadStringA and the resource functions of KERNEL32.
 #include "frontend/win32/Win32Resources.h"
 
+#include "resources/ResourceIds.h"
+
 #include <vector>
 
 namespace kelvar {
 
 namespace {
 
-constexpr WORD HelpTextId = 3000;
 constexpr char HelpTextType[] = "RTF";
 
 } // namespace
@@ -21,7 +22,7 @@ std::string Win32Resources::loadString(std::uint16_t id, std::size_t maxLength)
 
 std::span<const char> Win32Resources::helpText()
 {
-    const HRSRC found = FindResourceA(handles_.instance, MAKEINTRESOURCEA(HelpTextId), HelpTextType);
+    const HRSRC found = FindResourceA(handles_.instance, MAKEINTRESOURCEA(IDR_HELP_TEXT), HelpTextType);
     const HGLOBAL loaded = found ? LoadResource(handles_.instance, found) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes)

@@ -4,6 +4,7 @@
 
 #include "frontend/win32/Win32Dialogs.h"
 #include "frontend/win32/Win32Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -82,41 +83,41 @@ LRESULT send(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM l
 TEST_F(DialogTest, NewPuzzleDialogsControlsShowWhatIsSetOnThem)
 {
     initialize = [](DialogControls& controls) {
-        controls.setTrackbarRange(1003, 2, 9);
-        controls.setTrackbarPosition(1003, 7);
-        controls.setNumber(1004, 7);
-        controls.setNumber(1002, -3);
-        controls.setChecked(1012, true);
-        controls.setProgressRange(1011, 625);
-        controls.setProgressPosition(1011, 40);
+        controls.setTrackbarRange(IDC_MIN_FIELD_SIZE, 2, 9);
+        controls.setTrackbarPosition(IDC_MIN_FIELD_SIZE, 7);
+        controls.setNumber(IDC_MIN_FIELD_SIZE_VALUE, 7);
+        controls.setNumber(IDC_RATIO_VALUE, -3);
+        controls.setChecked(IDC_NO_LAKES, true);
+        controls.setProgressRange(IDC_PROGRESS, 625);
+        controls.setProgressPosition(IDC_PROGRESS, 40);
         controls.setText(IDOK, "&Regenerate");
         controls.setText(IDCANCEL, "&Stop");
-        controls.enable(1005, false);
+        controls.enable(IDC_MAX_FIELD_SIZE, false);
     };
-    const int result = run(1000, [](HWND dialog, DialogControls& controls) {
+    const int result = run(IDD_NEW_PUZZLE, [](HWND dialog, DialogControls& controls) {
         EXPECT_EQ(windowText(dialog), "New Cross-Sums Puzzle");
-        EXPECT_EQ(send(dialog, 1003, TBM_GETRANGEMIN), 2);
-        EXPECT_EQ(send(dialog, 1003, TBM_GETRANGEMAX), 9);
-        EXPECT_EQ(send(dialog, 1003, TBM_GETPOS), 7);
-        EXPECT_EQ(controls.trackbarPosition(1003), 7);
-        EXPECT_EQ(GetDlgItemInt(dialog, 1004, nullptr, TRUE), 7u);
-        EXPECT_EQ(windowText(GetDlgItem(dialog, 1002)), "-3");
-        EXPECT_EQ(send(dialog, 1012, BM_GETCHECK), BST_CHECKED);
-        EXPECT_TRUE(controls.isChecked(1012));
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETRANGEMIN), 2);
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETRANGEMAX), 9);
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETPOS), 7);
+        EXPECT_EQ(controls.trackbarPosition(IDC_MIN_FIELD_SIZE), 7);
+        EXPECT_EQ(GetDlgItemInt(dialog, IDC_MIN_FIELD_SIZE_VALUE, nullptr, TRUE), 7u);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDC_RATIO_VALUE)), "-3");
+        EXPECT_EQ(send(dialog, IDC_NO_LAKES, BM_GETCHECK), BST_CHECKED);
+        EXPECT_TRUE(controls.isChecked(IDC_NO_LAKES));
         PBRANGE range{};
-        send(dialog, 1011, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+        send(dialog, IDC_PROGRESS, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
         EXPECT_EQ(range.iLow, 0);
         EXPECT_EQ(range.iHigh, 625);
-        EXPECT_EQ(send(dialog, 1011, PBM_GETPOS), 40);
+        EXPECT_EQ(send(dialog, IDC_PROGRESS, PBM_GETPOS), 40);
         EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "&Regenerate");
         EXPECT_EQ(windowText(GetDlgItem(dialog, IDCANCEL)), "&Stop");
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1005)));
-        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 1003)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAX_FIELD_SIZE)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MIN_FIELD_SIZE)));
 
-        controls.setChecked(1012, false);
-        EXPECT_FALSE(controls.isChecked(1012));
-        controls.enable(1005, true);
-        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 1005)));
+        controls.setChecked(IDC_NO_LAKES, false);
+        EXPECT_FALSE(controls.isChecked(IDC_NO_LAKES));
+        controls.enable(IDC_MAX_FIELD_SIZE, true);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAX_FIELD_SIZE)));
         controls.end(DialogOk);
     });
     EXPECT_EQ(result, DialogOk);
@@ -125,15 +126,15 @@ TEST_F(DialogTest, NewPuzzleDialogsControlsShowWhatIsSetOnThem)
 TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
 {
     initialize = [](DialogControls& controls) {
-        controls.setTrackbarRange(1003, 2, 9);
-        controls.setTrackbarPosition(1003, 2);
+        controls.setTrackbarRange(IDC_MIN_FIELD_SIZE, 2, 9);
+        controls.setTrackbarPosition(IDC_MIN_FIELD_SIZE, 2);
     };
-    const int result = run(1000, [](HWND dialog, DialogControls& controls) {
-        send(dialog, 1003, WM_KEYDOWN, VK_RIGHT); // the trackbar tells the dialog it moved
-        EXPECT_EQ(controls.trackbarPosition(1003), 3);
-        send(dialog, 1012, BM_CLICK);
-        EXPECT_TRUE(controls.isChecked(1012));
-        controls.sendCommand(105);
+    const int result = run(IDD_NEW_PUZZLE, [](HWND dialog, DialogControls& controls) {
+        send(dialog, IDC_MIN_FIELD_SIZE, WM_KEYDOWN, VK_RIGHT); // the trackbar tells the dialog it moved
+        EXPECT_EQ(controls.trackbarPosition(IDC_MIN_FIELD_SIZE), 3);
+        send(dialog, IDC_NO_LAKES, BM_CLICK);
+        EXPECT_TRUE(controls.isChecked(IDC_NO_LAKES));
+        controls.sendCommand(IDC_USE_TEMPLATE);
         PostMessageA(dialog, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(result, DialogCancel);
@@ -148,7 +149,7 @@ TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
 
 TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
 {
-    const int result = run(1000, [&](HWND dialog, DialogControls& controls) {
+    const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
         PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); // a click on a control
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0); // for no window
@@ -163,7 +164,7 @@ TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
 
 TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
 {
-    const int result = run(1000, [&](HWND dialog, DialogControls& controls) {
+    const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
         controls.end(DialogCancel);
         EXPECT_TRUE(IsWindow(dialog));
         controls.end(DialogOk); // the last end wins
@@ -178,7 +179,7 @@ TEST_F(DialogTest, MissingDialogFails)
 
 TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
 {
-    const int result = run(2000, [](HWND dialog, DialogControls& controls) {
+    const int result = run(IDD_ABOUT, [](HWND dialog, DialogControls& controls) {
         EXPECT_EQ(windowText(dialog), "About Kelvar");
         EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "OK");
         HWND banner = GetWindow(GetDlgItem(dialog, IDOK), GW_HWNDNEXT);
@@ -197,7 +198,7 @@ protected:
 TEST_F(HelpDialogTest, NeedsTheRichEditLibraryLoadedFirst)
 {
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
-    EXPECT_EQ(dialogs.runDialog(3000, {}), DialogFailed);
+    EXPECT_EQ(dialogs.runDialog(IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
     EXPECT_EQ(program.loadLibrary("no-such-library.dll"), nullptr);
 }
 
@@ -209,8 +210,8 @@ TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesOnTheButtonFace)
     std::size_t sent = 0;
     int pieces = 0;
     initialize = [&](DialogControls& controls) {
-        controls.setRichTextOnFaceColour(3001);
-        controls.streamRichText(3001, [&](char* buffer, std::int32_t capacity) {
+        controls.setRichTextOnFaceColour(IDC_HELP_TEXT);
+        controls.streamRichText(IDC_HELP_TEXT, [&](char* buffer, std::int32_t capacity) {
             ++pieces;
             const std::size_t n =
                 std::min<std::size_t>({help.size() - sent, 100, static_cast<std::size_t>(capacity)});
@@ -219,9 +220,9 @@ TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesOnTheButtonFace)
             return static_cast<std::int32_t>(n);
         });
     };
-    const int result = run(3000, [](HWND dialog, DialogControls& controls) {
+    const int result = run(IDD_MOUSE_AND_KEYBOARD, [](HWND dialog, DialogControls& controls) {
         EXPECT_EQ(windowText(dialog), "Mouse and Keyboard");
-        const HWND text = GetDlgItem(dialog, 3001);
+        const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
         char contents[2048] = {};
         GetWindowTextA(text, contents, sizeof contents);
         EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));

@@ -3,6 +3,7 @@
 
 #include "frontend/win32/Win32StatusBar.h"
 #include "frontend/win32/Win32Window.h"
+#include "resources/ResourceIds.h"
 
 #include <commctrl.h>
 
@@ -34,7 +35,7 @@ TEST_F(RecordedMainWindow, ClassHasRedrawStylesTheIconArrowWindowColourAndMenu)
     EXPECT_NE(windowClass.hIcon, nullptr);
     EXPECT_EQ(windowClass.hCursor, LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(windowClass.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    EXPECT_EQ(windowClass.lpszMenuName, MAKEINTRESOURCEA(30000));
+    EXPECT_EQ(windowClass.lpszMenuName, MAKEINTRESOURCEA(IDR_MAIN_MENU));
 }
 
 TEST_F(RecordedMainWindow, SecondRegistrationFails)
@@ -65,32 +66,32 @@ TEST_F(RecordedMainWindow, CellAndSettingsMenusAreTheSecondAndThirdPopups)
     EXPECT_EQ(GetMenuItemCount(menuBar), 4);
     EXPECT_EQ(handles.cellMenu, GetSubMenu(menuBar, 1));
     EXPECT_EQ(handles.settingsMenu, GetSubMenu(menuBar, 2));
-    EXPECT_EQ(GetMenuItemID(handles.cellMenu, 0), 2001u);
-    EXPECT_EQ(GetMenuItemID(handles.settingsMenu, 0), 5001u);
+    EXPECT_EQ(GetMenuItemID(handles.cellMenu, 0), UINT{IDM_LOCK});
+    EXPECT_EQ(GetMenuItemID(handles.settingsMenu, 0), UINT{IDM_TRACK_MOUSE});
 }
 
 TEST_F(RecordedMainWindow, MenuChecksAndGreysByCommandAndReadsChecksBack)
 {
     Win32Menu cellMenu(handles, &Win32Handles::cellMenu);
     Win32Menu settingsMenu(handles, &Win32Handles::settingsMenu);
-    cellMenu.setItemChecked(2005, true);
-    cellMenu.setItemGrayed(2003, true);
-    cellMenu.setItemGrayed(2014, true); // inside the Show Answer popup
-    settingsMenu.setItemChecked(5002, true);
-    EXPECT_EQ(GetMenuState(handles.cellMenu, 2005, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED),
+    cellMenu.setItemChecked(IDM_VALUE_4, true);
+    cellMenu.setItemGrayed(IDM_VALUE_2, true);
+    cellMenu.setItemGrayed(IDM_SHOW_VERTICAL, true); // inside the Show Answer popup
+    settingsMenu.setItemChecked(IDM_AUTO_LOCK, true);
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_4, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED),
               UINT{MF_CHECKED});
-    EXPECT_EQ(GetMenuState(handles.cellMenu, 2003, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), UINT{MF_GRAYED});
-    EXPECT_EQ(GetMenuState(handles.cellMenu, 2014, MF_BYCOMMAND) & MF_GRAYED, UINT{MF_GRAYED});
-    EXPECT_TRUE(settingsMenu.isItemChecked(5002));
-    EXPECT_FALSE(settingsMenu.isItemChecked(5001));
-    EXPECT_FALSE(settingsMenu.isItemChecked(2005)); // not in this menu
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_2, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), UINT{MF_GRAYED});
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_SHOW_VERTICAL, MF_BYCOMMAND) & MF_GRAYED, UINT{MF_GRAYED});
+    EXPECT_TRUE(settingsMenu.isItemChecked(IDM_AUTO_LOCK));
+    EXPECT_FALSE(settingsMenu.isItemChecked(IDM_TRACK_MOUSE));
+    EXPECT_FALSE(settingsMenu.isItemChecked(IDM_VALUE_4)); // not in this menu
 
-    cellMenu.setItemChecked(2005, false);
-    cellMenu.setItemGrayed(2003, false);
-    settingsMenu.setItemChecked(5002, false);
-    EXPECT_EQ(GetMenuState(handles.cellMenu, 2005, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), 0u);
-    EXPECT_EQ(GetMenuState(handles.cellMenu, 2003, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), 0u);
-    EXPECT_FALSE(settingsMenu.isItemChecked(5002));
+    cellMenu.setItemChecked(IDM_VALUE_4, false);
+    cellMenu.setItemGrayed(IDM_VALUE_2, false);
+    settingsMenu.setItemChecked(IDM_AUTO_LOCK, false);
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_4, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), 0u);
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_2, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), 0u);
+    EXPECT_FALSE(settingsMenu.isItemChecked(IDM_AUTO_LOCK));
 }
 
 TEST_F(RecordedMainWindow, PoppedUpMenuSendsTheChosenItemAsACommand)
@@ -106,7 +107,7 @@ TEST_F(RecordedMainWindow, PoppedUpMenuSendsTheChosenItemAsACommand)
     });
     cellMenu.popUp(window.clientToScreen({10, 10}), TrackButton::Left);
     pumpWaitingMessages();
-    EXPECT_THAT(seen.commands, ElementsAre(2001));
+    EXPECT_THAT(seen.commands, ElementsAre(IDM_LOCK));
 }
 
 TEST_F(RecordedMainWindow, WindowMovesShowsAndMapsClientPoints)
@@ -189,7 +190,7 @@ TEST_F(RecordedMainWindow, AcceleratorsTurnKeysIntoCommandsAndOtherKeysIntoChara
         postKey(handles.mainWindow, key);
     PostQuitMessage(0);
     program.runMessageLoop();
-    EXPECT_THAT(seen.commands, ElementsAre(5001, 5002));
+    EXPECT_THAT(seen.commands, ElementsAre(IDM_TRACK_MOUSE, IDM_AUTO_LOCK));
     EXPECT_THAT(seen.messages, Contains(static_cast<UINT>(WM_CHAR))); // N and S were translated
 
     seen.commands.clear();
@@ -199,7 +200,7 @@ TEST_F(RecordedMainWindow, AcceleratorsTurnKeysIntoCommandsAndOtherKeysIntoChara
     PostQuitMessage(0);
     program.runMessageLoop();
     holdControl(false);
-    EXPECT_THAT(seen.commands, ElementsAre(100, 101)); // Ctrl+S has no key, nor Ctrl+F5
+    EXPECT_THAT(seen.commands, ElementsAre(IDM_NEW, IDM_OPEN)); // Ctrl+S has no key, nor Ctrl+F5
 }
 
 TEST_F(RecordedMainWindow, WithoutTheTableKeysStayKeys)
@@ -207,7 +208,7 @@ TEST_F(RecordedMainWindow, WithoutTheTableKeysStayKeys)
     postKey(handles.mainWindow, VK_F5);
     PostQuitMessage(0);
     program.runMessageLoop();
-    EXPECT_THAT(seen.commands, Not(Contains(5001)));
+    EXPECT_THAT(seen.commands, Not(Contains(IDM_TRACK_MOUSE)));
     EXPECT_THAT(seen.messages, Contains(static_cast<UINT>(WM_KEYDOWN)));
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
 #include "frontend/win32/Win32SystemState.h"
+#include "resources/ResourceIds.h"
 
 #include <gmock/gmock.h>
 
@@ -93,8 +94,8 @@ using ResourcesTest = Win32Test;
 TEST_F(ResourcesTest, StringsComeFromTheTableCutToTheirRoom)
 {
     Win32Resources resources(handles);
-    EXPECT_EQ(resources.loadString(107, 255), "Create a new puzzle based on current table");
-    EXPECT_EQ(resources.loadString(2001, 4), "Lock");
+    EXPECT_EQ(resources.loadString(IDM_FILL_AGAIN, 255), "Create a new puzzle based on current table");
+    EXPECT_EQ(resources.loadString(IDM_LOCK, 4), "Lock");
     EXPECT_EQ(resources.loadString(61536, 255), ""); // the system menu's Close has no line
 }
 
