@@ -28,6 +28,14 @@ private:
 
 } // namespace
 
+Win32Program::~Win32Program()
+{
+    if (handles_.mainWindow && IsWindow(handles_.mainWindow)) {
+        SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, 0);
+        DestroyWindow(handles_.mainWindow);
+    }
+}
+
 bool Win32Program::registerMainWindowClass()
 {
     WNDCLASSA windowClass{};

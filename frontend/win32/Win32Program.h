@@ -15,6 +15,11 @@ public:
         : handles_(handles), windowProcedure_(windowProcedure)
     {
     }
+    // Takes a main window that still exists away from its data first, so that its last messages
+    // reach DefWindowProcA only.
+    ~Win32Program() override;
+    Win32Program(const Win32Program&) = delete;
+    Win32Program& operator=(const Win32Program&) = delete;
 
     void setWindowData(void* windowData) { windowData_ = windowData; }
 
