@@ -80,7 +80,8 @@ TEST_F(RecordedMainWindow, MenuChecksAndGreysByCommandAndReadsChecksBack)
     settingsMenu.setItemChecked(IDM_AUTO_LOCK, true);
     EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_4, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED),
               UINT{MF_CHECKED});
-    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_2, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), UINT{MF_GRAYED});
+    EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_VALUE_2, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED),
+              UINT{MF_GRAYED});
     EXPECT_EQ(GetMenuState(handles.cellMenu, IDM_SHOW_VERTICAL, MF_BYCOMMAND) & MF_GRAYED, UINT{MF_GRAYED});
     EXPECT_TRUE(settingsMenu.isItemChecked(IDM_AUTO_LOCK));
     EXPECT_FALSE(settingsMenu.isItemChecked(IDM_TRACK_MOUSE));
