@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,33 @@ TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
     EXPECT_EQ(result, DialogOk);
 }
 
+struct TextFormat {
+    COLORREF colour;
+    bool bold;
+    bool underlined;
+
+    friend bool operator==(const TextFormat&, const TextFormat&) = default;
+};
+
+void PrintTo(const TextFormat& format, std::ostream* out)
+{
+    *out << "colour " << std::hex << format.colour << (format.bold ? " bold" : "")
+         << (format.underlined ? " underlined" : "");
+}
+
+// The character format of the first occurrence of text in a rich edit control.
+TextFormat formatOf(HWND control, const char* text)
+{
+    FINDTEXTA find{{0, -1}, text};
+    const LRESULT start = SendMessageA(control, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
+    EXPECT_GE(start, 0) << text;
+    SendMessageA(control, EM_SETSEL, start, start + static_cast<LRESULT>(std::strlen(text)));
+    CHARFORMATA format{};
+    format.cbSize = sizeof format;
+    SendMessageA(control, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return {format.crTextColor, (format.dwEffects & CFE_BOLD) != 0, (format.dwEffects & CFE_UNDERLINE) != 0};
+}
+
 class HelpDialogTest : public DialogTest {
 protected:
     Win32Resources resources{handles};
@@ -202,7 +230,7 @@ TEST_F(HelpDialogTest, NeedsTheRichEditLibraryLoadedFirst)
     EXPECT_EQ(program.loadLibrary("no-such-library.dll"), nullptr);
 }
 
-TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesOnTheButtonFace)
+TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesAndFormattedOnTheButtonFace)
 {
     std::unique_ptr<LoadedLibrary> library = program.loadLibrary("riched32.dll");
     ASSERT_NE(library, nullptr);
@@ -227,6 +255,9 @@ TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesOnTheButtonFace)
         GetWindowTextA(text, contents, sizeof contents);
         EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
         EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
+        EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
+        EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
+        EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
         // Setting a colour answers the one before.
         EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
                   GetSysColor(COLOR_BTNFACE));
