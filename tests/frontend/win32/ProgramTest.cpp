@@ -176,6 +176,41 @@ protected:
             }
         return BoardCell{};
     }
+    // Inside a session: opens the New-puzzle dialog over slow settings and presses OK; hands each
+    // position its runs set above 0 to onPosition; once runCount runs have started and the dialog
+    // is idle again, reads it and presses Cancel.
+    IdleDialog watchSlowRuns(std::size_t runCount,
+                             const std::function<void(HWND, int run, int position)>& onPosition)
+    {
+        storeSlowSettings();
+        std::optional<ProgressBarSpy> spy;
+        IdleDialog idle;
+        const WhileModal drive([&] {
+            const HWND dialog = threadDialog();
+            if (!dialog)
+                return false;
+            if (!spy) { // the dialog has just opened
+                spy.emplace(dialog);
+                spy->onPosition = [&, dialog](int run, int position) {
+                    if (position > 0)
+                        onPosition(dialog, run, position);
+                };
+                postClick(dialog, IDOK);
+                return false;
+            }
+            if (spy->ranges.size() < runCount)
+                return false;
+            idle = readIdleDialog(dialog);
+            postClick(dialog, IDCANCEL);
+            return true;
+        });
+        SendMessageA(mainWindow(), WM_COMMAND, IDM_NEW, 0);
+        if (spy)
+            ranges = spy->ranges;
+        return idle;
+    }
+
+    std::vector<int> ranges; // the progress bar's range at each run's start
     void key(WPARAM virtualKey) { SendMessageA(mainWindow(), WM_KEYDOWN, virtualKey, 1); }
     void wheel(short delta) { SendMessageA(mainWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); }
     void mouse(UINT message, const BoardCell& cell, WPARAM keyState = 0)
@@ -292,52 +327,45 @@ TEST_F(PlayTest, MenuHighlightsShowTheirHelpLineUntilTheMenuCloses)
 
 TEST_F(PlayTest, RegenerateStartsAFreshRunOnTheRealDialogAndStopEndsIt)
 {
-    std::optional<ProgressBarSpy> spy;
     int regenerateAt = 0, stopAt = 0;
     IdleDialog afterStop;
     RECT clientBefore{}, clientAfter{};
     play([&] {
         GetClientRect(mainWindow(), &clientBefore);
-        storeSlowSettings();
-        const WhileModal drive([&] {
-            const HWND dialog = threadDialog();
-            if (!dialog)
-                return false;
-            if (!spy) { // the dialog has just opened
-                spy.emplace(dialog);
-                spy->onPosition = [&, dialog](int run, int position) {
-                    if (position == 0)
-                        return;
-                    if (run == 1 && !regenerateAt) {
-                        regenerateAt = position;
-                        postClick(dialog, IDOK); // reads "&Regenerate" now
-                    } else if (run == 2 && !stopAt) {
-                        stopAt = position;
-                        postClick(dialog, IDCANCEL); // reads "&Stop" now
-                    }
-                };
-                postClick(dialog, IDOK);
-                return false;
+        afterStop = watchSlowRuns(2, [&](HWND dialog, int run, int position) {
+            if (run == 1 && !regenerateAt) {
+                regenerateAt = position;
+                postClick(dialog, IDOK); // reads "&Regenerate" now
+            } else if (run == 2 && !stopAt) {
+                stopAt = position;
+                postClick(dialog, IDCANCEL); // reads "&Stop" now
             }
-            if (spy->ranges.size() < 2)
-                return false;
-            afterStop = readIdleDialog(dialog);
-            postClick(dialog, IDCANCEL);
-            return true;
         });
-        SendMessageA(mainWindow(), WM_COMMAND, IDM_NEW, 0);
         GetClientRect(mainWindow(), &clientAfter);
     });
-    ASSERT_TRUE(spy);
-    EXPECT_THAT(spy->ranges, ElementsAre(625, 625));
+    EXPECT_THAT(ranges, ElementsAre(625, 625));
     EXPECT_GE(clock.readings, 3); // a seed for the first puzzle and for each run
     EXPECT_GT(regenerateAt, 0);
     EXPECT_GT(stopAt, 0);
-    EXPECT_EQ(spy->positions.back(), 0);
     EXPECT_EQ(afterStop.okText, "OK");
     EXPECT_EQ(afterStop.cancelText, "Cancel");
+    EXPECT_EQ(afterStop.progress, 0);
     EXPECT_TRUE(afterStop.settingsEnabled);
     EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter)); // the old board stays
+}
+
+TEST_F(PlayTest, RunThatTakesTooLongRegeneratesByItselfUntilStopped)
+{
+    IdleDialog afterStop;
+    play([&] {
+        clock.step = 1000; // a second passes at every reading
+        afterStop = watchSlowRuns(3, [&](HWND dialog, int run, int) {
+            if (run == 3)
+                postClick(dialog, IDCANCEL);
+        });
+    });
+    EXPECT_THAT(ranges, ElementsAre(625, 625, 625));
+    EXPECT_EQ(afterStop.okText, "OK");
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 
 namespace kelvar {
 
-// A tick count that stands still at now; onReading runs at every reading, before it answers.
+// A tick count that answers now and then moves on by step; onReading runs at every reading,
+// before it answers.
 class ScriptedClock : public TickCount {
 public:
     std::uint32_t ticks() override
@@ -23,10 +24,13 @@ public:
         ++readings;
         if (onReading)
             onReading(readings);
-        return now;
+        const std::uint32_t reading = now;
+        now += step;
+        return reading;
     }
 
     std::uint32_t now = 1;
+    std::uint32_t step = 0;
     int readings = 0;
     std::function<void(int reading)> onReading;
 };
