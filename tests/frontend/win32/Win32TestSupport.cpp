@@ -129,11 +129,8 @@ LRESULT CALLBACK RecordedMainWindow::recordingProcedure(HWND window, UINT messag
     auto* seen = reinterpret_cast<MainWindowMessages*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (seen) {
         seen->messages.push_back(message);
-        if (message == WM_COMMAND) {
+        if (message == WM_COMMAND)
             seen->commands.push_back(LOWORD(wParam));
-            if (seen->quitOnCommand)
-                PostQuitMessage(static_cast<int>(seen->commands.size()));
-        }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

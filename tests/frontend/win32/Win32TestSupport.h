@@ -59,7 +59,6 @@ protected:
 struct MainWindowMessages {
     std::vector<UINT> messages;
     std::vector<WORD> commands; // the low words of WM_COMMAND
-    bool quitOnCommand = false;
 };
 
 // The program's main window made through the real class registration and creation, over a window
