@@ -1,11 +1,14 @@
 // Time per puzzle of generateLayout and of buildSolution, each literal and fast, over fixed seeds
-// that finish (some seeds of demanding settings run for hours with the literal search).
+// that finish (some seeds of demanding settings run for hours with the literal search); and the
+// spread of single fills of dense layouts, whose search is heavy-tailed.
 #include "GenerationCase.h"
 #include "LiteralLayout.h"
 #include "LiteralSolution.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,57 @@ void fillBench(benchmark::State& state, const GenerationCase& c, bool literalSea
     perPuzzle(state, c.seeds.size());
 }
 
+// Dense layouts, each made once from its one seed, for the spread of single fills.
+const std::vector<BenchCase> tailCases = {
+    {"9x9-ratio99", {9, 9, 99, 2, 9, 0, {4}}},
+    {"20x20-ratio99", {20, 20, 99, 2, 9, 0, {1}}},
+};
+
+constexpr std::uint32_t tailFills = 1000;
+
+// The fills' random states: i times 2654435761 (mod 2^32) for i = 1 to tailFills, spread over the
+// whole range, since small consecutive seeds start with related draws.
+std::uint32_t tailState(std::uint32_t i)
+{
+    return i * 2654435761u;
+}
+
+// Fills the case's layout from each of the tail states, timing each fill alone: the median, 99th
+// percentile and maximum, the share of fills that started afresh and the most restarts of one.
+void fillTailBench(benchmark::State& state, const GenerationCase& c)
+{
+    RandomSource layoutRandom;
+    layoutRandom.seed(c.seeds.front());
+    LayoutGrid layout(c.rows, c.columns);
+    generate(false, layout, c, layoutRandom);
+    std::vector<double> milliseconds;
+    std::uint32_t restarted = 0;
+    std::uint32_t mostRestarts = 0;
+    for (auto _ : state) {
+        milliseconds.clear();
+        restarted = 0;
+        for (std::uint32_t i = 1; i <= tailFills; ++i) {
+            RandomSource random;
+            random.seed(tailState(i));
+            const auto start = std::chrono::steady_clock::now();
+            const SolutionGrid solution = buildSolution(layout, random);
+            const auto stop = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(solution.cells.data());
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+            restarted += solution.restartCount > 0;
+            mostRestarts = std::max(mostRestarts, solution.restartCount);
+        }
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    // Nearest-rank percentiles.
+    auto percentile = [&](std::size_t p) { return milliseconds[(milliseconds.size() * p + 99) / 100 - 1]; };
+    state.counters["median_ms"] = percentile(50);
+    state.counters["p99_ms"] = percentile(99);
+    state.counters["max_ms"] = milliseconds.back();
+    state.counters["restarted"] = static_cast<double>(restarted) / tailFills;
+    state.counters["most_restarts"] = mostRestarts;
+}
+
 void registerAll()
 {
     for (const BenchCase& c : benchCases)
@@ -88,6 +142,11 @@ void registerAll()
                                          literalSearch)
                 ->Unit(benchmark::kMicrosecond);
         }
+    for (const BenchCase& c : tailCases)
+        benchmark::RegisterBenchmark((std::string("buildSolutionTail/fast/") + c.name).c_str(), fillTailBench,
+                                     c.settings)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

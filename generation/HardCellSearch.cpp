@@ -42,6 +42,7 @@ HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list
 void HardCellSearch::run(RandomSource& random)
 {
     GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
+    std::uint32_t undos = 0; // since the fill began or last restarted
     for (;;) {
         const std::size_t open = empty.findFrom(0);
         if (open == IndexSet::None)
@@ -57,8 +58,15 @@ void HardCellSearch::run(RandomSource& random)
             changed = false;
             for (std::size_t i = critical.findFrom(0); i != IndexSet::None; i = critical.findFrom(i)) {
                 const DigitMask allowed = allowedDigits(list[i]);
+                if (allowed == 0 && undos >= BacktracksBeforeRestart) {
+                    restart();
+                    undos = 0;
+                    changed = false;
+                    break;
+                }
                 if (allowed == 0) {
                     undo();
+                    ++undos;
                     changed = false;
                     i = 0;
                     continue;
@@ -103,6 +111,13 @@ void HardCellSearch::undo()
         refresh(p);
     for (std::uint16_t k = grid.choiceStack->top; k < oldTop; ++k)
         refresh(positionOf(grid.choiceStack->entries[k].cell));
+}
+
+void HardCellSearch::restart()
+{
+    grid.restartHardCells(list);
+    for (std::size_t p = 0; p < list.size(); ++p)
+        refresh(p);
 }
 
 void HardCellSearch::refresh(std::size_t position)

@@ -22,6 +22,7 @@ public:
 private:
     void place(std::size_t position, std::uint8_t digit);
     void undo();
+    void restart();
     void refresh(std::size_t position);
     std::size_t positionOf(const SolutionCell* cell) const;
 

@@ -152,6 +152,17 @@ void SolutionGrid::undoLastChoice()
     entry.cell->candidates &= static_cast<DigitMask>(~digitBit(tried));
 }
 
+void SolutionGrid::restartHardCells(std::span<SolutionCell*> list)
+{
+    for (SolutionCell* cell : list) {
+        if (cell->digit != NoDigit)
+            takeDigit(cell);
+        cell->candidates = AllDigits;
+    }
+    choiceStack->reset();
+    ++restartCount;
+}
+
 std::uint8_t pickWeightedDigit(DigitMask mask, RandomSource& random)
 {
     // The total of the digits of every nine-bit mask, so a pick walks the digits only once.

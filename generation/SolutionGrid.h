@@ -16,6 +16,9 @@ using DigitMask = std::uint16_t;
 constexpr DigitMask AllDigits = 511;
 constexpr std::uint8_t NoSum = 200;
 constexpr std::uint8_t NoDigit = 10;
+// The backtracks a fill may make before a dead end starts it afresh: the complete search is
+// heavy-tailed, and an unlucky fill would otherwise run for hours.
+constexpr std::uint32_t BacktracksBeforeRestart = 10000;
 
 enum SolutionKind : std::int32_t { SolutionDigit = 1, SolutionClue = 2 };
 
@@ -53,12 +56,16 @@ public:
 
     void fillHardCells(std::span<SolutionCell*> list, RandomSource& random);
     void undoLastChoice();
+    // Empties every cell of the list with full candidates and an empty stack, for a fresh attempt.
+    void restartHardCells(std::span<SolutionCell*> list);
 
     std::uint16_t columnCount;
     std::uint16_t rowCount;
     std::uint16_t cellCount;
     std::unique_ptr<GroupedChoiceStack<SolutionCell>> choiceStack;
     std::vector<SolutionCell> cells;
+    // How often the fill of this grid started afresh; for measurements, never printed.
+    std::uint32_t restartCount = 0;
 };
 
 // Throws std::invalid_argument for a layout with a run longer than 9 cells, which no filling fits.

@@ -1,20 +1,17 @@
-// Reads and writes template files through the C library's streams, in binary.
+// Reads template files through the C library's streams and writes them through the safe write,
+// in binary both ways.
 #include "TemplateFile.h"
 
 #include "TemplateWriter.h"
-#include "platform/ReplaceFile.h"
+#include "platform/OpenRegularFile.h"
+#include "platform/WriteFileSafely.h"
 
-#include <cstdio>
-#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace kelvar {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr const char* OpenFailure = "Failed to open the file!";
 
@@ -41,23 +38,11 @@ std::string writeFailure(std::size_t line)
     return "Cannot write data for row no. " + std::to_string(line);
 }
 
-// Each line is flushed as it is written, so that a failure is told with the line that met it.
-std::optional<std::string> writeLines(File file, const std::vector<std::string>& lines)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (std::fwrite(lines[i].data(), 1, lines[i].size(), file.get()) != lines[i].size() ||
-            std::fflush(file.get()) != 0)
-            return writeFailure(i);
-    if (std::fclose(file.release()) != 0)
-        return writeFailure(lines.size() - 1);
-    return std::nullopt;
-}
-
 } // namespace
 
 TemplateReading readTemplateFile(const std::string& path)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
+    const FileHandle file = openRegularFile(path);
     if (!file)
         return {nullptr, OpenFailure};
     FileSource source(file.get());
@@ -66,16 +51,21 @@ TemplateReading readTemplateFile(const std::string& path)
 
 std::optional<std::string> saveTemplateFile(const std::string& path, const TemplatePattern& pattern)
 {
-    const std::string partial = path + ".tmp";
-    File file(std::fopen(partial.c_str(), "wb"));
-    if (!file)
-        return OpenFailure;
-    std::optional<std::string> failure = writeLines(std::move(file), templateLines(pattern));
-    if (!failure && !replaceFile(partial, path))
-        failure = OpenFailure;
-    if (failure)
-        std::remove(partial.c_str());
-    return failure;
+    const std::vector<std::string> lines = templateLines(pattern);
+    const std::vector<std::string_view> pieces(lines.begin(), lines.end());
+    const std::optional<FileWriteFailure> failure = writeFileSafely(path, pieces);
+    if (!failure)
+        return std::nullopt;
+    switch (failure->step) {
+    case FileWriteFailure::Writing:
+        return writeFailure(failure->piece);
+    case FileWriteFailure::Finishing: // the last line was not written after all
+        return writeFailure(lines.size() - 1);
+    case FileWriteFailure::Opening:
+    case FileWriteFailure::Replacing:
+        break;
+    }
+    return OpenFailure;
 }
 
 } // namespace kelvar

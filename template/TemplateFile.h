@@ -9,10 +9,12 @@
 
 namespace kelvar {
 
+// Refuses at once, with "Failed to open the file!", a path that does not lead to a regular file.
 TemplateReading readTemplateFile(const std::string& path);
 
-// Writes "<path>.tmp" and puts it in the place of path only when every line was written, so a
-// failure leaves an existing file whole. The message of the failure, or nothing.
+// Writes the template beside path and puts it in path's place only when all of it is on disk, so
+// a failure leaves an existing file whole; a target that is not a regular file is refused. The
+// message of the failure, or nothing.
 std::optional<std::string> saveTemplateFile(const std::string& path, const TemplatePattern& pattern);
 
 } // namespace kelvar

@@ -2,6 +2,7 @@
 #include "PuzzleImage.h"
 
 #include "BoardTestSupport.h"
+#include "FileWriteCases.h"
 #include "TestFolder.h"
 
 #include "board/BoardDrawing.h"
@@ -93,9 +94,16 @@ TEST_F(PuzzleImage, FailuresNameTheFile)
     const std::string noFolder = writePuzzleImage(path, solution, false, "no/such/folder");
     EXPECT_EQ(noFolder.rfind("no/such/folder/bitmap1000.bmp: ", 0), 0u) << noFolder;
     const std::string unwritable = "no/such/folder/board.png";
-    const std::string noPlace = writePuzzleImage(unwritable, solution, false, folder);
-    EXPECT_EQ(noPlace.rfind(unwritable + ": ", 0), 0u) << noPlace;
+    EXPECT_EQ(writePuzzleImage(unwritable, solution, false, folder),
+              unwritable + ": cannot write the image: No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PuzzleImage, PassesTheFileCases)
+{
+    const SolutionGrid solution = buildSolution(layout, random);
+    expectFileWriteCases(
+        [&](const std::string& file) { return writePuzzleImage(file, solution, false, folder).empty(); });
 }
 
 } // namespace

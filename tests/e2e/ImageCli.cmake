@@ -1,5 +1,6 @@
 # End-to-end checks of kelvar-puzzle's --image and --answers: the picture is written beside an
-# unchanged text output, and misuse is refused before any work.
+# unchanged text output, misuse is refused before any work, and a failed write names the file and
+# the reason and leaves the folder as it was.
 # cmake -DPUZZLE=<kelvar-puzzle> -DWORK=<scratch folder> -P ImageCli.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
 file(REMOVE_RECURSE "${WORK}")
@@ -34,8 +35,31 @@ run_puzzle(${puzzle} --answers)
 expect("--answers alone: exit code" "${code}" 2)
 expect("--answers alone: stdout" "${out}" "")
 
-run_puzzle(${puzzle} --image "${WORK}/no/such/folder/board.png")
-expect("unwritable image: exit code" "${code}" 1)
-if(NOT err MATCHES "^[^\n]*no/such/folder/board.png[^\n]*\n$")
-  message(FATAL_ERROR "unwritable image: the message does not name the file: ${err}")
-endif()
+folder_names("${WORK}" before)
+set(fifo "${WORK}/fifo.png")
+execute_process(COMMAND mkfifo "${fifo}" RESULT_VARIABLE made)
+expect("mkfifo" "${made}" 0)
+foreach(case
+    "${WORK}/no/such/folder/board.png|No such file or directory"
+    "${fifo}|not a regular file")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 image)
+  list(GET case 1 reason)
+  run_puzzle(${puzzle} --image "${image}")
+  expect("image ${image}: exit code" "${code}" 1)
+  expect("image ${image}: stderr" "${err}" "kelvar-puzzle: ${image}: cannot write the image: ${reason}\n")
+endforeach()
+expect_fifo("image to a FIFO" "${fifo}")
+file(REMOVE "${fifo}")
+
+# A write that fails half-way (a file-size limit of 1 KiB stands in for a full disk) keeps the
+# old picture.
+file(READ "${WORK}/board.png" old HEX)
+list(JOIN puzzle " " words)
+run_shell("trap '' XFSZ; ulimit -f 2; exec '${PUZZLE}' ${words} --image '${WORK}/board.png'")
+expect("image at a full disk: exit code" "${code}" 1)
+expect("image at a full disk: stderr" "${err}" "kelvar-puzzle: ${WORK}/board.png: cannot write the image: File too large\n")
+file(READ "${WORK}/board.png" kept HEX)
+expect("image at a full disk: the old picture" "${kept}" "${old}")
+folder_names("${WORK}" after)
+expect("failed images: the folder" "${after}" "${before}")

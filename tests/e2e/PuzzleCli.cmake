@@ -14,11 +14,13 @@ function(fail why)
   set(failures "${failures}${current}: ${why}\n" PARENT_SCOPE)
 endfunction()
 
-# The three outputs of a correct implementation, byte for byte.
+# The outputs of a correct implementation, byte for byte; the last one's fill starts afresh four
+# times.
 foreach(case
     "rows6-seed1|--rows;6;--columns;6;--seed;1"
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
-    "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5")
+    "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5"
+    "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
@@ -41,7 +43,8 @@ foreach(arguments
 endforeach()
 
 puzzle("--help" --help)
-if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: kelvar-puzzle \\[--rows N\\]" OR NOT out MATCHES "--template FILE")
+if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: kelvar-puzzle \\[--rows N\\]" OR NOT out MATCHES "--template FILE" OR
+   NOT out MATCHES "\nWithout --seed and --stop-after, [^\n]* 3 seconds [^\n]* next seed\\.\n$")
   fail("exit ${code}, output:\n${out}")
 endif()
 
@@ -58,6 +61,18 @@ string(REPEAT "${token}${tokens}\n" 6 solutionRows)
 if(NOT code EQUAL 0 OR NOT out STREQUAL first OR
    NOT out MATCHES "^seed 4294967295\nlayout 5 8 digits [0-9]+ blocks [0-9]+ undecided 0 callbacks [0-9]+ backtracks [0-9]+ result 1\n${layoutRows}solution 6 9\n${solutionRows}$")
   fail("exit ${code}, output:\n${out}--- first run:\n${first}")
+endif()
+
+# Without --seed the clock picks the seed, and the output is what --seed gives for the one printed.
+puzzle("seed from the clock" --rows 6 --columns 6)
+set(first "${out}")
+if(NOT code EQUAL 0 OR NOT out MATCHES "^seed ([0-9]+)\n")
+  fail("exit ${code}, output:\n${out}")
+else()
+  puzzle("seed from the clock, asked for" --rows 6 --columns 6 --seed ${CMAKE_MATCH_1})
+  if(NOT out STREQUAL first)
+    fail("output:\n${out}--- without --seed:\n${first}")
+  endif()
 endif()
 
 if(failures)

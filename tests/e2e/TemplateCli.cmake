@@ -1,15 +1,16 @@
 # End-to-end checks of kelvar-puzzle's --template and --save-template: exact output, messages
-# and exit codes, and the bytes of the files it writes.
+# and exit codes, the bytes of the files it writes, and nothing else in the folder changed.
 # cmake -DPUZZLE=<kelvar-puzzle> -DWORK=<scratch folder> -P TemplateCli.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
 
-function(expect_refusal what message)
-  run_puzzle(${ARGN})
+# A refused template: "kelvar-puzzle: PATH: MESSAGE", nothing on stdout, exit code 1.
+function(expect_refusal what path message)
+  run_puzzle(--template "${path}" ${ARGN})
   expect("${what}: exit code" "${code}" 1)
-  expect("${what}: stderr" "${err}" "${message}\n")
+  expect("${what}: stderr" "${err}" "kelvar-puzzle: ${path}: ${message}\n")
   expect("${what}: stdout" "${out}" "")
 endfunction()
 
@@ -23,6 +24,7 @@ file(WRITE "${example}" "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r")
 file(READ "${example}" example_hex HEX)
 
 # The 38-byte example, filled with seed 1, and written back unchanged.
+folder_names("${WORK}" before)
 run_puzzle(--template "${example}" --seed 1 --save-template "${WORK}/copy.txt")
 expect("example: exit code" "${code}" 0)
 expect("example: stderr" "${err}" "")
@@ -41,9 +43,10 @@ solution 5 5
 ]=])
 file(READ "${WORK}/copy.txt" copy_hex HEX)
 expect("example: saved bytes" "${copy_hex}" "${example_hex}")
-if(EXISTS "${WORK}/copy.txt.tmp")
-  message(FATAL_ERROR "example: the partial file was left behind")
-endif()
+folder_names("${WORK}" after)
+list(APPEND before copy.txt)
+list(SORT before)
+expect("example: the folder holds the copy and nothing else new" "${after}" "${before}")
 
 # A generated puzzle's pattern comes back from its template, also at 2 rows.
 foreach(size "6;6" "2;5")
@@ -60,16 +63,82 @@ foreach(size "6;6" "2;5")
   expect("read back ${rows}x${columns}: layout" "${read_back}" "${generated}")
 endforeach()
 
-# Refusals: the reader's message alone, exit code 1.
+# 26 x 26: nine squares of digit cells between rows and columns of blocks, whose fills need to
+# start afresh; the outputs are compared by their SHA-256.
+string(REPEAT "0" 9 nine)
+string(REPEAT "${nine}X${nine}X000000\n" 9 band)
+string(REPEAT "${nine}X${nine}X000000\n" 6 last_band)
+string(REPEAT "X" 26 block_row)
+set(squares "${WORK}/squares.txt")
+file(WRITE "${squares}" "26 26 0 X\n${band}${block_row}\n${band}${block_row}\n${last_band}")
+file(SIZE "${squares}" squares_size)
+expect("squares: template size" "${squares_size}" 712)
+foreach(case "90053439d445fd6d0a8e7e7a5943ee4c2cb2af0c97ab8b9e7fcd0f030d4797b7"
+             "12afac6fd043c8c31709cd7280869bad6713372f542775942714d4e43d66193a|--fills;3")
+  string(REPLACE "|" ";" extra "${case}")
+  list(POP_FRONT extra digest)
+  run_puzzle(--template "${squares}" --seed 1 ${extra})
+  list(JOIN extra " " what)
+  set(what "squares --seed 1 ${what}")
+  expect("${what}: exit code" "${code}" 0)
+  expect("${what}: stderr" "${err}" "")
+  string(SHA256 actual "${out}")
+  expect("${what}: SHA-256 of\n${out}" "${actual}" "${digest}")
+endforeach()
+
+# Refusals: the path as given, then the reader's message.
 file(WRITE "${WORK}/same.txt" "4 4 0 0\n")
-expect_refusal("same characters" "Digit and block characters must be different!" --template "${WORK}/same.txt")
+expect_refusal("same characters" "${WORK}/same.txt" "Digit and block characters must be different!")
 file(WRITE "${WORK}/big.txt" "27 4 0 X\n")
-expect_refusal("27 rows" "Number of rows should be <= 26 and >= 2" --template "${WORK}/big.txt")
-expect_refusal("missing file" "Failed to open the file!" --template "${WORK}/missing.txt")
+expect_refusal("27 rows" "${WORK}/big.txt" "Number of rows should be <= 26 and >= 2")
+expect_refusal("missing file" "${WORK}/missing.txt" "Failed to open the file!")
 file(MAKE_DIRECTORY "${WORK}/folder")
-run_puzzle(--seed 1 --save-template "${WORK}/folder")
-expect("unwritable target: exit code" "${code}" 1)
-expect("unwritable target: stderr" "${err}" "Failed to open the file!\n")
+expect_refusal("folder" "${WORK}/folder" "Failed to open the file!")
+# A FIFO with nothing on the other end is refused at once, not waited on.
+set(fifo "${WORK}/fifo")
+execute_process(COMMAND mkfifo "${fifo}" RESULT_VARIABLE made)
+expect("mkfifo" "${made}" 0)
+expect_refusal("FIFO" "${fifo}" "Failed to open the file!")
+
+# Control characters in the path are shown as \xHH.
+string(ASCII 27 escape)
+run_puzzle(--template "${WORK}/new\nline${escape}c.txt")
+expect("escaped path: stderr" "${err}" "kelvar-puzzle: ${WORK}/new\\x0aline\\x1bc.txt: Failed to open the file!\n")
+
+# Failed saves: the path, then the writer's message; a FIFO or folder target stays what it was.
+folder_names("${WORK}" before)
+foreach(target "${WORK}/folder" "${fifo}" "${WORK}/no/such/folder/t.txt")
+  run_puzzle(--seed 1 --save-template "${target}")
+  expect("save to ${target}: exit code" "${code}" 1)
+  expect("save to ${target}: stderr" "${err}" "kelvar-puzzle: ${target}: Failed to open the file!\n")
+endforeach()
+expect_fifo("save to the FIFO" "${fifo}")
+folder_names("${WORK}" after)
+expect("failed saves: the folder" "${after}" "${before}")
+
+# A user's file at a temporary-looking name is left alone.
+foreach(name "notes.txt.tmp" ".notes.txt.tmp" ".notes.txt.1.tmp")
+  file(WRITE "${WORK}/${name}" "the user's ${name}\n")
+endforeach()
+run_puzzle(--template "${example}" --seed 1 --save-template "${WORK}/notes.txt")
+expect("save beside temporary-looking names: exit code" "${code}" 0)
+foreach(name "notes.txt.tmp" ".notes.txt.tmp" ".notes.txt.1.tmp")
+  file(READ "${WORK}/${name}" kept)
+  expect("save beside temporary-looking names: ${name}" "${kept}" "the user's ${name}\n")
+endforeach()
+file(READ "${WORK}/notes.txt" notes_hex HEX)
+expect("save beside temporary-looking names: saved bytes" "${notes_hex}" "${example_hex}")
+
+# A save that fails half-way (the file-size limit stands in for a full disk) keeps the old file.
+file(WRITE "${WORK}/old.txt" "the old template\n")
+folder_names("${WORK}" before)
+run_shell("trap '' XFSZ; ulimit -f 0; exec '${PUZZLE}' --seed 1 --save-template '${WORK}/old.txt'")
+expect("save at a full disk: exit code" "${code}" 1)
+expect("save at a full disk: stderr" "${err}" "kelvar-puzzle: ${WORK}/old.txt: Failed to write file header!\n")
+file(READ "${WORK}/old.txt" old)
+expect("save at a full disk: the old file" "${old}" "the old template\n")
+folder_names("${WORK}" after)
+expect("save at a full disk: the folder" "${after}" "${before}")
 
 # Every option is checked before the file is read.
 run_puzzle(--template "${WORK}/missing.txt" --rows 99)

@@ -19,6 +19,16 @@ inline LayoutGrid drawnGrid(const std::vector<std::string>& lines)
     return grid;
 }
 
+// 26 x 26: squares of 9, 9 and 6 digit cells a side between single rows and columns of blocks,
+// a pattern whose fills are hard enough to start afresh.
+inline LayoutGrid nineSquaresGrid()
+{
+    const std::string digitRow = "000000000X000000000X000000";
+    std::vector<std::string> lines(26, digitRow);
+    lines[9] = lines[19] = std::string(26, 'X');
+    return drawnGrid(lines);
+}
+
 inline std::vector<std::string> drawing(const LayoutGrid& grid)
 {
     std::vector<std::string> lines(grid.rows);

@@ -2,6 +2,7 @@
 // make the same layout with the same callback calls and backtracks, and the same solutions, and
 // leave the random source in the same state.
 #include "GenerationCase.h"
+#include "LayoutTestGrids.h"
 #include "LiteralLayout.h"
 #include "LiteralSolution.h"
 
@@ -94,6 +95,7 @@ void expectSameRuns(const GenerationCase& s)
             const SolutionGrid expectedSolution = literal::buildSolution(expected.layout, literalRandom);
             const SolutionGrid actualSolution = buildSolution(actual.layout, fastRandom);
             ASSERT_EQ(contents(actualSolution), contents(expectedSolution)) << "fill " << fill;
+            ASSERT_EQ(actualSolution.restartCount, expectedSolution.restartCount) << "fill " << fill;
             ASSERT_EQ(actualSolution.choiceStack, nullptr);
         }
         ASSERT_EQ(nextDraws(fastRandom), nextDraws(literalRandom));
@@ -155,6 +157,39 @@ TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItBacktracks)
             ASSERT_EQ(contents(actual), contents(expected));
             ASSERT_EQ(nextDraws(fastRandom), nextDraws(literalRandom));
         }
+    }
+}
+
+// Fills that reach the backtrack budget and start afresh: the 9 x 9 ones (two in a row, as Fill
+// Again makes them) 4 and 3 times, the 26 x 26 one twice.
+TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItStartsAfresh)
+{
+    struct Restarting {
+        const char* name;
+        LayoutGrid layout;
+        RandomSource random;
+        int fills;
+    };
+    Restarting cases[] = {{"9x9 ratio 99 seed 4", LayoutGrid(9, 9), RandomSource(), 2},
+                          {"nine squares seed 1", nineSquaresGrid(), RandomSource(), 1}};
+    cases[0].random.seed(4);
+    cases[0].layout.generateLayout(99, 2, 9, 0, nullptr, cases[0].random);
+    cases[1].random.seed(1);
+    for (Restarting& c : cases) {
+        RandomSource literalRandom = c.random;
+        RandomSource fastRandom = c.random;
+        std::uint32_t restarts = 0;
+        for (int fill = 0; fill < c.fills; ++fill) {
+            SCOPED_TRACE(std::string(c.name) + " fill " + std::to_string(fill));
+            const SolutionGrid expected = literal::buildSolution(c.layout, literalRandom);
+            const SolutionGrid actual = buildSolution(c.layout, fastRandom);
+            ASSERT_EQ(contents(actual), contents(expected));
+            ASSERT_EQ(actual.restartCount, expected.restartCount);
+            ASSERT_EQ(actual.choiceStack, nullptr);
+            restarts += actual.restartCount;
+        }
+        EXPECT_GT(restarts, 0u) << c.name;
+        ASSERT_EQ(nextDraws(fastRandom), nextDraws(literalRandom)) << c.name;
     }
 }
 

@@ -132,6 +132,23 @@ TEST(BuildSolution, NineByNineOfDigitsIsALatinSquare)
     }
 }
 
+TEST(BuildSolution, AFillThatStartsAfreshIsStillRight)
+{
+    RandomSource random;
+    random.seed(4);
+    LayoutGrid dense(9, 9);
+    dense.generateLayout(99, 2, 9, 0, nullptr, random);
+    const SolutionGrid grid = buildSolution(dense, random);
+    EXPECT_EQ(grid.restartCount, 4u);
+    expectSolved(grid, dense);
+
+    const LayoutGrid squares = nineSquaresGrid();
+    random.seed(1);
+    const SolutionGrid large = buildSolution(squares, random);
+    EXPECT_GT(large.restartCount, 0u);
+    expectSolved(large, squares);
+}
+
 TEST(BuildSolution, RefusesARunOfTenBeforeAnyDraw)
 {
     LayoutGrid layout = drawnGrid({"0000000000", "0000000000"});
@@ -215,6 +232,39 @@ TEST(UndoLastChoice, UndoesAGroupAndNarrowsItsChoice)
     EXPECT_EQ(grid.cellAt(1, 0).horzFree, AllDigits);
     EXPECT_EQ(grid.cellAt(0, 1).vertFree, AllDigits);
     EXPECT_EQ(grid.cellAt(0, 2).vertFree, AllDigits);
+}
+
+TEST(RestartHardCells, EmptiesEveryCellWithFullCandidatesAndAnEmptyStack)
+{
+    const LayoutGrid layout = drawnGrid({"000", "000"});
+    PreparedSolution prepared = prepareSolution(layout);
+    SolutionGrid& grid = prepared.grid;
+    SolutionCell* cells[] = {&grid.cellAt(1, 1), &grid.cellAt(1, 2), &grid.cellAt(2, 1)};
+    grid.choiceStack = std::make_unique<GroupedChoiceStack<SolutionCell>>(3);
+    grid.choiceStack->startGroup();
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        SolutionCell* cell = cells[i];
+        cell->digit = static_cast<std::uint8_t>(i + 3);
+        cell->horzClue->horzFree &= static_cast<DigitMask>(~digitBit(cell->digit));
+        cell->vertClue->vertFree &= static_cast<DigitMask>(~digitBit(cell->digit));
+        grid.choiceStack->pushInGroup(cell);
+    }
+    cells[0]->candidates = digitBit(3);
+    cells[2]->candidates = digitBit(8) | digitBit(9); // empty, yet narrowed by an earlier backtrack
+
+    grid.restartHardCells(cells);
+    EXPECT_EQ(grid.restartCount, 1u);
+    EXPECT_EQ(grid.choiceStack->top, 0);
+    EXPECT_EQ(grid.choiceStack->pendingFlag, 0);
+    for (const SolutionCell* cell : cells) {
+        EXPECT_EQ(cell->digit, NoDigit);
+        EXPECT_EQ(cell->candidates, AllDigits);
+    }
+    for (const SolutionCell& cell : grid.cells)
+        if (cell.kind == SolutionClue) {
+            EXPECT_EQ(cell.horzFree, AllDigits);
+            EXPECT_EQ(cell.vertFree, AllDigits);
+        }
 }
 
 TEST(PickWeightedDigit, DrawsOnceForAnyNonEmptyMaskAndNeverForAnEmptyOne)

@@ -1,4 +1,6 @@
-// Template files on disk: binary bytes, and a failed save that leaves the old file whole.
+// Template files on disk: binary bytes, paths that are no regular file refused at once, and a
+// save that changes nothing but its target, with the messages of its failures.
+#include "FileWriteCases.h"
 #include "TemplateTestBytes.h"
 #include "TestFolder.h"
 
@@ -8,26 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
-
-#if defined(__linux__)
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace kelvar {
 namespace {
 
-namespace fs = std::filesystem;
-
 const TemplatePattern Example = patternFrom(4, 4, "X00X" "0000" "0000" "X00X");
-const std::string OldContent = "the old file\n";
+const std::string OpenFailure = "Failed to open the file!";
 
 class TemplateFile : public testing::Test {
 protected:
     std::string path(const char* name) const { return folder.path(name); }
-    static void write(const std::string& file, const std::string& bytes) { TestFolder::write(file, bytes); }
-    static std::string contents(const std::string& file) { return TestFolder::contents(file); }
 
     TestFolder folder;
 };
@@ -35,10 +29,10 @@ protected:
 TEST_F(TemplateFile, SavesTheWriterBytesAndReadsThemBack)
 {
     const std::string target = path("t.txt");
-    write(target, OldContent);
+    TestFolder::write(target, "the old file\n");
     EXPECT_EQ(saveTemplateFile(target, Example), std::nullopt);
-    EXPECT_EQ(contents(target), formatTemplate(Example));
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
+    EXPECT_EQ(TestFolder::contents(target), formatTemplate(Example));
+    EXPECT_EQ(folderContents(path("")).size(), 1u) << "the folder holds the template alone";
 
     const TemplateReading reading = readTemplateFile(target);
     ASSERT_NE(reading.layout, nullptr) << reading.refusal;
@@ -49,57 +43,78 @@ TEST_F(TemplateFile, SavesTheWriterBytesAndReadsThemBack)
 TEST_F(TemplateFile, ReadsInBinary)
 {
     const std::string file = path("control.txt");
-    write(file, "3 3 \x1A X\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A");
+    TestFolder::write(file, "3 3 \x1A X\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A");
     const TemplateReading reading = readTemplateFile(file);
     ASSERT_NE(reading.layout, nullptr) << reading.refusal;
     EXPECT_EQ(patternOf(*reading.layout), patternFrom(3, 3, "000000000"));
 }
 
-TEST_F(TemplateFile, RefusesAFileThatCannotBeOpened)
+// A FIFO with no writer would block an ordinary open for ever, and a device would be read.
+TEST_F(TemplateFile, RefusesAtOnceAPathThatIsNoRegularFile)
 {
-    EXPECT_EQ(readTemplateFile(path("missing.txt")).refusal, "Failed to open the file!");
+    std::filesystem::create_directory(path("folder"));
+    std::vector<std::string> refused = {path("missing.txt"), path("folder")};
+#if defined(_WIN32)
+    refused.push_back("NUL");
+    refused.push_back(path("NUL"));
+#else
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+    makeSocket(path("socket"));
+    refused.push_back(path("fifo"));
+    refused.push_back(path("socket"));
+#endif
+    for (const std::string& file : refused)
+        EXPECT_EQ(readTemplateFile(file).refusal, OpenFailure) << file;
 }
 
-TEST_F(TemplateFile, KeepsTheOldFileWhenThePartialFileCannotBeCreated)
+TEST_F(TemplateFile, SavePassesTheFileCases)
+{
+    expectFileWriteCases([](const std::string& file) { return !saveTemplateFile(file, Example); });
+}
+
+TEST_F(TemplateFile, SaveTellsARefusedOrUncreatableTargetAsAnOpenFailure)
+{
+    std::filesystem::create_directory(path("folder"));
+    std::vector<std::string> targets = {"", path("folder"), path("missing/t.txt")};
+#if defined(_WIN32)
+    targets.push_back(path("NUL"));
+#else
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+    targets.push_back(path("fifo"));
+#endif
+    for (const std::string& target : targets)
+        EXPECT_EQ(saveTemplateFile(target, Example), OpenFailure) << target;
+}
+
+#if defined(_WIN32)
+// Windows refuses to replace a file that is open without shared deletion.
+TEST_F(TemplateFile, SaveTellsAFailedReplaceAsAnOpenFailure)
 {
     const std::string target = path("t.txt");
-    write(target, OldContent);
-    fs::create_directory(target + ".tmp");
-    EXPECT_EQ(saveTemplateFile(target, Example), "Failed to open the file!");
-    EXPECT_EQ(contents(target), OldContent);
-    EXPECT_TRUE(fs::is_directory(target + ".tmp"));
+    TestFolder::write(target, "the old file\n");
+    const std::ifstream held(target);
+    EXPECT_EQ(saveTemplateFile(target, Example), OpenFailure);
 }
-
-TEST_F(TemplateFile, RemovesThePartialFileWhenItCannotReplaceTheTarget)
+#else
+// A file-size limit makes the disk refuse the bytes past it, as a full disk would.
+TEST_F(TemplateFile, SaveTellsTheLineThatCouldNotBeWritten)
 {
-    const std::string target = path("folder");
-    fs::create_directory(target);
-    EXPECT_EQ(saveTemplateFile(target, Example), "Failed to open the file!");
-    EXPECT_TRUE(fs::is_directory(target));
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
-}
-
-#if defined(__linux__)
-// A file-size limit makes the disk refuse the third row, as a full disk would.
-TEST_F(TemplateFile, KeepsTheOldFileWholeWhenARowCannotBeWritten)
-{
-    const std::string target = path("t.txt");
-    write(target, OldContent);
-    const std::size_t limit = templateLines(Example)[0].size() + 2 * templateLines(Example)[1].size() + 1;
-
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<std::string> failure = saveTemplateFile(target, Example);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
-
-    EXPECT_EQ(failure, "Cannot write data for row no. 3");
-    EXPECT_EQ(contents(target), OldContent);
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
+    const std::vector<std::string> lines = templateLines(Example);
+    const struct {
+        std::size_t limit;
+        std::string message;
+    } cases[] = {
+        {0, "Failed to write file header!"},
+        {lines[0].size() - 1, "Failed to write file header!"},
+        {lines[0].size(), "Cannot write data for row no. 1"},
+        {lines[0].size() + 2 * lines[1].size() + 1, "Cannot write data for row no. 3"},
+        {formatTemplate(Example).size() - 1, "Cannot write data for row no. 4"},
+    };
+    for (const auto& c : cases) {
+        const FileSizeLimit limit(c.limit);
+        EXPECT_EQ(saveTemplateFile(path("t.txt"), Example), c.message) << "limit " << c.limit;
+    }
+    EXPECT_TRUE(folderContents(path("")).empty());
 }
 #endif
 

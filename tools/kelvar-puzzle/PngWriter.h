@@ -3,11 +3,13 @@
 
 #include "platform/software/RgbImage.h"
 
+#include <optional>
 #include <string>
 
 namespace kelvar {
 
-// The empty string on success, otherwise what went wrong.
-std::string writePng(const std::string& path, const RgbImage& image);
+// Encodes the image in memory and writes it with the safe write, so a failure leaves an existing
+// file whole. Why it failed, or nothing.
+std::optional<std::string> writePng(const std::string& path, const RgbImage& image);
 
 } // namespace kelvar

@@ -2,6 +2,7 @@
 #include "PuzzleImage.h"
 
 #include "PngWriter.h"
+#include "PuzzleMessages.h"
 #include "board/AppState.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
@@ -19,7 +20,7 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
         std::string error;
         const std::string bitmap = bitmapPath(bitmapFolder, number);
         if (!readBmpFile(bitmap, &error))
-            return bitmap + ": " + error;
+            return fileMessage(bitmap, error);
     }
 
     SoftwareImageLoader loader(bitmapFolder);
@@ -37,8 +38,9 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
 
     SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
     paintBoard(board, canvas, board.boardRect);
-    const std::string failure = writePng(path, canvas.image);
-    return failure.empty() ? failure : path + ": " + failure;
+    if (const std::optional<std::string> failure = writePng(path, canvas.image))
+        return fileMessage(path, "cannot write the image: " + *failure);
+    return {};
 }
 
 } // namespace kelvar

@@ -8,7 +8,8 @@
 namespace kelvar {
 
 // Builds a board from solution and draws all of it; with answers every digit cell shows its
-// answer. The empty string on success, otherwise what went wrong.
+// answer. The empty string on success, otherwise the message, "PATH: cannot write the image:
+// REASON" when the file could not be written.
 std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
                              const std::string& bitmapFolder);
 

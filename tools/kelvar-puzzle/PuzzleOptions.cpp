@@ -1,6 +1,8 @@
 // Parses and range-checks the options of kelvar-puzzle.
 #include "PuzzleOptions.h"
 
+#include "PuzzleMessages.h"
+
 #include <cstddef>
 
 namespace kelvar {
@@ -22,7 +24,8 @@ const char* const puzzleUsage =
     "  --template FILE         take the pattern from a template file\n"
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
     "  --image FILE            draw the board as the player first sees it into a PNG file\n"
-    "  --answers               with --image: every digit cell shows its answer\n";
+    "  --answers               with --image: every digit cell shows its answer\n"
+    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
 namespace {
 
@@ -88,7 +91,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                 number = &candidate;
         const bool isFile = name == "--template" || name == "--save-template" || name == "--image";
         if (!number && !isFile)
-            return fail("unknown option " + name);
+            return fail("unknown option " + escapeControlBytes(name));
         if (i + 1 >= arguments.size())
             return fail("missing value for " + name);
         const std::string& text = arguments[++i];
@@ -99,7 +102,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
         if (!value)
             return fail(name + " must be a whole number from " + std::to_string(number->low) + " to " +
-                        std::to_string(number->high) + ", not '" + text + "'");
+                        std::to_string(number->high) + ", not '" + escapeControlBytes(text) + "'");
         number->assign(o, *value);
     }
     if (o.answers && !o.imageFile)

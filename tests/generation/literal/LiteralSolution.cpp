@@ -26,6 +26,7 @@ void placeDigit(SolutionCell* cell, std::uint8_t digit)
 void fillHardCells(SolutionGrid& grid, std::span<SolutionCell*> list, RandomSource& random)
 {
     grid.choiceStack = std::make_unique<GroupedChoiceStack<SolutionCell>>(static_cast<std::uint16_t>(list.size()));
+    std::uint32_t undos = 0; // since the fill began or last restarted
     for (;;) {
         auto open = std::find_if(list.begin(), list.end(),
                                  [](const SolutionCell* cell) { return cell->digit == NoDigit; });
@@ -44,8 +45,15 @@ void fillHardCells(SolutionGrid& grid, std::span<SolutionCell*> list, RandomSour
                 if (cell->digit != NoDigit)
                     continue;
                 const DigitMask allowed = allowedDigits(cell);
+                if (allowed == 0 && undos >= BacktracksBeforeRestart) {
+                    grid.restartHardCells(list);
+                    undos = 0;
+                    changed = false;
+                    break;
+                }
                 if (allowed == 0) {
                     grid.undoLastChoice();
+                    ++undos;
                     changed = false;
                     i = static_cast<std::size_t>(-1);
                 } else if (countDigits(allowed) == 1) {

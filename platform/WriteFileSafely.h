@@ -1,0 +1,37 @@
+// Writing a whole file so that nothing but the file asked for ever changes: the bytes go to a new
+// temporary file beside the target, which takes the target's place only once all of it is on disk.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelvar {
+
+struct FileWriteFailure {
+    enum Step {
+        Opening,   // the target was refused, or the temporary file could not be made
+        Writing,   // a piece could not be written
+        Finishing, // the data could not be forced to disk, or the file not closed
+        Replacing, // the finished file could not take the target's place
+    };
+    Step step;
+    std::size_t piece = 0; // with Writing: the piece that failed
+    std::string reason;    // the system's words for it
+};
+
+// Writes the pieces in order as the new content of path. A target that exists and is not a
+// regular file is refused before anything is written. On failure the target is as it was and the
+// temporary file is gone; no other file is ever removed. On POSIX systems a symbolic link is
+// written through (the link stays and the file it leads to is replaced), a new file gets 0666
+// less the umask and a replaced one keeps its mode.
+std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
+                                                std::span<const std::string_view> pieces);
+
+// Where the temporary file for target goes at the given attempt, counted from 1: a hidden name in
+// the same folder. Names that are taken are passed over, never opened.
+std::string temporaryPathFor(const std::string& target, unsigned attempt);
+
+} // namespace kelvar

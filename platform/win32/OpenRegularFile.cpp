@@ -1,0 +1,33 @@
+// Opening regular files on Windows: the handle must be a disk file, which refuses the reserved
+// device names (CON, NUL, ...) and pipes; folders do not open without backup semantics. The
+// handle then becomes a C stream.
+#include "platform/OpenRegularFile.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace kelvar {
+
+FileHandle openRegularFile(const std::string& path)
+{
+    const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return nullptr;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    FileHandle file(_fdopen(descriptor, "rb"));
+    if (!file)
+        _close(descriptor); // closes the handle with it
+    return file;
+}
+
+} // namespace kelvar

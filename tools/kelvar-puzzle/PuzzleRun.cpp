@@ -1,0 +1,114 @@
+// The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
+#include "PuzzleRun.h"
+
+#include <optional>
+#include <utility>
+
+namespace kelvar {
+
+namespace {
+
+struct MadeLayout {
+    std::uint32_t seed;
+    LayoutGrid layout;
+    RandomSource random; // as the search left it, for the fills
+    std::uint64_t callbacks;
+    bool result;
+};
+
+RandomSource seeded(std::uint32_t seed)
+{
+    RandomSource random;
+    random.seed(seed);
+    return random;
+}
+
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock)
+{
+    const bool expiring = !options.seed && !options.stopAfter;
+    // When the current search started: the reading of its first report, or of the report that
+    // dropped the search before it.
+    std::optional<std::uint64_t> start;
+    for (;; ++seed) {
+        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+        bool dropped = false;
+        const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
+            ++made.callbacks;
+            if (options.stopAfter && made.callbacks == *options.stopAfter)
+                return false;
+            if (!expiring)
+                return true;
+            const std::uint64_t now = clock();
+            if (!start)
+                start = now;
+            dropped = now - *start >= RetryAfterMilliseconds;
+            if (dropped)
+                start = now;
+            return !dropped;
+        };
+        made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
+                                                 options.noLakes, progress, made.random);
+        if (!dropped)
+            return made;
+    }
+}
+
+char layoutSymbol(std::uint8_t kind)
+{
+    return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
+}
+
+std::string sumText(std::uint8_t sum)
+{
+    return sum == NoSum ? "-" : std::to_string(sum);
+}
+
+} // namespace
+
+PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
+                    std::uint32_t seed, const Clock& clock)
+{
+    MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
+                                     : searchLayout(options, seed, clock);
+    SolutionGrid solution = buildSolution(made.layout, made.random);
+    for (std::uint32_t fill = 1; fill < options.fills; ++fill)
+        solution = buildSolution(made.layout, made.random);
+    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution)};
+}
+
+std::string puzzleText(const PuzzleRun& run)
+{
+    const LayoutGrid& layout = run.layout;
+    int digits = 0, blocks = 0, undecided = 0;
+    for (const LayoutCell& cell : layout.cells)
+        ++(cell.kind == LayoutDigit ? digits : cell.kind == LayoutBlock ? blocks : undecided);
+    std::string text = "seed " + std::to_string(run.seed) + "\n";
+    text += "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) + " digits " +
+            std::to_string(digits) + " blocks " + std::to_string(blocks) + " undecided " +
+            std::to_string(undecided) + " callbacks " + std::to_string(run.callbacks) + " backtracks " +
+            std::to_string(layout.backtrackCount) + " result " + (run.result ? "1" : "0") + "\n";
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.columns; ++c)
+            text += layoutSymbol(layout.cellAt(r, c).kind);
+        text += '\n';
+    }
+
+    const SolutionGrid& solution = run.solution;
+    text +=
+        "solution " + std::to_string(solution.rowCount) + " " + std::to_string(solution.columnCount) + "\n";
+    for (int r = 0; r < solution.rowCount; ++r) {
+        for (int c = 0; c < solution.columnCount; ++c) {
+            const SolutionCell& cell = solution.cellAt(r, c);
+            if (c > 0)
+                text += ' ';
+            if (cell.kind == SolutionDigit)
+                text += std::to_string(cell.digit);
+            else
+                text += sumText(cell.vertSum) + "\\" + sumText(cell.horzSum);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace kelvar
