@@ -15,6 +15,8 @@ using ControlId = std::int32_t;
 
 // The end results of a dialog, with the values Win32 gives them.
 enum : int { DialogFailed = -1, DialogOk = 1, DialogCancel = 2 };
+// The buttons that end a dialog with those results, with the ids Win32 gives them.
+enum : ControlId { OkButton = 1, CancelButton = 2 };
 
 // Delivers the next piece of a streamed text: copies at most capacity bytes into buffer and
 // returns how many; 0 ends the stream.

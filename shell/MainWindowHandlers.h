@@ -6,6 +6,7 @@
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace kelvar {
 
@@ -16,6 +17,14 @@ void onActivateApp(ShellState& shell, bool active);
 // item and flags as a menu selection reports them; flags 0xFFFF when the menu closed.
 void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags);
 void fitWindowToBoard(ShellState& shell);
+
+// The status bar with text and partCount parts across the client width; false when it could not
+// be made, and then the program goes on without it.
+bool createStatusBar(ShellState& shell, std::string_view text, int partCount);
+// Spreads partCount parts over the client width and shows "Ready" again.
+void resetStatusParts(ShellState& shell, int partCount);
+void setStatusText(ShellState& shell, std::string_view text);
+
 // Draws the part of the current board inside updateRect; nothing without a board.
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect);
 

@@ -19,6 +19,13 @@ enum : DialogFlags {
     Generating = 0x08,          // a generation run is under way
 };
 
+// Sets or clears bits of a flag byte.
+template <class Flags>
+void setFlags(Flags& flags, Flags bits, bool on)
+{
+    flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
+}
+
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
         : platform(services), app(BoardPlatform{services.imageLists, &services.mainWindow, &services.cellMenu})

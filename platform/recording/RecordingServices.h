@@ -55,13 +55,19 @@ public:
 // The values of the one settings key as raw bytes; none while the key does not exist.
 using SettingsValues = std::map<std::string, std::vector<std::uint8_t>, std::less<>>;
 
+using QueryBuffer = std::array<std::uint8_t, 4>;
+
 class RecordingSettingsKey : public SettingsKey {
 public:
-    RecordingSettingsKey(SettingsValues& values, CallLog* log) : values_(values), log_(log) {}
+    RecordingSettingsKey(SettingsValues& values, CallLog* log, std::vector<QueryBuffer>& handed)
+        : values_(values), log_(log), handed_(handed)
+    {
+    }
     ~RecordingSettingsKey() override { logCall(log_, "close key"); }
 
-    bool queryValue(std::string_view name, std::array<std::uint8_t, 4>& buffer) override
+    bool queryValue(std::string_view name, QueryBuffer& buffer) override
     {
+        handed_.push_back(buffer);
         const auto found = values_.find(name);
         if (found == values_.end() || found->second.size() > buffer.size())
             return false;
@@ -79,6 +85,7 @@ public:
 private:
     SettingsValues& values_;
     CallLog* log_;
+    std::vector<QueryBuffer>& handed_;
 };
 
 class RecordingSettingsStore : public SettingsStore {
@@ -88,7 +95,7 @@ public:
         logCall(log, "open key");
         if (!key)
             return nullptr;
-        return std::make_unique<RecordingSettingsKey>(*key, log);
+        return std::make_unique<RecordingSettingsKey>(*key, log, handedBuffers);
     }
     std::unique_ptr<SettingsKey> createForWriting() override
     {
@@ -97,7 +104,7 @@ public:
             return nullptr;
         if (!key)
             key.emplace();
-        return std::make_unique<RecordingSettingsKey>(*key, log);
+        return std::make_unique<RecordingSettingsKey>(*key, log, handedBuffers);
     }
 
     // A stored REG_DWORD, as the fake writes it; none when the value or the key is missing.
@@ -114,6 +121,7 @@ public:
 
     std::optional<SettingsValues> key;
     bool failCreate = false;
+    std::vector<QueryBuffer> handedBuffers; // every query's buffer as the caller handed it over
     CallLog* log = nullptr;
 };
 

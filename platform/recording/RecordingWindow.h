@@ -47,6 +47,8 @@ public:
     {
         shown = true;
         logCall(log, "show window");
+        if (onShow)
+            onShow();
     }
     void postClose() override { ++closesPosted; }
     Point clientToScreen(Point client) const override
@@ -61,6 +63,7 @@ public:
     std::vector<bool> clientInvalidations; // the erase flag of each
     std::vector<WindowMove> moves;
     std::function<void()> onMove; // a size message, as the system sends after a move
+    std::function<void()> onShow; // what the system sends as the window shows
     bool shown = false;
     int closesPosted = 0;
     CallLog* log = nullptr;

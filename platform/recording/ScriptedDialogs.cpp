@@ -24,6 +24,10 @@ void RecordingDialogControls::perform(const DialogStep& step)
         if (events_.command)
             events_.command(step.control, 0);
         break;
+    case DialogStep::Paint:
+        if (events_.paint)
+            events_.paint();
+        break;
     }
 }
 

@@ -15,7 +15,7 @@ namespace kelvar {
 
 // One thing the user does in a dialog.
 struct DialogStep {
-    enum Kind { Command, Close, Scroll, Check } kind;
+    enum Kind { Command, Close, Scroll, Check, Paint } kind;
     ControlId control = 0;
     int value = 0; // Scroll: the trackbar's new position; Check: 1 or 0
 
@@ -24,6 +24,8 @@ struct DialogStep {
     static DialogStep drag(ControlId trackbar, int position) { return {Scroll, trackbar, position}; }
     // Clicks a check box: it toggles, then its command arrives.
     static DialogStep click(ControlId box) { return {Check, box}; }
+    // The dialog paints again, as when it is uncovered.
+    static DialogStep paint() { return {Paint}; }
 };
 
 // One opening of a dialog as the test plans it.

@@ -1,0 +1,91 @@
+// The commands of the Game, Settings and Help menus; the Cell menu's go to their own unit.
+#include "shell/CellInput.h"
+
+#include "board/BoardSetup.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellCommands.h"
+#include "shell/HelpDialogs.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/NewPuzzleDialog.h"
+#include "shell/ShellState.h"
+#include "shell/TemplateCommands.h"
+
+namespace kelvar {
+
+namespace {
+
+// After a command that may have brought a board of another size.
+void showNewBoard(ShellState& shell)
+{
+    fitWindowToBoard(shell);
+    shell.platform.mainWindow.invalidateClient(true);
+}
+
+// The switch becomes the opposite of the item's check mark, and the mark follows it.
+void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
+{
+    Menu& menu = shell.platform.settingsMenu;
+    const bool on = !menu.isItemChecked(item);
+    setFlags(shell.app.appFlags, bit, on);
+    menu.setItemChecked(item, on);
+}
+
+TemplatePlatform templatePlatform(ShellState& shell)
+{
+    return {shell.platform.fileDialogs, shell.platform.messageBoxes};
+}
+
+} // namespace
+
+void onCommand(ShellState& shell, CommandId id)
+{
+    switch (id) {
+    case IDM_NEW:
+        showNewPuzzleDialog(shell, false);
+        showNewBoard(shell);
+        break;
+    case IDM_OPEN:
+    case IDM_SAVE:
+    case IDM_SAVE_AS:
+        break;
+    case IDM_EXIT:
+        shell.platform.mainWindow.postClose();
+        break;
+    case IDM_NEW_FROM_TEMPLATE: {
+        TemplatePlatform templates = templatePlatform(shell);
+        loadTemplate(shell.app, templates);
+        showNewBoard(shell);
+        break;
+    }
+    case IDM_SAVE_TEMPLATE:
+        if (shell.app.currentBoard) {
+            TemplatePlatform templates = templatePlatform(shell);
+            saveTemplate(shell.app, templates);
+        }
+        break;
+    case IDM_FILL_AGAIN:
+        if (shell.app.currentLayout) {
+            fillAgain(shell.app);
+            showNewBoard(shell);
+        }
+        break;
+    case IDM_ABOUT:
+        showAbout(shell);
+        break;
+    case IDM_MOUSE_AND_KEYBOARD:
+        showHelp(shell);
+        break;
+    case IDM_TRACK_MOUSE:
+        toggleSwitch(shell, id, TrackMouse);
+        break;
+    case IDM_AUTO_LOCK:
+        toggleSwitch(shell, id, AutoLock);
+        break;
+    default:
+        if (id >= IDM_LOCK && id <= IDM_SHOW_VERTICAL)
+            runCellCommand(shell, id);
+        break;
+    }
+}
+
+} // namespace kelvar

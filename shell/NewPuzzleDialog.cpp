@@ -1,0 +1,323 @@
+// The New-puzzle dialog's logic over the dialog's controls.
+#include "shell/NewPuzzleDialog.h"
+
+#include "board/BoardSetup.h"
+#include "shell/RegistryValues.h"
+#include "shell/ShellState.h"
+#include "shell/TemplateCommands.h"
+
+#include <array>
+#include <limits>
+#include <memory>
+
+namespace kelvar {
+
+namespace {
+
+constexpr std::array<std::uint16_t, SettingCount> SettingDefaults{50, 2, 9, 10, 10};
+constexpr std::string_view NoLakesValue = "No Lakes";
+constexpr std::uint16_t ClickedNotification = 0;
+
+// A run that has not completed in this time starts again with a new seed; each such restart
+// doubles the time for the next, so slow settings that do finish still get there.
+constexpr std::uint32_t FirstTimeAllowed = 3000;
+
+// One opening of the dialog: its controls once it shows, and what its runs keep between reports.
+class NewPuzzleDialog {
+public:
+    explicit NewPuzzleDialog(ShellState& shell) : shell_(shell) {}
+
+    DialogEvents events();
+
+private:
+    void initNewPuzzleDialog(DialogControls& controls);
+    void showSettingValue(const SettingSlot& slot);
+    void initSettingControl(const SettingSlot& slot);
+    void onSettingScroll(ControlId trackbar);
+    void enableSettingControls(bool enable);
+    int reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
+    void regenerateIfOverdue();
+    void saveSettings();
+    void runGeneration();
+    void onDialogCommand(ControlId id, std::uint16_t notification);
+    void onPaint();
+    void onClose();
+    // The run's phase shown on the buttons: OK and Cancel while idle.
+    void showRunning(bool running);
+
+    SettingSlot& slot(SettingIndex index) { return shell_.settings.slots[index]; }
+
+    ShellState& shell_;
+    DialogControls* controls_ = nullptr;
+    bool closed_ = false; // the close box was used: nothing may start a run again
+    std::uint32_t runStart_ = 0;
+    std::uint32_t timeAllowed_ = FirstTimeAllowed;
+};
+
+DialogEvents NewPuzzleDialog::events()
+{
+    // Every message but the first reaches a dialog that has its controls.
+    return {
+        [this](DialogControls& controls) { initNewPuzzleDialog(controls); },
+        [this] {
+            if (controls_)
+                onPaint();
+        },
+        [this](ControlId id, std::uint16_t notification) {
+            if (controls_)
+                onDialogCommand(id, notification);
+        },
+        [this](ControlId trackbar) {
+            if (controls_)
+                onSettingScroll(trackbar);
+        },
+        [this] {
+            if (controls_)
+                onClose();
+        },
+    };
+}
+
+void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
+{
+    controls_ = &controls;
+    shell_.dialogFlags &= ~Generating;
+    {
+        const std::unique_ptr<SettingsKey> key = shell_.platform.settings.openForReading();
+        for (int i = 0; i < SettingCount; ++i)
+            readSetting(shell_.settings, key.get(), shell_.settings.slots[i].controlId, SettingDefaults[i]);
+        if (key)
+            shell_.settings.noLakes = readRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+        if (slot(MinFieldSizeSetting).value > slot(MaxFieldSizeSetting).value)
+            slot(MaxFieldSizeSetting).value = slot(MinFieldSizeSetting).value;
+    }
+    for (const SettingSlot& setting : shell_.settings.slots)
+        initSettingControl(setting);
+    controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
+    controls.setProgressRange(IDC_PROGRESS, 100);
+    controls.setProgressPosition(IDC_PROGRESS, 0);
+}
+
+void NewPuzzleDialog::showSettingValue(const SettingSlot& setting)
+{
+    controls_->setTrackbarPosition(setting.controlId, setting.value);
+    controls_->setNumber(setting.controlId + 1, setting.value);
+}
+
+void NewPuzzleDialog::initSettingControl(const SettingSlot& setting)
+{
+    controls_->setTrackbarRange(setting.controlId, setting.minimum, setting.maximum);
+    showSettingValue(setting);
+}
+
+void NewPuzzleDialog::onSettingScroll(ControlId trackbar)
+{
+    SettingSlot* moved = findSetting(shell_.settings, trackbar);
+    if (!moved)
+        return;
+    moved->value = static_cast<std::uint16_t>(controls_->trackbarPosition(trackbar));
+    showSettingValue(*moved);
+    // One field-size trackbar dragged past the other pushes it along.
+    SettingSlot& minimum = slot(MinFieldSizeSetting);
+    SettingSlot& maximum = slot(MaxFieldSizeSetting);
+    if (moved == &minimum && maximum.value < minimum.value) {
+        maximum.value = minimum.value;
+        showSettingValue(maximum);
+    } else if (moved == &maximum && minimum.value > maximum.value) {
+        minimum.value = maximum.value;
+        showSettingValue(minimum);
+    }
+}
+
+void NewPuzzleDialog::enableSettingControls(bool enable)
+{
+    for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
+        controls_->enable(id, enable);
+    controls_->enable(IDC_NO_LAKES, enable);
+    controls_->enable(IDC_USE_TEMPLATE, enable);
+}
+
+int NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
+{
+    // The counts fall when the search backtracks; the bar only ever moves on.
+    const std::uint16_t count = static_cast<std::uint16_t>(digits + blocks);
+    if (count > shell_.progressMark) {
+        shell_.progressMark = count;
+        controls_->setProgressPosition(IDC_PROGRESS, count);
+    }
+    // Before the pump, so that a Stop or a close in this pump still has the last word.
+    regenerateIfOverdue();
+    controls_->pumpMessages();
+    return shell_.dialogFlags & StopRequested ? 0 : 1;
+}
+
+void NewPuzzleDialog::regenerateIfOverdue()
+{
+    // Stop and the close box set StopRequested, so this never undoes either.
+    if (shell_.dialogFlags & StopRequested)
+        return;
+    if (shell_.platform.clock.ticks() - runStart_ < timeAllowed_)
+        return;
+    shell_.dialogFlags |= StopRequested | RegenerateRequested;
+    timeAllowed_ = timeAllowed_ > std::numeric_limits<std::uint32_t>::max() / 2
+                       ? std::numeric_limits<std::uint32_t>::max()
+                       : timeAllowed_ * 2;
+}
+
+void NewPuzzleDialog::saveSettings()
+{
+    const std::unique_ptr<SettingsKey> key = shell_.platform.settings.createForWriting();
+    if (!key)
+        return;
+    for (const SettingSlot& setting : shell_.settings.slots)
+        writeSetting(shell_.settings, *key, setting.controlId);
+    writeRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+}
+
+void NewPuzzleDialog::showRunning(bool running)
+{
+    controls_->setText(OkButton, running ? "&Regenerate" : "OK");
+    controls_->setText(CancelButton, running ? "&Stop" : "Cancel");
+}
+
+void NewPuzzleDialog::runGeneration()
+{
+    DialogFlags& flags = shell_.dialogFlags;
+    if (flags & Generating) {
+        // OK pressed during the run reads Regenerate; after the close box it is not heeded.
+        if (!closed_)
+            flags |= StopRequested | RegenerateRequested;
+        return;
+    }
+    showRunning(true);
+    const std::uint16_t rows = slot(RowCountSetting).value;
+    const std::uint16_t columns = slot(ColumnCountSetting).value;
+    controls_->setProgressRange(IDC_PROGRESS, static_cast<std::uint16_t>(rows * columns));
+    controls_->setProgressPosition(IDC_PROGRESS, 0);
+    flags &= ~(StopRequested | RegenerateRequested);
+    shell_.progressMark = 0;
+    enableSettingControls(false);
+    saveSettings();
+    runStart_ = shell_.platform.clock.ticks();
+    shell_.app.random.seed(runStart_);
+    flags |= Generating;
+
+    // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
+    // the board on screen, as it was.
+    auto layout = std::make_unique<LayoutGrid>(rows, columns);
+    layout->generateLayout(
+        slot(RatioSetting).value, slot(MinFieldSizeSetting).value, slot(MaxFieldSizeSetting).value,
+        shell_.settings.noLakes,
+        [this](std::uint16_t digits, std::uint16_t blocks) {
+            return reportGenerationProgress(digits, blocks) != 0;
+        },
+        shell_.app.random);
+    const bool stopped = flags & StopRequested;
+    if (!stopped) {
+        makePuzzleCurrent(shell_.app, *layout);
+        shell_.app.currentLayout = std::move(layout);
+    }
+
+    flags &= ~Generating;
+    enableSettingControls(true);
+    controls_->setProgressPosition(IDC_PROGRESS, 0);
+    showRunning(false);
+    if (stopped) {
+        flags &= ~StopRequested;
+        return;
+    }
+    controls_->end(DialogOk);
+}
+
+void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
+{
+    DialogFlags& flags = shell_.dialogFlags;
+    switch (id) {
+    case OkButton:
+        timeAllowed_ = FirstTimeAllowed;
+        runGeneration();
+        // A Regenerate during the run stopped it; the next run starts once it has returned.
+        while ((flags & RegenerateRequested) && !(flags & Generating))
+            runGeneration();
+        break;
+    case CancelButton:
+        if (flags & Generating) {
+            flags |= StopRequested;
+            flags &= ~RegenerateRequested;
+        } else {
+            controls_->end(DialogCancel);
+        }
+        break;
+    case IDC_USE_TEMPLATE: {
+        TemplatePlatform templates{shell_.platform.fileDialogs, shell_.platform.messageBoxes};
+        if (loadTemplate(shell_.app, templates))
+            controls_->end(DialogOk);
+        break;
+    }
+    case IDC_NO_LAKES:
+        if (notification == ClickedNotification)
+            shell_.settings.noLakes = controls_->isChecked(IDC_NO_LAKES);
+        break;
+    default:
+        break;
+    }
+}
+
+void NewPuzzleDialog::onPaint()
+{
+    if (!(shell_.dialogFlags & AutoStart))
+        return;
+    // Cleared first: the paints that the run's pump handles start no run of their own.
+    shell_.dialogFlags &= ~AutoStart;
+    controls_->sendCommand(OkButton);
+}
+
+void NewPuzzleDialog::onClose()
+{
+    // A run left going behind an ended dialog could never be stopped: the close stops it too.
+    closed_ = true;
+    if (shell_.dialogFlags & Generating) {
+        shell_.dialogFlags |= StopRequested;
+        shell_.dialogFlags &= ~RegenerateRequested;
+    }
+    controls_->end(DialogCancel);
+}
+
+} // namespace
+
+bool showNewPuzzleDialog(ShellState& shell, bool autoStart)
+{
+    setFlags<DialogFlags>(shell.dialogFlags, AutoStart, autoStart);
+    NewPuzzleDialog dialog(shell);
+    return shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, dialog.events()) == DialogOk;
+}
+
+SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId)
+{
+    for (SettingSlot& slot : settings.slots)
+        if (slot.controlId == controlId)
+            return &slot;
+    return nullptr;
+}
+
+void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId controlId,
+                 std::uint16_t defaultValue)
+{
+    SettingSlot* slot = findSetting(settings, controlId);
+    if (!slot)
+        return;
+    slot->value = defaultValue;
+    if (!key)
+        return;
+    const std::optional<std::uint32_t> stored = readRegistryNumber(*key, slot->valueName);
+    if (stored && slot->minimum <= *stored && *stored <= slot->maximum)
+        slot->value = static_cast<std::uint16_t>(*stored);
+}
+
+void writeSetting(GenerationSettings& settings, SettingsKey& key, ControlId controlId)
+{
+    if (const SettingSlot* slot = findSetting(settings, controlId))
+        key.setDword(slot->valueName, slot->value);
+}
+
+} // namespace kelvar

@@ -1,0 +1,188 @@
+// The main window's size and activation messages, the menu help line in the status bar, the fit
+// of the window to the board, and its painting.
+#include "shell/MainWindowHandlers.h"
+
+#include "tests/board/BoardTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+// A board of 3 rows and 4 columns: 100 x 75 pixels.
+const std::vector<std::string> SmallBoard = {"# 4\\- 3\\- #", "-\\3 1 2 #", "-\\4 3 1 #"};
+
+class MainWindow : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        shell.app.currentBoard = boardFromRows(fakes.imageLists, SmallBoard);
+        fakes.window.onMove = [this] {
+            const Size client = fakes.window.clientSize();
+            onSize(shell, 0, client.width, client.height);
+        };
+    }
+    void createBar() { ASSERT_TRUE(createStatusBar(shell, "Ready", 1)); }
+    Size client() const { return fakes.window.clientSize(); }
+};
+
+TEST_F(MainWindow, StatusBarSpansTheClientWidthInOnePartShowingReady)
+{
+    createBar();
+    EXPECT_EQ(fakes.statusBar.parts, (std::vector<StatusParts>{{1, client().width}}));
+    EXPECT_EQ(fakes.statusBar.text(), "Ready");
+}
+
+TEST_F(MainWindow, FailedStatusBarLeavesTheRestWorking)
+{
+    fakes.statusBar.failCreate = true;
+    EXPECT_FALSE(createStatusBar(shell, "Ready", 1));
+    onSize(shell, 0, 10, 10);
+    EXPECT_TRUE(fakes.statusBar.parts.empty());
+    fitWindowToBoard(shell);
+    EXPECT_EQ(client(), (Size{100, 75})) << "no status bar: the client is the board";
+}
+
+TEST_F(MainWindow, SizeMessageReachesTheStatusBarAndBringsBackReady)
+{
+    createBar();
+    setStatusText(shell, "Quit Kelvar");
+    onSize(shell, 1, 160, 120);
+    EXPECT_EQ(fakes.statusBar.sizes, (std::vector<ForwardedSize>{{1, 160, 120}}));
+    EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{1, client().width}));
+    EXPECT_EQ(fakes.statusBar.text(), "Ready");
+    EXPECT_TRUE(fakes.window.moves.empty()) << "no fit was pending";
+}
+
+TEST_F(MainWindow, PendingFitHappensAtTheNextSizeMessageOnly)
+{
+    createBar();
+    shell.app.appFlags |= FitPending;
+    onSize(shell, 0, client().width, client().height);
+    EXPECT_EQ(shell.app.appFlags & FitPending, 0);
+    EXPECT_EQ(fakes.window.moves.size(), 1u) << "the size message of the fit's own move fits nothing";
+
+    fakes.window.frame = {0, 0, 400, 400};
+    onSize(shell, 0, 392, 354);
+    EXPECT_EQ(fakes.window.moves.size(), 1u);
+}
+
+TEST_F(MainWindow, FitMakesTheClientTheBoardAndTheStatusBarKeepingTheTopLeft)
+{
+    createBar();
+    fitWindowToBoard(shell);
+    EXPECT_EQ(client(), (Size{100, 75 + fakes.statusBar.barHeight}));
+    ASSERT_EQ(fakes.window.moves.size(), 1u);
+    EXPECT_EQ(fakes.window.moves[0], (WindowMove{{100, 50, 208, 191}, true}));
+
+    fitWindowToBoard(shell);
+    EXPECT_EQ(fakes.window.moves.size(), 1u) << "a fitted window is not moved";
+}
+
+TEST_F(MainWindow, FitMovesASecondTimeWhenTheMenuBarWrapsAndThenStops)
+{
+    createBar();
+    // The menu bar takes one more line whenever the window is narrower than 150 pixels.
+    fakes.window.onMove = [this] { fakes.window.border.height = fakes.window.frame.width() < 150 ? 65 : 46; };
+    fitWindowToBoard(shell);
+    EXPECT_EQ(client(), (Size{100, 95}));
+    EXPECT_EQ(fakes.window.moves.size(), 2u);
+
+    // A bar that wraps on every move still ends after two moves.
+    fakes.window.frame = {100, 50, 300, 250};
+    fakes.window.moves.clear();
+    int extra = 0;
+    fakes.window.onMove = [this, &extra] { fakes.window.border.height = 46 + (extra += 7); };
+    fitWindowToBoard(shell);
+    EXPECT_EQ(fakes.window.moves.size(), 2u);
+    for (const WindowMove& move : fakes.window.moves)
+        EXPECT_EQ((Point{move.frame.left, move.frame.top}), (Point{100, 50}));
+}
+
+TEST_F(MainWindow, FitWithoutABoardDoesNothing)
+{
+    shell.app.currentBoard.reset();
+    fitWindowToBoard(shell);
+    EXPECT_TRUE(fakes.window.moves.empty());
+}
+
+TEST_F(MainWindow, ActivationSetsAndClearsAppActive)
+{
+    onActivateApp(shell, true);
+    EXPECT_EQ(shell.app.appFlags, AppActive);
+    onActivateApp(shell, false);
+    EXPECT_EQ(shell.app.appFlags, 0);
+    EXPECT_TRUE(fakes.window.invalidations.empty());
+    EXPECT_TRUE(fakes.window.clientInvalidations.empty());
+}
+
+TEST_F(MainWindow, PaintDrawsTheBoardAndNothingWithoutOne)
+{
+    RecordingTarget target;
+    paintMainWindow(shell, target, {0, 0, 25, 25});
+    EXPECT_EQ(target.calls.size(), 1u) << "one block cell meets the update rectangle";
+    EXPECT_EQ(target.calls[0].x, 0);
+
+    shell.app.currentBoard.reset();
+    RecordingTarget empty;
+    paintMainWindow(shell, empty, {0, 0, 1000, 1000});
+    EXPECT_TRUE(empty.calls.empty());
+}
+
+struct MenuSelection {
+    const char* name;
+    std::uint16_t item;
+    std::uint16_t flags;
+    const char* shown;
+};
+
+void PrintTo(const MenuSelection& s, std::ostream* out)
+{
+    *out << s.name;
+}
+
+class MenuHelp : public testing::TestWithParam<MenuSelection> {};
+
+TEST_P(MenuHelp, ShowsTheHighlightedCommandsLineOrNothing)
+{
+    ShellFakes fakes;
+    fakes.resources.strings = {{107, "Create a new puzzle based on current table"},
+                               {2001, "Lock/Unlock the active cell"},
+                               {5001, std::string(300, 'x')}};
+    ShellState shell(fakes.services);
+    ASSERT_TRUE(createStatusBar(shell, "Ready", 1));
+
+    showMenuHelp(shell, GetParam().item, GetParam().flags);
+    EXPECT_EQ(shell.statusText, GetParam().shown);
+    EXPECT_EQ(fakes.statusBar.text(), GetParam().shown);
+}
+
+constexpr std::uint16_t Closed = 0xFFFF, Popup = 0x10, Separator = 0x800, Highlighted = 0x80;
+const std::string Cut(255, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, MenuHelp,
+    testing::Values(MenuSelection{"Command", 107, Highlighted, "Create a new puzzle based on current table"},
+                    MenuSelection{"ContextMenuCommand", 2001, Highlighted, "Lock/Unlock the active cell"},
+                    MenuSelection{"LongLineCutTo255", 5001, Highlighted, Cut.c_str()},
+                    MenuSelection{"PopupTitle", 1, Highlighted | Popup, ""},
+                    MenuSelection{"Separator", 0, Separator, ""},
+                    MenuSelection{"ItemZero", 0, Highlighted, ""}, MenuSelection{"MenuClosed", 0, Closed, ""},
+                    MenuSelection{"CommandWithoutText", 0xF060, Highlighted, ""}),
+    CaseName());
+
+TEST_F(MainWindow, StatusStaysBlankAfterTheMenuClosesUntilASizeMessage)
+{
+    fakes.resources.strings = {{104, "Quit Kelvar"}};
+    createBar();
+    showMenuHelp(shell, 104, 0x80);
+    EXPECT_EQ(fakes.statusBar.text(), "Quit Kelvar");
+    showMenuHelp(shell, 0, 0xFFFF);
+    EXPECT_EQ(fakes.statusBar.text(), "");
+    onSize(shell, 0, client().width, client().height);
+    EXPECT_EQ(fakes.statusBar.text(), "Ready");
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,95 @@
+// Helpers of the shell's tests: settings written as numbers, a puzzle put in play, layouts compared
+// cell by cell, and the settings that make a run finish at once or stall.
+#pragma once
+
+#include "board/BoardSetup.h"
+#include "platform/recording/RecordingServices.h"
+#include "platform/recording/RecordingWindow.h"
+#include "shell/ShellState.h"
+#include "tests/shell/ShellFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelvar {
+
+// A shell over fresh fakes.
+class ShellTest : public testing::Test {
+protected:
+    ShellFakes fakes;
+    ShellState shell{fakes.services};
+};
+
+// Names the cases of a table after their name field.
+struct CaseName {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+// A key holding each value as a REG_DWORD.
+inline SettingsValues dwords(std::initializer_list<std::pair<std::string, std::uint32_t>> values)
+{
+    SettingsValues key;
+    for (const auto& [name, value] : values)
+        key[name] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                     static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    return key;
+}
+
+// Small boards: every seed finishes in a few dozen progress reports.
+inline SettingsValues smallBoardSettings(std::uint32_t rows, std::uint32_t columns)
+{
+    return dwords({{"Row Count", rows}, {"Column Count", columns}});
+}
+
+// Fields of exactly two cells, four digits in five and every digit connected: at 25 x 25 the
+// search stalls for most seeds, among them StallingSeeds (thousands of reports without an end).
+inline SettingsValues stallingSettings()
+{
+    return dwords({{"Ratio", 80},
+                   {"Min Field Size", 2},
+                   {"Max Field Size", 2},
+                   {"Row Count", 25},
+                   {"Column Count", 25},
+                   {"No Lakes", 1}});
+}
+constexpr std::uint32_t StallingSeeds[] = {2000, 5000, 8000, 14000};
+
+inline std::vector<std::uint8_t> kindsOf(const LayoutGrid& layout)
+{
+    std::vector<std::uint8_t> kinds;
+    for (const LayoutCell& cell : layout.cells)
+        kinds.push_back(cell.kind);
+    return kinds;
+}
+
+// A 4 x 4 puzzle in play, with its layout current, as a template load leaves it.
+inline void putPuzzleInPlay(ShellState& shell)
+{
+    auto layout = std::make_unique<LayoutGrid>(4, 4);
+    const std::uint8_t pattern[] = {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1};
+    layout->applyTemplate(pattern, nullptr);
+    makePuzzleCurrent(shell.app, *layout);
+    shell.app.currentLayout = std::move(layout);
+}
+
+inline void PrintTo(const WindowMove& move, std::ostream* out)
+{
+    *out << "(" << move.frame.left << ", " << move.frame.top << ")-(" << move.frame.right << ", "
+         << move.frame.bottom << ")" << (move.repaint ? " repaint" : "");
+}
+
+inline int countCalls(const CallLog& log, const std::string& call)
+{
+    return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call));
+}
+
+} // namespace kelvar
