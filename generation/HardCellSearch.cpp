@@ -1,42 +1,49 @@
 // The hard-cell search's working state; see HardCellSearch.h.
 #include "HardCellSearch.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kelvar {
 
 namespace {
 
+constexpr std::uint16_t NoPosition = 0xFFFF;
+constexpr std::uint16_t NoRun = 0xFFFF;
+
 DigitMask allowedDigits(const SolutionCell* cell)
 {
     return cell->vertClue->vertFree & cell->horzClue->horzFree & cell->candidates;
 }
 
-bool atMostOneDigit(DigitMask mask)
-{
-    return (mask & (mask - 1)) == 0;
-}
-
 } // namespace
 
 HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), firstAcross(grid.cellCount, NoPosition), firstDown(grid.cellCount, NoPosition),
-      nextAcross(list.size()), nextDown(list.size()), positions(grid.cellCount, NoPosition),
-      empty(list.size()), critical(list.size())
+    : grid(grid), list(list), positions(grid.cellCount, NoPosition), acrossRun(list.size()),
+      downRun(list.size()), slices((list.size() + SliceBits - 1) / SliceBits), touched(slices.size())
 {
     const SolutionCell* cells = grid.cells.data();
+    // Run numbers by clue cell index: a clue's horizontal run at an even entry, its vertical one
+    // at the odd entry after it.
+    std::vector<std::uint16_t> runOfClue(2 * std::size_t{grid.cellCount}, NoRun);
+    std::uint16_t runCount = 0;
+    auto runOf = [&](const SolutionCell* clue, int direction) {
+        std::uint16_t& run = runOfClue[2 * static_cast<std::size_t>(clue - cells) + direction];
+        if (run == NoRun)
+            run = runCount++;
+        return run;
+    };
     for (std::size_t p = 0; p < list.size(); ++p) {
-        const SolutionCell* cell = list[p];
-        positions[cell - cells] = static_cast<std::uint16_t>(p);
-        std::uint16_t& across = firstAcross[cell->horzClue - cells];
-        nextAcross[p] = across;
-        across = static_cast<std::uint16_t>(p);
-        std::uint16_t& down = firstDown[cell->vertClue - cells];
-        nextDown[p] = down;
-        down = static_cast<std::uint16_t>(p);
+        positions[list[p] - cells] = static_cast<std::uint16_t>(p);
+        acrossRun[p] = runOf(list[p]->horzClue, 0);
+        downRun[p] = runOf(list[p]->vertClue, 1);
     }
-    for (std::size_t p = 0; p < list.size(); ++p)
-        refresh(p);
+    runMembers.assign(std::size_t{runCount} * slices.size(), 0);
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        runMembers[acrossRun[p] * slices.size() + p / SliceBits] |= bitOf(p);
+        runMembers[downRun[p] * slices.size() + p / SliceBits] |= bitOf(p);
+    }
+    clear();
 }
 
 void HardCellSearch::run(RandomSource& random)
@@ -44,8 +51,8 @@ void HardCellSearch::run(RandomSource& random)
     GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     std::uint32_t undos = 0; // since the fill began or last restarted
     for (;;) {
-        const std::size_t open = empty.findFrom(0);
-        if (open == IndexSet::None)
+        const std::size_t open = firstEmpty();
+        if (open == None)
             return;
         place(open, pickWeightedDigit(allowedDigits(list[open]), random));
         stack.startGroup();
@@ -56,7 +63,7 @@ void HardCellSearch::run(RandomSource& random)
         bool changed;
         do {
             changed = false;
-            for (std::size_t i = critical.findFrom(0); i != IndexSet::None; i = critical.findFrom(i)) {
+            for (std::size_t i = nextCritical(0); i != None; i = nextCritical(i)) {
                 const DigitMask allowed = allowedDigits(list[i]);
                 if (allowed == 0 && undos >= BacktracksBeforeRestart) {
                     restart();
@@ -86,51 +93,131 @@ void HardCellSearch::place(std::size_t position, std::uint8_t digit)
     cell->digit = digit;
     cell->horzClue->horzFree &= static_cast<DigitMask>(~digitBit(digit));
     cell->vertClue->vertFree &= static_cast<DigitMask>(~digitBit(digit));
-    empty.erase(position);
-    critical.erase(position);
-    // A digit only narrows its peers, so marks are only gained here.
-    const SolutionCell* cells = grid.cells.data();
-    auto mark = [&](std::uint16_t p) {
-        const SolutionCell* peer = list[p];
-        if (peer->digit == NoDigit && atMostOneDigit(allowedDigits(peer)))
-            critical.insert(p);
-    };
-    for (std::uint16_t p = firstAcross[cell->horzClue - cells]; p != NoPosition; p = nextAcross[p])
-        mark(p);
-    for (std::uint16_t p = firstDown[cell->vertClue - cells]; p != NoPosition; p = nextDown[p])
-        mark(p);
+
+    const std::size_t d = digit - 1u;
+    slices[position / SliceBits].empty &= ~bitOf(position);
+    const Word* across = members(acrossRun[position]);
+    const Word* down = members(downRun[position]);
+    for (std::size_t w = 0; w < slices.size(); ++w) {
+        const Word peers = across[w] | down[w];
+        if (peers == 0)
+            continue;
+        Slice& slice = slices[w];
+        // The two runs meet only at the cell itself, which is no longer empty, so each empty
+        // peer that had the digit allowed loses exactly that one.
+        slice.decrement(peers & slice.allowed(d) & slice.empty);
+        slice.horzFree[d] &= ~across[w];
+        slice.vertFree[d] &= ~down[w];
+    }
 }
 
 void HardCellSearch::undo()
 {
-    const std::uint16_t oldTop = grid.choiceStack->top;
+    const GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
+    // The group on top, walked as undoLastChoice pops it, while its cells still hold their
+    // digits: each digit goes back to its runs, and each cell's candidates change as the undo
+    // changes them. The counts of the slices this touches are then made afresh.
+    std::size_t k = stack.top;
+    std::uint8_t flag;
+    do {
+        const ChoiceEntry<SolutionCell>& entry = stack.entries[--k];
+        flag = entry.flag;
+        const std::size_t p = positionOf(entry.cell);
+        const std::size_t d = entry.cell->digit - 1u;
+        Slice& own = slices[p / SliceBits];
+        own.empty |= bitOf(p);
+        if (flag == 1)
+            for (Word& untried : own.untried)
+                untried |= bitOf(p);
+        else
+            own.untried[d] &= ~bitOf(p);
+        const Word* across = members(acrossRun[p]);
+        const Word* down = members(downRun[p]);
+        for (std::size_t w = 0; w < slices.size(); ++w)
+            if ((across[w] | down[w]) != 0) {
+                slices[w].horzFree[d] |= across[w];
+                slices[w].vertFree[d] |= down[w];
+                touched[w] = 1;
+            }
+    } while (flag == 1);
     grid.undoLastChoice();
-    // An undo only widens the cells it does not empty, so apart from the emptied ones (which
-    // the popped entries, still in the array, name) only marked cells can change.
-    for (std::size_t p = critical.findFrom(0); p != IndexSet::None; p = critical.findFrom(p + 1))
-        refresh(p);
-    for (std::uint16_t k = grid.choiceStack->top; k < oldTop; ++k)
-        refresh(positionOf(grid.choiceStack->entries[k].cell));
+    for (std::size_t w = 0; w < slices.size(); ++w)
+        if (touched[w] != 0) {
+            slices[w].recount();
+            touched[w] = 0;
+        }
 }
 
 void HardCellSearch::restart()
 {
     grid.restartHardCells(list);
-    for (std::size_t p = 0; p < list.size(); ++p)
-        refresh(p);
+    clear();
 }
 
-void HardCellSearch::refresh(std::size_t position)
+// Every hard cell empty with full candidates, and every run's digits free: the state when the
+// fill begins and after a restart, since the hard cells are filled before any other digit cell.
+void HardCellSearch::clear()
 {
-    const SolutionCell* cell = list[position];
-    const bool isEmpty = cell->digit == NoDigit;
-    empty.assign(position, isEmpty);
-    critical.assign(position, isEmpty && atMostOneDigit(allowedDigits(cell)));
+    for (std::size_t w = 0; w < slices.size(); ++w) {
+        const std::size_t used = std::min(SliceBits, list.size() - w * SliceBits);
+        const Word all = used == SliceBits ? ~Word{0} : (Word{1} << used) - 1;
+        Slice& slice = slices[w];
+        slice.empty = all;
+        slice.horzFree.fill(all);
+        slice.vertFree.fill(all);
+        slice.untried.fill(all);
+        slice.allowedCount = {all, 0, 0, all}; // 9
+    }
+}
+
+std::size_t HardCellSearch::firstEmpty() const
+{
+    for (std::size_t w = 0; w < slices.size(); ++w)
+        if (slices[w].empty != 0)
+            return w * SliceBits + static_cast<std::size_t>(std::countr_zero(slices[w].empty));
+    return None;
+}
+
+// The first empty position not below from with at most one allowed digit, or None.
+std::size_t HardCellSearch::nextCritical(std::size_t from) const
+{
+    std::size_t w = from / SliceBits;
+    if (w >= slices.size())
+        return None;
+    Word word = slices[w].critical() & (~Word{0} << (from % SliceBits));
+    while (word == 0) {
+        if (++w == slices.size())
+            return None;
+        word = slices[w].critical();
+    }
+    return w * SliceBits + static_cast<std::size_t>(std::countr_zero(word));
 }
 
 std::size_t HardCellSearch::positionOf(const SolutionCell* cell) const
 {
     return positions[cell - grid.cells.data()];
+}
+
+void HardCellSearch::Slice::decrement(Word positions)
+{
+    for (Word& plane : allowedCount) {
+        const Word before = plane;
+        plane ^= positions;
+        positions &= ~before; // a borrow goes on where the bit was 0
+    }
+}
+
+void HardCellSearch::Slice::recount()
+{
+    allowedCount = {};
+    for (std::size_t d = 0; d < 9; ++d) {
+        Word carry = allowed(d);
+        for (Word& plane : allowedCount) {
+            const Word next = plane & carry;
+            plane ^= carry;
+            carry = next;
+        }
+    }
 }
 
 } // namespace kelvar

@@ -1,11 +1,12 @@
 // The working state of one fillHardCells run: the same choices, forcings and undos as the plain
-// search, but each propagation pass jumps straight to the cells that are empty with at most one
-// allowed digit, a set kept up to date for the cells whose runs a digit entered or left.
+// search, but what a pass looks for, the empty cells with at most one allowed digit, is read from
+// bit sets over the list positions. A digit placed updates them with a few word operations on the
+// two runs it enters, instead of a visit to each of the cell's peers.
 #pragma once
 
-#include "IndexSet.h"
 #include "SolutionGrid.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,31 +15,55 @@ namespace kelvar {
 
 class HardCellSearch {
 public:
-    // Expects grid.choiceStack made with room for the whole list.
+    // Expects grid.choiceStack made with room for the whole list, and every run's digits free.
     HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list);
 
     void run(RandomSource& random);
 
 private:
+    using Word = std::uint64_t;
+    static constexpr std::size_t SliceBits = 64;
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // Sixty-four list positions: position p is bit p % 64 of slice p / 64. Per digit index d
+    // (digit d + 1), the positions whose horizontal run has it free, whose vertical run has it
+    // free, and whose candidates hold it; a digit is allowed where all three hold.
+    struct Slice {
+        Word empty;
+        std::array<Word, 9> horzFree;
+        std::array<Word, 9> vertFree;
+        std::array<Word, 9> untried;
+        // The number of allowed digits, 0 to 9, of each empty position: bit k of it in plane k.
+        // The planes mean nothing at positions that hold a digit.
+        std::array<Word, 4> allowedCount;
+
+        Word allowed(std::size_t d) const { return horzFree[d] & vertFree[d] & untried[d]; }
+        Word critical() const { return empty & ~(allowedCount[1] | allowedCount[2] | allowedCount[3]); }
+        // Subtracts one from the count of every position in positions; each count is at least 1.
+        void decrement(Word positions);
+        void recount();
+    };
+
     void place(std::size_t position, std::uint8_t digit);
     void undo();
     void restart();
-    void refresh(std::size_t position);
+    void clear();
+    std::size_t firstEmpty() const;
+    std::size_t nextCritical(std::size_t from) const;
     std::size_t positionOf(const SolutionCell* cell) const;
+    const Word* members(std::uint16_t run) const { return &runMembers[run * slices.size()]; }
 
-    static constexpr std::uint16_t NoPosition = 0xFFFF;
+    static Word bitOf(std::size_t position) { return Word{1} << (position % SliceBits); }
 
     SolutionGrid& grid;
     std::span<SolutionCell*> list;
-    // Chains of list positions through each clue's runs: first member by clue index, next member
-    // by position.
-    std::vector<std::uint16_t> firstAcross;
-    std::vector<std::uint16_t> firstDown;
-    std::vector<std::uint16_t> nextAcross;
-    std::vector<std::uint16_t> nextDown;
     std::vector<std::uint16_t> positions; // list position by cell index
-    IndexSet empty;
-    IndexSet critical; // empty, with at most one allowed digit
+    // Each position's two runs, numbered from 0, and each run's members as one word per slice.
+    std::vector<std::uint16_t> acrossRun;
+    std::vector<std::uint16_t> downRun;
+    std::vector<Word> runMembers;
+    std::vector<Slice> slices;
+    std::vector<std::uint8_t> touched; // by slice, within one undo
 };
 
 } // namespace kelvar
