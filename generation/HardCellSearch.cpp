@@ -19,13 +19,15 @@ DigitMask allowedDigits(const SolutionCell* cell)
 } // namespace
 
 HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), positions(grid.cellCount, NoPosition), acrossRun(list.size()),
-      downRun(list.size()), slices((list.size() + SliceBits - 1) / SliceBits), touched(slices.size())
+    : grid(grid), list(list), positions(grid.cellCount, NoPosition), peers(list.size()),
+      slices((list.size() + SliceBits - 1) / SliceBits)
 {
     const SolutionCell* cells = grid.cells.data();
     // Run numbers by clue cell index: a clue's horizontal run at an even entry, its vertical one
     // at the odd entry after it.
     std::vector<std::uint16_t> runOfClue(2 * std::size_t{grid.cellCount}, NoRun);
+    std::vector<std::uint16_t> acrossRun(list.size());
+    std::vector<std::uint16_t> downRun(list.size());
     std::uint16_t runCount = 0;
     auto runOf = [&](const SolutionCell* clue, int direction) {
         std::uint16_t& run = runOfClue[2 * static_cast<std::size_t>(clue - cells) + direction];
@@ -38,11 +40,22 @@ HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list
         acrossRun[p] = runOf(list[p]->horzClue, 0);
         downRun[p] = runOf(list[p]->vertClue, 1);
     }
+
     runMembers.assign(std::size_t{runCount} * slices.size(), 0);
-    for (std::size_t p = 0; p < list.size(); ++p) {
-        runMembers[acrossRun[p] * slices.size() + p / SliceBits] |= bitOf(p);
-        runMembers[downRun[p] * slices.size() + p / SliceBits] |= bitOf(p);
-    }
+    std::vector<std::uint16_t> runFrom(runCount, static_cast<std::uint16_t>(slices.size()));
+    std::vector<std::uint16_t> runTo(runCount, 0);
+    for (std::size_t p = 0; p < list.size(); ++p)
+        for (std::uint16_t run : {acrossRun[p], downRun[p]}) {
+            const auto slice = static_cast<std::uint16_t>(p / SliceBits);
+            runMembers[run * slices.size() + slice] |= bitOf(p);
+            runFrom[run] = std::min(runFrom[run], slice);
+            runTo[run] = static_cast<std::uint16_t>(slice + 1);
+        }
+    for (std::size_t p = 0; p < list.size(); ++p)
+        peers[p] = {static_cast<std::uint32_t>(acrossRun[p] * slices.size()),
+                    static_cast<std::uint32_t>(downRun[p] * slices.size()),
+                    std::min(runFrom[acrossRun[p]], runFrom[downRun[p]]),
+                    std::max(runTo[acrossRun[p]], runTo[downRun[p]])};
     clear();
 }
 
@@ -96,16 +109,14 @@ void HardCellSearch::place(std::size_t position, std::uint8_t digit)
 
     const std::size_t d = digit - 1u;
     slices[position / SliceBits].empty &= ~bitOf(position);
-    const Word* across = members(acrossRun[position]);
-    const Word* down = members(downRun[position]);
-    for (std::size_t w = 0; w < slices.size(); ++w) {
-        const Word peers = across[w] | down[w];
-        if (peers == 0)
-            continue;
+    const Peers& where = peers[position];
+    const Word* across = &runMembers[where.across];
+    const Word* down = &runMembers[where.down];
+    for (std::size_t w = where.from; w < where.to; ++w) {
         Slice& slice = slices[w];
         // The two runs meet only at the cell itself, which is no longer empty, so each empty
         // peer that had the digit allowed loses exactly that one.
-        slice.decrement(peers & slice.allowed(d) & slice.empty);
+        slice.decrement((across[w] | down[w]) & slice.allowed(d) & slice.empty);
         slice.horzFree[d] &= ~across[w];
         slice.vertFree[d] &= ~down[w];
     }
@@ -118,34 +129,35 @@ void HardCellSearch::undo()
     // digits: each digit goes back to its runs, and each cell's candidates change as the undo
     // changes them. The counts of the slices this touches are then made afresh.
     std::size_t k = stack.top;
+    std::size_t touchedFrom = slices.size();
+    std::size_t touchedTo = 0;
     std::uint8_t flag;
     do {
         const ChoiceEntry<SolutionCell>& entry = stack.entries[--k];
         flag = entry.flag;
         const std::size_t p = positionOf(entry.cell);
         const std::size_t d = entry.cell->digit - 1u;
+        const Word bit = bitOf(p);
         Slice& own = slices[p / SliceBits];
-        own.empty |= bitOf(p);
-        if (flag == 1)
+        own.empty |= bit;
+        if (flag == 0)
+            own.untried[d] &= ~bit;
+        else if (entry.cell->candidates != AllDigits)
             for (Word& untried : own.untried)
-                untried |= bitOf(p);
-        else
-            own.untried[d] &= ~bitOf(p);
-        const Word* across = members(acrossRun[p]);
-        const Word* down = members(downRun[p]);
-        for (std::size_t w = 0; w < slices.size(); ++w)
-            if ((across[w] | down[w]) != 0) {
-                slices[w].horzFree[d] |= across[w];
-                slices[w].vertFree[d] |= down[w];
-                touched[w] = 1;
-            }
+                untried |= bit;
+        const Peers& where = peers[p];
+        const Word* across = &runMembers[where.across];
+        const Word* down = &runMembers[where.down];
+        for (std::size_t w = where.from; w < where.to; ++w) {
+            slices[w].horzFree[d] |= across[w];
+            slices[w].vertFree[d] |= down[w];
+        }
+        touchedFrom = std::min<std::size_t>(touchedFrom, where.from);
+        touchedTo = std::max<std::size_t>(touchedTo, where.to);
     } while (flag == 1);
     grid.undoLastChoice();
-    for (std::size_t w = 0; w < slices.size(); ++w)
-        if (touched[w] != 0) {
-            slices[w].recount();
-            touched[w] = 0;
-        }
+    for (std::size_t w = touchedFrom; w < touchedTo; ++w)
+        slices[w].recount();
 }
 
 void HardCellSearch::restart()
@@ -200,24 +212,33 @@ std::size_t HardCellSearch::positionOf(const SolutionCell* cell) const
 
 void HardCellSearch::Slice::decrement(Word positions)
 {
-    for (Word& plane : allowedCount) {
-        const Word before = plane;
-        plane ^= positions;
-        positions &= ~before; // a borrow goes on where the bit was 0
-    }
+    // Where a plane's bit was 0, the borrow goes on to the next plane.
+    std::array<Word, 4>& count = allowedCount;
+    const Word borrow1 = positions & ~count[0];
+    const Word borrow2 = borrow1 & ~count[1];
+    const Word borrow3 = borrow2 & ~count[2];
+    count[0] ^= positions;
+    count[1] ^= borrow1;
+    count[2] ^= borrow2;
+    count[3] ^= borrow3;
 }
 
 void HardCellSearch::Slice::recount()
 {
-    allowedCount = {};
+    Word ones = 0;
+    Word twos = 0;
+    Word fours = 0;
+    Word eights = 0;
     for (std::size_t d = 0; d < 9; ++d) {
-        Word carry = allowed(d);
-        for (Word& plane : allowedCount) {
-            const Word next = plane & carry;
-            plane ^= carry;
-            carry = next;
-        }
+        const Word one = allowed(d);
+        const Word two = ones & one;
+        const Word four = twos & two;
+        eights ^= fours & four;
+        fours ^= four;
+        twos ^= two;
+        ones ^= one;
     }
+    allowedCount = {ones, twos, fours, eights};
 }
 
 } // namespace kelvar

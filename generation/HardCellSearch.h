@@ -51,19 +51,23 @@ private:
     std::size_t firstEmpty() const;
     std::size_t nextCritical(std::size_t from) const;
     std::size_t positionOf(const SolutionCell* cell) const;
-    const Word* members(std::uint16_t run) const { return &runMembers[run * slices.size()]; }
 
     static Word bitOf(std::size_t position) { return Word{1} << (position % SliceBits); }
 
     SolutionGrid& grid;
     std::span<SolutionCell*> list;
     std::vector<std::uint16_t> positions; // list position by cell index
-    // Each position's two runs, numbered from 0, and each run's members as one word per slice.
-    std::vector<std::uint16_t> acrossRun;
-    std::vector<std::uint16_t> downRun;
+    // Where a position's peers are: the member words of its two runs (offsets into runMembers,
+    // which holds each run's members as one word per slice), and the slices that hold any.
+    struct Peers {
+        std::uint32_t across;
+        std::uint32_t down;
+        std::uint16_t from;
+        std::uint16_t to; // one past the last
+    };
+    std::vector<Peers> peers;
     std::vector<Word> runMembers;
     std::vector<Slice> slices;
-    std::vector<std::uint8_t> touched; // by slice, within one undo
 };
 
 } // namespace kelvar
