@@ -11,17 +11,37 @@ namespace {
 constexpr std::uint16_t NoPosition = 0xFFFF;
 constexpr std::uint16_t NoRun = 0xFFFF;
 
-DigitMask allowedDigits(const SolutionCell* cell)
+// The two-bit sum, per bit, of three words: sum in the low bit, carry in the high one.
+struct PartialSum {
+    std::uint64_t sum;
+    std::uint64_t carry;
+};
+
+PartialSum addThree(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 {
-    return cell->vertClue->vertFree & cell->horzClue->horzFree & cell->candidates;
+    const std::uint64_t ab = a ^ b;
+    return {ab ^ c, (a & b) | (ab & c)};
 }
 
 } // namespace
 
-HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), positions(grid.cellCount, NoPosition), peers(list.size()),
-      slices((list.size() + SliceBits - 1) / SliceBits)
+void searchHardCells(SolutionGrid& grid, std::span<SolutionCell*> list, RandomSource& random)
 {
+    if (list.size() <= 64)
+        HardCellSearch<1>(grid, list).run(random);
+    else if (list.size() <= 128)
+        HardCellSearch<2>(grid, list).run(random);
+    else
+        HardCellSearch<0>(grid, list).run(random);
+}
+
+template <std::size_t FixedSlices>
+HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
+    : grid(grid), list(list), positions(grid.cellCount, NoPosition), masks(list.size()), peers(list.size()),
+      slices{}
+{
+    if constexpr (FixedSlices == 0)
+        slices.resize((list.size() + SliceBits - 1) / SliceBits);
     const SolutionCell* cells = grid.cells.data();
     // Run numbers by clue cell index: a clue's horizontal run at an even entry, its vertical one
     // at the odd entry after it.
@@ -36,9 +56,11 @@ HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list
         return run;
     };
     for (std::size_t p = 0; p < list.size(); ++p) {
-        positions[list[p] - cells] = static_cast<std::uint16_t>(p);
-        acrossRun[p] = runOf(list[p]->horzClue, 0);
-        downRun[p] = runOf(list[p]->vertClue, 1);
+        SolutionCell* cell = list[p];
+        positions[cell - cells] = static_cast<std::uint16_t>(p);
+        masks[p] = {&cell->horzClue->horzFree, &cell->vertClue->vertFree, &cell->candidates};
+        acrossRun[p] = runOf(cell->horzClue, 0);
+        downRun[p] = runOf(cell->vertClue, 1);
     }
 
     runMembers.assign(std::size_t{runCount} * slices.size(), 0);
@@ -59,7 +81,8 @@ HardCellSearch::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list
     clear();
 }
 
-void HardCellSearch::run(RandomSource& random)
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::run(RandomSource& random)
 {
     GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     std::uint32_t undos = 0; // since the fill began or last restarted
@@ -67,7 +90,7 @@ void HardCellSearch::run(RandomSource& random)
         const std::size_t open = firstEmpty();
         if (open == None)
             return;
-        place(open, pickWeightedDigit(allowedDigits(list[open]), random));
+        place(open, pickWeightedDigit(masks[open].allowed(), random));
         stack.startGroup();
         stack.pushInGroup(list[open]);
 
@@ -77,7 +100,7 @@ void HardCellSearch::run(RandomSource& random)
         do {
             changed = false;
             for (std::size_t i = nextCritical(0); i != None; i = nextCritical(i)) {
-                const DigitMask allowed = allowedDigits(list[i]);
+                const DigitMask allowed = masks[i].allowed();
                 if (allowed == 0 && undos >= BacktracksBeforeRestart) {
                     restart();
                     undos = 0;
@@ -100,7 +123,8 @@ void HardCellSearch::run(RandomSource& random)
     }
 }
 
-void HardCellSearch::place(std::size_t position, std::uint8_t digit)
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::place(std::size_t position, std::uint8_t digit)
 {
     SolutionCell* cell = list[position];
     cell->digit = digit;
@@ -112,7 +136,7 @@ void HardCellSearch::place(std::size_t position, std::uint8_t digit)
     const Peers& where = peers[position];
     const Word* across = &runMembers[where.across];
     const Word* down = &runMembers[where.down];
-    for (std::size_t w = where.from; w < where.to; ++w) {
+    for (std::size_t w = peersFrom(where); w < peersTo(where); ++w) {
         Slice& slice = slices[w];
         // The two runs meet only at the cell itself, which is no longer empty, so each empty
         // peer that had the digit allowed loses exactly that one.
@@ -122,7 +146,8 @@ void HardCellSearch::place(std::size_t position, std::uint8_t digit)
     }
 }
 
-void HardCellSearch::undo()
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::undo()
 {
     const GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     // The group on top, walked as undoLastChoice pops it, while its cells still hold their
@@ -148,19 +173,20 @@ void HardCellSearch::undo()
         const Peers& where = peers[p];
         const Word* across = &runMembers[where.across];
         const Word* down = &runMembers[where.down];
-        for (std::size_t w = where.from; w < where.to; ++w) {
+        for (std::size_t w = peersFrom(where); w < peersTo(where); ++w) {
             slices[w].horzFree[d] |= across[w];
             slices[w].vertFree[d] |= down[w];
         }
-        touchedFrom = std::min<std::size_t>(touchedFrom, where.from);
-        touchedTo = std::max<std::size_t>(touchedTo, where.to);
+        touchedFrom = std::min(touchedFrom, peersFrom(where));
+        touchedTo = std::max(touchedTo, peersTo(where));
     } while (flag == 1);
     grid.undoLastChoice();
     for (std::size_t w = touchedFrom; w < touchedTo; ++w)
         slices[w].recount();
 }
 
-void HardCellSearch::restart()
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::restart()
 {
     grid.restartHardCells(list);
     clear();
@@ -168,7 +194,8 @@ void HardCellSearch::restart()
 
 // Every hard cell empty with full candidates, and every run's digits free: the state when the
 // fill begins and after a restart, since the hard cells are filled before any other digit cell.
-void HardCellSearch::clear()
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::clear()
 {
     for (std::size_t w = 0; w < slices.size(); ++w) {
         const std::size_t used = std::min(SliceBits, list.size() - w * SliceBits);
@@ -182,7 +209,8 @@ void HardCellSearch::clear()
     }
 }
 
-std::size_t HardCellSearch::firstEmpty() const
+template <std::size_t FixedSlices>
+std::size_t HardCellSearch<FixedSlices>::firstEmpty() const
 {
     for (std::size_t w = 0; w < slices.size(); ++w)
         if (slices[w].empty != 0)
@@ -191,7 +219,8 @@ std::size_t HardCellSearch::firstEmpty() const
 }
 
 // The first empty position not below from with at most one allowed digit, or None.
-std::size_t HardCellSearch::nextCritical(std::size_t from) const
+template <std::size_t FixedSlices>
+std::size_t HardCellSearch<FixedSlices>::nextCritical(std::size_t from) const
 {
     std::size_t w = from / SliceBits;
     if (w >= slices.size())
@@ -205,12 +234,14 @@ std::size_t HardCellSearch::nextCritical(std::size_t from) const
     return w * SliceBits + static_cast<std::size_t>(std::countr_zero(word));
 }
 
-std::size_t HardCellSearch::positionOf(const SolutionCell* cell) const
+template <std::size_t FixedSlices>
+std::size_t HardCellSearch<FixedSlices>::positionOf(const SolutionCell* cell) const
 {
     return positions[cell - grid.cells.data()];
 }
 
-void HardCellSearch::Slice::decrement(Word positions)
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::Slice::decrement(Word positions)
 {
     // Where a plane's bit was 0, the borrow goes on to the next plane.
     std::array<Word, 4>& count = allowedCount;
@@ -223,22 +254,21 @@ void HardCellSearch::Slice::decrement(Word positions)
     count[3] ^= borrow3;
 }
 
-void HardCellSearch::Slice::recount()
+template <std::size_t FixedSlices>
+void HardCellSearch<FixedSlices>::Slice::recount()
 {
-    Word ones = 0;
-    Word twos = 0;
-    Word fours = 0;
-    Word eights = 0;
-    for (std::size_t d = 0; d < 9; ++d) {
-        const Word one = allowed(d);
-        const Word two = ones & one;
-        const Word four = twos & two;
-        eights ^= fours & four;
-        fours ^= four;
-        twos ^= two;
-        ones ^= one;
-    }
-    allowedCount = {ones, twos, fours, eights};
+    // Nine one-bit inputs summed in a tree of three-input adders.
+    const PartialSum low0 = addThree(allowed(0), allowed(1), allowed(2));
+    const PartialSum low1 = addThree(allowed(3), allowed(4), allowed(5));
+    const PartialSum low2 = addThree(allowed(6), allowed(7), allowed(8));
+    const PartialSum ones = addThree(low0.sum, low1.sum, low2.sum);
+    const PartialSum twos = addThree(low0.carry, low1.carry, low2.carry);
+    allowedCount = {ones.sum, twos.sum ^ ones.carry, twos.carry ^ (twos.sum & ones.carry),
+                    twos.carry & twos.sum & ones.carry};
 }
+
+template class HardCellSearch<0>;
+template class HardCellSearch<1>;
+template class HardCellSearch<2>;
 
 } // namespace kelvar
