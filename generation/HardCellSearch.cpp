@@ -62,7 +62,8 @@ private:
     };
 
     // Where a position's peers are: the member words of its two runs (offsets into runMembers,
-    // which holds each run's members as one word per slice), and the slices that hold any.
+    // which holds each run's members as one word per slice, a few thousand words at most for the
+    // largest grids the program makes), and the slices that hold any.
     struct Peers {
         std::uint32_t across;
         std::uint32_t down;
@@ -87,7 +88,7 @@ private:
     std::size_t firstEmpty() const;
     std::size_t nextCritical(std::size_t from) const;
     std::size_t positionOf(const SolutionCell* cell) const;
-    // A fixed number of slices is small: every slice is visited, in a loop the compiler unrolls.
+    // A fixed number of slices is small: every slice is visited, with bounds known when compiled.
     std::size_t peersFrom(const Peers& where) const { return FixedSlices != 0 ? 0 : where.from; }
     std::size_t peersTo(const Peers& where) const { return FixedSlices != 0 ? FixedSlices : where.to; }
 
@@ -221,8 +222,10 @@ void HardCellSearch<FixedSlices>::undo()
 {
     const GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     // The group on top, walked as undoLastChoice pops it, while its cells still hold their
-    // digits: each digit goes back to its runs, and each cell's candidates change as the undo
-    // changes them. The counts of the slices this touches are then made afresh.
+    // digits: each digit goes back to its runs (free in the whole run again, as no run holds a
+    // digit twice), and each cell's candidates change as the undo changes them. Only the slices
+    // of the popped cells' peers change, the cells' own among them, and their counts are made
+    // afresh.
     std::size_t k = stack.top;
     std::size_t touchedFrom = slices.size();
     std::size_t touchedTo = 0;

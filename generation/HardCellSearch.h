@@ -1,4 +1,4 @@
-// The working state of one fillHardCells run: the same choices, forcings and undos as the plain
+// The production search of fillHardCells: the same choices, forcings and undos as the plain
 // search, but what a pass looks for, the empty cells with at most one allowed digit, is read from
 // bit sets over the list positions. A digit placed updates them with a few word operations on the
 // two runs it enters, instead of a visit to each of the cell's peers.
