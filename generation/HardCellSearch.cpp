@@ -105,8 +105,8 @@ private:
 
 template <std::size_t FixedSlices>
 HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), positions(grid.cellCount, NoPosition), masks(list.size()), peers(list.size()),
-      slices{}
+    : grid(grid), list(list), positions(grid.cellCount, NoPosition), masks(list.size()),
+      peers(list.size()), slices{}
 {
     if constexpr (FixedSlices == 0)
         slices.resize((list.size() + SliceBits - 1) / SliceBits);
