@@ -51,3 +51,21 @@ ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
 
 step "Win32 front end under Wine on Xvfb"
 ctest --test-dir "$build/windows" -L win32 --output-on-failure -j "$jobs"
+
+# The GTK front end shares the display above, one test at a time.
+step "GTK front end on Xvfb"
+NO_AT_BRIDGE=1 ctest --test-dir "$build/native" -L gtk --output-on-failure
+
+step "Debian package of kelvar"
+rm -f "$build/native"/kelvar_*.deb
+(cd "$build/native" && cpack -G DEB >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log"; exit 1; }
+deb=$(ls "$build/native"/kelvar_*.deb)
+dpkg-deb -f "$deb" Maintainer | grep -qx 'Kelvar developers <noreply@kelvar.invalid>' || { echo "wrong maintainer"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q 'libgtk-3-0' || { echo "no library dependencies found"; exit 1; }
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/kelvar ./usr/share/applications/kelvar.desktop \
+            ./usr/share/icons/hicolor/16x16/apps/kelvar.png ./usr/share/icons/hicolor/32x32/apps/kelvar.png; do
+  grep -qx "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
+done
+rm -rf "$build/package" && dpkg -x "$deb" "$build/package"
+bash "$root/tests/e2e/gtk/kelvar-scenario.sh" first-start "$build/package/usr/bin/kelvar"
