@@ -133,6 +133,7 @@ GtkWidget* GtkMenus::build()
     if (script_.menu.size() > CellPosition) {
         contextMenu_ = buildMenu(script_.menu[CellPosition].items, cellMenu(), false);
         g_object_ref_sink(contextMenu_);
+        gtk_widget_show_all(contextMenu_);
         cellMenu().setPopUp(contextMenu_, window_);
     }
     return bar;

@@ -290,12 +290,16 @@ TEST_F(GtkProgramTest, KeysOfBothDigitRowsAndTheWheelSetTheActiveCell)
 TEST_F(GtkProgramTest, EnterPopsTheCellMenuUpAtTheActiveCell)
 {
     bool shown = false;
+    int height = 0;
     play({whenShown(),
           [&] {
               pressKey(GDK_KEY_Return);
               return true;
           },
-          [&] { return shown = gtk_widget_get_mapped(platform->menus.contextMenu()); },
+          [&] {
+              height = gtk_widget_get_allocated_height(platform->menus.contextMenu());
+              return shown = gtk_widget_get_mapped(platform->menus.contextMenu()) && height > 1;
+          },
           [&] {
               gtk_menu_popdown(GTK_MENU(platform->menus.contextMenu()));
               return true;
@@ -303,6 +307,8 @@ TEST_F(GtkProgramTest, EnterPopsTheCellMenuUpAtTheActiveCell)
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
     EXPECT_TRUE(shown);
+    // Its sixteen lines, not an empty strip.
+    EXPECT_GT(height, 16 * 10);
 }
 
 } // namespace
