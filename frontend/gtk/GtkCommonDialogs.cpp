@@ -75,6 +75,8 @@ void showError(GtkMainWindow& owner, GtkWindow* parent, const std::string& text,
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(box), icon);
     G_GNUC_END_IGNORE_DEPRECATIONS
+    // The image made it a box of no kind; it is an error box.
+    g_object_set(box, "message-type", GTK_MESSAGE_ERROR, nullptr);
     gtk_widget_show(icon);
     runModal(owner, box);
     gtk_widget_destroy(box);

@@ -1,0 +1,159 @@
+// Templates through GTK's file choosers: the titles and filters, ".txt" added to a name typed
+// without one, the overwrite question, and a refused file reported in an error box.
+#include "GtkTestSupport.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
+#include "shell/Startup.h"
+
+#include <filesystem>
+
+namespace kelvar {
+namespace {
+
+class GtkTemplateFilesTest : public GtkTest {
+protected:
+    Step whenShown()
+    {
+        return [this] { return mainWindowShown() && gtk_widget_get_mapped(platform->window.widget()); };
+    }
+    Step command(CommandId id)
+    {
+        return [this, id] {
+            soon([this, id] { onCommand(*shell, id); });
+            return true;
+        };
+    }
+    // The chooser or box on top, once it is there.
+    GtkWidget* top() const
+    {
+        GtkWindow* window = platform->window.owner();
+        return window == GTK_WINDOW(platform->window.widget()) ? nullptr : GTK_WIDGET(window);
+    }
+    GtkFileChooser* chooser() const
+    {
+        return top() && GTK_IS_FILE_CHOOSER_DIALOG(top()) ? GTK_FILE_CHOOSER(top()) : nullptr;
+    }
+    GtkMessageDialog* box() const
+    {
+        return top() && GTK_IS_MESSAGE_DIALOG(top()) ? GTK_MESSAGE_DIALOG(top()) : nullptr;
+    }
+    static std::string textOf(GtkMessageDialog* box)
+    {
+        gchar* text = nullptr;
+        g_object_get(box, "text", &text, nullptr);
+        std::string copy = text ? text : "";
+        g_free(text);
+        return copy;
+    }
+    // The chooser checks its choice before it answers; its button goes through that check.
+    Step save(const std::string& name)
+    {
+        return [this, name] {
+            if (!chooser())
+                return false;
+            titles.push_back(gtk_window_get_title(GTK_WINDOW(top())));
+            filter = gtk_file_filter_get_name(gtk_file_chooser_get_filter(chooser()));
+            gtk_file_chooser_set_current_folder(chooser(), folder.path("").c_str());
+            gtk_file_chooser_set_current_name(chooser(), name.c_str());
+            gtk_widget_activate(gtk_dialog_get_widget_for_response(GTK_DIALOG(top()), GTK_RESPONSE_ACCEPT));
+            return true;
+        };
+    }
+    Step open(const std::string& path)
+    {
+        return [this, path] {
+            if (!chooser())
+                return false;
+            titles.push_back(gtk_window_get_title(GTK_WINDOW(top())));
+            gtk_file_chooser_set_filename(chooser(), path.c_str());
+            gtk_widget_activate(gtk_dialog_get_widget_for_response(GTK_DIALOG(top()), GTK_RESPONSE_ACCEPT));
+            return true;
+        };
+    }
+    Step answerBox(gint response)
+    {
+        return [this, response] {
+            if (!box())
+                return false;
+            boxes.push_back(gtk_window_get_title(GTK_WINDOW(top())) + std::string(": ") + textOf(box()));
+            gtk_dialog_response(GTK_DIALOG(top()), response);
+            return true;
+        };
+    }
+    Step cancelChooser()
+    {
+        return [this] {
+            if (!chooser())
+                return false;
+            gtk_dialog_response(GTK_DIALOG(top()), GTK_RESPONSE_CANCEL);
+            return true;
+        };
+    }
+    Step exit()
+    {
+        return [this] {
+            if (top())
+                return false;
+            onCommand(*shell, IDM_EXIT);
+            return true;
+        };
+    }
+
+    std::vector<std::string> titles, boxes;
+    std::string filter;
+};
+
+TEST_F(GtkTemplateFilesTest, SavingAddsTxtAsksBeforeReplacingAndTheSavedFileLoadsBack)
+{
+    const std::string saved = folder.path("mine.txt");
+    std::string first;
+    Size boardBefore, boardAfter;
+    play({whenShown(), command(IDM_SAVE_TEMPLATE), save("mine"),
+          [&] {
+              if (top() || !std::filesystem::exists(saved))
+                  return false;
+              first = TestFolder::contents(saved);
+              boardBefore = {shell->app.currentBoard->boardRect.width(), shell->app.currentBoard->boardRect.height()};
+              return true;
+          },
+          command(IDM_SAVE_TEMPLATE), save("mine"), answerBox(GTK_RESPONSE_CANCEL), cancelChooser(),
+          command(IDM_NEW_FROM_TEMPLATE), open(saved),
+          [&] {
+              if (top())
+                  return false;
+              boardAfter = {shell->app.currentBoard->boardRect.width(), shell->app.currentBoard->boardRect.height()};
+              return true;
+          },
+          exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Save Template As", "Save Template As", "Choose Template"}));
+    EXPECT_EQ(filter, "Text Files (*.txt)");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find(": A file named “mine.txt” already exists."), 0u) << boxes[0];
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(TestFolder::contents(saved), first);
+    EXPECT_EQ(boardAfter, boardBefore);
+}
+
+TEST_F(GtkTemplateFilesTest, ARefusedTemplateIsReportedInABoxCaptionedError)
+{
+    const std::string bad = folder.path("bad.txt");
+    TestFolder::write(bad, "garbage\n");
+    GtkMessageType type = GTK_MESSAGE_OTHER;
+    play({whenShown(), command(IDM_NEW_FROM_TEMPLATE), open(bad),
+          [&] {
+              if (!box())
+                  return false;
+              g_object_get(box(), "message-type", &type, nullptr);
+              return true;
+          },
+          answerBox(GTK_RESPONSE_OK), exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(type, GTK_MESSAGE_ERROR);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Error: ", 0), 0u) << boxes[0];
+}
+
+} // namespace
+} // namespace kelvar
