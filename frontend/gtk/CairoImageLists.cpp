@@ -10,8 +10,8 @@ namespace kelvar {
 
 SurfacePtr surfaceFromImage(const RgbImage& image)
 {
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(image.width, 0),
-                                                  std::max(image.height, 0)));
+    SurfacePtr surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(image.width, 0), std::max(image.height, 0)));
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());

@@ -49,10 +49,10 @@ int runModal(GtkMainWindow& owner, GtkWidget* dialog)
 
 bool askToReplace(GtkMainWindow& owner, GtkWindow* parent, const std::filesystem::path& path)
 {
-    GtkWidget* box = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                            GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
-                                            "A file named “%s” already exists. Do you want to replace it?",
-                                            path.filename().c_str());
+    GtkWidget* box = gtk_message_dialog_new(
+        parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+        "A file named “%s” already exists. Do you want to replace it?", path.filename().c_str());
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box),
                                              "The file already exists in “%s”. Replacing it will overwrite "
                                              "its contents.",
@@ -67,8 +67,9 @@ bool askToReplace(GtkMainWindow& owner, GtkWindow* parent, const std::filesystem
 
 void showError(GtkMainWindow& owner, GtkWindow* parent, const std::string& text, const std::string& caption)
 {
-    GtkWidget* box = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                            GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
+    GtkWidget* box = gtk_message_dialog_new(
+        parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), caption.c_str());
     // GTK 3 message boxes show no icon of their own; the error sign is kept, as Windows shows it.
     GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
@@ -105,7 +106,8 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
     addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
     std::optional<std::string> chosen;
     while (!chosen && runModal(window_, chooser) == GTK_RESPONSE_ACCEPT) {
-        const std::unique_ptr<char, GFreeString> name(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser)));
+        const std::unique_ptr<char, GFreeString> name(
+            gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser)));
         if (!name)
             continue;
         std::filesystem::path path(name.get());
@@ -116,10 +118,12 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
         const bool exists = std::filesystem::exists(path, error);
         if (save && exists && (request.flags & NoReadOnlyReturn) && access(path.c_str(), W_OK) != 0) {
             showError(window_, GTK_WINDOW(chooser),
-                      path.filename().string() + " is read-only. Choose another name.", std::string(request.title));
+                      path.filename().string() + " is read-only. Choose another name.",
+                      std::string(request.title));
             continue;
         }
-        if (save && exists && (request.flags & OverwritePrompt) && !askToReplace(window_, GTK_WINDOW(chooser), path))
+        if (save && exists && (request.flags & OverwritePrompt) &&
+            !askToReplace(window_, GTK_WINDOW(chooser), path))
             continue;
         chosen = path.string();
     }

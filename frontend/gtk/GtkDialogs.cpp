@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace kelvar {
 
@@ -44,7 +43,38 @@ GdkPixbuf* pixbufOf(const RgbImage& image)
     return gdk_pixbuf_get_from_surface(surface.get(), 0, 0, image.width, image.height);
 }
 
-// Where a paragraph's first tab starts, measured in the view's font, and the tabs there.
+// The paragraph's width in the view's font from its indent on, with those tab stops, or up to its
+// first tab when tabsThere is given, which then counts the tabs there.
+int textWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs, int* tabsThere)
+{
+    std::string text;
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const RichRun& run : paragraph.runs) {
+        const std::size_t tab = tabsThere ? run.text.find('\t') : std::string::npos;
+        const std::string part = run.text.substr(0, tab);
+        PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        weight->start_index = static_cast<guint>(text.size());
+        weight->end_index = static_cast<guint>(text.size() + part.size());
+        pango_attr_list_insert(attributes, weight);
+        text += part;
+        if (tab != std::string::npos) {
+            *tabsThere =
+                static_cast<int>(std::min(run.text.find_first_not_of('\t', tab), run.text.size()) - tab);
+            break;
+        }
+    }
+    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), text.c_str());
+    pango_layout_set_attributes(layout, attributes);
+    if (tabs)
+        pango_layout_set_tabs(layout, tabs);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    pango_attr_list_unref(attributes);
+    return width + twipsToPixels(paragraph.leftIndent);
+}
+
+// Where each paragraph's first tab starts, and the tabs there.
 struct TabbedLine {
     int width = 0;
     int tabs = 0;
@@ -54,31 +84,10 @@ std::vector<TabbedLine> tabbedLines(GtkTextView* view, const std::vector<RichPar
 {
     std::vector<TabbedLine> lines;
     for (const RichParagraph& paragraph : paragraphs) {
-        std::string prefix;
-        PangoAttrList* attributes = pango_attr_list_new();
         TabbedLine line;
-        for (const RichRun& run : paragraph.runs) {
-            const std::size_t tab = run.text.find('\t');
-            const std::string part = run.text.substr(0, tab);
-            PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            weight->start_index = static_cast<guint>(prefix.size());
-            weight->end_index = static_cast<guint>(prefix.size() + part.size());
-            pango_attr_list_insert(attributes, weight);
-            prefix += part;
-            if (tab != std::string::npos) {
-                line.tabs = static_cast<int>(std::min(run.text.find_first_not_of('\t', tab), run.text.size()) - tab);
-                break;
-            }
-        }
-        if (line.tabs > 0) {
-            PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), prefix.c_str());
-            pango_layout_set_attributes(layout, attributes);
-            pango_layout_get_pixel_size(layout, &line.width, nullptr);
-            line.width += twipsToPixels(paragraph.leftIndent);
-            g_object_unref(layout);
+        line.width = textWidth(view, paragraph, nullptr, &line.tabs);
+        if (line.tabs > 0)
             lines.push_back(line);
-        }
-        pango_attr_list_unref(attributes);
     }
     return lines;
 }
@@ -106,28 +115,6 @@ int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
     return base;
 }
 
-// The paragraph's width in the view's font with those tab stops.
-int paragraphWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs)
-{
-    std::string text;
-    PangoAttrList* attributes = pango_attr_list_new();
-    for (const RichRun& run : paragraph.runs) {
-        PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        weight->start_index = static_cast<guint>(text.size());
-        weight->end_index = static_cast<guint>(text.size() + run.text.size());
-        pango_attr_list_insert(attributes, weight);
-        text += run.text;
-    }
-    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), text.c_str());
-    pango_layout_set_attributes(layout, attributes);
-    pango_layout_set_tabs(layout, tabs);
-    int width = 0;
-    pango_layout_get_pixel_size(layout, &width, nullptr);
-    g_object_unref(layout);
-    pango_attr_list_unref(attributes);
-    return width + twipsToPixels(paragraph.leftIndent);
-}
-
 void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
 {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
@@ -142,15 +129,16 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         for (const RichRun& run : paragraph.runs) {
             GtkTextTag* format = gtk_text_tag_new(nullptr);
             if (run.colour) {
-                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0, run.colour->blue / 255.0, 1};
+                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0,
+                                     run.colour->blue / 255.0, 1};
                 g_object_set(format, "foreground-rgba", &colour, nullptr);
             }
             g_object_set(format, "weight", run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
                          run.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
             gtk_text_tag_table_add(table, format);
             gtk_text_buffer_get_end_iter(buffer, &end);
-            gtk_text_buffer_insert_with_tags(buffer, &end, run.text.data(), static_cast<gint>(run.text.size()),
-                                             format, indent, nullptr);
+            gtk_text_buffer_insert_with_tags(buffer, &end, run.text.data(),
+                                             static_cast<gint>(run.text.size()), format, indent, nullptr);
             g_object_unref(format);
         }
         gtk_text_buffer_get_end_iter(buffer, &end);
@@ -165,10 +153,11 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
     // Lines are not wrapped: the view is as wide as the widest.
     int width = 0;
     for (const RichParagraph& paragraph : paragraphs)
-        width = std::max(width, paragraphWidth(view, paragraph, tabs));
+        width = std::max(width, textWidth(view, paragraph, tabs, nullptr));
     pango_tab_array_free(tabs);
-    gtk_widget_set_size_request(GTK_WIDGET(view), width + gtk_text_view_get_left_margin(view) +
-                                                      gtk_text_view_get_right_margin(view), -1);
+    gtk_widget_set_size_request(
+        GTK_WIDGET(view), width + gtk_text_view_get_left_margin(view) + gtk_text_view_get_right_margin(view),
+        -1);
 }
 
 } // namespace
@@ -188,7 +177,8 @@ GtkDialogControls::GtkDialogControls(const ScriptDialog& dialog, const EmbeddedR
                                                          ? GTK_WIN_POS_CENTER_ON_PARENT
                                                          : GTK_WIN_POS_CENTER);
     }
-    PangoFontMetrics* metrics = pango_context_get_metrics(gtk_widget_get_pango_context(dialog_), nullptr, nullptr);
+    PangoFontMetrics* metrics =
+        pango_context_get_metrics(gtk_widget_get_pango_context(dialog_), nullptr, nullptr);
     unitX_ = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE) / 4;
     unitY_ = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
              double(PANGO_SCALE) / 8;
@@ -237,7 +227,8 @@ void GtkDialogControls::build(const ScriptDialog& dialog)
     std::map<const ScriptControl*, GtkWidget*> made;
     for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
         const auto next = following.find(&*it);
-        GtkWidget* target = next != following.end() && made.contains(next->second) ? made[next->second] : nullptr;
+        GtkWidget* target =
+            next != following.end() && made.contains(next->second) ? made[next->second] : nullptr;
         made[&*it] = isPushButton(*it) ? makeButton(*it) : makeControl(*it, target);
     }
     int top = 0;
@@ -290,11 +281,13 @@ GtkWidget* GtkDialogControls::makeControl(const ScriptControl& c, GtkWidget* foc
         widget = gtk_text_view_new();
         gtk_text_view_set_editable(GTK_TEXT_VIEW(widget), FALSE);
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
-        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6, nullptr);
+        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
+                     nullptr);
         placed = gtk_frame_new(nullptr);
         gtk_frame_set_shadow_type(GTK_FRAME(placed), GTK_SHADOW_IN);
         gtk_container_add(GTK_CONTAINER(placed), widget);
-        gtk_widget_set_size_request(placed, static_cast<int>(c.width * unitX_), static_cast<int>(c.height * unitY_));
+        gtk_widget_set_size_request(placed, static_cast<int>(c.width * unitX_),
+                                    static_cast<int>(c.height * unitY_));
     } else if (c.className == "Button") {
         widget = gtk_check_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
         g_signal_connect(widget, "toggled", G_CALLBACK(onToggled), bindingFor(c.id));
@@ -422,7 +415,8 @@ void GtkDialogControls::showProgress(ControlId bar)
 {
     Progress& p = progress_[bar];
     p.position = std::clamp(p.position, 0, p.maximum);
-    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(control(bar)), p.maximum > 0 ? double(p.position) / p.maximum : 0);
+    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(control(bar)),
+                                  p.maximum > 0 ? double(p.position) / p.maximum : 0);
 }
 
 void GtkDialogControls::setChecked(ControlId box, bool checked)

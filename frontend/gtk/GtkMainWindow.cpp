@@ -55,8 +55,8 @@ std::optional<VirtualKey> virtualKeyOf(const GdkEventKey* event)
         if (const std::optional<VirtualKey> key = virtualKeyForKeyval(keyval))
             return key;
     if (gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode,
-                                            static_cast<GdkModifierType>(plain | GDK_SHIFT_MASK), event->group,
-                                            &keyval, nullptr, nullptr, nullptr) &&
+                                            static_cast<GdkModifierType>(plain | GDK_SHIFT_MASK),
+                                            event->group, &keyval, nullptr, nullptr, nullptr) &&
         keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
         return virtualKeyForKeyval(keyval);
     return virtualKeyForKeyval(event->keyval);
@@ -144,7 +144,8 @@ bool GtkMainWindow::addStatusBar()
         return false;
     statusBar_ = gtk_statusbar_new();
     // The text fills the bar and is cut short there: a long help line never widens the window.
-    GList* parts = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(statusBar_))));
+    GList* parts =
+        gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(statusBar_))));
     for (GList* l = parts; l; l = l->next)
         if (GTK_IS_LABEL(l->data)) {
             gtk_label_set_max_width_chars(GTK_LABEL(l->data), 1);
@@ -409,7 +410,8 @@ gboolean GtkMainWindow::onScroll(GtkWidget*, GdkEventScroll* event, gpointer sel
         return FALSE;
     GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
     double dx = 0, dy = 0;
-    if (event->direction == GDK_SCROLL_SMOOTH && gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy))
+    if (event->direction == GDK_SCROLL_SMOOTH &&
+        gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy))
         w->wheel(-dy);
     else if (gdk_event_get_pointer_emulated(reinterpret_cast<GdkEvent*>(event)))
         return TRUE;

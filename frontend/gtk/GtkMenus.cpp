@@ -44,7 +44,10 @@ std::pair<guint, GdkModifierType> parseShortcut(std::string_view text)
     std::size_t plus;
     while ((plus = text.find('+')) != std::string_view::npos && plus + 1 < text.size()) {
         const std::string_view mod = text.substr(0, plus);
-        mods |= mod == "Ctrl" ? GDK_CONTROL_MASK : mod == "Shift" ? GDK_SHIFT_MASK : mod == "Alt" ? GDK_MOD1_MASK : 0;
+        mods |= mod == "Ctrl"    ? GDK_CONTROL_MASK
+                : mod == "Shift" ? GDK_SHIFT_MASK
+                : mod == "Alt"   ? GDK_MOD1_MASK
+                                 : 0;
         text.remove_prefix(plus + 1);
     }
     return {keyvalOf(text), static_cast<GdkModifierType>(mods)};
@@ -96,7 +99,8 @@ void GtkCommandMenu::popUp(Point screen, TrackButton)
     int x = 0, y = 0;
     gdk_window_get_origin(board, &x, &y);
     const GdkRectangle at{screen.x - x, screen.y - y, 1, 1};
-    gtk_menu_popup_at_rect(GTK_MENU(popUp_), board, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
+    gtk_menu_popup_at_rect(GTK_MENU(popUp_), board, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                           nullptr);
 }
 
 void GtkCommandMenu::addItem(CommandId command, GtkWidget* item)
@@ -128,8 +132,9 @@ GtkWidget* GtkMenus::build()
 {
     GtkWidget* bar = gtk_menu_bar_new();
     for (std::size_t position = 0; position < script_.menu.size(); ++position)
-        gtk_menu_shell_append(GTK_MENU_SHELL(bar), buildItem(script_.menu[position], static_cast<std::uint16_t>(position),
-                                                             menus_[position], true));
+        gtk_menu_shell_append(
+            GTK_MENU_SHELL(bar),
+            buildItem(script_.menu[position], static_cast<std::uint16_t>(position), menus_[position], true));
     if (script_.menu.size() > CellPosition) {
         contextMenu_ = buildMenu(script_.menu[CellPosition].items, cellMenu(), false);
         g_object_ref_sink(contextMenu_);
@@ -139,14 +144,16 @@ GtkWidget* GtkMenus::build()
     return bar;
 }
 
-GtkWidget* GtkMenus::buildMenu(const std::vector<ScriptMenuItem>& items, GtkCommandMenu& menu, bool withShortcuts)
+GtkWidget* GtkMenus::buildMenu(const std::vector<ScriptMenuItem>& items, GtkCommandMenu& menu,
+                               bool withShortcuts)
 {
     GtkWidget* shell = gtk_menu_new();
     if (accelerators_ && withShortcuts)
         gtk_menu_set_accel_group(GTK_MENU(shell), accelerators_);
     for (std::size_t position = 0; position < items.size(); ++position)
-        gtk_menu_shell_append(GTK_MENU_SHELL(shell),
-                              buildItem(items[position], static_cast<std::uint16_t>(position), menu, withShortcuts));
+        gtk_menu_shell_append(
+            GTK_MENU_SHELL(shell),
+            buildItem(items[position], static_cast<std::uint16_t>(position), menu, withShortcuts));
     return shell;
 }
 
@@ -171,8 +178,8 @@ GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, std::uint16_t positio
         if (a.command == item.id)
             accelerator = &a;
     if (accelerator && accelerators_ && withShortcuts) {
-        const guint mods = (accelerator->control ? GDK_CONTROL_MASK : 0) | (accelerator->shift ? GDK_SHIFT_MASK : 0) |
-                           (accelerator->alt ? GDK_MOD1_MASK : 0);
+        const guint mods = (accelerator->control ? GDK_CONTROL_MASK : 0) |
+                           (accelerator->shift ? GDK_SHIFT_MASK : 0) | (accelerator->alt ? GDK_MOD1_MASK : 0);
         gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalOf(accelerator->key),
                                    static_cast<GdkModifierType>(mods), GTK_ACCEL_VISIBLE);
     } else if (!text.shortcut.empty()) {

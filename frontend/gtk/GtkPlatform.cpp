@@ -5,8 +5,10 @@ namespace kelvar {
 
 ShellPlatform GtkPlatform::services(TickCount& seedClock)
 {
-    return ShellPlatform{program,      window, menus.cellMenu(), menus.settingsMenu(), statusBar, dialogs,
-                         fileDialogs, messageBoxes, keys, settings, seedClock, resources, imageLists};
+    return ShellPlatform{program,   window,   menus.cellMenu(), menus.settingsMenu(),
+                         statusBar, dialogs,  fileDialogs,      messageBoxes,
+                         keys,      settings, seedClock,        resources,
+                         imageLists};
 }
 
 void GtkPlatform::attach(ShellState& shell)

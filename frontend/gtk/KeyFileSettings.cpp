@@ -52,7 +52,8 @@ FileState load(const std::string& path, GKeyFile* keyFile)
 class KeyFileKey : public SettingsKey {
 public:
     // With a path, the values are written there when the key closes.
-    KeyFileKey(KeyFilePtr file, std::string writePath) : file_(std::move(file)), writePath_(std::move(writePath))
+    KeyFileKey(KeyFilePtr file, std::string writePath)
+        : file_(std::move(file)), writePath_(std::move(writePath))
     {
     }
     ~KeyFileKey() override

@@ -27,8 +27,6 @@ public:
     // Keeps the other values of a readable file; a corrupt one is written anew.
     std::unique_ptr<SettingsKey> createForWriting() override;
 
-    const std::string& path() const { return path_; }
-
 private:
     std::string path_;
 };

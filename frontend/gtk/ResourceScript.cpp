@@ -135,7 +135,8 @@ private:
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             t.kind = Token::Word;
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+            while (pos_ < text_.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
                 ++pos_;
             t.text = std::string(text_.substr(start, pos_ - start));
         } else {
@@ -240,7 +241,8 @@ private:
     Token take(Token::Kind kind)
     {
         if (peek().kind != kind)
-            fail(peek().kind == Token::End ? "unexpected end of the script" : "unexpected '" + peek().text + "'");
+            fail(peek().kind == Token::End ? "unexpected end of the script"
+                                           : "unexpected '" + peek().text + "'");
         return tokens_[at_++];
     }
     std::string word() { return take(Token::Word).text; }

@@ -14,8 +14,8 @@
 namespace kelvar {
 
 struct ScriptMenuItem {
-    std::string text;                 // "&New ...\tCtrl+N"; empty for separators
-    std::uint16_t id = 0;             // 0 for popups and separators
+    std::string text;                  // "&New ...\tCtrl+N"; empty for separators
+    std::uint16_t id = 0;              // 0 for popups and separators
     std::vector<ScriptMenuItem> items; // a popup's items
 
     bool isPopup() const { return !items.empty(); }
@@ -45,7 +45,7 @@ struct ScriptControl {
 
 struct ScriptDialog {
     std::string caption;
-    int width = 0, height = 0; // dialog units
+    int width = 0, height = 0;           // dialog units
     std::vector<ScriptControl> controls; // in tab order
 };
 

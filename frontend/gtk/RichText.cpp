@@ -12,10 +12,10 @@ namespace kelvar {
 namespace {
 
 // Code page 1252 from 0x80 to 0x9F; the rest of the upper half is Latin-1.
-constexpr std::array<char32_t, 32> cp1252High{
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> cp1252High{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                              0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 char32_t fromCp1252(unsigned char byte)
 {
@@ -43,9 +43,10 @@ void appendUtf8(std::string& out, char32_t c)
 
 // Destinations whose text is not part of the document.
 const std::set<std::string_view> skippedDestinations{
-    "fonttbl", "stylesheet", "info", "pict", "header", "footer", "headerl", "headerr", "footerl", "footerr",
-    "filetbl", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
-    "colorschememapping", "latentstyles", "datastore", "object", "field", "fldinst"};
+    "fonttbl",           "stylesheet", "info",      "pict",     "header",    "footer",
+    "headerl",           "headerr",    "footerl",   "footerr",  "filetbl",   "listtable",
+    "listoverridetable", "rsidtbl",    "generator", "xmlnstbl", "themedata", "colorschememapping",
+    "latentstyles",      "datastore",  "object",    "field",    "fldinst"};
 
 enum class Destination : std::uint8_t { Text, ColourTable, Skipped };
 
@@ -265,7 +266,10 @@ private:
         } else if (word == "line") {
             literal('\n');
         } else if (word == "lquote" || word == "rquote" || word == "ldblquote" || word == "rdblquote") {
-            literal(word == "lquote" ? 0x2018 : word == "rquote" ? 0x2019 : word == "ldblquote" ? 0x201C : 0x201D);
+            literal(word == "lquote"      ? 0x2018
+                    : word == "rquote"    ? 0x2019
+                    : word == "ldblquote" ? 0x201C
+                                          : 0x201D);
         } else if (word == "bullet" || word == "endash" || word == "emdash") {
             literal(word == "bullet" ? 0x2022 : word == "endash" ? 0x2013 : 0x2014);
         }

@@ -19,8 +19,8 @@ struct RichColour {
 };
 
 struct RichRun {
-    std::string text;                  // UTF-8, tabs as '\t'
-    std::optional<RichColour> colour;  // none: the view's own colour
+    std::string text;                 // UTF-8, tabs as '\t'
+    std::optional<RichColour> colour; // none: the view's own colour
     bool bold = false;
     bool underline = false;
     friend bool operator==(const RichRun&, const RichRun&) = default;

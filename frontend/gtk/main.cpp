@@ -13,12 +13,18 @@ int main(int argc, char** argv)
     g_set_prgname("kelvar");
     if (!gtk_init_check(&argc, &argv)) {
         const char* display = g_getenv("DISPLAY");
-        std::fprintf(stderr, "kelvar: cannot open the display%s%s\n", display ? " " : "", display ? display : "");
+        std::fprintf(stderr, "kelvar: cannot open the display%s%s\n", display ? " " : "",
+                     display ? display : "");
         return 1;
     }
     g_set_application_name("Kelvar");
-    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
-    kelvar::ShellState shell(platform.services());
-    platform.attach(shell);
-    return kelvar::runProgram(shell);
+    try {
+        kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
+        kelvar::ShellState shell(platform.services());
+        platform.attach(shell);
+        return kelvar::runProgram(shell);
+    } catch (const kelvar::ScriptError& error) {
+        std::fprintf(stderr, "kelvar: the built-in resource script cannot be read: %s\n", error.what());
+        return 1;
+    }
 }

@@ -33,7 +33,8 @@ void setStates(Board& board)
 RgbImage pixelsOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     RgbImage image(width, height);
@@ -88,7 +89,7 @@ TEST_F(GtkBoardViewTest, TheBoardAreaIsTheBoardsSizeAndItsOriginTheBoardsOrigin)
     shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
     fitWindowToBoard(*shell);
     EXPECT_EQ(platform->window.clientSize(), (Size{shell->app.currentBoard->boardRect.width(),
-                                                  shell->app.currentBoard->boardRect.height()}));
+                                                   shell->app.currentBoard->boardRect.height()}));
     platform->window.show();
     GtkAllocation area{};
     Point origin, screen;

@@ -29,7 +29,8 @@ protected:
     }
     Step running()
     {
-        return [this] { return buttonText(OkButton) == "_Regenerate" && buttonText(CancelButton) == "_Stop"; };
+        return
+            [this] { return buttonText(OkButton) == "_Regenerate" && buttonText(CancelButton) == "_Stop"; };
     }
     Step idle()
     {
@@ -80,16 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SettingsCase{"MissingFile", std::nullopt, defaults},
         SettingsCase{"CorruptFile", "Ratio=75\n[Kelvar\nno key file at all", defaults},
-        SettingsCase{"StoredValues", "[Kelvar]\nRatio=75\nMin Field Size=3\nMax Field Size=6\nRow Count=25\n"
-                                     "Column Count=2\nNo Lakes=0\n",
-                     {75, 3, 6, 25, 2}, false},
+        SettingsCase{"StoredValues",
+                     "[Kelvar]\nRatio=75\nMin Field Size=3\nMax Field Size=6\nRow Count=25\n"
+                     "Column Count=2\nNo Lakes=0\n",
+                     {75, 3, 6, 25, 2},
+                     false},
         SettingsCase{"Yes", "[Kelvar]\nRatio=yes\nNo Lakes=yes\n", defaults},
         SettingsCase{"DigitsThenLetters", "[Kelvar]\nRatio=50abc\nRow Count=12x\n", defaults},
         SettingsCase{"MinusOne", "[Kelvar]\nRatio=-1\n", defaults},
         SettingsCase{"Hexadecimal", "[Kelvar]\nRatio=0x32\n", defaults},
         SettingsCase{"PastThirtyTwoBits", "[Kelvar]\nRatio=4294967296\nRow Count=4294967308\n", defaults},
-        SettingsCase{"OutOfRange", "[Kelvar]\nRatio=100\nMin Field Size=1\nRow Count=26\nColumn Count=0\n", defaults},
-        SettingsCase{"MinimumAboveMaximum", "[Kelvar]\nMin Field Size=7\nMax Field Size=3\n", {50, 7, 7, 10, 10}}),
+        SettingsCase{"OutOfRange", "[Kelvar]\nRatio=100\nMin Field Size=1\nRow Count=26\nColumn Count=0\n",
+                     defaults},
+        SettingsCase{
+            "MinimumAboveMaximum", "[Kelvar]\nMin Field Size=7\nMax Field Size=3\n", {50, 7, 7, 10, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSettingsUntilItStops)
@@ -99,11 +104,13 @@ TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSetting
     double endProgress = 1;
     play({running(),
           [&] {
-              greyed = !sensitive(IDC_RATIO) && !sensitive(IDC_COLUMN_COUNT_VALUE) && !sensitive(IDC_NO_LAKES) &&
-                       !sensitive(IDC_USE_TEMPLATE) && sensitive(OkButton) && sensitive(CancelButton);
+              greyed = !sensitive(IDC_RATIO) && !sensitive(IDC_COLUMN_COUNT_VALUE) &&
+                       !sensitive(IDC_NO_LAKES) && !sensitive(IDC_USE_TEMPLATE) && sensitive(OkButton) &&
+                       sensitive(CancelButton);
               return true;
           },
-          [&] { return progressed = progress() > 0; }, [&] {
+          [&] { return progressed = progress() > 0; },
+          [&] {
               click(CancelButton);
               return true;
           },
@@ -132,7 +139,8 @@ TEST_F(GtkDialogTest, RegenerateStopsTheRunAndStartsANewOne)
               return true;
           },
           [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
-          clickWhen([] { return true; }, CancelButton), idle(), clickWhen([] { return true; }, CancelButton)});
+          clickWhen([] { return true; }, CancelButton), idle(),
+          clickWhen([] { return true; }, CancelButton)});
     EXPECT_EQ(runProgram(*shell), -1);
 }
 

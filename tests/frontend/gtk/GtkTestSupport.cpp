@@ -2,8 +2,8 @@
 #include "GtkTestSupport.h"
 
 #include <cstdio>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 namespace kelvar {
 
@@ -148,7 +148,8 @@ std::string GtkTest::statusText() const
     GtkWidget* bar = platform->window.statusBar();
     if (!bar)
         return "(no status bar)";
-    GList* parts = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
+    GList* parts =
+        gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
     std::string text = parts && GTK_IS_LABEL(parts->data) ? gtk_label_get_text(GTK_LABEL(parts->data)) : "";
     g_list_free(parts);
     return text;
@@ -163,7 +164,8 @@ bool GtkTest::mainWindowShown() const
 GtkWidget* GtkTest::menuItem(const std::string& label) const
 {
     GtkWidget* bar = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(platform->window.widget()))));
+    GList* children =
+        gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(platform->window.widget()))));
     if (children)
         bar = GTK_WIDGET(children->data);
     g_list_free(children);

@@ -24,7 +24,6 @@ bool gtkStarted();
 // One step of what a user does; it is tried again and again until it returns true.
 using Step = std::function<bool()>;
 
-
 class GtkTest : public testing::Test {
 protected:
     void SetUp() override;

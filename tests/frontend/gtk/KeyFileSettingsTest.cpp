@@ -25,12 +25,14 @@ TEST_P(DwordText, IsReadableOnlyAsDecimalDigitsThatFit32Bits)
 
 INSTANTIATE_TEST_SUITE_P(Texts, DwordText,
                          testing::Values(DwordCase{"50", 50}, DwordCase{"0", 0}, DwordCase{"007", 7},
-                                         DwordCase{"4294967295", 4294967295u}, DwordCase{"4294967296", std::nullopt},
-                                         DwordCase{"99999999999999999999", std::nullopt}, DwordCase{"", std::nullopt},
-                                         DwordCase{"yes", std::nullopt}, DwordCase{"50abc", std::nullopt},
-                                         DwordCase{"-1", std::nullopt}, DwordCase{"+1", std::nullopt},
-                                         DwordCase{"0x32", std::nullopt}, DwordCase{" 5", std::nullopt},
-                                         DwordCase{"5 ", std::nullopt}, DwordCase{"1e3", std::nullopt}));
+                                         DwordCase{"4294967295", 4294967295u},
+                                         DwordCase{"4294967296", std::nullopt},
+                                         DwordCase{"99999999999999999999", std::nullopt},
+                                         DwordCase{"", std::nullopt}, DwordCase{"yes", std::nullopt},
+                                         DwordCase{"50abc", std::nullopt}, DwordCase{"-1", std::nullopt},
+                                         DwordCase{"+1", std::nullopt}, DwordCase{"0x32", std::nullopt},
+                                         DwordCase{" 5", std::nullopt}, DwordCase{"5 ", std::nullopt},
+                                         DwordCase{"1e3", std::nullopt}));
 
 class KeyFileSettingsTest : public testing::Test {
 protected:

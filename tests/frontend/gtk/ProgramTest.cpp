@@ -18,7 +18,9 @@ protected:
     // The running program's window is up and the first dialog gone.
     Step whenShown()
     {
-        return [this] { return mainWindowShown() && !dialog() && gtk_widget_get_mapped(platform->window.widget()); };
+        return [this] {
+            return mainWindowShown() && !dialog() && gtk_widget_get_mapped(platform->window.widget());
+        };
     }
     Step exitByMenu()
     {
@@ -35,8 +37,8 @@ protected:
         GdkWindow* window = gtk_widget_get_window(platform->window.board());
         GdkKeymapKey* keys = nullptr;
         gint count = 0;
-        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(window)), keyval, &keys,
-                                          &count);
+        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(window)), keyval,
+                                          &keys, &count);
         GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
         event->key.window = GDK_WINDOW(g_object_ref(window));
         event->key.keyval = keyval;
@@ -85,7 +87,8 @@ TEST_F(GtkProgramTest, TheWindowIsTheFixedSizeKelvarWithTheBoardAndReady)
               title = gtk_window_get_title(GTK_WINDOW(platform->window.widget()));
               resizable = gtk_window_get_resizable(GTK_WINDOW(platform->window.widget()));
               status = statusText();
-              board = {shell->app.currentBoard->boardRect.width(), shell->app.currentBoard->boardRect.height()};
+              board = {shell->app.currentBoard->boardRect.width(),
+                       shell->app.currentBoard->boardRect.height()};
               GtkAllocation a;
               gtk_widget_get_allocation(platform->window.board(), &a);
               area = {a.width, a.height};
@@ -161,12 +164,23 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
           },
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
-    const std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell", "  _Horizontal",
-                                        "  _Vertical", "---", "_Clear [x]", "_1 [ ]", "_2 [ ]", "_3 [ ]", "_4 [ ]",
-                                        "_5 [ ]", "_6 [ ]", "_7 [ ]", "_8 [ ]", "_9 [ ]"};
-    std::vector<std::string> expected{"_Game", "  _New ...", "  _Open ...", "  _Save", "  _Save _As ...", "  ---",
-                                      "  New From _Template ...", "  Save Te_mplate ...", "  ---", "  _Fill Again",
-                                      "  ---", "  E_xit", "_Cell"};
+    const std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",    "  _Horizontal",
+                                        "  _Vertical",      "---",          "_Clear [x]", "_1 [ ]",
+                                        "_2 [ ]",           "_3 [ ]",       "_4 [ ]",     "_5 [ ]",
+                                        "_6 [ ]",           "_7 [ ]",       "_8 [ ]",     "_9 [ ]"};
+    std::vector<std::string> expected{"_Game",
+                                      "  _New ...",
+                                      "  _Open ...",
+                                      "  _Save",
+                                      "  _Save _As ...",
+                                      "  ---",
+                                      "  New From _Template ...",
+                                      "  Save Te_mplate ...",
+                                      "  ---",
+                                      "  _Fill Again",
+                                      "  ---",
+                                      "  E_xit",
+                                      "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
     for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "_Help",

@@ -22,7 +22,8 @@ ResourceScript kelvarScript()
                                fileText(KELVAR_SOURCE_DIR "/resources/Kelvar.rc"));
 }
 
-void flatten(const std::vector<ScriptMenuItem>& items, const std::string& indent, std::vector<std::string>& out)
+void flatten(const std::vector<ScriptMenuItem>& items, const std::string& indent,
+             std::vector<std::string>& out)
 {
     for (const ScriptMenuItem& item : items) {
         if (item.isPopup()) {
@@ -38,13 +39,41 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 {
     std::vector<std::string> lines;
     flatten(kelvarScript().menu, "", lines);
-    const std::vector<std::string> expected{
-        "&Game", "  100 &New ...\tCtrl+N", "  101 &Open ...\tCtrl+O", "  102 &Save\tCtrl+S", "  103 &Save &As ...",
-        "  ---", "  105 New From &Template ...", "  106 Save Te&mplate ...", "  ---", "  107 &Fill Again", "  ---",
-        "  104 E&xit", "&Cell", "  2001 &Lock", "  &Show Answer", "    2012 &Cell", "    2013 &Horizontal",
-        "    2014 &Vertical", "  ---", "  2011 &Clear", "  2002 &1", "  2003 &2", "  2004 &3", "  2005 &4",
-        "  2006 &5", "  2007 &6", "  2008 &7", "  2009 &8", "  2010 &9", "&Settings", "  5001 &Track Mouse\tF5",
-        "  5002 &Auto-Lock Cell\tF6", "&Help", "  201 &Mouse and Keyboard ...", "  200 &About"};
+    const std::vector<std::string> expected{"&Game",
+                                            "  100 &New ...\tCtrl+N",
+                                            "  101 &Open ...\tCtrl+O",
+                                            "  102 &Save\tCtrl+S",
+                                            "  103 &Save &As ...",
+                                            "  ---",
+                                            "  105 New From &Template ...",
+                                            "  106 Save Te&mplate ...",
+                                            "  ---",
+                                            "  107 &Fill Again",
+                                            "  ---",
+                                            "  104 E&xit",
+                                            "&Cell",
+                                            "  2001 &Lock",
+                                            "  &Show Answer",
+                                            "    2012 &Cell",
+                                            "    2013 &Horizontal",
+                                            "    2014 &Vertical",
+                                            "  ---",
+                                            "  2011 &Clear",
+                                            "  2002 &1",
+                                            "  2003 &2",
+                                            "  2004 &3",
+                                            "  2005 &4",
+                                            "  2006 &5",
+                                            "  2007 &6",
+                                            "  2008 &7",
+                                            "  2009 &8",
+                                            "  2010 &9",
+                                            "&Settings",
+                                            "  5001 &Track Mouse\tF5",
+                                            "  5002 &Auto-Lock Cell\tF6",
+                                            "&Help",
+                                            "  201 &Mouse and Keyboard ...",
+                                            "  200 &About"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -122,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "line 3: unexpected character ';'"},
                     RefusedCase{"EmptyPopup", "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n END\nEND\n",
                                 "line 3: empty popup &Game"},
-                    RefusedCase{"SelfDefine", "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
+                    RefusedCase{"SelfDefine",
+                                "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
                                 "line 4: #define LOOP expands without end"}),
     [](const auto& info) { return std::string(info.param.name); });
 

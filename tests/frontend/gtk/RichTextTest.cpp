@@ -23,14 +23,18 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     const std::vector<RichParagraph> paragraphs = readRichText(rtf);
     ASSERT_EQ(paragraphs.size(), 17u);
     EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true)}}));
-    EXPECT_EQ(paragraphs[1], (RichParagraph{180, {run("1-9", navy, true, true),
-                                                  run("\t\tSet cell value (if not locked)", black, false, false)}}));
+    EXPECT_EQ(paragraphs[1],
+              (RichParagraph{180,
+                             {run("1-9", navy, true, true),
+                              run("\t\tSet cell value (if not locked)", black, false, false)}}));
     EXPECT_EQ(paragraphs[3].runs[0].text, "Space");
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
     EXPECT_EQ(paragraphs[7], (RichParagraph{0, {}}));
     EXPECT_EQ(paragraphs[8].runs[0].text, "Mouse Commands:");
-    EXPECT_EQ(paragraphs[15], (RichParagraph{180, {run("Hold down the CTRL key while hovering the mouse to unlock cells.",
-                                                       black, false, false)}}));
+    EXPECT_EQ(paragraphs[15],
+              (RichParagraph{180,
+                             {run("Hold down the CTRL key while hovering the mouse to unlock cells.", black,
+                                  false, false)}}));
     EXPECT_EQ(paragraphs[16], (RichParagraph{0, {}}));
 }
 
@@ -54,14 +58,17 @@ TEST_P(RichTextCharacters, GiveTheirText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RichTextCharacters,
-    testing::Values(TextCase{"HexEscapesInCodePage1252", "{\\rtf1 caf\\'e9 \\'80\\par}", "caf\xC3\xA9 \xE2\x82\xAC"},
-                    TextCase{"UnicodeWithItsFallbackSkipped", "{\\rtf1\\uc1 a\\u8364?b\\par}", "a\xE2\x82\xAC" "b"},
-                    TextCase{"EscapedBraces", "{\\rtf1 \\{x\\}\\\\\\par}", "{x}\\"},
-                    TextCase{"IgnorableDestinationsSkipped", "{\\rtf1{\\*\\generator Pad;}text\\par}", "text"},
-                    TextCase{"FontTableSkipped", "{\\rtf1{\\fonttbl{\\f0 Arial;}}text\\par}", "text"},
-                    TextCase{"LineEndsInTheSourceIgnored", "{\\rtf1 one\r\ntwo\\par}", "onetwo"},
-                    TextCase{"TextAfterTheLastParagraphKept", "{\\rtf1 tail}", "tail"},
-                    TextCase{"ControlWordEndsAtItsSpace", "{\\rtf1\\b bold\\b0  plain\\par}", "bold plain"}),
+    testing::Values(
+        TextCase{"HexEscapesInCodePage1252", "{\\rtf1 caf\\'e9 \\'80\\par}", "caf\xC3\xA9 \xE2\x82\xAC"},
+        TextCase{"UnicodeWithItsFallbackSkipped", "{\\rtf1\\uc1 a\\u8364?b\\par}",
+                 "a\xE2\x82\xAC"
+                 "b"},
+        TextCase{"EscapedBraces", "{\\rtf1 \\{x\\}\\\\\\par}", "{x}\\"},
+        TextCase{"IgnorableDestinationsSkipped", "{\\rtf1{\\*\\generator Pad;}text\\par}", "text"},
+        TextCase{"FontTableSkipped", "{\\rtf1{\\fonttbl{\\f0 Arial;}}text\\par}", "text"},
+        TextCase{"LineEndsInTheSourceIgnored", "{\\rtf1 one\r\ntwo\\par}", "onetwo"},
+        TextCase{"TextAfterTheLastParagraphKept", "{\\rtf1 tail}", "tail"},
+        TextCase{"ControlWordEndsAtItsSpace", "{\\rtf1\\b bold\\b0  plain\\par}", "bold plain"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
@@ -70,14 +77,15 @@ TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
         readRichText("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\cf1\\b\\ul a}b\\cf1\\b c\\plain d\\par}");
     ASSERT_EQ(paragraphs.size(), 1u);
     const RichColour custom{1, 2, 3};
-    EXPECT_EQ(paragraphs[0].runs, (std::vector<RichRun>{run("a", custom, true, true), run("b", std::nullopt, false, false),
-                                                        run("c", custom, true, false),
-                                                        run("d", std::nullopt, false, false)}));
+    EXPECT_EQ(paragraphs[0].runs,
+              (std::vector<RichRun>{run("a", custom, true, true), run("b", std::nullopt, false, false),
+                                    run("c", custom, true, false), run("d", std::nullopt, false, false)}));
 }
 
 TEST(RichTextTest, AColourBeyondTheTableIsTheViewsOwn)
 {
-    const std::vector<RichParagraph> paragraphs = readRichText("{\\rtf1{\\colortbl;\\red9\\green9\\blue9;}\\cf7 x\\par}");
+    const std::vector<RichParagraph> paragraphs =
+        readRichText("{\\rtf1{\\colortbl;\\red9\\green9\\blue9;}\\cf7 x\\par}");
     EXPECT_EQ(paragraphs[0].runs[0].colour, std::nullopt);
 }
 

@@ -46,27 +46,21 @@ protected:
         g_free(text);
         return copy;
     }
-    // The chooser checks its choice before it answers; its button goes through that check.
-    Step save(const std::string& name)
+    // Chooses the file as a user does: the chooser checks the choice before it answers, so its
+    // button is pressed rather than the answer given. A save gives a name in the test's folder.
+    Step choose(const std::string& file, bool save)
     {
-        return [this, name] {
+        return [this, file, save] {
             if (!chooser())
                 return false;
             titles.push_back(gtk_window_get_title(GTK_WINDOW(top())));
             filter = gtk_file_filter_get_name(gtk_file_chooser_get_filter(chooser()));
-            gtk_file_chooser_set_current_folder(chooser(), folder.path("").c_str());
-            gtk_file_chooser_set_current_name(chooser(), name.c_str());
-            gtk_widget_activate(gtk_dialog_get_widget_for_response(GTK_DIALOG(top()), GTK_RESPONSE_ACCEPT));
-            return true;
-        };
-    }
-    Step open(const std::string& path)
-    {
-        return [this, path] {
-            if (!chooser())
-                return false;
-            titles.push_back(gtk_window_get_title(GTK_WINDOW(top())));
-            gtk_file_chooser_set_filename(chooser(), path.c_str());
+            if (save) {
+                gtk_file_chooser_set_current_folder(chooser(), folder.path("").c_str());
+                gtk_file_chooser_set_current_name(chooser(), file.c_str());
+            } else {
+                gtk_file_chooser_set_filename(chooser(), file.c_str());
+            }
             gtk_widget_activate(gtk_dialog_get_widget_for_response(GTK_DIALOG(top()), GTK_RESPONSE_ACCEPT));
             return true;
         };
@@ -109,20 +103,22 @@ TEST_F(GtkTemplateFilesTest, SavingAddsTxtAsksBeforeReplacingAndTheSavedFileLoad
     const std::string saved = folder.path("mine.txt");
     std::string first;
     Size boardBefore, boardAfter;
-    play({whenShown(), command(IDM_SAVE_TEMPLATE), save("mine"),
+    play({whenShown(), command(IDM_SAVE_TEMPLATE), choose("mine", true),
           [&] {
               if (top() || !std::filesystem::exists(saved))
                   return false;
               first = TestFolder::contents(saved);
-              boardBefore = {shell->app.currentBoard->boardRect.width(), shell->app.currentBoard->boardRect.height()};
+              boardBefore = {shell->app.currentBoard->boardRect.width(),
+                             shell->app.currentBoard->boardRect.height()};
               return true;
           },
-          command(IDM_SAVE_TEMPLATE), save("mine"), answerBox(GTK_RESPONSE_CANCEL), cancelChooser(),
-          command(IDM_NEW_FROM_TEMPLATE), open(saved),
+          command(IDM_SAVE_TEMPLATE), choose("mine", true), answerBox(GTK_RESPONSE_CANCEL), cancelChooser(),
+          command(IDM_NEW_FROM_TEMPLATE), choose(saved, false),
           [&] {
               if (top())
                   return false;
-              boardAfter = {shell->app.currentBoard->boardRect.width(), shell->app.currentBoard->boardRect.height()};
+              boardAfter = {shell->app.currentBoard->boardRect.width(),
+                            shell->app.currentBoard->boardRect.height()};
               return true;
           },
           exit()});
@@ -141,7 +137,7 @@ TEST_F(GtkTemplateFilesTest, ARefusedTemplateIsReportedInABoxCaptionedError)
     const std::string bad = folder.path("bad.txt");
     TestFolder::write(bad, "garbage\n");
     GtkMessageType type = GTK_MESSAGE_OTHER;
-    play({whenShown(), command(IDM_NEW_FROM_TEMPLATE), open(bad),
+    play({whenShown(), command(IDM_NEW_FROM_TEMPLATE), choose(bad, false),
           [&] {
               if (!box())
                   return false;
