@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Kelvar needs, as root: `run` for building and running the
-# native programs, `test` (the default) for every build and test, Windows and Wine included.
+# native programs, `game` for building Kelvar.exe and running it under Wine, `test` (the default)
+# for every build and test, Windows and Wine included.
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
@@ -13,8 +14,9 @@ windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
 
 case "${1:-test}" in
   run) want=("${run[@]}") ;;
+  game) want=("${run[@]}" "${windows[@]}") ;;
   test) want=("${run[@]}" "${tests[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|game|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -41,6 +41,13 @@ step "Windows build, tests under Wine"
 configure_and_build "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DKELVAR_BITMAP_DIR="$build/native/bitmaps"
 . "$root/scripts/wine-env.sh"
+. "$root/scripts/display-env.sh"
+# The display first: Wine's desktop process, started with the prefix, stays on it.
+start_display "$build/display"
+trap stop_display EXIT
 start_wine "$build/wineprefix"
-trap stop_wine EXIT
+trap 'stop_wine; stop_display' EXIT
 ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
+
+step "Win32 front end under Wine on Xvfb"
+ctest --test-dir "$build/windows" -L win32 --output-on-failure -j "$jobs"

@@ -1,0 +1,80 @@
+// The main window's messages turned into shell calls, with their arguments unpacked.
+#include "frontend/win32/MainWindowProc.h"
+
+#include "frontend/win32/Win32ImageLists.h"
+#include "shell/CellInput.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/ShellState.h"
+
+#include <cstdint>
+
+namespace kelvar {
+
+namespace {
+
+// The signed 16-bit halves of a message parameter: client coordinates, sizes, wheel deltas.
+int lowSigned(LPARAM value)
+{
+    return static_cast<std::int16_t>(LOWORD(value));
+}
+int highSigned(LPARAM value)
+{
+    return static_cast<std::int16_t>(HIWORD(value));
+}
+
+void paint(const ShellState& shell, HWND window)
+{
+    PAINTSTRUCT paintStruct;
+    const HDC dc = BeginPaint(window, &paintStruct);
+    Win32DrawingTarget target(dc);
+    const RECT& update = paintStruct.rcPaint;
+    paintMainWindow(shell, target, Rect{update.left, update.top, update.right, update.bottom});
+    EndPaint(window, &paintStruct);
+}
+
+} // namespace
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* shell = reinterpret_cast<ShellState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!shell)
+        return DefWindowProcA(window, message, wParam, lParam);
+    switch (message) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_SIZE:
+        onSize(*shell, static_cast<std::uint32_t>(wParam), lowSigned(lParam), highSigned(lParam));
+        return 0;
+    case WM_PAINT:
+        paint(*shell, window);
+        return 0;
+    case WM_ACTIVATEAPP:
+        onActivateApp(*shell, wParam != 0);
+        return 0;
+    case WM_KEYDOWN:
+        onKeyDown(*shell, static_cast<VirtualKey>(wParam));
+        return 0;
+    case WM_COMMAND:
+        onCommand(*shell, LOWORD(wParam));
+        return 0;
+    case WM_MENUSELECT:
+        showMenuHelp(*shell, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        onMouseMove(*shell, lowSigned(lParam), highSigned(lParam), static_cast<std::uint32_t>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        onLeftButtonDown(*shell, lowSigned(lParam), highSigned(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        onRightButtonDown(*shell, lowSigned(lParam), highSigned(lParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        return onMouseWheel(*shell, highSigned(static_cast<LPARAM>(wParam)));
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+} // namespace kelvar

@@ -1,0 +1,31 @@
+// The common file dialogs and message boxes, owned by the main window.
+#pragma once
+
+#include "frontend/win32/Win32Handles.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+
+namespace kelvar {
+
+class Win32FileDialogs : public FileDialogs {
+public:
+    explicit Win32FileDialogs(const Win32Handles& handles) : handles_(handles) {}
+
+    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
+    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+
+private:
+    const Win32Handles& handles_;
+};
+
+class Win32MessageBoxes : public MessageBoxes {
+public:
+    explicit Win32MessageBoxes(const Win32Handles& handles) : handles_(handles) {}
+
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+private:
+    const Win32Handles& handles_;
+};
+
+} // namespace kelvar

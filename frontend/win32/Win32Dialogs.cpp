@@ -1,0 +1,155 @@
+// Dialogs through DialogBoxParamA, their controls through dialog item messages.
+#include "frontend/win32/Win32Dialogs.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <optional>
+#include <string>
+
+namespace kelvar {
+
+namespace {
+
+// One showing of a dialog: the caller's events and, once the dialog exists, its controls. It lives
+// in runDialog's frame and the dialog window keeps its address.
+struct DialogSession {
+    const DialogEvents& events;
+    std::optional<Win32DialogControls> controls;
+};
+
+INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        auto& session = *reinterpret_cast<DialogSession*>(lParam);
+        session.controls.emplace(dialog);
+        if (session.events.initialize)
+            session.events.initialize(*session.controls);
+        return TRUE;
+    }
+    auto* session = reinterpret_cast<DialogSession*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    if (!session)
+        return FALSE;
+    const DialogEvents& events = session->events;
+    switch (message) {
+    case WM_PAINT:
+        if (events.paint)
+            events.paint();
+        return FALSE;
+    case WM_COMMAND:
+        if (events.command)
+            events.command(LOWORD(wParam), HIWORD(wParam));
+        return FALSE;
+    case WM_HSCROLL:
+        if (events.scroll)
+            events.scroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+        return FALSE;
+    case WM_CLOSE:
+        if (events.close)
+            events.close();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+DWORD CALLBACK pullRichText(DWORD_PTR cookie, LPBYTE buffer, LONG capacity, LONG* delivered)
+{
+    const auto& source = *reinterpret_cast<const TextSource*>(cookie);
+    *delivered = source(reinterpret_cast<char*>(buffer), capacity);
+    return 0;
+}
+
+} // namespace
+
+void Win32DialogControls::setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum)
+{
+    SendDlgItemMessageA(dialog_, trackbar, TBM_SETRANGE, TRUE, MAKELPARAM(minimum, maximum));
+}
+
+void Win32DialogControls::setTrackbarPosition(ControlId trackbar, int position)
+{
+    SendDlgItemMessageA(dialog_, trackbar, TBM_SETPOS, TRUE, position);
+}
+
+int Win32DialogControls::trackbarPosition(ControlId trackbar) const
+{
+    return static_cast<int>(SendMessageA(GetDlgItem(dialog_, trackbar), TBM_GETPOS, 0, 0));
+}
+
+void Win32DialogControls::setProgressRange(ControlId bar, std::uint16_t maximum)
+{
+    SendDlgItemMessageA(dialog_, bar, PBM_SETRANGE, 0, MAKELPARAM(0, maximum));
+}
+
+void Win32DialogControls::setProgressPosition(ControlId bar, int position)
+{
+    SendDlgItemMessageA(dialog_, bar, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}
+
+void Win32DialogControls::setChecked(ControlId box, bool checked)
+{
+    SendDlgItemMessageA(dialog_, box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Win32DialogControls::isChecked(ControlId box) const
+{
+    return SendDlgItemMessageA(dialog_, box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32DialogControls::setNumber(ControlId control, int value)
+{
+    SetDlgItemInt(dialog_, control, static_cast<UINT>(value), TRUE);
+}
+
+void Win32DialogControls::setText(ControlId control, std::string_view text)
+{
+    SetDlgItemTextA(dialog_, control, std::string(text).c_str());
+}
+
+void Win32DialogControls::enable(ControlId control, bool enabled)
+{
+    EnableWindow(GetDlgItem(dialog_, control), enabled);
+}
+
+void Win32DialogControls::setRichTextOnFaceColour(ControlId control)
+{
+    SendDlgItemMessageA(dialog_, control, EM_SETBKGNDCOLOR, 0,
+                        static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
+}
+
+void Win32DialogControls::streamRichText(ControlId control, const TextSource& source)
+{
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, pullRichText};
+    SendDlgItemMessageA(dialog_, control, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+}
+
+void Win32DialogControls::end(int result)
+{
+    EndDialog(dialog_, result);
+}
+
+void Win32DialogControls::pumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, dialog_, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void Win32DialogControls::sendCommand(ControlId id)
+{
+    SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog_, id)));
+}
+
+int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+{
+    DialogSession session{events, std::nullopt};
+    const INT_PTR result = DialogBoxParamA(handles_.instance, MAKEINTRESOURCEA(id), handles_.mainWindow,
+                                           dialogProcedure, reinterpret_cast<LPARAM>(&session));
+    return result == -1 ? DialogFailed : static_cast<int>(result);
+}
+
+} // namespace kelvar

@@ -1,0 +1,49 @@
+// Every Win32 service of the program, made before the main window and alive for the whole run,
+// and the bundle of them that the shell takes.
+#pragma once
+
+#include "frontend/win32/MainWindowProc.h"
+#include "frontend/win32/Win32CommonDialogs.h"
+#include "frontend/win32/Win32Dialogs.h"
+#include "frontend/win32/Win32Handles.h"
+#include "frontend/win32/Win32ImageLists.h"
+#include "frontend/win32/Win32Program.h"
+#include "frontend/win32/Win32Resources.h"
+#include "frontend/win32/Win32Settings.h"
+#include "frontend/win32/Win32StatusBar.h"
+#include "frontend/win32/Win32SystemState.h"
+#include "frontend/win32/Win32Window.h"
+#include "shell/ShellPlatform.h"
+
+namespace kelvar {
+
+struct Win32Platform {
+    explicit Win32Platform(HINSTANCE instance) { handles.instance = instance; }
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    // The services with another clock, for runs whose seeds a test chooses.
+    ShellPlatform services(TickCount& seedClock)
+    {
+        return {program,      window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
+                messageBoxes, keys,   settings, seedClock,    resources, imageLists};
+    }
+    ShellPlatform services() { return services(clock); }
+
+    Win32Handles handles;
+    Win32Program program{handles, mainWindowProc};
+    Win32Window window{handles};
+    Win32Menu cellMenu{handles, &Win32Handles::cellMenu};
+    Win32Menu settingsMenu{handles, &Win32Handles::settingsMenu};
+    Win32StatusBar statusBar{handles};
+    Win32ModalDialogs dialogs{handles};
+    Win32FileDialogs fileDialogs{handles};
+    Win32MessageBoxes messageBoxes{handles};
+    Win32KeyState keys;
+    Win32Settings settings;
+    Win32TickCount clock;
+    Win32Resources resources{handles};
+    Win32ImageLoader imageLists{handles};
+};
+
+} // namespace kelvar

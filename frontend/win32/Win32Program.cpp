@@ -1,0 +1,97 @@
+// Class registration, window creation and the message loop through USER32 and COMCTL32.
+#include "frontend/win32/Win32Program.h"
+
+#include "resources/ResourceIds.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace kelvar {
+
+namespace {
+
+constexpr char WindowClassName[] = "PuzzleWndClass";
+constexpr int CellMenuPosition = 1;
+constexpr int SettingsMenuPosition = 2;
+
+class Win32Library : public LoadedLibrary {
+public:
+    explicit Win32Library(HMODULE module) : module_(module) {}
+    ~Win32Library() override { FreeLibrary(module_); }
+    Win32Library(const Win32Library&) = delete;
+    Win32Library& operator=(const Win32Library&) = delete;
+
+private:
+    HMODULE module_;
+};
+
+} // namespace
+
+Win32Program::~Win32Program()
+{
+    if (handles_.mainWindow && IsWindow(handles_.mainWindow)) {
+        SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, 0);
+        DestroyWindow(handles_.mainWindow);
+    }
+}
+
+bool Win32Program::registerMainWindowClass()
+{
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = windowProcedure_;
+    windowClass.hInstance = handles_.instance;
+    windowClass.hIcon = LoadIconA(handles_.instance, MAKEINTRESOURCEA(IDI_KELVAR));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAIN_MENU);
+    windowClass.lpszClassName = WindowClassName;
+    if (!RegisterClassA(&windowClass))
+        return false;
+    InitCommonControls();
+    return true;
+}
+
+void Win32Program::loadAccelerators()
+{
+    handles_.accelerators = LoadAcceleratorsA(handles_.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+}
+
+bool Win32Program::createMainWindow()
+{
+    // A fixed frame: no sizing border, no maximize box.
+    constexpr DWORD style = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    handles_.mainWindow = CreateWindowExA(0, WindowClassName, "Kelvar", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                          200, 200, nullptr, nullptr, handles_.instance, nullptr);
+    if (!handles_.mainWindow)
+        return false;
+    SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
+    const HMENU menuBar = GetMenu(handles_.mainWindow);
+    handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);
+    handles_.settingsMenu = GetSubMenu(menuBar, SettingsMenuPosition);
+    return true;
+}
+
+int Win32Program::runMessageLoop()
+{
+    MSG message{};
+    // -1 is an error, not a message; it cannot occur without a window filter, but must not loop.
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!TranslateAcceleratorA(message.hwnd, handles_.accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+std::unique_ptr<LoadedLibrary> Win32Program::loadLibrary(std::string_view name)
+{
+    const HMODULE module = LoadLibraryA(std::string(name).c_str());
+    if (!module)
+        return nullptr;
+    return std::make_unique<Win32Library>(module);
+}
+
+} // namespace kelvar

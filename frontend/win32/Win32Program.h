@@ -1,0 +1,38 @@
+// The program's life on Win32: the main window's class and window, the accelerators, the message
+// loop, and libraries loaded for as long as their owner keeps them.
+#pragma once
+
+#include "frontend/win32/Win32Handles.h"
+#include "platform/Program.h"
+
+namespace kelvar {
+
+class Win32Program : public Program {
+public:
+    // windowProcedure handles the main window's messages; it finds windowData in the window's user
+    // data once the window exists (0 while CreateWindowExA runs).
+    Win32Program(Win32Handles& handles, WNDPROC windowProcedure)
+        : handles_(handles), windowProcedure_(windowProcedure)
+    {
+    }
+    // Takes a main window that still exists away from its data first, so that its last messages
+    // reach DefWindowProcA only.
+    ~Win32Program() override;
+    Win32Program(const Win32Program&) = delete;
+    Win32Program& operator=(const Win32Program&) = delete;
+
+    void setWindowData(void* windowData) { windowData_ = windowData; }
+
+    bool registerMainWindowClass() override;
+    void loadAccelerators() override;
+    bool createMainWindow() override;
+    int runMessageLoop() override;
+    std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) override;
+
+private:
+    Win32Handles& handles_;
+    WNDPROC windowProcedure_;
+    void* windowData_ = nullptr;
+};
+
+} // namespace kelvar

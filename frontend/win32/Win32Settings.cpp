@@ -1,0 +1,56 @@
+// Registry access through ADVAPI32; a key is closed when its handle goes.
+#include "frontend/win32/Win32Settings.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace kelvar {
+
+namespace {
+
+constexpr char KeyPath[] = "Software\\Kelvar";
+
+class Win32SettingsKey : public SettingsKey {
+public:
+    explicit Win32SettingsKey(HKEY key) : key_(key) {}
+    ~Win32SettingsKey() override { RegCloseKey(key_); }
+    Win32SettingsKey(const Win32SettingsKey&) = delete;
+    Win32SettingsKey& operator=(const Win32SettingsKey&) = delete;
+
+    bool queryValue(std::string_view name, std::array<std::uint8_t, 4>& buffer) override
+    {
+        DWORD size = static_cast<DWORD>(buffer.size());
+        return RegQueryValueExA(key_, std::string(name).c_str(), nullptr, nullptr, buffer.data(), &size) ==
+               ERROR_SUCCESS;
+    }
+    void setDword(std::string_view name, std::uint32_t value) override
+    {
+        const DWORD data = value;
+        RegSetValueExA(key_, std::string(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                       sizeof data);
+    }
+
+private:
+    HKEY key_;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsKey> Win32Settings::openForReading()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return std::make_unique<Win32SettingsKey>(key);
+}
+
+std::unique_ptr<SettingsKey> Win32Settings::createForWriting()
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyA(HKEY_CURRENT_USER, KeyPath, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return std::make_unique<Win32SettingsKey>(key);
+}
+
+} // namespace kelvar

@@ -1,0 +1,24 @@
+// The status bar of the main window, a common control.
+#pragma once
+
+#include "frontend/win32/Win32Handles.h"
+#include "platform/StatusBar.h"
+
+namespace kelvar {
+
+class Win32StatusBar : public StatusBar {
+public:
+    explicit Win32StatusBar(Win32Handles& handles) : handles_(handles) {}
+
+    bool create(std::string_view text) override;
+    bool exists() const override { return handles_.statusBar != nullptr; }
+    void forwardSize(std::uint32_t sizeType, int width, int height) override;
+    void setParts(int count, int lastRightEdge) override;
+    void setText(std::string_view text) override;
+    int height() const override;
+
+private:
+    Win32Handles& handles_;
+};
+
+} // namespace kelvar

@@ -1,0 +1,274 @@
+// The program's dialogs run for real: controls set through the dialog controls and read back with
+// Win32 calls, and the dialog's messages arriving as events.
+#include "Win32TestSupport.h"
+
+#include "frontend/win32/Win32Dialogs.h"
+#include "frontend/win32/Win32Resources.h"
+#include "resources/ResourceIds.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class DialogTest : public Win32Test {
+protected:
+    // Runs dialog id; once it has first painted, whileOpen acts on it (its window and controls).
+    int run(DialogId id, const std::function<void(HWND, DialogControls&)>& whileOpen)
+    {
+        DialogEvents events = recordingEvents();
+        events.paint = [&] {
+            events_.push_back("paint");
+            if (std::exchange(painted_, true))
+                return;
+            whileOpen(threadDialog(), *controls_);
+        };
+        return dialogs.runDialog(id, events);
+    }
+
+    DialogEvents recordingEvents()
+    {
+        DialogEvents events;
+        events.initialize = [&](DialogControls& controls) {
+            controls_ = &controls;
+            if (initialize)
+                initialize(controls);
+        };
+        events.command = [&](ControlId id, std::uint16_t notification) {
+            events_.push_back("command " + std::to_string(id) + " " + std::to_string(notification));
+        };
+        events.scroll = [&](ControlId trackbar) { events_.push_back("scroll " + std::to_string(trackbar)); };
+        events.close = [&] {
+            events_.push_back("close");
+            controls_->end(DialogCancel);
+        };
+        return events;
+    }
+
+    // The events after the first paint.
+    std::vector<std::string> laterEvents() const
+    {
+        std::vector<std::string> later;
+        std::copy_if(events_.begin(), events_.end(), std::back_inserter(later),
+                     [](const std::string& event) { return event != "paint"; });
+        return later;
+    }
+
+    Win32ModalDialogs dialogs{handles};
+    std::function<void(DialogControls&)> initialize;
+    std::vector<std::string> events_;
+
+private:
+    DialogControls* controls_ = nullptr;
+    bool painted_ = false;
+};
+
+LRESULT send(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return SendDlgItemMessageA(dialog, control, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, NewPuzzleDialogsControlsShowWhatIsSetOnThem)
+{
+    initialize = [](DialogControls& controls) {
+        controls.setTrackbarRange(IDC_MIN_FIELD_SIZE, 2, 9);
+        controls.setTrackbarPosition(IDC_MIN_FIELD_SIZE, 7);
+        controls.setNumber(IDC_MIN_FIELD_SIZE_VALUE, 7);
+        controls.setNumber(IDC_RATIO_VALUE, -3);
+        controls.setChecked(IDC_NO_LAKES, true);
+        controls.setProgressRange(IDC_PROGRESS, 625);
+        controls.setProgressPosition(IDC_PROGRESS, 40);
+        controls.setText(IDOK, "&Regenerate");
+        controls.setText(IDCANCEL, "&Stop");
+        controls.enable(IDC_MAX_FIELD_SIZE, false);
+    };
+    const int result = run(IDD_NEW_PUZZLE, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "New Cross-Sums Puzzle");
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETRANGEMIN), 2);
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETRANGEMAX), 9);
+        EXPECT_EQ(send(dialog, IDC_MIN_FIELD_SIZE, TBM_GETPOS), 7);
+        EXPECT_EQ(controls.trackbarPosition(IDC_MIN_FIELD_SIZE), 7);
+        EXPECT_EQ(GetDlgItemInt(dialog, IDC_MIN_FIELD_SIZE_VALUE, nullptr, TRUE), 7u);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDC_RATIO_VALUE)), "-3");
+        EXPECT_EQ(send(dialog, IDC_NO_LAKES, BM_GETCHECK), BST_CHECKED);
+        EXPECT_TRUE(controls.isChecked(IDC_NO_LAKES));
+        PBRANGE range{};
+        send(dialog, IDC_PROGRESS, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+        EXPECT_EQ(range.iLow, 0);
+        EXPECT_EQ(range.iHigh, 625);
+        EXPECT_EQ(send(dialog, IDC_PROGRESS, PBM_GETPOS), 40);
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "&Regenerate");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDCANCEL)), "&Stop");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAX_FIELD_SIZE)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MIN_FIELD_SIZE)));
+
+        controls.setChecked(IDC_NO_LAKES, false);
+        EXPECT_FALSE(controls.isChecked(IDC_NO_LAKES));
+        controls.enable(IDC_MAX_FIELD_SIZE, true);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_MAX_FIELD_SIZE)));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
+{
+    initialize = [](DialogControls& controls) {
+        controls.setTrackbarRange(IDC_MIN_FIELD_SIZE, 2, 9);
+        controls.setTrackbarPosition(IDC_MIN_FIELD_SIZE, 2);
+    };
+    const int result = run(IDD_NEW_PUZZLE, [](HWND dialog, DialogControls& controls) {
+        send(dialog, IDC_MIN_FIELD_SIZE, WM_KEYDOWN, VK_RIGHT); // the trackbar tells the dialog it moved
+        EXPECT_EQ(controls.trackbarPosition(IDC_MIN_FIELD_SIZE), 3);
+        send(dialog, IDC_NO_LAKES, BM_CLICK);
+        EXPECT_TRUE(controls.isChecked(IDC_NO_LAKES));
+        controls.sendCommand(IDC_USE_TEMPLATE);
+        PostMessageA(dialog, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(result, DialogCancel);
+    // A key on a trackbar reports the step and the end of the move.
+    std::vector<std::string> later = laterEvents();
+    const auto scrolls = std::find_if(later.begin(), later.end(),
+                                      [](const std::string& event) { return event != "scroll 1003"; });
+    EXPECT_NE(scrolls, later.begin());
+    later.erase(later.begin(), scrolls);
+    EXPECT_THAT(later, ElementsAre("command 1012 0", "command 105 0", "close"));
+}
+
+TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
+{
+    const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
+        PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); // a click on a control
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0); // for no window
+        controls.pumpMessages();
+        EXPECT_THAT(laterEvents(), ElementsAre("command 2 0", "command 1 0"));
+        MSG message;
+        EXPECT_TRUE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), WM_APP, WM_APP, PM_REMOVE));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
+{
+    const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
+        controls.end(DialogCancel);
+        EXPECT_TRUE(IsWindow(dialog));
+        controls.end(DialogOk); // the last end wins
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+TEST_F(DialogTest, MissingDialogFails)
+{
+    EXPECT_EQ(dialogs.runDialog(4321, {}), DialogFailed);
+}
+
+TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
+{
+    const int result = run(IDD_ABOUT, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "About Kelvar");
+        EXPECT_EQ(windowText(GetDlgItem(dialog, IDOK)), "OK");
+        HWND banner = GetWindow(GetDlgItem(dialog, IDOK), GW_HWNDNEXT);
+        EXPECT_NE(SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+}
+
+struct TextFormat {
+    COLORREF colour;
+    bool bold;
+    bool underlined;
+
+    friend bool operator==(const TextFormat&, const TextFormat&) = default;
+};
+
+void PrintTo(const TextFormat& format, std::ostream* out)
+{
+    *out << "colour " << std::hex << format.colour << (format.bold ? " bold" : "")
+         << (format.underlined ? " underlined" : "");
+}
+
+// The character format of the first occurrence of text in a rich edit control.
+TextFormat formatOf(HWND control, const char* text)
+{
+    FINDTEXTA find{{0, -1}, text};
+    const LRESULT start = SendMessageA(control, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
+    EXPECT_GE(start, 0) << text;
+    SendMessageA(control, EM_SETSEL, start, start + static_cast<LRESULT>(std::strlen(text)));
+    CHARFORMATA format{};
+    format.cbSize = sizeof format;
+    SendMessageA(control, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return {format.crTextColor, (format.dwEffects & CFE_BOLD) != 0, (format.dwEffects & CFE_UNDERLINE) != 0};
+}
+
+class HelpDialogTest : public DialogTest {
+protected:
+    Win32Resources resources{handles};
+    Win32Program program{handles, DefWindowProcA};
+};
+
+TEST_F(HelpDialogTest, NeedsTheRichEditLibraryLoadedFirst)
+{
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
+    EXPECT_EQ(dialogs.runDialog(IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
+    EXPECT_EQ(program.loadLibrary("no-such-library.dll"), nullptr);
+}
+
+TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesAndFormattedOnTheButtonFace)
+{
+    std::unique_ptr<LoadedLibrary> library = program.loadLibrary("riched32.dll");
+    ASSERT_NE(library, nullptr);
+    const std::span<const char> help = resources.helpText();
+    std::size_t sent = 0;
+    int pieces = 0;
+    initialize = [&](DialogControls& controls) {
+        controls.setRichTextOnFaceColour(IDC_HELP_TEXT);
+        controls.streamRichText(IDC_HELP_TEXT, [&](char* buffer, std::int32_t capacity) {
+            ++pieces;
+            const std::size_t n =
+                std::min<std::size_t>({help.size() - sent, 100, static_cast<std::size_t>(capacity)});
+            std::memcpy(buffer, help.data() + sent, n);
+            sent += n;
+            return static_cast<std::int32_t>(n);
+        });
+    };
+    const int result = run(IDD_MOUSE_AND_KEYBOARD, [](HWND dialog, DialogControls& controls) {
+        EXPECT_EQ(windowText(dialog), "Mouse and Keyboard");
+        const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
+        char contents[2048] = {};
+        GetWindowTextA(text, contents, sizeof contents);
+        EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
+        EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
+        EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
+        EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
+        EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
+        // Setting a colour answers the one before.
+        EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
+                  GetSysColor(COLOR_BTNFACE));
+        controls.end(DialogOk);
+    });
+    EXPECT_EQ(result, DialogOk);
+    EXPECT_EQ(sent, help.size());
+    EXPECT_GE(pieces, static_cast<int>((help.size() + 99) / 100));
+    library.reset();
+    EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,193 @@
+// The board drawn through the common controls' image lists from the program's bitmap resources
+// gives exactly the pixels of the software drawing from the generated bitmap files.
+#include "Win32TestSupport.h"
+
+#include "board/BoardDrawing.h"
+#include "frontend/win32/Win32ImageLists.h"
+#include "generation/SolutionGrid.h"
+#include "platform/software/SoftwareDrawing.h"
+#include "tests/board/BoardTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace kelvar {
+namespace {
+
+constexpr RgbColor Untouched{1, 2, 3};
+
+// A 32-bit top-down DIB section in a memory device context, filled with Untouched.
+class MemoryCanvas {
+public:
+    MemoryCanvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr))
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+        const HBRUSH fill = CreateSolidBrush(RGB(Untouched.red, Untouched.green, Untouched.blue));
+        const RECT all{0, 0, width, height};
+        FillRect(dc_, &all, fill);
+        DeleteObject(fill);
+    }
+    ~MemoryCanvas()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    MemoryCanvas(const MemoryCanvas&) = delete;
+    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    RgbImage picture() const
+    {
+        GdiFlush();
+        RgbImage image(width_, height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const std::uint32_t pixel = bits_[y * width_ + x]; // 0x00RRGGBB
+                image.at(x, y) =
+                    RgbColor{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                             static_cast<std::uint8_t>(pixel)};
+            }
+        return image;
+    }
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
+
+// Every digit state, an empty cell, each clue error and block cells.
+const std::vector<std::string> everyLook = {
+    "#      23\\-  17\\-  10\\-  3\\-",
+    "-\\24   9     8     7     1",
+    "-\\16   7     9     4\\3   2",
+    "-\\6    5     1     #     #",
+};
+
+void giveEveryLook(Board& board)
+{
+    const CellPos digits[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 4}, {3, 1}};
+    for (std::uint32_t state = 0; state < 8; ++state) {
+        const BoardCell cell = board.getCell(digits[state]);
+        board.setDigitCell(cell.pos, state, cell.answer, cell.answer, 0);
+    }
+    board.setDigitCell(CellPos{3, 2}, CellActive, 1, EmptyValue, 0);
+    board.setClueCell(CellPos{1, 0}, HorzError, 24, NoSum, 0);
+    board.setClueCell(CellPos{0, 1}, VertError, NoSum, 23, 0);
+    board.setClueCell(CellPos{2, 3}, HorzError | VertError, 3, 4, 0);
+}
+
+class ImageListDrawing : public Win32Test {
+protected:
+    void SetUp() override
+    {
+        if (std::string(KELVAR_BITMAP_DIR).empty())
+            GTEST_SKIP() << "no bitmap folder in this build";
+        InitCommonControls();
+    }
+
+    // The board drawn both ways within update, on canvases that start Untouched.
+    void drawBothWays(const Rect& update)
+    {
+        Win32ImageLoader win32Loader(handles);
+        std::unique_ptr<Board> win32Board = boardFromRows(win32Loader, everyLook);
+        giveEveryLook(*win32Board);
+        MemoryCanvas memory(win32Board->boardRect.right, win32Board->boardRect.bottom);
+        Win32DrawingTarget target(memory.dc());
+        paintBoard(*win32Board, target, update);
+        drawnByImageLists = memory.picture();
+
+        SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
+        std::unique_ptr<Board> softwareBoard = boardFromRows(softwareLoader, everyLook);
+        giveEveryLook(*softwareBoard);
+        SoftwareCanvas canvas(softwareBoard->boardRect.right, softwareBoard->boardRect.bottom, Untouched);
+        paintBoard(*softwareBoard, canvas, update);
+        drawnInSoftware = canvas.image;
+    }
+
+    RgbImage drawnByImageLists;
+    RgbImage drawnInSoftware;
+};
+
+// The colours that the bitmaps are made of, as opposed to the shades at the glyphs' stroke edges.
+const RgbColor namedColours[] = {
+    {0, 0, 0},       {255, 255, 255}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {192, 192, 192},
+    {128, 128, 128}, {0, 96, 64},     {128, 0, 0}, {255, 0, 0},   Untouched,
+};
+
+bool isNamed(const RgbColor& colour)
+{
+    return std::find(std::begin(namedColours), std::end(namedColours), colour) != std::end(namedColours);
+}
+
+int channelDistance(const RgbColor& a, const RgbColor& b)
+{
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// An 8-bit image list keeps the named colours but rounds the edge shades to its own palette, up to
+// one step of it; a wrong image or position differs far more.
+constexpr int PaletteStep = 32;
+
+void expectSamePicture(const RgbImage& drawn, const RgbImage& expected)
+{
+    ASSERT_EQ(drawn.width, expected.width);
+    ASSERT_EQ(drawn.height, expected.height);
+    int wrongNamed = 0, farShades = 0, worstShade = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        const int distance = channelDistance(drawn.pixels[i], expected.pixels[i]);
+        if (isNamed(expected.pixels[i])) {
+            wrongNamed += distance != 0;
+        } else {
+            farShades += distance > PaletteStep;
+            worstShade = std::max(worstShade, distance);
+        }
+    }
+    EXPECT_EQ(wrongNamed, 0);
+    EXPECT_EQ(farShades, 0) << "worst edge shade is off by " << worstShade;
+}
+
+TEST_F(ImageListDrawing, WholeBoardMatchesTheSoftwareDrawing)
+{
+    drawBothWays(Rect{0, 0, 125, 100});
+    expectSamePicture(drawnByImageLists, drawnInSoftware);
+    EXPECT_NE(drawnByImageLists.at(0, 0), Untouched);
+}
+
+TEST_F(ImageListDrawing, UpdateRectangleDrawsTheCellsItMeets)
+{
+    drawBothWays(Rect{30, 30, 51, 40}); // cells (1, 1) and (1, 2)
+    expectSamePicture(drawnByImageLists, drawnInSoftware);
+    EXPECT_NE(drawnByImageLists.at(25, 25), Untouched);
+    EXPECT_NE(drawnByImageLists.at(74, 49), Untouched);
+    EXPECT_EQ(drawnByImageLists.at(24, 24), Untouched);
+    EXPECT_EQ(drawnByImageLists.at(75, 25), Untouched);
+}
+
+TEST_F(ImageListDrawing, MissingBitmapDrawsNothing)
+{
+    Win32ImageLoader loader(handles);
+    const std::unique_ptr<ImageList> list = loader.loadImageList(999, 25, 25, 13);
+    MemoryCanvas memory(25, 25);
+    Win32DrawingTarget target(memory.dc());
+    target.drawImage(*list, 0, 0, 0);
+    EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(25 * 25, Untouched));
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,372 @@
+// The whole program in-process on real windows: start-up and shut-down, the New-puzzle dialog's
+// runs stopped, regenerated and closed on the real dialog, and the player's input reaching the
+// board through the main window.
+#include "ProgramTestSupport.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/Startup.h"
+
+#include <commctrl.h>
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+namespace kelvar {
+namespace {
+
+using testing::ElementsAre;
+
+std::string statusText(HWND bar)
+{
+    char text[256] = {};
+    SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+UINT menuState(HMENU menu, UINT command)
+{
+    return GetMenuState(menu, command, MF_BYCOMMAND);
+}
+bool checked(HMENU menu, UINT command)
+{
+    return (menuState(menu, command) & MF_CHECKED) != 0;
+}
+bool grayed(HMENU menu, UINT command)
+{
+    return (menuState(menu, command) & MF_GRAYED) != 0;
+}
+
+// What the New-puzzle dialog shows between runs.
+struct IdleDialog {
+    std::string okText;
+    std::string cancelText;
+    LRESULT progress = -1;
+    bool settingsEnabled = false;
+};
+
+IdleDialog readIdleDialog(HWND dialog)
+{
+    return {windowText(GetDlgItem(dialog, IDOK)), windowText(GetDlgItem(dialog, IDCANCEL)),
+            SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_GETPOS, 0, 0),
+            IsWindowEnabled(GetDlgItem(dialog, IDC_RATIO)) &&
+                IsWindowEnabled(GetDlgItem(dialog, IDC_NO_LAKES))};
+}
+
+TEST_F(ProgramTest, FirstRunShowsTheBoardFittedAboveTheStatusBarAndSavesEverySettingAtExit)
+{
+    RECT client{}, bar{};
+    std::string status;
+    bool trackMouseChecked = true, autoLockChecked = true;
+    const WhileModal look([&] {
+        if (!IsWindowVisible(mainWindow()))
+            return false;
+        GetClientRect(mainWindow(), &client);
+        GetWindowRect(statusBar(), &bar);
+        status = statusText(statusBar());
+        trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
+        autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
+        PostMessageA(mainWindow(), WM_COMMAND, IDM_EXIT, 0);
+        return true;
+    });
+    EXPECT_EQ(runProgram(shell), 0);
+    // Ten rows and columns of the default settings and the clue border.
+    EXPECT_EQ(client.right, 11 * 25);
+    EXPECT_EQ(client.bottom, 11 * 25 + (bar.bottom - bar.top));
+    EXPECT_EQ(status, "Ready");
+    EXPECT_FALSE(trackMouseChecked);
+    EXPECT_FALSE(autoLockChecked);
+    EXPECT_EQ(storedValueCount(), 8);
+    EXPECT_EQ(storedSetting("Track Mouse"), 0u);
+    EXPECT_EQ(storedSetting("Auto Lock"), 0u);
+    EXPECT_EQ(storedSetting("Row Count"), 10u);
+}
+
+TEST_F(ProgramTest, StoredSwitchesAreCheckedAndTheSizeIsTheStoredOne)
+{
+    storeSettings({{"Track Mouse", 1}, {"Row Count", 5}, {"Column Count", 7}});
+    RECT client{};
+    bool trackMouseChecked = false, autoLockChecked = false;
+    const WhileModal look([&] {
+        if (!IsWindowVisible(mainWindow()))
+            return false;
+        GetClientRect(mainWindow(), &client);
+        trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
+        autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
+        PostMessageA(mainWindow(), WM_CLOSE, 0, 0);
+        return true;
+    });
+    EXPECT_EQ(runProgram(shell), 0);
+    EXPECT_EQ(client.right, 8 * 25);
+    EXPECT_TRUE(trackMouseChecked);
+    EXPECT_TRUE(autoLockChecked); // a key without the value: on
+}
+
+TEST_F(ProgramTest, StopAtStartUpLeavesTheDialogIdleAndCancelThenEndsWithMinusOne)
+{
+    storeSlowSettings();
+    IdleDialog duringRun;
+    clock.onReading = [&](int reading) {
+        if (reading != 1)
+            return;
+        const HWND dialog = threadDialog();
+        duringRun = readIdleDialog(dialog);
+        postClick(dialog, IDCANCEL);
+    };
+    IdleDialog afterStop;
+    const WhileModal cancel([&] {
+        const HWND dialog = threadDialog();
+        if (!dialog || clock.readings == 0)
+            return false;
+        afterStop = readIdleDialog(dialog);
+        postClick(dialog, IDCANCEL);
+        return true;
+    });
+    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(duringRun.okText, "&Regenerate");
+    EXPECT_EQ(duringRun.cancelText, "&Stop");
+    EXPECT_FALSE(duringRun.settingsEnabled);
+    EXPECT_EQ(afterStop.okText, "OK");
+    EXPECT_EQ(afterStop.cancelText, "Cancel");
+    EXPECT_EQ(afterStop.progress, 0);
+    EXPECT_TRUE(afterStop.settingsEnabled);
+    EXPECT_FALSE(IsWindowVisible(mainWindow()));
+    EXPECT_EQ(storedSetting("Ratio"), 80u); // saved when the run started
+    EXPECT_EQ(storedSetting("Track Mouse"), std::nullopt);
+}
+
+TEST_F(ProgramTest, CloseBoxDuringARunStopsItAndEndsTheDialogWithCancel)
+{
+    storeSlowSettings();
+    clock.onReading = [&](int reading) {
+        if (reading == 1)
+            PostMessageA(threadDialog(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(shell.app.currentBoard, nullptr);
+}
+
+// Runs the program with the first puzzle made from the default settings; once the main window
+// shows, session plays, then the window is closed.
+class PlayTest : public ProgramTest {
+protected:
+    void play(const std::function<void()>& session)
+    {
+        const WhileModal inLoop([&] {
+            if (!IsWindowVisible(mainWindow()))
+                return false;
+            session();
+            PostMessageA(mainWindow(), WM_CLOSE, 0, 0);
+            return true;
+        });
+        EXPECT_EQ(runProgram(shell), 0);
+    }
+
+    BoardCell active() const { return shell.app.currentBoard->getCell(shell.app.activePos); }
+    // A digit cell other than the active one, the first in row-major order.
+    BoardCell otherDigitCell() const
+    {
+        const Board& board = *shell.app.currentBoard;
+        for (std::int16_t row = 0; row < board.rowCount; ++row)
+            for (std::int16_t column = 0; column < board.columnCount; ++column) {
+                const BoardCell cell = board.getCell(CellPos{row, column});
+                if (cell.kind == DigitCell && !(cell.pos == shell.app.activePos))
+                    return cell;
+            }
+        return BoardCell{};
+    }
+    // Inside a session: opens the New-puzzle dialog over slow settings and presses OK; hands each
+    // position its runs set above 0 to onPosition; once runCount runs have started and the dialog
+    // is idle again, reads it and presses Cancel.
+    IdleDialog watchSlowRuns(std::size_t runCount,
+                             const std::function<void(HWND, int run, int position)>& onPosition)
+    {
+        storeSlowSettings();
+        std::optional<ProgressBarSpy> spy;
+        IdleDialog idle;
+        const WhileModal drive([&] {
+            const HWND dialog = threadDialog();
+            if (!dialog)
+                return false;
+            if (!spy) { // the dialog has just opened
+                spy.emplace(dialog);
+                spy->onPosition = [&, dialog](int run, int position) {
+                    if (position > 0)
+                        onPosition(dialog, run, position);
+                };
+                postClick(dialog, IDOK);
+                return false;
+            }
+            if (spy->ranges.size() < runCount)
+                return false;
+            idle = readIdleDialog(dialog);
+            postClick(dialog, IDCANCEL);
+            return true;
+        });
+        SendMessageA(mainWindow(), WM_COMMAND, IDM_NEW, 0);
+        if (spy)
+            ranges = spy->ranges;
+        return idle;
+    }
+
+    std::vector<int> ranges; // the progress bar's range at each run's start
+    void key(WPARAM virtualKey) { SendMessageA(mainWindow(), WM_KEYDOWN, virtualKey, 1); }
+    void wheel(short delta) { SendMessageA(mainWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); }
+    void mouse(UINT message, const BoardCell& cell, WPARAM keyState = 0)
+    {
+        SendMessageA(mainWindow(), message, keyState, MAKELPARAM(cell.x + 12, cell.y + 12));
+    }
+};
+
+TEST_F(PlayTest, KeysAndTheWheelSetTheActiveCellAndItsMenu)
+{
+    play([&] {
+        const CellPos start = shell.app.activePos;
+        EXPECT_TRUE(checked(cellMenu(), IDM_CLEAR));
+        EXPECT_TRUE(grayed(cellMenu(), IDM_LOCK)); // an empty cell cannot be locked
+        key('5');
+        EXPECT_TRUE(checked(cellMenu(), IDM_VALUE_5));
+        EXPECT_FALSE(checked(cellMenu(), IDM_CLEAR));
+        wheel(120);
+        EXPECT_TRUE(checked(cellMenu(), IDM_VALUE_6));
+        wheel(-240);
+        EXPECT_TRUE(checked(cellMenu(), IDM_VALUE_4));
+        key(VK_SPACE);
+        EXPECT_TRUE(checked(cellMenu(), IDM_LOCK));
+        EXPECT_TRUE(grayed(cellMenu(), IDM_VALUE_1));
+        EXPECT_TRUE(grayed(cellMenu(), IDM_CLEAR));
+        key('7'); // locked
+        EXPECT_TRUE(checked(cellMenu(), IDM_VALUE_4));
+        key(VK_RIGHT);
+        EXPECT_EQ(shell.app.activePos.row, start.row);
+        EXPECT_NE(shell.app.activePos.column, start.column);
+    });
+}
+
+TEST_F(PlayTest, MouseMessagesActivateLockAndUnlockByTheirKeyState)
+{
+    play([&] {
+        SendMessageA(mainWindow(), WM_ACTIVATEAPP, TRUE, 0);
+        key('5');
+        const BoardCell first = active();
+        const BoardCell other = otherDigitCell();
+        mouse(WM_LBUTTONDOWN, other);
+        EXPECT_EQ(shell.app.activePos, other.pos);
+        EXPECT_TRUE(checked(cellMenu(), IDM_CLEAR));
+
+        mouse(WM_MOUSEMOVE, first, MK_SHIFT); // Track Mouse off: locks, does not activate
+        EXPECT_EQ(shell.app.activePos, other.pos);
+        EXPECT_TRUE(shell.app.currentBoard->getCell(first.pos).flags & CellLocked);
+
+        SendMessageA(mainWindow(), WM_COMMAND, IDM_TRACK_MOUSE, 0);
+        EXPECT_TRUE(checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE));
+        mouse(WM_MOUSEMOVE, first);
+        EXPECT_EQ(shell.app.activePos, first.pos);
+        EXPECT_TRUE(checked(cellMenu(), IDM_LOCK));
+        mouse(WM_MOUSEMOVE, first, MK_CONTROL);
+        EXPECT_FALSE(checked(cellMenu(), IDM_LOCK));
+        mouse(WM_LBUTTONDOWN, first); // on the active cell: toggles its lock
+        EXPECT_TRUE(checked(cellMenu(), IDM_LOCK));
+    });
+}
+
+TEST_F(PlayTest, RightClickPopsUpTheCellMenuWhoseChoiceComesBackAsACommand)
+{
+    play([&] {
+        const BoardCell other = otherDigitCell();
+        POINT expected{other.x + 12, other.y + 12};
+        ClientToScreen(mainWindow(), &expected);
+        RECT shownAt{};
+        const WhileModal choose([&] {
+            const HWND popUp = FindWindowA("#32768", nullptr);
+            if (!popUp || !IsWindowVisible(popUp))
+                return false;
+            GetWindowRect(popUp, &shownAt);
+            // The fourth item: "&Clear" after Lock, Show Answer and the separator.
+            for (const WPARAM k : {VK_DOWN, VK_DOWN, VK_DOWN})
+                PostMessageA(mainWindow(), WM_KEYDOWN, k, 1);
+            PostMessageA(mainWindow(), WM_KEYDOWN, VK_RETURN, 1);
+            return true;
+        });
+        const BoardCell first = active();
+        mouse(WM_LBUTTONDOWN, other);
+        key('3');
+        mouse(WM_LBUTTONDOWN, first);
+        mouse(WM_RBUTTONDOWN, other); // activates it, then pops up
+        pumpWaitingMessages();        // the chosen command
+        EXPECT_EQ(shell.app.activePos, other.pos);
+        EXPECT_EQ(active().value, EmptyValue);
+        EXPECT_TRUE(checked(cellMenu(), IDM_CLEAR));
+        EXPECT_EQ(shownAt.left, expected.x);
+        EXPECT_EQ(shownAt.top, expected.y);
+    });
+}
+
+TEST_F(PlayTest, MenuHighlightsShowTheirHelpLineUntilTheMenuCloses)
+{
+    play([&] {
+        const HMENU menuBar = GetMenu(mainWindow());
+        const HMENU game = GetSubMenu(menuBar, 0);
+        SendMessageA(mainWindow(), WM_MENUSELECT, MAKEWPARAM(IDM_FILL_AGAIN, MF_HILITE),
+                     reinterpret_cast<LPARAM>(game));
+        EXPECT_EQ(statusText(statusBar()), "Create a new puzzle based on current table");
+        SendMessageA(mainWindow(), WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP | MF_HILITE),
+                     reinterpret_cast<LPARAM>(menuBar));
+        EXPECT_EQ(statusText(statusBar()), "");
+        SendMessageA(mainWindow(), WM_MENUSELECT, MAKEWPARAM(IDM_NEW, MF_HILITE),
+                     reinterpret_cast<LPARAM>(game));
+        SendMessageA(mainWindow(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        EXPECT_EQ(statusText(statusBar()), "");
+        RECT client{};
+        GetClientRect(mainWindow(), &client);
+        SendMessageA(mainWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+        EXPECT_EQ(statusText(statusBar()), "Ready");
+    });
+}
+
+TEST_F(PlayTest, RegenerateStartsAFreshRunOnTheRealDialogAndStopEndsIt)
+{
+    int regenerateAt = 0, stopAt = 0;
+    IdleDialog afterStop;
+    RECT clientBefore{}, clientAfter{};
+    play([&] {
+        GetClientRect(mainWindow(), &clientBefore);
+        afterStop = watchSlowRuns(2, [&](HWND dialog, int run, int position) {
+            if (run == 1 && !regenerateAt) {
+                regenerateAt = position;
+                postClick(dialog, IDOK); // reads "&Regenerate" now
+            } else if (run == 2 && !stopAt) {
+                stopAt = position;
+                postClick(dialog, IDCANCEL); // reads "&Stop" now
+            }
+        });
+        GetClientRect(mainWindow(), &clientAfter);
+    });
+    EXPECT_THAT(ranges, ElementsAre(625, 625));
+    EXPECT_GE(clock.readings, 3); // a seed for the first puzzle and for each run
+    EXPECT_GT(regenerateAt, 0);
+    EXPECT_GT(stopAt, 0);
+    EXPECT_EQ(afterStop.okText, "OK");
+    EXPECT_EQ(afterStop.cancelText, "Cancel");
+    EXPECT_EQ(afterStop.progress, 0);
+    EXPECT_TRUE(afterStop.settingsEnabled);
+    EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter)); // the old board stays
+}
+
+TEST_F(PlayTest, RunThatTakesTooLongRegeneratesByItselfUntilStopped)
+{
+    IdleDialog afterStop;
+    play([&] {
+        clock.step = 1000; // a second passes at every reading
+        afterStop = watchSlowRuns(3, [&](HWND dialog, int run, int) {
+            if (run == 3)
+                postClick(dialog, IDCANCEL);
+        });
+    });
+    EXPECT_THAT(ranges, ElementsAre(625, 625, 625));
+    EXPECT_EQ(afterStop.okText, "OK");
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,209 @@
+// The small services: the registry key, the module's strings and help text, the key state, the
+// common file dialogs and message boxes.
+#include "Win32TestSupport.h"
+
+#include "frontend/win32/Win32CommonDialogs.h"
+#include "frontend/win32/Win32Resources.h"
+#include "frontend/win32/Win32Settings.h"
+#include "frontend/win32/Win32SystemState.h"
+#include "resources/ResourceIds.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+HKEY openKey()
+{
+    HKEY key = nullptr;
+    RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kelvar", 0, KEY_READ | KEY_WRITE, &key);
+    return key;
+}
+
+using SettingsTest = Win32Test;
+
+TEST_F(SettingsTest, MissingKeyCannotBeReadUntilItIsCreated)
+{
+    Win32Settings settings;
+    EXPECT_EQ(settings.openForReading(), nullptr);
+    EXPECT_NE(settings.createForWriting(), nullptr);
+    EXPECT_NE(settings.openForReading(), nullptr);
+}
+
+TEST_F(SettingsTest, WritesDwords)
+{
+    Win32Settings settings;
+    settings.createForWriting()->setDword("Row Count", 25);
+    const HKEY key = openKey();
+    ASSERT_NE(key, nullptr);
+    DWORD type = 0, data = 0, size = sizeof data;
+    EXPECT_EQ(RegQueryValueExA(key, "Row Count", nullptr, &type, reinterpret_cast<BYTE*>(&data), &size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(data, 25u);
+}
+
+struct StoredValue {
+    const char* label;
+    const char* name;
+    DWORD type;
+    std::vector<BYTE> data;
+    bool readable;
+    std::array<std::uint8_t, 4> buffer; // as it is after the query, starting from 0xEE in each byte
+};
+
+class StoredValues : public Win32Test, public testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValues, QueryCopiesAnyTypeThatFitsFourBytes)
+{
+    const StoredValue& value = GetParam();
+    Win32Settings settings;
+    settings.createForWriting();
+    const HKEY key = openKey();
+    ASSERT_NE(key, nullptr);
+    RegSetValueExA(key, "Ratio", 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
+    RegCloseKey(key);
+
+    std::array<std::uint8_t, 4> buffer;
+    buffer.fill(0xEE);
+    EXPECT_EQ(settings.openForReading()->queryValue(value.name, buffer), value.readable);
+    if (value.readable) {
+        EXPECT_EQ(buffer, value.buffer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, StoredValues,
+    testing::Values(StoredValue{"Dword", "Ratio", REG_DWORD, {80, 0, 0, 0}, true, {80, 0, 0, 0}},
+                    StoredValue{"OneCharacterString", "Ratio", REG_SZ, {'1', 0}, true, {'1', 0, 0xEE, 0xEE}},
+                    StoredValue{"OneByte", "Ratio", REG_BINARY, {7}, true, {7, 0xEE, 0xEE, 0xEE}},
+                    StoredValue{"FiveBytes", "Ratio", REG_BINARY, {1, 2, 3, 4, 5}, false, {}},
+                    StoredValue{"OtherName", "Missing", REG_DWORD, {1, 0, 0, 0}, false, {}}),
+    [](const testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.label); });
+
+using ResourcesTest = Win32Test;
+
+TEST_F(ResourcesTest, StringsComeFromTheTableCutToTheirRoom)
+{
+    Win32Resources resources(handles);
+    EXPECT_EQ(resources.loadString(IDM_FILL_AGAIN, 255), "Create a new puzzle based on current table");
+    EXPECT_EQ(resources.loadString(IDM_LOCK, 4), "Lock");
+    EXPECT_EQ(resources.loadString(61536, 255), ""); // the system menu's Close has no line
+}
+
+TEST_F(ResourcesTest, HelpTextIsTheWholeRtfDocument)
+{
+    Win32Resources resources(handles);
+    const std::span<const char> help = resources.helpText();
+    const std::string text(help.begin(), help.end());
+    EXPECT_THAT(text, StartsWith("{\\rtf1"));
+    EXPECT_THAT(text, EndsWith("}\r\n"));
+}
+
+using KeyStateTest = Win32Test;
+
+TEST_F(KeyStateTest, KeyIsDownWhileItsHighBitIsSet)
+{
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = 0x80;
+    keys[VK_CONTROL] = 0x01; // toggled, not held
+    SetKeyboardState(keys);
+    Win32KeyState state;
+    EXPECT_TRUE(state.isKeyDown(VK_SHIFT));
+    EXPECT_FALSE(state.isKeyDown(VK_CONTROL));
+    SetKeyboardState(saved);
+}
+
+// The common dialogs over a hidden main window of the program's class.
+class CommonDialogsTest : public RecordedMainWindow {
+protected:
+    static constexpr std::array<FileFilter, 2> filters{
+        {{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}};
+
+    // Types name into the file dialog titled title and confirms it.
+    WhileModal typeFileName(const std::string& title, const std::string& name)
+    {
+        return WhileModal([=, this] {
+            const HWND dialog = findThreadWindow(title);
+            if (!dialog)
+                return false;
+            owner = GetWindow(dialog, GW_OWNER);
+            SetDlgItemTextA(dialog, 0x47c, name.c_str()); // the file name box of either layout
+            SetDlgItemTextA(dialog, 0x480, name.c_str());
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return true;
+        });
+    }
+
+    Win32FileDialogs fileDialogs{handles};
+    HWND owner = nullptr;
+};
+
+std::string temporaryFolder()
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    return folder;
+}
+
+TEST_F(CommonDialogsTest, SaveDialogAddsTheDefaultExtension)
+{
+    const std::string folder = temporaryFolder();
+    const auto typed = typeFileName("Save Template As", folder + "kelvar-save-test");
+    const std::optional<std::string> path = fileDialogs.askSavePath(
+        {"Save Template As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"});
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, folder + "kelvar-save-test.txt");
+    EXPECT_EQ(owner, handles.mainWindow);
+}
+
+TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
+{
+    const std::string file = temporaryFolder() + "kelvar-open-test.txt";
+    CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const FileDialogRequest request{"Choose Template", filters, PathMustExist | FileMustExist, "txt"};
+    {
+        const auto typed = typeFileName("Choose Template", file);
+        EXPECT_EQ(fileDialogs.askOpenPath(request), file);
+    }
+    DeleteFileA(file.c_str());
+
+    const WhileModal cancel([] {
+        const HWND dialog = findThreadWindow("Choose Template");
+        if (dialog)
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return dialog != nullptr;
+    });
+    EXPECT_EQ(fileDialogs.askOpenPath(request), std::nullopt);
+}
+
+TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
+{
+    Win32MessageBoxes boxes(handles);
+    std::string text;
+    const WhileModal read([&] {
+        const HWND box = findThreadWindow("Error");
+        if (!box)
+            return false;
+        owner = GetWindow(box, GW_OWNER);
+        text = windowText(GetDlgItem(box, 0xFFFF));
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    });
+    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error);
+    EXPECT_EQ(text, "Unable to load riched32.dll!");
+    EXPECT_EQ(owner, handles.mainWindow);
+}
+
+} // namespace
+} // namespace kelvar
