@@ -1,10 +1,37 @@
 // The Cell menu's commands.
 #include "CellCommands.h"
 
+#include "board/ActiveCell.h"
+#include "board/BoardSetup.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellOperations.h"
 #include "shell/ShellState.h"
 
 namespace kelvar {
 
-void runCellCommand(ShellState&, CommandId) {}
+void runCellCommand(ShellState& shell, CommandId id)
+{
+    switch (id) {
+    case IDM_SHOW_CELL:
+        showCellAnswer(shell);
+        return;
+    case IDM_SHOW_HORIZONTAL:
+        showFieldAnswer(shell, FieldAxis::Horizontal);
+        return;
+    case IDM_SHOW_VERTICAL:
+        showFieldAnswer(shell, FieldAxis::Vertical);
+        return;
+    default:
+        break;
+    }
+    const std::optional<BoardCell> cell = activeDigitCell(shell.app);
+    if (!cell)
+        return;
+    // The values are not refused on a locked cell here: the menu greys them, and no key sends them.
+    if (id == IDM_LOCK)
+        toggleCellLock(shell.app, *cell, true);
+    else if (id >= IDM_VALUE_1 && id <= IDM_CLEAR)
+        setCellValue(shell.app, *cell, static_cast<std::uint8_t>(id - IDM_LOCK), true);
+}
 
 } // namespace kelvar

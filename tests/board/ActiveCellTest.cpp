@@ -174,5 +174,42 @@ TEST_F(ActiveCellTest, LockingAnotherCellLeavesTheMenuAlone)
     EXPECT_EQ(invalidated(), (std::vector<Rect>{{50, 50, 75, 75}}));
 }
 
+TEST_F(ActiveCellTest, LockOperationsWithoutRepaintChangeOnlyTheFlags)
+{
+    activateCell(state, cell(1, 1), true);
+    enter(1, 1, 3);
+    platform.window.invalidations.clear();
+    platform.menu.items.clear();
+    const BoardCell before = cell(1, 1);
+
+    lockCell(state, cell(1, 1), false);
+    EXPECT_EQ(cell(1, 1).flags, CellActive | CellLocked);
+    toggleCellLock(state, cell(1, 1), false);
+    EXPECT_EQ(cell(1, 1).flags, CellActive);
+    toggleCellLock(state, cell(1, 1), false);
+    EXPECT_EQ(cell(1, 1).flags, CellActive | CellLocked);
+    unlockCell(state, cell(1, 1), false);
+    EXPECT_EQ(cell(1, 1).flags, CellActive);
+    lockCell(state, cell(1, 1), false);
+
+    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, before.digitImages.digitStrip) << "not refreshed";
+    EXPECT_EQ(cell(1, 1).digitImages.background, before.digitImages.background) << "not refreshed";
+    EXPECT_TRUE(platform.window.invalidations.empty());
+    EXPECT_TRUE(platform.menu.items.empty());
+}
+
+TEST_F(ActiveCellTest, AValueSetOnALockedCellKeepsTheLock)
+{
+    activateCell(state, cell(1, 1), true);
+    enter(1, 1, 3);
+    lockCell(state, cell(1, 1), true);
+    enter(1, 1, 7);
+    EXPECT_EQ(cell(1, 1).flags, CellActive | CellLocked);
+    EXPECT_EQ(cell(1, 1).value, 7);
+    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, LockedActiveDigits);
+    EXPECT_EQ(item(LockCommand), (MenuItemState{true, false}));
+    EXPECT_EQ(item(valueCommand(7)), (MenuItemState{true, true}));
+}
+
 } // namespace
 } // namespace kelvar

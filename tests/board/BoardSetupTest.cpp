@@ -245,5 +245,32 @@ TEST(FillAgain, KeepsThePatternAndStartsAFreshBoard)
     ASSERT_NE(state.currentLayout, nullptr);
 }
 
+TEST(FillAgain, ContinuesTheRandomSequenceWithoutReseeding)
+{
+    RecordingPlatform platform;
+    AppState& state = platform.state;
+    state.random.seed(11);
+    state.currentLayout = std::make_unique<LayoutGrid>(layoutFromPattern(3, 4, "X00X" "X000" "XX00"));
+    buildBoard(state, buildSolution(*state.currentLayout, state.random));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        RandomSource expectedRandom = state.random;
+        const SolutionGrid expected = buildSolution(*state.currentLayout, expectedRandom);
+        fillAgain(state);
+        const Board& board = *state.currentBoard;
+        for (std::int16_t r = 0; r < board.rowCount; ++r) {
+            for (std::int16_t c = 0; c < board.columnCount; ++c) {
+                if (board.kindAt(CellPos{r, c}) == DigitCell) {
+                    EXPECT_EQ(board.getCell(CellPos{r, c}).answer, expected.cellAt(r, c).digit) << r << ", " << c;
+                }
+            }
+        }
+        // Equal states give equal draws from here on; a reseed would part them.
+        for (int draw = 0; draw < 4; ++draw)
+            EXPECT_EQ(state.random.next(), expectedRandom.next());
+    }
+}
+
 } // namespace
 } // namespace kelvar

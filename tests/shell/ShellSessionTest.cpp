@@ -1,0 +1,400 @@
+// A long random session of the whole program over the fakes, inside its message loop: keys with
+// and without Shift and Ctrl, the mouse and the wheel anywhere, the commands a player could choose
+// at that moment, new puzzles through the dialog, Fill Again, templates, the switches. The rules of
+// play are checked after every event.
+#include "TestFolder.h"
+#include "tests/shell/PlayingShell.h"
+
+#include "platform/VirtualKeys.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/Startup.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace kelvar {
+namespace {
+
+constexpr std::uint32_t SessionSeed = 20240610;
+constexpr int EventCount = 20000;
+// A dialog's run pumps a few dozen times on the small boards of the session.
+constexpr int RunawayPumps = 5000;
+
+const VirtualKey PlayKeys[] = {
+    KeyReturn, KeyShift, KeyControl, KeyPageUp, KeyPageDown, KeyLeft,        KeyUp,
+    KeyRight,  KeyDown,  KeySpace,   KeyApps,   KeyMultiply, KeyAdd,         KeySubtract,
+    Key0,      Key0 + 1, Key0 + 5,   Key0 + 9,  KeyNumPad0,  KeyNumPad0 + 3, KeyNumPad0 + 9,
+};
+
+// Commands of the menu bar beside the Cell menu's; Exit ends the session instead.
+const CommandId MenuBarCommands[] = {
+    IDM_NEW,
+    IDM_OPEN,
+    IDM_SAVE,
+    IDM_SAVE_AS,
+    IDM_NEW_FROM_TEMPLATE,
+    IDM_SAVE_TEMPLATE,
+    IDM_FILL_AGAIN,
+    IDM_ABOUT,
+    IDM_MOUSE_AND_KEYBOARD,
+    IDM_TRACK_MOUSE,
+    IDM_AUTO_LOCK,
+};
+
+const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
+                        1,       24,          25,       1000000, INT_MAX - 1, INT_MAX};
+
+bool replacesBoard(CommandId id)
+{
+    return id == IDM_NEW || id == IDM_NEW_FROM_TEMPLATE || id == IDM_FILL_AGAIN;
+}
+
+class ShellSession {
+public:
+    // What the session went through, so that a dull one shows.
+    struct Reached {
+        int locks = 0;      // events after which some cell was locked
+        int errorMarks = 0; // events after which some clue was marked
+        int hoverMoves = 0; // moves that changed the active cell
+        int newPuzzles = 0; // New dialogs that ended with OK
+        int boardsReplaced = 0;
+        int popUpChoices = 0;
+        int templateRefusals = 0;
+    } reached;
+
+    explicit ShellSession(PlayingShell& playing) : playing(playing), rng(SessionSeed)
+    {
+        ShellFakes& fakes = playing.fakes;
+        fakes.cellMenu.onPopUp = [this] { choiceFromPopUp = pickCellItem(); };
+        fakes.dialogs.onPump = [](RecordingDialogControls& controls) {
+            if (controls.pumps == RunawayPumps) {
+                ADD_FAILURE() << "a generation run that does not end";
+                controls.sendCommand(CancelButton);
+            }
+        };
+        // The first puzzle comes from the settings already stored.
+        fakes.settings.key = smallBoardSettings(6, 7);
+        fakes.clock.now = 4711;
+        fakes.clock.step = 3;
+        templatePath = folder.path("session.txt");
+        garbagePath = folder.path("garbage.txt");
+        TestFolder::write(garbagePath, "not a template\n");
+    }
+
+    void step(int index)
+    {
+        const unsigned kind = pick(100);
+        if (kind < 33)
+            play(index, [this] { pressKey(); });
+        else if (kind < 53)
+            play(index, [this] { moveMouse(); });
+        else if (kind < 63)
+            play(index, [this] { click(true); });
+        else if (kind < 68)
+            play(index, [this] { click(false); });
+        else if (kind < 78)
+            play(index, [this] { turnWheel(); });
+        else if (kind < 96)
+            play(index, [this] { chooseCommand(); });
+        else if (kind < 98)
+            play(index, [this] { pressAccelerator(); });
+        else
+            play(index, [this] { switchApplication(); });
+        // The item chosen from a popped-up menu arrives as a command of its own.
+        if (const std::optional<CommandId> chosen = std::exchange(choiceFromPopUp, std::nullopt)) {
+            ++reached.popUpChoices;
+            play(index, [this, chosen] { sendCommand(*chosen, "from the pop-up"); });
+        }
+    }
+
+private:
+    unsigned pick(unsigned n) { return static_cast<unsigned>(rng() % n); }
+    bool chance(unsigned inN) { return pick(inN) == 0; }
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(pick(static_cast<unsigned>(high - low + 1)));
+    }
+
+    std::vector<BoardCell> cells() const
+    {
+        std::vector<BoardCell> all;
+        if (const Board* board = playing.shell.app.currentBoard.get())
+            for (const auto& row : board->cellRows)
+                all.insert(all.end(), row.begin(), row.end());
+        return all;
+    }
+
+    // On and near the board mostly; now and then anywhere at all.
+    int coordinate(std::int32_t extent)
+    {
+        switch (pick(10)) {
+        case 0:
+            return Extremes[pick(std::size(Extremes))];
+        case 1:
+            return static_cast<int>(rng());
+        default:
+            return between(-20, extent + 20);
+        }
+    }
+    Point point()
+    {
+        const Rect& board = playing.shell.app.currentBoard->boardRect;
+        return {coordinate(board.right), coordinate(board.bottom)};
+    }
+
+    void pressKey()
+    {
+        const VirtualKey key =
+            chance(8) ? static_cast<VirtualKey>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
+        std::set<VirtualKey>& held = playing.fakes.keys.down;
+        held.clear();
+        if (key == KeyShift || chance(4))
+            held.insert(KeyShift);
+        if (key == KeyControl || chance(5))
+            held.insert(KeyControl);
+        lastEvent = "key " + std::to_string(key) + (held.contains(KeyShift) ? " shift" : "") +
+                    (held.contains(KeyControl) ? " ctrl" : "");
+        keyOrWheel = true;
+        onKeyDown(playing.shell, key);
+        held.clear();
+    }
+
+    // F5, F6 and Ctrl+N never reach the key handler: the accelerators make commands of them,
+    // after the Ctrl key-down that begins Ctrl+N has.
+    void pressAccelerator()
+    {
+        switch (pick(3)) {
+        case 0:
+            sendCommand(IDM_TRACK_MOUSE, "F5");
+            break;
+        case 1:
+            sendCommand(IDM_AUTO_LOCK, "F6");
+            break;
+        default:
+            playing.fakes.keys.down = {KeyControl};
+            onKeyDown(playing.shell, KeyControl);
+            playing.fakes.keys.down.clear();
+            sendCommand(IDM_NEW, "Ctrl+N");
+            break;
+        }
+    }
+
+    void moveMouse()
+    {
+        const Point at = point();
+        const std::uint32_t keyState = pick(32); // the Shift and Ctrl bits among the buttons'
+        lastEvent = "move to " + std::to_string(at.x) + ", " + std::to_string(at.y) + " keys " +
+                    std::to_string(keyState);
+        const CellPos activeBefore = playing.shell.app.activePos;
+        onMouseMove(playing.shell, at.x, at.y, keyState);
+        reached.hoverMoves += playing.shell.app.activePos != activeBefore;
+    }
+
+    void click(bool left)
+    {
+        const Point at = point();
+        lastEvent = std::string(left ? "left" : "right") + " click at " + std::to_string(at.x) + ", " +
+                    std::to_string(at.y);
+        if (left)
+            onLeftButtonDown(playing.shell, at.x, at.y);
+        else
+            onRightButtonDown(playing.shell, at.x, at.y);
+    }
+
+    void turnWheel()
+    {
+        const int deltas[] = {120, -120, 240, -360, 60, -60, 119, -119, 0, 1200, INT_MIN, INT_MAX};
+        const int delta = chance(4) ? static_cast<int>(rng()) : deltas[pick(std::size(deltas))];
+        lastEvent = "wheel " + std::to_string(delta);
+        keyOrWheel = true;
+        EXPECT_EQ(onMouseWheel(playing.shell, delta), 0);
+    }
+
+    void switchApplication()
+    {
+        const bool active = !(playing.shell.app.appFlags & AppActive);
+        lastEvent = active ? "activated" : "deactivated";
+        onActivateApp(playing.shell, active);
+    }
+
+    // An item of the Cell menu that is not greyed now; none about half the time (the menu dismissed).
+    std::optional<CommandId> pickCellItem()
+    {
+        if (chance(2))
+            return std::nullopt;
+        std::vector<CommandId> enabled;
+        for (CommandId id = IDM_LOCK; id <= IDM_SHOW_VERTICAL; ++id) {
+            const auto item = playing.fakes.cellMenu.items.find(id);
+            if (item == playing.fakes.cellMenu.items.end() || !item->second.grayed)
+                enabled.push_back(id);
+        }
+        return enabled[pick(static_cast<unsigned>(enabled.size()))];
+    }
+
+    void chooseCommand()
+    {
+        const std::optional<CommandId> id =
+            chance(4) ? MenuBarCommands[pick(std::size(MenuBarCommands))] : pickCellItem();
+        if (id)
+            sendCommand(*id, "from the menu bar");
+    }
+
+    void sendCommand(CommandId id, const std::string& how)
+    {
+        ShellFakes& fakes = playing.fakes;
+        lastEvent = "command " + std::to_string(id) + " " + how;
+        if (id == IDM_NEW)
+            planNewPuzzleDialog();
+        // The file the player picks, or Cancel.
+        const std::optional<std::string> answers[] = {templatePath, templatePath, garbagePath, std::nullopt};
+        fakes.fileDialogs.answer = answers[pick(std::size(answers))];
+        const std::size_t runs = fakes.dialogs.runs.size();
+        const std::size_t refusals = fakes.messageBoxes.shown.size();
+        onCommand(playing.shell, id);
+        boardReplaced = replacesBoard(id);
+        reached.newPuzzles +=
+            id == IDM_NEW && fakes.dialogs.runs.size() > runs && fakes.dialogs.runs.back().result == DialogOk;
+        reached.templateRefusals += fakes.messageBoxes.shown.size() > refusals;
+    }
+
+    // Small settings, so that every run ends after a few dozen reports; the player ends the dialog
+    // with OK mostly, or cancels, closes it, stops or regenerates a run, or takes a template.
+    void planNewPuzzleDialog()
+    {
+        DialogScript script;
+        const int minField = between(2, 4);
+        const std::pair<ControlId, int> settings[] = {{IDC_RATIO, between(30, 75)},
+                                                      {IDC_MIN_FIELD_SIZE, minField},
+                                                      {IDC_MAX_FIELD_SIZE, between(minField + 2, 9)},
+                                                      {IDC_ROW_COUNT, between(2, 9)},
+                                                      {IDC_COLUMN_COUNT, between(2, 9)}};
+        for (const auto& [trackbar, value] : settings)
+            script.idle.push_back(DialogStep::drag(trackbar, value));
+        if (chance(3))
+            script.idle.push_back(DialogStep::click(IDC_NO_LAKES));
+        switch (pick(10)) {
+        case 0:
+            script.idle.push_back(DialogStep::press(CancelButton));
+            break;
+        case 1:
+            script.idle.push_back(DialogStep::close());
+            break;
+        case 2: // Stop during the run, then Cancel: the stopped run's layout stays current
+            script.idle.push_back(DialogStep::press(OkButton));
+            script.atPump[between(1, 4)] = {DialogStep::press(CancelButton)};
+            script.idle.push_back(DialogStep::press(CancelButton));
+            break;
+        case 3:
+            script.idle.push_back(DialogStep::press(OkButton));
+            script.atPump[between(1, 4)] = {DialogStep::press(OkButton)};
+            break;
+        case 4:
+            script.idle.push_back(DialogStep::press(IDC_USE_TEMPLATE));
+            script.idle.push_back(DialogStep::press(CancelButton));
+            break;
+        default:
+            script.idle.push_back(DialogStep::press(OkButton));
+            break;
+        }
+        playing.fakes.clock.now = static_cast<std::uint32_t>(rng());
+        playing.fakes.dialogs.scripts.push_back(std::move(script));
+    }
+
+    template <typename Event> void play(int index, Event event)
+    {
+        const std::vector<BoardCell> before = cells();
+        playing.fakes.window.invalidations.clear();
+        playing.fakes.window.clientInvalidations.clear();
+        boardReplaced = false;
+        keyOrWheel = false;
+        lastEvent.clear();
+        event();
+        expectRulesHold(index, before);
+        tally();
+    }
+
+    void tally()
+    {
+        bool locked = false;
+        bool marked = false;
+        for (const BoardCell& cell : cells()) {
+            locked = locked || (cell.flags & CellLocked);
+            marked = marked || (cell.flags & (HorzError | VertError));
+        }
+        reached.locks += locked;
+        reached.errorMarks += marked;
+        reached.boardsReplaced += boardReplaced;
+    }
+
+    void expectRulesHold(int index, const std::vector<BoardCell>& before)
+    {
+        SCOPED_TRACE("event " + std::to_string(index) + ": " + lastEvent);
+        EXPECT_EQ(playRuleBreaks(playing.shell, playing.fakes.cellMenu), std::vector<std::string>{});
+        if (boardReplaced) {
+            EXPECT_FALSE(playing.fakes.window.clientInvalidations.empty())
+                << "a new board not repainted whole";
+            return;
+        }
+        const std::vector<BoardCell> after = cells();
+        ASSERT_EQ(after.size(), before.size());
+        const Board& board = *playing.shell.app.currentBoard;
+        const std::vector<Rect> repainted = playing.invalidated();
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const BoardCell& was = before[i];
+            const BoardCell& is = after[i];
+            if (keyOrWheel && (was.flags & CellLocked)) {
+                EXPECT_EQ(is.value, was.value) << "a locked cell changed by a key or the wheel";
+            }
+            if (sameImages(was, is))
+                continue;
+            const Rect rect{is.x, is.y, is.x + board.cellWidth, is.y + board.cellHeight};
+            EXPECT_NE(std::find(repainted.begin(), repainted.end(), rect), repainted.end())
+                << "a cell drawn anew without a repaint at " << is.pos.row << ", " << is.pos.column;
+        }
+    }
+
+    PlayingShell& playing;
+    std::mt19937 rng;
+    TestFolder folder;
+    std::string templatePath;
+    std::string garbagePath;
+    std::optional<CommandId> choiceFromPopUp;
+    std::string lastEvent;
+    bool boardReplaced = false;
+    bool keyOrWheel = false;
+};
+
+TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
+{
+    PlayingShell playing;
+    ShellSession session(playing);
+    playing.fakes.program.whileRunning = [&] {
+        for (int i = 0; i < EventCount && !testing::Test::HasFailure(); ++i)
+            session.step(i);
+    };
+
+    EXPECT_EQ(runProgram(playing.shell), 0);
+
+    const AppFlags flags = playing.shell.app.appFlags;
+    EXPECT_EQ(playing.fakes.settings.dword("Track Mouse"), (flags & TrackMouse) ? 1u : 0u);
+    EXPECT_EQ(playing.fakes.settings.dword("Auto Lock"), (flags & AutoLock) ? 1u : 0u);
+    const ShellSession::Reached& reached = session.reached;
+    EXPECT_GT(reached.locks, EventCount / 10);
+    EXPECT_GT(reached.errorMarks, EventCount / 10);
+    EXPECT_GT(reached.hoverMoves, 10);
+    EXPECT_GT(reached.newPuzzles, 10);
+    EXPECT_GT(reached.boardsReplaced, 10);
+    EXPECT_GT(reached.popUpChoices, 10);
+    EXPECT_GT(reached.templateRefusals, 0);
+}
+
+} // namespace
+} // namespace kelvar
