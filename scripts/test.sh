@@ -51,3 +51,6 @@ ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
 
 step "Win32 front end under Wine on Xvfb"
 ctest --test-dir "$build/windows" -L win32 --output-on-failure -j "$jobs"
+
+step "Kelvar.exe played from outside under Wine on Xvfb"
+ctest --test-dir "$build/windows" -L e2e --output-on-failure
