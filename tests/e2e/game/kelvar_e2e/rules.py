@@ -113,8 +113,13 @@ class Play:
         self.active = pos
 
     def set_value(self, value):
-        """A value typed, chosen or revealed for the active cell (None clears it)."""
+        """A value chosen from the Cell menu or revealed for the active cell (None clears it)."""
         self.values[self.active] = value
+
+    def type_value(self, value):
+        """A value key: a locked cell ignores it."""
+        if self.active not in self.locked:
+            self.set_value(value)
 
     def move(self, column_step, row_step, shift=False, ctrl=False):
         """An arrow key: wraps within the row or column, skipping clue and block cells."""
@@ -134,7 +139,10 @@ class Play:
         self.select((r, c))
 
     def step_value(self, steps):
-        """Page Up (+1), Page Down (-1) and the wheel: 1 to 9, then empty, round in a cycle of ten."""
+        """Page Up (+1), Page Down (-1) and the wheel: 1 to 9, then empty, round in a cycle of ten. A
+        locked cell ignores them."""
+        if self.active in self.locked:
+            return
         value = (self.values[self.active] or 10) - 1 + steps
         self.set_value(None if value % 10 == 9 else value % 10 + 1)
 
@@ -146,8 +154,15 @@ class Play:
         else:
             self.select(pos)
 
-    def hover(self, pos):
-        if self.track_mouse and self.is_digit(pos):
+    def hover(self, pos, shift=False, ctrl=False):
+        """The pointer moved onto the cell: Shift locks it, Ctrl unlocks it, Track Mouse selects it."""
+        if not self.is_digit(pos):
+            return
+        if shift:
+            self.lock(pos)
+        elif ctrl:
+            self.unlock(pos)
+        if self.track_mouse:
             self.select(pos)
 
     def differences(self, view):

@@ -130,7 +130,7 @@ def cancel_at_start(session):
         wait_until(lambda: progress_filled(session, dialog)[0], DIALOG_SECONDS, "progress in the first run")
         _, _, empty = progress_filled(session, dialog)
         no_main_window()
-        session.save_screen(f"{session.steps:02d}-running", dialog)
+        session.save_screen("running", dialog)
     with session.step("Stop ends the run and leaves the dialog open"):
         display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
         wait_until(lambda: progress_filled(session, dialog) == (False, empty, empty), DIALOG_SECONDS,
@@ -139,7 +139,7 @@ def cancel_at_start(session):
         check(session.run.exit_code() is None, f"the program ended with {session.run.exit_code()}")
         check(display.windows(NEW_PUZZLE) == [dialog], "the dialog closed")
         no_main_window()
-        session.save_screen(f"{session.steps:02d}-stopped", dialog)
+        session.save_screen("stopped", dialog)
     with session.step("Cancel ends the program with -1 before any window shows"):
         display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
         code = session.wait_exit()
@@ -164,7 +164,7 @@ def new_puzzle_dialog(session):
     with session.step("Ctrl+N opens the New-puzzle dialog"):
         dialog = open_dialog()
         display.stable_image(dialog)
-        session.save_screen(f"{session.steps:02d}-new-puzzle-dialog", dialog)
+        session.save_screen("new-puzzle-dialog", dialog)
     with session.step("Escape cancels it and the puzzle stays"):
         display.key("Escape")
         display.wait_no_window(NEW_PUZZLE)
@@ -203,7 +203,7 @@ def help_and_about(session):
 
         with session.step(f'"{title}" opens and Escape leaves it open'):
             dialog = open_dialog()
-            session.save_screen(f"{session.steps:02d}-{title.lower().replace(' ', '-')}", dialog)
+            session.save_screen(title, dialog)
             display.key("Escape")
             time.sleep(0.5)
             check(display.windows(title) == [dialog], "Escape closed it")
@@ -274,7 +274,7 @@ def templates(session):
         choose_file(session, CHOOSE_TEMPLATE, refused)
         error = display.wait_window(ERROR)
         display.stable_image(error)
-        session.save_screen(f"{session.steps:02d}-error", error)
+        session.save_screen("error", error)
         display.key("Return")
         display.wait_no_window(ERROR)
         game.wait(lambda view: [] if view.cells == before.cells else ["the board changed"], "the same puzzle")

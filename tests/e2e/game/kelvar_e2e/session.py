@@ -29,6 +29,7 @@ class Session:
         self.run = None
         self.steps = 0
         self.starts = 0
+        self.shots = 0
 
     @contextlib.contextmanager
     def step(self, name):
@@ -41,7 +42,9 @@ class Session:
             raise ScenarioFailure(f"step {label} ({name}): {e}; screenshot {path}") from e
 
     def save_screen(self, name, window=None):
-        path = os.path.join(self.work_dir, f"{name}.png")
+        """A screenshot of the screen, or of one window, numbered in the order they were taken."""
+        self.shots += 1
+        path = os.path.join(self.work_dir, f"{self.shots:03d}-{_slug(name)}.png")
         try:
             image = self.display.window_image(window)[0] if window else self.display.screenshot()
             write_png(path, image)
@@ -131,7 +134,7 @@ class GameWindow:
         return self.wait(play.differences, what)
 
     def record(self, name):
-        self.session.save_screen(f"{self.session.steps:02d}-{_slug(name)}", self.window)
+        self.session.save_screen(name, self.window)
 
     def point(self, pos, dx=CELL // 2, dy=CELL // 2):
         """The screen point of a pixel of a cell, by default its centre."""
@@ -143,6 +146,16 @@ class GameWindow:
 
     def hover(self, pos):
         self.display.move_pointer(*self.point(pos))
+
+    def cell_kind_at(self, point):
+        """The kind of the cell under a screen point, or None off the board."""
+        column = (point[0] - self.geometry.x - self.view.origin[0]) // CELL
+        row = (point[1] - self.geometry.y - self.view.origin[1]) // CELL
+        inside = 0 <= row < self.view.rows and 0 <= column < self.view.columns
+        return self.view.cell((row, column)).kind if inside else None
+
+    def park_pointer_on_status_bar(self):
+        self.display.move_pointer(self.geometry.x + 5, self.geometry.y + self.view.origin[1] + self.view.size()[1] + 5)
 
     def fit_problems(self, background=(255, 255, 255)):
         """The board should fill the client area above the status bar: no window background beside or

@@ -103,7 +103,9 @@ class Display:
         found = []
         for window in (int(w) for w in out.split()) if code == 0 else []:
             info = _run(["xwininfo", "-id", str(window)])[1]
-            if re.search(rb"Override Redirect State:\s+yes", info):
+            corner = re.search(rb"Absolute upper-left X:\s+(-?\d+)", info)
+            # The window manager keeps a window of its own off the screen.
+            if re.search(rb"Override Redirect State:\s+yes", info) and corner and int(corner.group(1)) >= 0:
                 found.append(window)
         return found
 
