@@ -96,17 +96,16 @@ class BoardReader:
         self.sum_strips = {False: strip(SUM_STRIP, 5, 9), True: strip(ERROR_SUM_STRIP, 5, 9)}
         self.glyph_index = {error: {glyph.data: i for i, glyph in enumerate(glyphs)}
                             for error, glyphs in self.sum_strips.items()}
-        self.digit_strips = {state: strip(number, *DIGIT_SIZE) for state, number in DIGIT_STRIPS.items()}
         # Digit and block cells have few drawings: all of them, by their pixels. An empty cell looks
         # the same locked or not; it is never locked, so the unlocked reading, made first, stays.
         self.known_cells = {self.backgrounds[BLOCK_IMAGE].data: Cell("block")}
-        for state, digits in self.digit_strips.items():
+        self.digit_drawings = []
+        for state, number in DIGIT_STRIPS.items():
+            digits = strip(number, *DIGIT_SIZE)
             for glyph in list(range(1, 10)) + [BLANK]:
                 drawing = self.backgrounds[state].paste(*DIGIT_AT, digits[glyph])
                 self.known_cells.setdefault(drawing.data, self._digit(state, glyph))
-        self.backgrounds_by_inside = {self.backgrounds[state].pixel(2, 2): [] for state in DIGIT_STRIPS}
-        for state in DIGIT_STRIPS:
-            self.backgrounds_by_inside[self.backgrounds[state].pixel(2, 2)].append(state)
+                self.digit_drawings.append((drawing, self._digit(state, glyph)))
 
     @staticmethod
     def _digit(state, glyph):
@@ -154,22 +153,11 @@ class BoardReader:
         return known
 
     def _read_shaded_digit(self, image, x, y):
-        """A digit cell whose glyph's edge shades came out rounded: its background exact, its glyph's
-        named colours exact and its shades near."""
-        for state in self.backgrounds_by_inside.get(image.pixel(x + 2, y + 2), []):
-            background = self.backgrounds[state]
-            gx, gy = DIGIT_AT
-            gw, gh = DIGIT_SIZE
-            outside_glyph = all(
-                image.row(x, y + r, CELL) == background.row(0, r, CELL) if not gy <= r < gy + gh else
-                image.row(x, y + r, gx) == background.row(0, r, gx)
-                and image.row(x + gx + gw, y + r, CELL - gx - gw) == background.row(gx + gw, r, CELL - gx - gw)
-                for r in range(CELL))
-            if not outside_glyph:
-                continue
-            for glyph in range(1, 10):
-                if _near(image, x + gx, y + gy, self.digit_strips[state][glyph]):
-                    return self._digit(state, glyph)
+        """A digit cell whose glyph's edge shades came out rounded."""
+        inside = image.pixel(x + 2, y + 2)
+        for drawing, cell in self.digit_drawings:
+            if drawing.pixel(2, 2) == inside and _near(image, x, y, drawing):
+                return cell
         return None
 
     def _read_clue(self, image, x, y):
@@ -199,11 +187,15 @@ class BoardReader:
 NOT_A_SUM = -1
 
 
-def _near(image, x, y, glyph):
-    for gy in range(glyph.height):
-        for gx in range(glyph.width):
-            wanted = glyph.pixel(gx, gy)
-            seen = image.pixel(x + gx, y + gy)
+def _near(image, x, y, drawing):
+    """Whether the image shows the drawing at (x, y): its named colours exactly, its shades within one
+    step of a palette."""
+    for dy in range(drawing.height):
+        if image.row(x, y + dy, drawing.width) == drawing.row(0, dy, drawing.width):
+            continue
+        for dx in range(drawing.width):
+            wanted = drawing.pixel(dx, dy)
+            seen = image.pixel(x + dx, y + dy)
             if wanted in NAMED_COLOURS:
                 if seen != wanted:
                     return False

@@ -5,11 +5,10 @@ answers; and a bounded random session."""
 import random
 import time
 
-from .programs import centre
 from .rules import field_of, fields, invariant_problems
 from .scenarios import NEW_PUZZLE, ABOUT, check, exit_by_menu, settings_problems, start_fresh, switch_checks
 from .session import DIALOG_SECONDS
-from .xsession import ScenarioFailure, wait_until
+from .xsession import ScenarioFailure
 
 MOVES = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 
@@ -51,19 +50,12 @@ def field_problems(view, direction, clue, cells):
 def open_cell_menu(game, action, where):
     """Opens the Cell menu as a context menu by action() and checks that it pops up at the screen
     point where; gives the menu's window."""
-    before = game.display.popups()
-    action()
-    popup = game.session.new_popup(before, "the Cell menu")
+    popup = game.display.popup_opened_by(action, "the Cell menu")
     geometry = game.display.geometry(popup)
     check(abs(geometry.x - where[0]) <= 2 and abs(geometry.y - where[1]) <= 2,
           f"the Cell menu pops up at ({geometry.x}, {geometry.y}), expected {where}")
     game.display.stable_image(popup)
     return popup
-
-
-def close_menu(game, popup, *keys):
-    game.display.key(*keys)
-    wait_until(lambda: popup not in game.display.popups(), DIALOG_SECONDS, "the menu to close")
 
 
 def scripted_game(session):
@@ -161,12 +153,12 @@ def scripted_game(session):
         popup = open_cell_menu(game, lambda: game.click(target, 3), point)
         session.save_screen("context-menu")
         play.select(target)
-        close_menu(game, popup, "s", "c")
+        display.close_popup(popup, "s", "c")
         reveal(game, play, [target], "the cell's answer chosen from the context menu")
     with session.step("the Menu key opens the Cell menu at the active cell's lower-right pixel"):
         popup = open_cell_menu(game, lambda: display.key("Menu"), game.point(target, 24, 24))
         session.save_screen("menu-key-menu")
-        close_menu(game, popup, "l")
+        display.close_popup(popup, "l")
         play.toggle_lock(target)
         expect(game, play, "locked from the context menu")
     with session.step("Show Answer, Horizontal, reveals the active cell's whole field"):
@@ -216,7 +208,7 @@ def scripted_game(session):
         play.auto_lock = False
     with session.step("Enter opens the Cell menu at the active cell's lower-right pixel"):
         popup = open_cell_menu(game, lambda: display.key("Return"), game.point(play.active, 24, 24))
-        close_menu(game, popup, "Escape")
+        display.close_popup(popup, "Escape")
     with session.step("Exit ends with code 0 and stores both switches off"):
         code = exit_by_menu(session)
         check(code == 0, f"exit code {code}")
@@ -234,7 +226,7 @@ def solve_by_answers(session):
             if index % 2:
                 popup = open_cell_menu(game, lambda: game.click(cells[0], 3), game.point(cells[0]))
                 play.select(cells[0])
-                close_menu(game, popup, "s", "h")
+                display.close_popup(popup, "s", "h")
             else:
                 game.click(cells[0])
                 play.click(cells[0])
@@ -268,39 +260,43 @@ def random_session(session, seed=20261224, events=240, checks_every=20):
         return (geometry.x + rng.randrange(geometry.width),
                 geometry.y + top + rng.randrange(geometry.height - top))
 
-    def close_menu_opened(before, timeout=DIALOG_SECONDS):
+    def escape_menu(action, required=True):
+        """Does action(), which opens the Cell menu, and closes the menu with Escape."""
         try:
-            popup = wait_until(lambda: [w for w in display.popups() if w not in before], timeout, "a menu")[0]
+            popup = display.popup_opened_by(action, "the Cell menu", DIALOG_SECONDS if required else 1)
         except ScenarioFailure:
+            if required:
+                raise
             return
-        close_menu(game, popup, "Escape")
+        display.close_popup(popup, "Escape")
 
     for number in range(1, events + 1):
         kind = rng.choices(["key", "click", "right click", "wheel", "move"], weights=[10, 3, 1, 2, 2])[0]
-        before = display.popups()
         with session.step(f"event {number}: {kind}"):
             if kind == "key":
                 key = rng.choice(SESSION_KEYS)
-                display.key(key)
                 presses[key] = presses.get(key, 0) + 1
+                if key == "Menu":
+                    escape_menu(lambda: display.key(key))
+                elif key == "Return":
+                    # The scripted game checks that Enter opens the menu; here it may only flash.
+                    escape_menu(lambda: display.key(key), required=False)
+                else:
+                    display.key(key)
                 if key == "ctrl+n":
                     display.wait_window(NEW_PUZZLE)
                     display.key("Escape")
                     display.wait_no_window(NEW_PUZZLE)
-                elif key == "Menu":
-                    close_menu_opened(before)
-                elif key == "Return":
-                    # The scripted game checks that Enter opens the menu; here it may just flash.
-                    close_menu_opened(before, timeout=1)
             elif kind == "move":
                 display.move_pointer(*client_point())
             else:
                 button = {"click": 1, "right click": 3, "wheel": rng.choice([4, 5])}[kind]
                 point = client_point()
-                display.click(*point, button)
                 # A right click opens the Cell menu on a digit cell only.
                 if button == 3 and game.cell_kind_at(point) == "digit":
-                    close_menu_opened(before)
+                    escape_menu(lambda: display.click(*point, button))
+                else:
+                    display.click(*point, button)
         if number % checks_every == 0 or number == events:
             with session.step(f"the board after {number} events"):
                 game.wait(lambda view: invariant_problems(view, first), "a consistent board")

@@ -41,6 +41,7 @@ class Program:
 
     main_title = "Kelvar"
     exit_code_cancelled = 255  # -1 as a process exit status
+    window_background = (255, 255, 255)  # what the main window shows where it draws nothing
 
     def clear_settings(self):
         raise NotImplementedError

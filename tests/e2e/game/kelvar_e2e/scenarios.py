@@ -6,7 +6,6 @@ import os
 import time
 
 from .programs import SETTINGS_NAMES, centre
-from .rules import fields, field_of, invariant_problems
 from .session import DIALOG_SECONDS, START_SECONDS
 from .xsession import ScenarioFailure, wait_until
 

@@ -53,8 +53,8 @@ class Session:
         return path
 
     def start(self, settings=None):
-        """Starts the program on a fresh settings key (with these values preset) and waits for its
-        first puzzle dialog to finish; returns its main window."""
+        """Starts the program with fresh settings (these values preset) and waits for its main
+        window, which shows once the first puzzle is made."""
         self.program.clear_settings()
         if settings:
             self.program.preset_settings(settings)
@@ -86,11 +86,6 @@ class Session:
     def finish(self):
         if self.run:
             self.run.kill()
-
-    def new_popup(self, before, what):
-        """The one menu window that opened since before (a list of popups)."""
-        found = wait_until(lambda: [w for w in self.display.popups() if w not in before], DIALOG_SECONDS, what)
-        return found[0]
 
 
 class GameWindow:
@@ -127,9 +122,6 @@ class GameWindow:
             raise ScenarioFailure(f"{e}: " + "; ".join(report[:8])) from None
         return self.view
 
-    def wait_board(self, what="the board"):
-        return self.wait(lambda view: [], what, timeout=START_SECONDS)
-
     def wait_play(self, play, what):
         return self.wait(play.differences, what)
 
@@ -155,12 +147,15 @@ class GameWindow:
         return self.view.cell((row, column)).kind if inside else None
 
     def park_pointer_on_status_bar(self):
-        self.display.move_pointer(self.geometry.x + 5, self.geometry.y + self.view.origin[1] + self.view.size()[1] + 5)
+        """Moves the pointer off the board but inside the window, where its moves reach no cell."""
+        below_board = self.view.origin[1] + self.view.size()[1]
+        self.display.move_pointer(self.geometry.x + 5, self.geometry.y + below_board + 5)
 
-    def fit_problems(self, background=(255, 255, 255)):
+    def fit_problems(self):
         """The board should fill the client area above the status bar: no window background beside or
         below it, and one status bar under it."""
         view, image = self.view, self.image
+        background = self.session.program.window_background
         width, height = view.size()
         left, top = view.origin
         problems = []
@@ -182,12 +177,10 @@ class GameWindow:
     def menu_rows(self, keys, items):
         """Opens a menu of the menu bar with its keys and gives, for each of its items, how far from
         the menu's left edge its first drawn pixel lies; closes the menu again."""
-        before = self.display.popups()
-        self.display.key(*keys)
-        popup = self.session.new_popup(before, f"the menu of {keys}")
+        popup = self.display.popup_opened_by(lambda: self.display.key(*keys), f"the menu of {keys}")
         image = self.display.stable_image(popup)
-        self.display.key("Escape", "Escape")
-        wait_until(lambda: popup not in self.display.popups(), DIALOG_SECONDS, "the menu to close")
+        # The first Escape closes the menu, the second leaves the menu bar.
+        self.display.close_popup(popup, "Escape", "Escape")
         return menu_item_starts(image, items)
 
 

@@ -109,9 +109,20 @@ class Display:
                 found.append(window)
         return found
 
+    def popup_opened_by(self, action, what, timeout=10):
+        """Does action() and gives the menu window that it opened."""
+        before = self.popups()
+        action()
+        return wait_until(lambda: [w for w in self.popups() if w not in before], timeout, what)[0]
+
+    def close_popup(self, popup, *keys, timeout=10):
+        """Presses the keys that close the menu, and waits until it has gone."""
+        self.key(*keys)
+        wait_until(lambda: popup not in self.popups(), timeout, "the menu to close")
+
     def close_box(self, window):
-        """The screen point of the close button that the window manager draws at the right of the
-        window's title bar."""
+        """The screen point of the close button that the window manager (openbox, in its default
+        theme) draws at the right end of the window's title bar."""
         frame = window
         while True:
             tree = _run(["xwininfo", "-tree", "-id", str(frame)])[1].decode(errors="replace")
