@@ -167,8 +167,7 @@ def new_puzzle_dialog(session):
     with session.step("Escape cancels it and the puzzle stays"):
         display.key("Escape")
         display.wait_no_window(NEW_PUZZLE)
-        game.wait(lambda view: [] if view.cells == first.cells else ["the board changed"], "the same puzzle")
-        check(not game.fit_problems(), "; ".join(game.fit_problems()))
+        game.wait(lambda view: changes(view, first) or game.fit_problems(), "the same puzzle, fitted")
     with session.step("OK makes a new puzzle"):
         open_dialog()
         display.key("Return")
@@ -178,7 +177,7 @@ def new_puzzle_dialog(session):
     with session.step("the Ctrl key-down of Ctrl+N unlocks the active cell"):
         play = game.play()
         display.key("5", "space")
-        play.set_value(5)
+        play.type_value(5)
         play.lock(play.active)
         game.wait_play(play, "a locked 5")
         open_dialog()
@@ -228,6 +227,14 @@ def template_bytes(rows):
     return f"{len(rows)} {len(rows[0])} 0 X\r\n\r".encode() + b"".join(row.encode() + b"\r\n\r" for row in rows)
 
 
+def file_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
 def choose_file(session, title, path):
     """Types the file's path into the file dialog with this title and confirms it."""
     session.display.wait_window(title)
@@ -245,14 +252,11 @@ def templates(session):
         display.key("alt+g", "m")
         choose_file(session, SAVE_TEMPLATE, saved)
 
-        def written():
-            return os.path.exists(saved) and open(saved, "rb").read() == template_bytes(first.pattern())
-
+        expected = template_bytes(first.pattern())
         try:
-            wait_until(written, DIALOG_SECONDS, "the template file")
+            wait_until(lambda: file_bytes(saved) == expected, DIALOG_SECONDS, "the template file")
         except ScenarioFailure:
-            content = open(saved, "rb").read() if os.path.exists(saved) else "no file"
-            raise ScenarioFailure(f"{saved} holds {content!r}, expected {template_bytes(first.pattern())!r}")
+            raise ScenarioFailure(f"{saved} holds {file_bytes(saved)!r}, expected {expected!r}") from None
 
     made = os.path.join(session.work_dir, "made.txt")
     with open(made, "wb") as f:
@@ -276,7 +280,7 @@ def templates(session):
         session.save_screen("error", error)
         display.key("Return")
         display.wait_no_window(ERROR)
-        game.wait(lambda view: [] if view.cells == before.cells else ["the board changed"], "the same puzzle")
+        game.wait(lambda view: changes(view, before), "the same puzzle")
 
     with session.step('"Use Template ..." of the New-puzzle dialog loads the saved template'):
         display.key("ctrl+n")
@@ -286,6 +290,10 @@ def templates(session):
         display.wait_no_window(NEW_PUZZLE)
         game.wait(lambda view: new_puzzle_problems(game, 10, 10) or pattern_problems(view, first.pattern()),
                   "the saved template's puzzle")
+
+
+def changes(view, before):
+    return [] if view.cells == before.cells else ["the board is not the one before"]
 
 
 def pattern_problems(view, rows):
