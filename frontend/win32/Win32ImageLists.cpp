@@ -12,7 +12,8 @@ Win32ImageList::~Win32ImageList()
 std::unique_ptr<ImageList> Win32ImageLoader::loadImageList(std::uint16_t bitmapNumber, int imageWidth,
                                                            int imageHeight, int imageCount)
 {
-    // A missing bitmap leaves the list empty; its images are then simply not drawn.
+    // A missing bitmap leaves the list empty; its images are then simply not drawn. The 8-bit list
+    // keeps the bitmaps' own colours but rounds the shades at the glyphs' edges to its palette.
     const HBITMAP bitmap = LoadBitmapA(handles_.instance, MAKEINTRESOURCEA(bitmapNumber));
     const HIMAGELIST list = ImageList_Create(imageWidth, imageHeight, ILC_COLOR8, imageCount, imageCount);
     if (bitmap) {

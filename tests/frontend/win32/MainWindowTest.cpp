@@ -213,13 +213,6 @@ TEST_F(RecordedMainWindow, WithoutTheTableKeysStayKeys)
     EXPECT_THAT(seen.messages, Contains(static_cast<UINT>(WM_KEYDOWN)));
 }
 
-std::string statusText(HWND bar)
-{
-    char text[256] = {};
-    SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 TEST_F(RecordedMainWindow, StatusBarIsAChildWithoutGripShowingItsText)
 {
     Win32StatusBar bar(handles);

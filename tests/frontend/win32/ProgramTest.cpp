@@ -18,13 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string statusText(HWND bar)
-{
-    char text[256] = {};
-    SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 UINT menuState(HMENU menu, UINT command)
 {
     return GetMenuState(menu, command, MF_BYCOMMAND);
@@ -54,53 +47,67 @@ IdleDialog readIdleDialog(HWND dialog)
                 IsWindowEnabled(GetDlgItem(dialog, IDC_NO_LAKES))};
 }
 
-TEST_F(ProgramTest, FirstRunShowsTheBoardFittedAboveTheStatusBarAndSavesEverySettingAtExit)
-{
-    RECT client{}, bar{};
+// The main window as it first shows.
+struct ShownWindow {
+    RECT client{};
+    int statusBarHeight = 0;
     std::string status;
-    bool trackMouseChecked = true, autoLockChecked = true;
-    const WhileModal look([&] {
-        if (!IsWindowVisible(mainWindow()))
-            return false;
-        GetClientRect(mainWindow(), &client);
-        GetWindowRect(statusBar(), &bar);
-        status = statusText(statusBar());
-        trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
-        autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
-        PostMessageA(mainWindow(), WM_COMMAND, IDM_EXIT, 0);
-        return true;
-    });
-    EXPECT_EQ(runProgram(shell), 0);
+    bool trackMouseChecked = false;
+    bool autoLockChecked = false;
+};
+
+class StartUpTest : public ProgramTest {
+protected:
+    // Runs the program, looks at the main window once it shows, and ends it with the message.
+    ShownWindow runAndLook(UINT message, WPARAM wParam)
+    {
+        ShownWindow shown;
+        const WhileModal look([&] {
+            if (!IsWindowVisible(mainWindow()))
+                return false;
+            GetClientRect(mainWindow(), &shown.client);
+            RECT bar{};
+            GetWindowRect(statusBar(), &bar);
+            shown.statusBarHeight = bar.bottom - bar.top;
+            shown.status = statusText(statusBar());
+            shown.trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
+            shown.autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
+            PostMessageA(mainWindow(), message, wParam, 0);
+            return true;
+        });
+        exitCode = runProgram(shell);
+        return shown;
+    }
+
+    int exitCode = 1;
+};
+
+TEST_F(StartUpTest, FirstRunShowsTheBoardFittedAboveTheStatusBarAndSavesEverySettingAtExit)
+{
+    const ShownWindow shown = runAndLook(WM_COMMAND, IDM_EXIT);
+    EXPECT_EQ(exitCode, 0);
     // Ten rows and columns of the default settings and the clue border.
-    EXPECT_EQ(client.right, 11 * 25);
-    EXPECT_EQ(client.bottom, 11 * 25 + (bar.bottom - bar.top));
-    EXPECT_EQ(status, "Ready");
-    EXPECT_FALSE(trackMouseChecked);
-    EXPECT_FALSE(autoLockChecked);
+    EXPECT_EQ(shown.client.right, 11 * 25);
+    EXPECT_EQ(shown.client.bottom, 11 * 25 + shown.statusBarHeight);
+    EXPECT_GT(shown.statusBarHeight, 0);
+    EXPECT_EQ(shown.status, "Ready");
+    EXPECT_FALSE(shown.trackMouseChecked);
+    EXPECT_FALSE(shown.autoLockChecked);
     EXPECT_EQ(storedValueCount(), 8);
     EXPECT_EQ(storedSetting("Track Mouse"), 0u);
     EXPECT_EQ(storedSetting("Auto Lock"), 0u);
     EXPECT_EQ(storedSetting("Row Count"), 10u);
 }
 
-TEST_F(ProgramTest, StoredSwitchesAreCheckedAndTheSizeIsTheStoredOne)
+TEST_F(StartUpTest, StoredSwitchesAreCheckedAndTheSizeIsTheStoredOne)
 {
     storeSettings({{"Track Mouse", 1}, {"Row Count", 5}, {"Column Count", 7}});
-    RECT client{};
-    bool trackMouseChecked = false, autoLockChecked = false;
-    const WhileModal look([&] {
-        if (!IsWindowVisible(mainWindow()))
-            return false;
-        GetClientRect(mainWindow(), &client);
-        trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
-        autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
-        PostMessageA(mainWindow(), WM_CLOSE, 0, 0);
-        return true;
-    });
-    EXPECT_EQ(runProgram(shell), 0);
-    EXPECT_EQ(client.right, 8 * 25);
-    EXPECT_TRUE(trackMouseChecked);
-    EXPECT_TRUE(autoLockChecked); // a key without the value: on
+    const ShownWindow shown = runAndLook(WM_CLOSE, 0);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown.client.right, 8 * 25);
+    EXPECT_EQ(shown.client.bottom, 6 * 25 + shown.statusBarHeight);
+    EXPECT_TRUE(shown.trackMouseChecked);
+    EXPECT_TRUE(shown.autoLockChecked); // a key without the value: on
 }
 
 TEST_F(ProgramTest, StopAtStartUpLeavesTheDialogIdleAndCancelThenEndsWithMinusOne)

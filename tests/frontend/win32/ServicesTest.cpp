@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace kelvar {
@@ -59,6 +60,11 @@ struct StoredValue {
     bool readable;
     std::array<std::uint8_t, 4> buffer; // as it is after the query, starting from 0xEE in each byte
 };
+
+void PrintTo(const StoredValue& value, std::ostream* out)
+{
+    *out << value.label;
+}
 
 class StoredValues : public Win32Test, public testing::WithParamInterface<StoredValue> {};
 

@@ -1,6 +1,8 @@
 // Registry clean-up, modal-loop hooks and the recording main window of the Win32 tests.
 #include "Win32TestSupport.h"
 
+#include <commctrl.h>
+
 #include <string_view>
 
 namespace kelvar {
@@ -105,6 +107,13 @@ std::string windowText(HWND window)
 {
     char text[512] = {};
     GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string statusText(HWND statusBar)
+{
+    char text[256] = {};
+    SendMessageA(statusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
     return text;
 }
 

@@ -42,6 +42,8 @@ HWND threadDialog();
 
 // A text of a window or control.
 std::string windowText(HWND window);
+// The text of a status bar's first part.
+std::string statusText(HWND statusBar);
 
 class Win32Test : public testing::Test {
 protected:
