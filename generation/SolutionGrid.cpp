@@ -136,7 +136,7 @@ SolutionGrid buildSolution(const LayoutGrid& layout, RandomSource& random)
 void SolutionGrid::fillHardCells(std::span<SolutionCell*> list, RandomSource& random)
 {
     choiceStack = std::make_unique<GroupedChoiceStack<SolutionCell>>(static_cast<std::uint16_t>(list.size()));
-    HardCellSearch(*this, list).run(random);
+    searchHardCells(*this, list, random);
     choiceStack.reset();
 }
 

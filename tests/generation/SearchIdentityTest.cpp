@@ -160,8 +160,9 @@ TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItBacktracks)
     }
 }
 
-// Fills that reach the backtrack budget and start afresh: the 9 x 9 ones (two in a row, as Fill
-// Again makes them) 4 and 3 times, the 26 x 26 one twice.
+// Fills that reach the backtrack budget and start afresh, with lists of 62, 79 and 576 hard cells
+// (the search keeps up to 64, up to 128 and more in words of its own sizes): the 8 x 8 one twice,
+// the 9 x 9 ones (two in a row, as Fill Again makes them) 4 and 3 times, the 26 x 26 one twice.
 TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItStartsAfresh)
 {
     struct Restarting {
@@ -170,11 +171,14 @@ TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItStartsAfresh)
         RandomSource random;
         int fills;
     };
-    Restarting cases[] = {{"9x9 ratio 99 seed 4", LayoutGrid(9, 9), RandomSource(), 2},
+    Restarting cases[] = {{"8x8 ratio 99 seed 50", LayoutGrid(8, 8), RandomSource(), 1},
+                          {"9x9 ratio 99 seed 4", LayoutGrid(9, 9), RandomSource(), 2},
                           {"nine squares seed 1", nineSquaresGrid(), RandomSource(), 1}};
-    cases[0].random.seed(4);
+    cases[0].random.seed(50);
     cases[0].layout.generateLayout(99, 2, 9, 0, nullptr, cases[0].random);
-    cases[1].random.seed(1);
+    cases[1].random.seed(4);
+    cases[1].layout.generateLayout(99, 2, 9, 0, nullptr, cases[1].random);
+    cases[2].random.seed(1);
     for (Restarting& c : cases) {
         RandomSource literalRandom = c.random;
         RandomSource fastRandom = c.random;
