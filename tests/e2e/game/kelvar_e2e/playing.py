@@ -199,6 +199,9 @@ def scripted_game(session):
         play.move(1, 0)
         expect(game, play, "hovered without Track Mouse")
     with session.step("with F6 the cell left behind holding a value is locked"):
+        if play.active in play.locked:
+            display.key("space")
+            play.unlock(play.active)
         display.key("F6", "8", "Down")
         play.auto_lock = True
         play.type_value(8)
