@@ -263,14 +263,9 @@ def random_session(session, seed=20261224, events=240, checks_every=20):
         return (geometry.x + rng.randrange(geometry.width),
                 geometry.y + top + rng.randrange(geometry.height - top))
 
-    def escape_menu(action, required=True):
+    def escape_menu(action):
         """Does action(), which opens the Cell menu, and closes the menu with Escape."""
-        try:
-            popup = display.popup_opened_by(action, "the Cell menu", DIALOG_SECONDS if required else 1)
-        except ScenarioFailure:
-            if required:
-                raise
-            return
+        popup = display.popup_opened_by(action, "the Cell menu", DIALOG_SECONDS)
         display.close_popup(popup, "Escape")
 
     for number in range(1, events + 1):
@@ -279,11 +274,8 @@ def random_session(session, seed=20261224, events=240, checks_every=20):
             if kind == "key":
                 key = rng.choice(SESSION_KEYS)
                 presses[key] = presses.get(key, 0) + 1
-                if key == "Menu":
+                if key in ("Menu", "Return"):
                     escape_menu(lambda: display.key(key))
-                elif key == "Return":
-                    # The scripted game checks that Enter opens the menu; here it may only flash.
-                    escape_menu(lambda: display.key(key), required=False)
                 else:
                     display.key(key)
                 if key == "ctrl+n":
