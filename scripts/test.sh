@@ -22,7 +22,7 @@ step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$build/native" -L 'unit|e2e' --output-on-failure -j "$jobs"
 
-# -O3 warns where -O2 does not, and the benchmarks and run.sh build Release.
+# -O3 warns where -O2 does not, and the benchmarks and the run scripts build Release.
 step "Release build and unit tests"
 configure_and_build "$build/release" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$build/release" -L unit --output-on-failure -j "$jobs"

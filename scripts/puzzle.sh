@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds natively and prints a puzzle. Arguments go to kelvar-puzzle.
+# Installs what is missing, builds kelvar-puzzle natively and runs it; arguments go to kelvar-puzzle.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" run
