@@ -85,7 +85,7 @@ public:
     std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,
                                              int imageCount) override
     {
-        if (marks_.searchStart && !marks_.searchEnd)
+        if (marks_.searching())
             marks_.searchEnd = Time::now();
         return loader_.loadImageList(bitmapNumber, imageWidth, imageHeight, imageCount);
     }
@@ -95,7 +95,8 @@ private:
     RunMarks& marks_;
 };
 
-// The real dialog's controls, with the pump and the progress bar's updates timed during a search.
+// The real dialog's controls, with the pump and the progress bar's updates timed during a search
+// (a reading of the clock costs about 0.1 microseconds under Wine, next to the pump's 50).
 class TimedControls : public DialogControls {
 public:
     TimedControls(DialogControls& controls, RunMarks& marks) : controls_(controls), marks_(marks) {}
@@ -237,11 +238,14 @@ void storeCaseSettings(SettingsStore& store, const PumpCase& c)
         std::fprintf(stderr, "the settings key cannot be written\n");
         std::exit(1);
     }
-    key->setDword("Ratio", c.ratio);
-    key->setDword("Min Field Size", MinField);
-    key->setDword("Max Field Size", MaxField);
-    key->setDword("Row Count", c.rows);
-    key->setDword("Column Count", c.columns);
+    GenerationSettings settings;
+    settings.slots[RatioSetting].value = c.ratio;
+    settings.slots[MinFieldSizeSetting].value = MinField;
+    settings.slots[MaxFieldSizeSetting].value = MaxField;
+    settings.slots[RowCountSetting].value = c.rows;
+    settings.slots[ColumnCountSetting].value = c.columns;
+    for (const SettingSlot& slot : settings.slots)
+        writeSetting(settings, *key, slot.controlId);
     writeRegistryBool(*key, "No Lakes", NoLakes);
 }
 
