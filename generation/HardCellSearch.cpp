@@ -29,8 +29,7 @@ PartialSum addThree(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 
 // The bit sets come in words of 64 list positions, slices; FixedSlices is their number when it is
 // known when compiled (a short list), or 0 for any number.
-template <std::size_t FixedSlices>
-class HardCellSearch {
+template <std::size_t FixedSlices> class HardCellSearch {
 public:
     HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list);
 
@@ -149,8 +148,7 @@ HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& grid, std::span<Soluti
     clear();
 }
 
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::run(RandomSource& random)
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::run(RandomSource& random)
 {
     GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     std::uint32_t undos = 0; // since the fill began or last restarted
@@ -217,8 +215,7 @@ void HardCellSearch<FixedSlices>::place(std::size_t position, std::uint8_t digit
     }
 }
 
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::undo()
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::undo()
 {
     const GroupedChoiceStack<SolutionCell>& stack = *grid.choiceStack;
     // The group on top, walked as undoLastChoice pops it, while its cells still hold their
@@ -258,8 +255,7 @@ void HardCellSearch<FixedSlices>::undo()
         slices[w].recount();
 }
 
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::restart()
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::restart()
 {
     grid.restartHardCells(list);
     clear();
@@ -267,8 +263,7 @@ void HardCellSearch<FixedSlices>::restart()
 
 // Every hard cell empty with full candidates, and every run's digits free: the state when the
 // fill begins and after a restart, since the hard cells are filled before any other digit cell.
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::clear()
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::clear()
 {
     for (std::size_t w = 0; w < slices.size(); ++w) {
         const std::size_t used = std::min(SliceBits, list.size() - w * SliceBits);
@@ -282,8 +277,7 @@ void HardCellSearch<FixedSlices>::clear()
     }
 }
 
-template <std::size_t FixedSlices>
-std::size_t HardCellSearch<FixedSlices>::firstEmpty() const
+template <std::size_t FixedSlices> std::size_t HardCellSearch<FixedSlices>::firstEmpty() const
 {
     for (std::size_t w = 0; w < slices.size(); ++w)
         if (slices[w].empty != 0)
@@ -313,8 +307,7 @@ std::size_t HardCellSearch<FixedSlices>::positionOf(const SolutionCell* cell) co
     return positions[cell - grid.cells.data()];
 }
 
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::Slice::decrement(Word positions)
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::Slice::decrement(Word positions)
 {
     // Where a plane's bit was 0, the borrow goes on to the next plane.
     std::array<Word, 4>& count = allowedCount;
@@ -327,8 +320,7 @@ void HardCellSearch<FixedSlices>::Slice::decrement(Word positions)
     count[3] ^= borrow3;
 }
 
-template <std::size_t FixedSlices>
-void HardCellSearch<FixedSlices>::Slice::recount()
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::Slice::recount()
 {
     // Nine one-bit inputs summed in a tree of three-input adders.
     const PartialSum low0 = addThree(allowed(0), allowed(1), allowed(2));

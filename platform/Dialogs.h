@@ -53,11 +53,11 @@ public:
 
 // What the dialog's messages become; an event left empty is ignored.
 struct DialogEvents {
-    std::function<void(DialogControls&)> initialize;               // the dialog is about to show
-    std::function<void()> paint;                                   // before the dialog paints itself
+    std::function<void(DialogControls&)> initialize;                       // the dialog is about to show
+    std::function<void()> paint;                                           // before the dialog paints itself
     std::function<void(ControlId id, std::uint16_t notification)> command; // a button, a check box
-    std::function<void(ControlId trackbar)> scroll;                // a trackbar moved
-    std::function<void()> close;                                   // the close box, Alt+F4
+    std::function<void(ControlId trackbar)> scroll;                        // a trackbar moved
+    std::function<void()> close;                                           // the close box, Alt+F4
 };
 
 class ModalDialogs {

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display (DISPLAY is not set): printing a puzzle with kelvar-puzzle instead." >&2
-  exec bash "$root/scripts/run.sh" "$@"
+  exec bash "$root/scripts/puzzle.sh" "$@"
 fi
 bash "$root/scripts/install-deps.sh" game
 build=${KELVAR_BUILD_DIR:-$root/build/game}

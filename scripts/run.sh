@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds natively. Without arguments, on a display, starts the game
-# (kelvar, the GTK program); with arguments, or without a display, prints a puzzle with
-# kelvar-puzzle, which takes the arguments.
+# Installs what is missing, builds the game natively and starts it (kelvar, the GTK program) on the
+# current display. Without a display it says so and prints a puzzle with kelvar-puzzle instead,
+# passing the arguments on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display (DISPLAY is not set): printing a puzzle with kelvar-puzzle instead." >&2
+  exec bash "$root/scripts/puzzle.sh" "$@"
+fi
 bash "$root/scripts/install-deps.sh" run
 build=${KELVAR_BUILD_DIR:-$root/build/run}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVAR_TESTS=OFF -DKELVAR_BENCHMARKS=OFF >/dev/null
-if [ $# -eq 0 ] && [ -n "${DISPLAY:-}" ]; then
-  cmake --build "$build" --target kelvar >/dev/null
-  exec "$build/frontend/gtk/kelvar"
-fi
-[ -n "${DISPLAY:-}" ] || echo "No display (DISPLAY is not set): printing a puzzle with kelvar-puzzle instead." >&2
-cmake --build "$build" --target kelvar-puzzle >/dev/null
-exec "$build/tools/kelvar-puzzle/kelvar-puzzle" "$@"
+cmake --build "$build" --target kelvar >/dev/null
+exec "$build/frontend/gtk/kelvar"

@@ -22,7 +22,7 @@ step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$build/native" -L 'unit|e2e' --output-on-failure -j "$jobs"
 
-# -O3 warns where -O2 does not, and the benchmarks and run.sh build Release.
+# -O3 warns where -O2 does not, and the benchmarks and the run scripts build Release.
 step "Release build and unit tests"
 configure_and_build "$build/release" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$build/release" -L unit --output-on-failure -j "$jobs"
@@ -51,6 +51,9 @@ ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
 
 step "Win32 front end under Wine on Xvfb"
 ctest --test-dir "$build/windows" -L win32 --output-on-failure -j "$jobs"
+
+step "Kelvar.exe played from outside under Wine on Xvfb"
+ctest --test-dir "$build/windows" -L e2e --output-on-failure
 
 # The GTK front end shares the display above, one test at a time.
 step "GTK front end on Xvfb"

@@ -20,15 +20,15 @@ enum : DialogFlags {
 };
 
 // Sets or clears bits of a flag byte.
-template <class Flags>
-void setFlags(Flags& flags, Flags bits, bool on)
+template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
 {
     flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
 }
 
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
-        : platform(services), app(BoardPlatform{services.imageLists, &services.mainWindow, &services.cellMenu})
+        : platform(services),
+          app(BoardPlatform{services.imageLists, &services.mainWindow, &services.cellMenu})
     {
     }
 

@@ -53,6 +53,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         onActivateApp(*shell, wParam != 0);
         return 0;
     case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            // TranslateMessage has queued the Enter's character already; left there, it reaches the
+            // context menu that this key opens and closes it at once.
+            MSG character;
+            PeekMessageA(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+        }
         onKeyDown(*shell, static_cast<VirtualKey>(wParam));
         return 0;
     case WM_COMMAND:

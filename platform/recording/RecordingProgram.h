@@ -41,9 +41,9 @@ public:
     bool failRegister = false;
     bool failCreateWindow = false;
     bool failLibrary = false;
-    int exitCode = 0;                  // what the quit message carries
+    int exitCode = 0;                   // what the quit message carries
     std::function<void()> whileRunning; // the user's session inside the loop
-    int librariesLoaded = 0;           // loaded and not yet released
+    int librariesLoaded = 0;            // loaded and not yet released
     CallLog* log = nullptr;
 
 private:

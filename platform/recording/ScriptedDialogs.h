@@ -30,8 +30,8 @@ struct DialogStep {
 
 // One opening of a dialog as the test plans it.
 struct DialogScript {
-    std::vector<DialogStep> idle;                   // in order, while nothing runs
-    std::map<int, std::vector<DialogStep>> atPump;  // delivered by pump number n (from 1)
+    std::vector<DialogStep> idle;                  // in order, while nothing runs
+    std::map<int, std::vector<DialogStep>> atPump; // delivered by pump number n (from 1)
 };
 
 struct TrackbarState {

@@ -41,9 +41,8 @@ struct ShellFakes {
     RecordingResources resources;
     RecordingImageLoader imageLists;
 
-    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar,
-                           dialogs,     fileDialogs,  messageBoxes, keys,     settings,
-                           clock,       resources,    imageLists};
+    ShellPlatform services{program,      window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
+                           messageBoxes, keys,   settings, clock,        resources, imageLists};
 };
 
 } // namespace kelvar

@@ -1,0 +1,375 @@
+// What the New-puzzle dialog's pump costs a generation run: fixed seeds that finish, each run
+// alone (generateLayout and buildSolution with a progress callback that only counts) and through
+// the real dialog, started by itself at its first paint, with a tick count fixed at the seed so
+// that both make the same search. Prints the medians over repeated runs.
+//   dialog_pump_bench [repetitions]
+#include "frontend/win32/Win32Platform.h"
+#include "generation/SolutionGrid.h"
+#include "shell/NewPuzzleDialog.h"
+#include "shell/RegistryValues.h"
+#include "shell/ShellState.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+struct PumpCase {
+    const char* name;
+    std::uint16_t rows;
+    std::uint16_t columns;
+    std::uint16_t ratio;
+    std::vector<std::uint32_t> seeds;
+    int repetitions;
+};
+
+// Field sizes 2 to 9 and No Lakes, as the dialog first shows them. The last case's seed searches
+// for about a million reports before it finishes.
+const std::vector<PumpCase> pumpCases = {
+    {"10x10 defaults", 10, 10, 50, {1, 2, 3}, 21},
+    {"20x20 defaults", 20, 20, 50, {1, 2, 4}, 21},
+    {"25x25 ratio 50", 25, 25, 50, {1, 2, 5}, 21},
+    {"25x25 ratio 50, long", 25, 25, 50, {8}, 5},
+};
+constexpr std::uint16_t MinField = 2;
+constexpr std::uint16_t MaxField = 9;
+constexpr bool NoLakes = true;
+
+// One dialog run: when its search started and ended, its progress reports, and the time the
+// dialog's controls took during the search.
+struct RunMarks {
+    std::optional<Time::time_point> searchStart;
+    std::optional<Time::time_point> searchEnd;
+    std::uint32_t reports = 0;
+    Time::duration pumping{};
+    Time::duration barUpdates{};
+    std::uint32_t barUpdateCount = 0;
+
+    bool searching() const { return searchStart && !searchEnd; }
+};
+
+// A tick count that always answers the seed, so every run in the dialog uses it and none is ever
+// overdue. The run reads it once before its search and then at every progress report.
+class FixedClock : public TickCount {
+public:
+    explicit FixedClock(RunMarks& marks) : marks_(marks) {}
+
+    std::uint32_t ticks() override
+    {
+        if (!marks_.searchStart)
+            marks_.searchStart = Time::now();
+        else
+            ++marks_.reports;
+        return seed;
+    }
+
+    std::uint32_t seed = 1;
+
+private:
+    RunMarks& marks_;
+};
+
+// The real image lists; the first one asked for after the search has started marks its end, since
+// the new board loads them as soon as the layout is filled.
+class MarkingImageLoader : public ImageListLoader {
+public:
+    MarkingImageLoader(ImageListLoader& loader, RunMarks& marks) : loader_(loader), marks_(marks) {}
+
+    std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,
+                                             int imageCount) override
+    {
+        if (marks_.searching())
+            marks_.searchEnd = Time::now();
+        return loader_.loadImageList(bitmapNumber, imageWidth, imageHeight, imageCount);
+    }
+
+private:
+    ImageListLoader& loader_;
+    RunMarks& marks_;
+};
+
+// The real dialog's controls, with the pump and the progress bar's updates timed during a search
+// (a reading of the clock costs about 0.1 microseconds under Wine, next to the pump's 50).
+class TimedControls : public DialogControls {
+public:
+    TimedControls(DialogControls& controls, RunMarks& marks) : controls_(controls), marks_(marks) {}
+
+    void setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum) override
+    {
+        controls_.setTrackbarRange(trackbar, minimum, maximum);
+    }
+    void setTrackbarPosition(ControlId trackbar, int position) override
+    {
+        controls_.setTrackbarPosition(trackbar, position);
+    }
+    int trackbarPosition(ControlId trackbar) const override { return controls_.trackbarPosition(trackbar); }
+    void setProgressRange(ControlId bar, std::uint16_t maximum) override
+    {
+        controls_.setProgressRange(bar, maximum);
+    }
+    void setProgressPosition(ControlId bar, int position) override
+    {
+        if (!marks_.searching()) {
+            controls_.setProgressPosition(bar, position);
+            return;
+        }
+        const auto start = Time::now();
+        controls_.setProgressPosition(bar, position);
+        marks_.barUpdates += Time::now() - start;
+        ++marks_.barUpdateCount;
+    }
+    void setChecked(ControlId box, bool checked) override { controls_.setChecked(box, checked); }
+    bool isChecked(ControlId box) const override { return controls_.isChecked(box); }
+    void setNumber(ControlId control, int value) override { controls_.setNumber(control, value); }
+    void setText(ControlId control, std::string_view text) override { controls_.setText(control, text); }
+    void enable(ControlId control, bool enabled) override { controls_.enable(control, enabled); }
+    void setRichTextOnFaceColour(ControlId control) override { controls_.setRichTextOnFaceColour(control); }
+    void streamRichText(ControlId control, const TextSource& source) override
+    {
+        controls_.streamRichText(control, source);
+    }
+    void end(int result) override { controls_.end(result); }
+    void pumpMessages() override
+    {
+        const auto start = Time::now();
+        controls_.pumpMessages();
+        marks_.pumping += Time::now() - start;
+    }
+    void sendCommand(ControlId id) override { controls_.sendCommand(id); }
+
+private:
+    DialogControls& controls_;
+    RunMarks& marks_;
+};
+
+// The real dialogs, whose controls the shell reaches through TimedControls.
+class TimedDialogs : public ModalDialogs {
+public:
+    TimedDialogs(ModalDialogs& dialogs, RunMarks& marks) : dialogs_(dialogs), marks_(marks) {}
+
+    int runDialog(DialogId id, const DialogEvents& events) override
+    {
+        std::optional<TimedControls> timed;
+        DialogEvents timedEvents = events;
+        timedEvents.initialize = [&](DialogControls& controls) {
+            timed.emplace(controls, marks_);
+            if (events.initialize)
+                events.initialize(*timed);
+        };
+        return dialogs_.runDialog(id, timedEvents);
+    }
+
+private:
+    ModalDialogs& dialogs_;
+    RunMarks& marks_;
+};
+
+ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs, ImageListLoader& loader)
+{
+    return {services.program,
+            services.mainWindow,
+            services.cellMenu,
+            services.settingsMenu,
+            services.statusBar,
+            dialogs,
+            services.fileDialogs,
+            services.messageBoxes,
+            services.keys,
+            services.settings,
+            services.clock,
+            services.resources,
+            loader};
+}
+
+double milliseconds(Time::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Alone {
+    double milliseconds;
+    std::uint32_t reports;
+    LayoutGrid layout;
+};
+
+Alone runAlone(const PumpCase& c, std::uint32_t seed)
+{
+    RandomSource random;
+    random.seed(seed);
+    LayoutGrid layout(c.rows, c.columns);
+    std::uint32_t reports = 0;
+    const auto start = Time::now();
+    layout.generateLayout(
+        c.ratio, MinField, MaxField, NoLakes,
+        [&](std::uint16_t, std::uint16_t) {
+            ++reports;
+            return true;
+        },
+        random);
+    const SolutionGrid solution = buildSolution(layout, random);
+    const auto stop = Time::now();
+    return {milliseconds(stop - start), reports, std::move(layout)};
+}
+
+bool sameLayout(const LayoutGrid& a, const LayoutGrid& b)
+{
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), b.cells.end(),
+                      [](const LayoutCell& x, const LayoutCell& y) { return x.kind == y.kind; });
+}
+
+void storeCaseSettings(SettingsStore& store, const PumpCase& c)
+{
+    const std::unique_ptr<SettingsKey> key = store.createForWriting();
+    if (!key) {
+        std::fprintf(stderr, "the settings key cannot be written\n");
+        std::exit(1);
+    }
+    GenerationSettings settings;
+    settings.slots[RatioSetting].value = c.ratio;
+    settings.slots[MinFieldSizeSetting].value = MinField;
+    settings.slots[MaxFieldSizeSetting].value = MaxField;
+    settings.slots[RowCountSetting].value = c.rows;
+    settings.slots[ColumnCountSetting].value = c.columns;
+    for (const SettingSlot& slot : settings.slots)
+        writeSetting(settings, *key, slot.controlId);
+    writeRegistryBool(*key, "No Lakes", NoLakes);
+}
+
+// Dispatches what the hidden main window was sent while the dialog ended, so that every dialog
+// starts from an empty queue.
+void handleWaitingMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// The times of one seed's runs in milliseconds, or their sums over a case's seeds.
+struct Figures {
+    double alone = 0;
+    double inDialog = 0; // the same search and fill in the dialog
+    double pumping = 0;
+    double barUpdates = 0;
+    double wholeDialog = 0; // from opening to the end with OK
+    std::uint32_t reports = 0;
+    std::uint32_t barUpdateCount = 0;
+
+    Figures& operator+=(const Figures& other)
+    {
+        alone += other.alone;
+        inDialog += other.inDialog;
+        pumping += other.pumping;
+        barUpdates += other.barUpdates;
+        wholeDialog += other.wholeDialog;
+        reports += other.reports;
+        barUpdateCount += other.barUpdateCount;
+        return *this;
+    }
+};
+
+class PumpBench {
+public:
+    PumpBench()
+    {
+        platform_.program.setWindowData(&shell_);
+        if (!platform_.program.registerMainWindowClass() || !platform_.program.createMainWindow()) {
+            std::fprintf(stderr, "the main window cannot be made\n");
+            std::exit(1);
+        }
+    }
+
+    void run(const PumpCase& c, int repetitions);
+
+private:
+    Figures runSeed(const PumpCase& c, std::uint32_t seed);
+
+    Win32Platform platform_{GetModuleHandleA(nullptr)};
+    RunMarks marks_;
+    FixedClock clock_{marks_};
+    MarkingImageLoader loader_{platform_.imageLists, marks_};
+    TimedDialogs dialogs_{platform_.dialogs, marks_};
+    ShellState shell_{timedServices(platform_.services(clock_), dialogs_, loader_)};
+};
+
+Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)
+{
+    const Alone alone = runAlone(c, seed);
+    // The old board goes first, outside the timing, as at start-up.
+    shell_.app.currentBoard.reset();
+    handleWaitingMessages();
+    marks_ = RunMarks{};
+    clock_.seed = seed;
+    const auto open = Time::now();
+    const bool ok = showNewPuzzleDialog(shell_, true);
+    const auto closed = Time::now();
+    if (!ok || !marks_.searchEnd || marks_.reports != alone.reports ||
+        !sameLayout(*shell_.app.currentLayout, alone.layout)) {
+        std::fprintf(stderr, "%s, seed %u: the dialog's run differs from the run alone\n", c.name, seed);
+        std::exit(1);
+    }
+    return {alone.milliseconds,           milliseconds(*marks_.searchEnd - *marks_.searchStart),
+            milliseconds(marks_.pumping), milliseconds(marks_.barUpdates),
+            milliseconds(closed - open),  alone.reports,
+            marks_.barUpdateCount};
+}
+
+void PumpBench::run(const PumpCase& c, int repetitions)
+{
+    storeCaseSettings(shell_.platform.settings, c);
+    std::vector<Figures> perPuzzle;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        Figures sum;
+        for (std::uint32_t seed : c.seeds)
+            sum += runSeed(c, seed);
+        perPuzzle.push_back(sum);
+    }
+    const double puzzles = static_cast<double>(c.seeds.size());
+    auto medianOf = [&](double Figures::*field) {
+        std::vector<double> values;
+        for (const Figures& figures : perPuzzle)
+            values.push_back(figures.*field / puzzles);
+        return median(values);
+    };
+    const double alone = medianOf(&Figures::alone), inDialog = medianOf(&Figures::inDialog);
+    const double pumping = medianOf(&Figures::pumping), barUpdates = medianOf(&Figures::barUpdates);
+    // The counts are the same in every repetition.
+    const double reports = perPuzzle.front().reports / puzzles;
+    const double barUpdateCount = perPuzzle.front().barUpdateCount / puzzles;
+    std::printf("%-22s %8.0f %8.0f %10.3f %10.3f %10.3f %5.1f%% %10.3f %5.1f%% %10.3f\n", c.name, reports,
+                barUpdateCount, alone, inDialog, pumping, 100 * pumping / inDialog, barUpdates,
+                100 * barUpdates / inDialog, medianOf(&Figures::wholeDialog));
+    std::fflush(stdout);
+}
+
+} // namespace
+} // namespace kelvar
+
+int main(int argc, char** argv)
+{
+    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 0;
+    kelvar::PumpBench bench;
+    std::printf("Per puzzle, medians in ms. alone: generateLayout and buildSolution; in dialog: the same\n"
+                "search and fill in the New-puzzle dialog, of which pumping and bar (its progress bar's\n"
+                "updates); whole: the dialog from opening to its end with OK.\n\n");
+    std::printf("%-22s %8s %8s %10s %10s %17s %17s %10s\n", "case", "reports", "bar", "alone", "in dialog",
+                "pumping", "bar", "whole");
+    for (const kelvar::PumpCase& c : kelvar::pumpCases)
+        bench.run(c, repetitions > 0 ? repetitions : c.repetitions);
+    return 0;
+}

@@ -1,0 +1,217 @@
+"""Reads the board back from a screenshot. Every cell is drawn from the game's own bitmaps, so each
+cell on screen must equal one composition of a background and its glyphs; which one tells its kind,
+value, lock, activity, clue sums and error marks. A cell that equals none is a drawing fault,
+reported with its place.
+
+The bitmaps' named colours arrive exactly. The shades at the edges of the large digits may not: an
+8-bit image list rounds them to its own palette, by up to one step of it."""
+
+import os
+from dataclasses import dataclass
+
+from .images import read_bmp
+
+CELL = 25
+FRAME_DARK = b"\x80\x80\x80"
+DARK_GREEN = (0, 96, 64)
+DARK_RED = (128, 0, 0)
+BLANK = 10
+NAMED_COLOURS = {(0, 0, 0), (255, 255, 255), (0, 255, 0), (255, 255, 0), (0, 0, 255), (192, 192, 192),
+                 (128, 128, 128), DARK_GREEN, DARK_RED, (255, 0, 0)}
+PALETTE_STEP = 32
+
+# Digit-cell states 0 to 3 (active bit 1, locked bit 2): background image and digit strip.
+DIGIT_STRIPS = {0: 1000, 1: 1001, 2: 1002, 3: 1003}
+SUM_STRIP, ERROR_SUM_STRIP, CELL_IMAGES = 1004, 1005, 1006
+CLUE_BACKGROUND, BLOCK_IMAGE = 8, 12
+DIGIT_AT = (7, 3)
+DIGIT_SIZE = (10, 19)
+HORZ_AT = ((12, 2), (18, 2))
+VERT_AT = ((2, 14), (8, 14))
+# Pixels that no glyph covers: in the upper (horizontal) and lower (vertical) triangle of a clue.
+HORZ_PROBE, VERT_PROBE = (5, 1), (1, 5)
+
+
+class BoardUnreadable(Exception):
+    """No board on screen, or a cell on it that matches no drawing of a cell."""
+
+
+@dataclass(frozen=True)
+class Cell:
+    kind: str  # "digit", "clue" or "block"
+    value: int | None = None  # 1..9, None when empty
+    active: bool = False
+    locked: bool = False
+    horz_sum: int | None = None
+    vert_sum: int | None = None
+    horz_error: bool = False
+    vert_error: bool = False
+
+
+class BoardView:
+    """The board as drawn: rows and columns including the border, cells[row][column], and where its
+    top-left corner lies in the image it was read from."""
+
+    def __init__(self, origin, cells):
+        self.origin = origin
+        self.cells = cells
+        self.rows = len(cells)
+        self.columns = len(cells[0])
+
+    def cell(self, pos):
+        return self.cells[pos[0]][pos[1]]
+
+    def positions(self, kind=None):
+        return [(r, c) for r in range(self.rows) for c in range(self.columns)
+                if kind is None or self.cells[r][c].kind == kind]
+
+    def active_cells(self):
+        return [pos for pos in self.positions() if self.cell(pos).active]
+
+    def pattern(self):
+        """The template rows: the cells inside the border, "0" for a digit cell and "X" for any other."""
+        return ["".join("0" if self.cells[r][c].kind == "digit" else "X" for c in range(1, self.columns))
+                for r in range(1, self.rows)]
+
+    def cell_centre(self, pos):
+        return (self.origin[0] + pos[1] * CELL + CELL // 2, self.origin[1] + pos[0] * CELL + CELL // 2)
+
+    def cell_corner(self, pos):
+        return (self.origin[0] + pos[1] * CELL, self.origin[1] + pos[0] * CELL)
+
+    def size(self):
+        return (self.columns * CELL, self.rows * CELL)
+
+
+class BoardReader:
+    def __init__(self, bitmap_dir):
+        def load(number):
+            return read_bmp(os.path.join(bitmap_dir, f"bitmap{number}.bmp"))
+
+        def strip(number, width, height):
+            image = load(number)
+            return [image.crop(i * width, 0, width, height) for i in range(image.width // width)]
+
+        self.backgrounds = strip(CELL_IMAGES, CELL, CELL)
+        self.sum_strips = {False: strip(SUM_STRIP, 5, 9), True: strip(ERROR_SUM_STRIP, 5, 9)}
+        self.glyph_index = {error: {glyph.data: i for i, glyph in enumerate(glyphs)}
+                            for error, glyphs in self.sum_strips.items()}
+        # Digit and block cells have few drawings: all of them, by their pixels. An empty cell looks
+        # the same locked or not; it is never locked, so the unlocked reading, made first, stays.
+        self.known_cells = {self.backgrounds[BLOCK_IMAGE].data: Cell("block")}
+        self.digit_drawings = []
+        for state, number in DIGIT_STRIPS.items():
+            digits = strip(number, *DIGIT_SIZE)
+            for glyph in list(range(1, 10)) + [BLANK]:
+                drawing = self.backgrounds[state].paste(*DIGIT_AT, digits[glyph])
+                self.known_cells.setdefault(drawing.data, self._digit(state, glyph))
+                self.digit_drawings.append((drawing, self._digit(state, glyph)))
+
+    @staticmethod
+    def _digit(state, glyph):
+        return Cell("digit", None if glyph == BLANK else glyph, active=bool(state & 1), locked=bool(state & 2))
+
+    def read(self, image):
+        """The board in an image of the program's window."""
+        left, top = self._find_corner(image)
+        columns = rows = 0
+        while self._has_frame(image, left + columns * CELL, top):
+            columns += 1
+        while self._has_frame(image, left, top + rows * CELL):
+            rows += 1
+        cells = [[self._read_cell(image, left + c * CELL, top + r * CELL, (r, c)) for c in range(columns)]
+                 for r in range(rows)]
+        return BoardView((left, top), cells)
+
+    @staticmethod
+    def _has_frame(image, x, y):
+        """The dark top row and left column that every cell's sunken frame starts with."""
+        if x + CELL > image.width or y + CELL > image.height:
+            return False
+        return (image.row(x, y, CELL) == FRAME_DARK * CELL
+                and all(image.row(x, y + i, 1) == FRAME_DARK for i in range(CELL)))
+
+    def _find_corner(self, image):
+        run = FRAME_DARK * CELL
+        for y in range(image.height - CELL + 1):
+            line = image.row(0, y, image.width)
+            at = line.find(run)
+            while at >= 0:
+                if at % 3 == 0 and self._has_frame(image, at // 3, y):
+                    return at // 3, y
+                at = line.find(run, at + 1)
+        raise BoardUnreadable("no board cell on screen")
+
+    def _read_cell(self, image, x, y, pos):
+        drawing = image.block(x, y, CELL, CELL)
+        known = self.known_cells.get(drawing)
+        if known is None:
+            known = self._read_shaded_digit(image, x, y) or self._read_clue(image, x, y)
+            if known is None:
+                raise BoardUnreadable(f"cell {pos} at ({x}, {y}) of the window matches no drawing of a cell")
+            self.known_cells[drawing] = known
+        return known
+
+    def _read_shaded_digit(self, image, x, y):
+        """A digit cell whose glyph's edge shades came out rounded."""
+        inside = image.pixel(x + 2, y + 2)
+        for drawing, cell in self.digit_drawings:
+            if drawing.pixel(2, 2) == inside and _near(image, x, y, drawing):
+                return cell
+        return None
+
+    def _read_clue(self, image, x, y):
+        marks = []
+        for probe in (HORZ_PROBE, VERT_PROBE):
+            colour = image.pixel(x + probe[0], y + probe[1])
+            if colour not in (DARK_GREEN, DARK_RED):
+                return None
+            marks.append(colour == DARK_RED)
+        horz_error, vert_error = marks
+        drawing = self.backgrounds[CLUE_BACKGROUND + horz_error + 2 * vert_error]
+        glyphs = []
+        for error, places in ((horz_error, HORZ_AT), (vert_error, VERT_AT)):
+            for gx, gy in places:
+                index = self.glyph_index[error].get(image.block(x + gx, y + gy, 5, 9))
+                if index is None:
+                    return None
+                glyphs.append(index)
+                drawing = drawing.paste(gx, gy, self.sum_strips[error][index])
+        horz_sum = _sum(glyphs[0], glyphs[1], one_digit_at=1)
+        vert_sum = _sum(glyphs[2], glyphs[3], one_digit_at=0)
+        if drawing.data != image.block(x, y, CELL, CELL) or NOT_A_SUM in (horz_sum, vert_sum):
+            return None
+        return Cell("clue", horz_sum=horz_sum, vert_sum=vert_sum, horz_error=horz_error, vert_error=vert_error)
+
+
+NOT_A_SUM = -1
+
+
+def _near(image, x, y, drawing):
+    """Whether the image shows the drawing at (x, y): its named colours exactly, its shades within one
+    step of a palette."""
+    for dy in range(drawing.height):
+        if image.row(x, y + dy, drawing.width) == drawing.row(0, dy, drawing.width):
+            continue
+        for dx in range(drawing.width):
+            wanted = drawing.pixel(dx, dy)
+            seen = image.pixel(x + dx, y + dy)
+            if wanted in NAMED_COLOURS:
+                if seen != wanted:
+                    return False
+            elif max(abs(a - b) for a, b in zip(seen, wanted)) > PALETTE_STEP:
+                return False
+    return True
+
+
+def _sum(first, second, one_digit_at):
+    """A sum from its two glyphs: None when both are blank; a one-digit sum stands in the second glyph
+    (right-aligned, horizontal sums) or in the first (left-aligned, vertical sums) beside a blank."""
+    glyphs = (first, second)
+    if glyphs == (BLANK, BLANK):
+        return None
+    if glyphs[1 - one_digit_at] == BLANK:
+        return glyphs[one_digit_at] if glyphs[one_digit_at] != 0 else NOT_A_SUM
+    if BLANK in glyphs or first == 0:
+        return NOT_A_SUM
+    return 10 * first + second

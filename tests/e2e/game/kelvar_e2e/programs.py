@@ -1,0 +1,143 @@
+"""What differs between the programs that the scenarios drive: how to start one, where its settings
+live and how they are preset and read back, how paths are typed into its file dialogs, and where
+the controls of its dialogs lie. A scenario talks to a Program and never to Wine itself.
+
+Another program joins with a Program of its own here, its name in run_scenario.py's PROGRAMS and a
+kelvar_game_scenarios call in tests/e2e/game/CMakeLists.txt."""
+
+import os
+import re
+import subprocess
+
+SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
+                  "Column Count", "No Lakes")
+
+
+class RunningProgram:
+    """One started program. Its output goes to a file: Wine's helpers inherit it and would hold a pipe
+    open for ever."""
+
+    def __init__(self, args, log_path, env=None):
+        self.log_path = log_path
+        with open(log_path, "wb") as log:
+            self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                            env=env)
+
+    def exit_code(self):
+        """The exit code once the program has ended, else None."""
+        return self.process.poll()
+
+    def wait(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(10)
+
+
+class Program:
+    """The questions a scenario asks about the program under test."""
+
+    main_title = "Kelvar"
+    exit_code_cancelled = 255  # -1 as a process exit status
+    window_background = (255, 255, 255)  # what the main window shows where it draws nothing
+
+    def clear_settings(self):
+        raise NotImplementedError
+
+    def preset_settings(self, values):
+        """Stores {value name: number} as the program's settings before it starts."""
+        raise NotImplementedError
+
+    def read_settings(self):
+        """{value name: number} of the settings that the program has stored, after it ended."""
+        raise NotImplementedError
+
+    def start(self, log_path):
+        raise NotImplementedError
+
+    def dialog_path(self, path):
+        """The text to type into a file dialog for this file."""
+        raise NotImplementedError
+
+    def control(self, title, geometry, name):
+        """The screen rectangle (x, y, width, height) of a control of the dialog with this title, at
+        this geometry: "ok", "template", "cancel" and "progress" of the New-puzzle dialog, "ok" of
+        the help and About dialogs."""
+        raise NotImplementedError
+
+
+def centre(rect):
+    x, y, width, height = rect
+    return x + width // 2, y + height // 2
+
+
+class Win32Program(Program):
+    """Kelvar.exe under Wine, in the prefix and on the display that the environment names. Its settings
+    are the registry key HKEY_CURRENT_USER\\Software\\Kelvar."""
+
+    key = r"HKCU\Software\Kelvar"
+    # The dialogs' sizes and controls in dialog units, as their resources lay them out.
+    dialogs = {
+        "New Cross-Sums Puzzle": ((236, 159), {"ok": (20, 139, 50, 14), "template": (83, 139, 70, 14),
+                                               "cancel": (166, 139, 50, 14), "progress": (7, 121, 222, 8)}),
+        "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
+        "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
+    }
+
+    def __init__(self, exe, work_dir):
+        self.exe = exe
+        self.work_dir = work_dir
+
+    def _wine(self, args, name, timeout=60):
+        """Runs a Wine tool to its end; its output, in a file, is returned."""
+        log_path = os.path.join(self.work_dir, f"wine-{name}.log")
+        run = RunningProgram(["wine", *args], log_path)
+        code = run.wait(timeout)
+        if code is None:
+            run.kill()
+            raise RuntimeError(f"wine {' '.join(args)} did not end within {timeout} s")
+        with open(log_path, "rb") as f:
+            return code, f.read().decode("latin-1")
+
+    def clear_settings(self):
+        self._wine(["reg", "delete", self.key, "/f"], "reg-delete")
+        code, _ = self._wine(["reg", "query", self.key], "reg-query")
+        if code == 0:
+            raise RuntimeError(f"{self.key} is still there after reg delete")
+
+    def preset_settings(self, values):
+        reg = os.path.join(self.work_dir, "preset.reg")
+        with open(reg, "w", newline="\r\n") as f:
+            f.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvar]\n")
+            for name, value in values.items():
+                f.write(f'"{name}"=dword:{value:08x}\n')
+        code, out = self._wine(["reg", "import", self.dialog_path(reg)], "reg-import")
+        if code != 0:
+            raise RuntimeError(f"reg import failed: {out.strip()}")
+
+    def read_settings(self):
+        code, out = self._wine(["reg", "query", self.key], "reg-query")
+        if code != 0:
+            return {}
+        return {m.group(1): int(m.group(2), 16)
+                for m in re.finditer(r"^\s+(.+?)\s+REG_DWORD\s+0x([0-9a-fA-F]+)\s*$", out, re.MULTILINE)}
+
+    def start(self, log_path):
+        return RunningProgram(["wine", self.exe], log_path)
+
+    def dialog_path(self, path):
+        return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+    def control(self, title, geometry, name):
+        # The window manager frames the dialog, so the X window is its client area: as many pixels
+        # as its dialog units at the scale of its font.
+        (units_x, units_y), controls = self.dialogs[title]
+        x, y, width, height = controls[name]
+        left, top = round(x * geometry.width / units_x), round(y * geometry.height / units_y)
+        right, bottom = round((x + width) * geometry.width / units_x), round((y + height) * geometry.height / units_y)
+        return geometry.x + left, geometry.y + top, right - left, bottom - top

@@ -1,0 +1,310 @@
+"""The scenarios: the game started, looked at and played from outside, as a player would. None of
+them depends on the puzzle that the tick count happens to give: each reads the board from the
+screen and works out what to press and what to expect from it."""
+
+import os
+import time
+
+from .programs import SETTINGS_NAMES, centre
+from .session import DIALOG_SECONDS, START_SECONDS
+from .xsession import ScenarioFailure, wait_until
+
+NEW_PUZZLE = "New Cross-Sums Puzzle"
+HELP = "Mouse and Keyboard"
+ABOUT = "About Kelvar"
+SAVE_TEMPLATE = "Save Template As"
+CHOOSE_TEMPLATE = "Choose Template"
+ERROR = "Error"
+
+DEFAULT_SETTINGS = {"Ratio": 50, "Min Field Size": 2, "Max Field Size": 9, "Row Count": 10, "Column Count": 10,
+                    "No Lakes": 1}
+# Settings under which no run finishes for a long time: a run to stop.
+ENDLESS_SETTINGS = {"Row Count": 25, "Column Count": 25, "Ratio": 80, "Min Field Size": 2, "Max Field Size": 2,
+                    "No Lakes": 1}
+# A template of 6 rows and 8 columns whose fields are all 2 to 6 cells long.
+TEMPLATE_ROWS = ["00XX0000", "00000000", "X0000X00", "X0000X00", "00000000", "00XX0000"]
+
+
+def check(condition, message):
+    if not condition:
+        raise ScenarioFailure(message)
+
+
+def first_digit_cell(view):
+    return view.positions("digit")[0]
+
+
+def new_puzzle_problems(game, rows, columns):
+    """A puzzle just made: the board of the size asked for, fitted into the window, every digit cell
+    empty and unlocked, no clue marked, and the first digit cell (in reading order) active."""
+    view = game.view
+    if (view.rows, view.columns) != (rows + 1, columns + 1):
+        return [f"the board has {view.rows} x {view.columns} cells, expected {rows + 1} x {columns + 1} "
+                f"({rows} x {columns} and the border)"]
+    problems = game.fit_problems()
+    problems += [f"digit cell {pos} is not empty and unlocked: {view.cell(pos)}" for pos in view.positions("digit")
+                 if view.cell(pos).value is not None or view.cell(pos).locked]
+    problems += [f"clue {pos} is marked" for pos in view.positions("clue")
+                 if view.cell(pos).horz_error or view.cell(pos).vert_error]
+    if view.active_cells() != [first_digit_cell(view)]:
+        problems.append(f"active cells {view.active_cells()}, expected the first digit cell {first_digit_cell(view)}")
+    return problems
+
+
+def switch_checks(game):
+    """The check marks of "Track Mouse" and "Auto-Lock Cell", read from the opened Settings menu: a
+    check mark stands left of where the texts of the Help menu, which never has one, begin."""
+    text_start = min(game.menu_rows(["alt+h"], 2))
+    return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+
+
+def exit_by_menu(session):
+    session.display.key("alt+g", "x")
+    return session.wait_exit()
+
+
+def settings_problems(stored, expected):
+    return [f'"{name}" is {stored.get(name, "missing")}, expected {value}' for name, value in expected.items()
+            if stored.get(name) != value]
+
+
+def start_fresh(session, settings=None, rows=10, columns=10):
+    game = session.start(settings)
+    with session.step("the first puzzle shows in a window fitted to it"):
+        game.wait(lambda view: new_puzzle_problems(game, rows, columns), "the first puzzle", START_SECONDS)
+        check(game.display.windows(NEW_PUZZLE) == [], "the New-puzzle dialog is still open")
+        game.record("first puzzle")
+    return game
+
+
+def first_run(session):
+    game = start_fresh(session)
+    with session.step("both switches start off"):
+        check(switch_checks(game) == (False, False), "Track Mouse or Auto-Lock Cell is checked on a first run")
+    with session.step("Exit ends the program with code 0"):
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+    with session.step("all eight values are stored, both switches 0"):
+        stored = session.program.read_settings()
+        check(set(SETTINGS_NAMES) <= stored.keys(), f"stored values {sorted(stored)}")
+        problems = settings_problems(stored, {**DEFAULT_SETTINGS, "Track Mouse": 0, "Auto Lock": 0})
+        check(not problems, "; ".join(problems))
+
+
+def preset_settings(session):
+    # No "Track Mouse" in a key that exists: the switch starts on.
+    preset = {"Row Count": 7, "Column Count": 12, "Ratio": 60, "Auto Lock": 0}
+    game = start_fresh(session, preset, rows=7, columns=12)
+    with session.step("Track Mouse starts checked, Auto-Lock Cell not"):
+        checks = switch_checks(game)
+        check(checks == (True, False), f"(Track Mouse, Auto-Lock Cell) checked: {checks}")
+    with session.step("Exit stores the settings as they were and Track Mouse on"):
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+        problems = settings_problems(session.program.read_settings(),
+                                     {**DEFAULT_SETTINGS, **preset, "Track Mouse": 1})
+        check(not problems, "; ".join(problems))
+
+
+def progress_filled(session, dialog):
+    """Whether the dialog's progress bar shows some progress: its inner row starts in another colour
+    than it ends in. Also gives both colours."""
+    x, y, width, height = session.program.control(NEW_PUZZLE, session.display.geometry(dialog), "progress")
+    shot = session.display.screenshot()
+    start, end = shot.pixel(x + 3, y + height // 2), shot.pixel(x + width - 4, y + height // 2)
+    return start != end, start, end
+
+
+def cancel_at_start(session):
+    display, program = session.display, session.program
+
+    def no_main_window():
+        check(display.windows(program.main_title) == [], "the main window showed")
+
+    program.clear_settings()
+    program.preset_settings(ENDLESS_SETTINGS)
+    session.launch()
+    with session.step("the first dialog starts its run at once"):
+        dialog = display.wait_window(NEW_PUZZLE, START_SECONDS)
+        wait_until(lambda: progress_filled(session, dialog)[0], DIALOG_SECONDS, "progress in the first run")
+        _, _, empty = progress_filled(session, dialog)
+        no_main_window()
+        session.save_screen("running", dialog)
+    with session.step("Stop ends the run and leaves the dialog open"):
+        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        wait_until(lambda: progress_filled(session, dialog) == (False, empty, empty), DIALOG_SECONDS,
+                   "the progress bar to empty")
+        time.sleep(0.5)
+        check(session.run.exit_code() is None, f"the program ended with {session.run.exit_code()}")
+        check(display.windows(NEW_PUZZLE) == [dialog], "the dialog closed")
+        no_main_window()
+        session.save_screen("stopped", dialog)
+    with session.step("Cancel ends the program with -1 before any window shows"):
+        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        code = session.wait_exit()
+        check(code == program.exit_code_cancelled, f"exit code {code}")
+        no_main_window()
+    with session.step("the run's settings are stored and no switch is"):
+        stored = program.read_settings()
+        check("Track Mouse" not in stored and "Auto Lock" not in stored, f"stored values {sorted(stored)}")
+        problems = settings_problems(stored, ENDLESS_SETTINGS)
+        check(not problems, "; ".join(problems))
+
+
+def new_puzzle_dialog(session):
+    game = start_fresh(session)
+    display = session.display
+    first = game.view
+
+    def open_dialog():
+        display.key("ctrl+n")
+        return display.wait_window(NEW_PUZZLE)
+
+    with session.step("Ctrl+N opens the New-puzzle dialog"):
+        dialog = open_dialog()
+        display.stable_image(dialog)
+        session.save_screen("new-puzzle-dialog", dialog)
+    with session.step("Escape cancels it and the puzzle stays"):
+        display.key("Escape")
+        display.wait_no_window(NEW_PUZZLE)
+        game.wait(lambda view: changes(view, first) or game.fit_problems(), "the same puzzle, fitted")
+    with session.step("OK makes a new puzzle"):
+        open_dialog()
+        display.key("Return")
+        display.wait_no_window(NEW_PUZZLE, START_SECONDS)
+        game.wait(lambda view: new_puzzle_problems(game, 10, 10), "the new puzzle")
+        game.record("new puzzle")
+    with session.step("the Ctrl key-down of Ctrl+N unlocks the active cell"):
+        play = game.play()
+        display.key("5", "space")
+        play.type_value(5)
+        play.lock(play.active)
+        game.wait_play(play, "a locked 5")
+        open_dialog()
+        display.key("Escape")
+        display.wait_no_window(NEW_PUZZLE)
+        play.unlock(play.active)
+        game.wait_play(play, "the 5 unlocked")
+
+
+def help_and_about(session):
+    game = start_fresh(session)
+    display, program = session.display, session.program
+    for title, keys in ((HELP, ("alt+h", "m")), (ABOUT, ("alt+h", "a"))):
+        looks = []
+
+        def open_dialog():
+            display.key(*keys)
+            dialog = display.wait_window(title)
+            looks.append(display.stable_image(dialog))
+            return dialog
+
+        with session.step(f'"{title}" opens and Escape leaves it open'):
+            dialog = open_dialog()
+            session.save_screen(title, dialog)
+            display.key("Escape")
+            time.sleep(0.5)
+            check(display.windows(title) == [dialog], "Escape closed it")
+        with session.step(f'Enter closes "{title}"'):
+            display.key("Return")
+            display.wait_no_window(title)
+        with session.step(f'its OK button closes "{title}"'):
+            dialog = open_dialog()
+            display.click(*centre(program.control(title, display.geometry(dialog), "ok")))
+            display.wait_no_window(title)
+        with session.step(f'the close box closes "{title}"'):
+            dialog = open_dialog()
+            display.click(*display.close_box(dialog))
+            display.wait_no_window(title)
+        with session.step(f'"{title}" looks the same every time'):
+            check(looks[0] == looks[1] == looks[2], "the dialog's pixels differ between openings")
+    with session.step("the game goes on"):
+        check(session.run.exit_code() is None, "the program ended")
+        game.wait(lambda view: [] if view.active_cells() else ["no active cell"], "the board")
+
+
+def template_bytes(rows):
+    return f"{len(rows)} {len(rows[0])} 0 X\r\n\r".encode() + b"".join(row.encode() + b"\r\n\r" for row in rows)
+
+
+def file_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def choose_file(session, title, path):
+    """Types the file's path into the file dialog with this title and confirms it."""
+    session.display.wait_window(title)
+    session.display.type_text(session.program.dialog_path(path))
+    session.display.key("Return")
+    session.display.wait_no_window(title)
+
+
+def templates(session):
+    game = start_fresh(session)
+    display = session.display
+    first = game.view
+    saved = os.path.join(session.work_dir, "saved.txt")
+    with session.step("Save Template writes the pattern on screen"):
+        display.key("alt+g", "m")
+        choose_file(session, SAVE_TEMPLATE, saved)
+
+        expected = template_bytes(first.pattern())
+        try:
+            wait_until(lambda: file_bytes(saved) == expected, DIALOG_SECONDS, "the template file")
+        except ScenarioFailure:
+            raise ScenarioFailure(f"{saved} holds {file_bytes(saved)!r}, expected {expected!r}") from None
+
+    made = os.path.join(session.work_dir, "made.txt")
+    with open(made, "wb") as f:
+        f.write(template_bytes(TEMPLATE_ROWS))
+    with session.step("New From Template makes a puzzle of the template's pattern"):
+        display.key("alt+g", "t")
+        choose_file(session, CHOOSE_TEMPLATE, made)
+        game.wait(lambda view: new_puzzle_problems(game, 6, 8) or pattern_problems(view, TEMPLATE_ROWS),
+                  "the template's puzzle")
+        game.record("template puzzle")
+
+    refused = os.path.join(session.work_dir, "too-many-rows.txt")
+    with open(refused, "wb") as f:
+        f.write(template_bytes(["0000"] * 27))
+    with session.step("a refused template shows an error and the puzzle stays"):
+        before = game.view
+        display.key("alt+g", "t")
+        choose_file(session, CHOOSE_TEMPLATE, refused)
+        error = display.wait_window(ERROR)
+        display.stable_image(error)
+        session.save_screen("error", error)
+        display.key("Return")
+        display.wait_no_window(ERROR)
+        game.wait(lambda view: changes(view, before), "the same puzzle")
+
+    with session.step('"Use Template ..." of the New-puzzle dialog loads the saved template'):
+        display.key("ctrl+n")
+        dialog = display.wait_window(NEW_PUZZLE)
+        display.click(*centre(session.program.control(NEW_PUZZLE, display.geometry(dialog), "template")))
+        choose_file(session, CHOOSE_TEMPLATE, saved)
+        display.wait_no_window(NEW_PUZZLE)
+        game.wait(lambda view: new_puzzle_problems(game, 10, 10) or pattern_problems(view, first.pattern()),
+                  "the saved template's puzzle")
+
+
+def changes(view, before):
+    return [] if view.cells == before.cells else ["the board is not the one before"]
+
+
+def pattern_problems(view, rows):
+    return [] if view.pattern() == rows else [f"pattern on screen {view.pattern()}, expected {rows}"]
+
+
+SCENARIOS = {
+    "first-run": first_run,
+    "preset-settings": preset_settings,
+    "cancel-at-start": cancel_at_start,
+    "new-puzzle-dialog": new_puzzle_dialog,
+    "help-and-about": help_and_about,
+    "templates": templates,
+}

@@ -1,0 +1,201 @@
+"""One scenario's run: the program under test, the display, the board reader and the folder where
+the screenshots go. Steps are named; a failing step leaves a screenshot of the whole screen named
+after it, and recorded steps leave one of the game's window."""
+
+import contextlib
+import os
+import re
+
+from .boardview import CELL, BoardUnreadable
+from .images import write_png
+from .rules import Play
+from .xsession import ScenarioFailure, wait_until
+
+START_SECONDS = 30
+DIALOG_SECONDS = 10
+BOARD_SECONDS = 5
+
+
+def _slug(text):
+    return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
+
+
+class Session:
+    def __init__(self, program, display, reader, work_dir):
+        self.program = program
+        self.display = display
+        self.reader = reader
+        self.work_dir = work_dir
+        self.run = None
+        self.steps = 0
+        self.starts = 0
+        self.shots = 0
+
+    @contextlib.contextmanager
+    def step(self, name):
+        self.steps += 1
+        label = f"{self.steps:02d}-{_slug(name)}"
+        try:
+            yield
+        except Exception as e:
+            path = self.save_screen(f"FAILED-{label}")
+            raise ScenarioFailure(f"step {label} ({name}): {e}; screenshot {path}") from e
+
+    def save_screen(self, name, window=None):
+        """A screenshot of the screen, or of one window, numbered in the order they were taken."""
+        self.shots += 1
+        path = os.path.join(self.work_dir, f"{self.shots:03d}-{_slug(name)}.png")
+        try:
+            image = self.display.window_image(window)[0] if window else self.display.screenshot()
+            write_png(path, image)
+        except Exception as e:  # the screenshot must not hide the failure it documents
+            return f"(none: {e})"
+        return path
+
+    def start(self, settings=None):
+        """Starts the program with fresh settings (these values preset) and waits for its main
+        window, which shows once the first puzzle is made."""
+        self.program.clear_settings()
+        if settings:
+            self.program.preset_settings(settings)
+        self.launch()
+        return self.wait_main_window()
+
+    def launch(self):
+        self.display.park_pointer()
+        self.starts += 1
+        self.run = self.program.start(os.path.join(self.work_dir, f"program-{self.starts}.log"))
+
+    def wait_main_window(self):
+        def shown():
+            code = self.run.exit_code()
+            if code is not None:
+                raise ScenarioFailure(f"the program ended with code {code} before its window showed")
+            return (self.display.windows(self.program.main_title) or [None])[0]
+
+        window = wait_until(shown, START_SECONDS, f'the main window "{self.program.main_title}"')
+        self.display.activate(window)
+        return GameWindow(self, window)
+
+    def wait_exit(self, timeout=DIALOG_SECONDS):
+        code = self.run.wait(timeout)
+        if code is None:
+            raise ScenarioFailure(f"the program is still running {timeout} s later")
+        return code
+
+    def finish(self):
+        if self.run:
+            self.run.kill()
+
+
+class GameWindow:
+    """The main window and the board in it, read back from screenshots."""
+
+    def __init__(self, session, window):
+        self.session = session
+        self.display = session.display
+        self.window = window
+        self.view = None
+        self.geometry = None
+        self.image = None
+
+    def read(self):
+        self.image, self.geometry = self.display.window_image(self.window)
+        self.view = self.session.reader.read(self.image)
+        return self.view
+
+    def wait(self, problems_of, what, timeout=BOARD_SECONDS):
+        """Reads the board until problems_of(view) finds nothing to report; fails with the last report."""
+        report = ["nothing read yet"]
+
+        def settled():
+            nonlocal report
+            try:
+                report = problems_of(self.read())
+            except BoardUnreadable as e:
+                report = [str(e)]
+            return not report
+
+        try:
+            wait_until(settled, timeout, what)
+        except ScenarioFailure as e:
+            raise ScenarioFailure(f"{e}: " + "; ".join(report[:8])) from None
+        return self.view
+
+    def wait_play(self, play, what):
+        return self.wait(play.differences, what)
+
+    def record(self, name):
+        self.session.save_screen(name, self.window)
+
+    def point(self, pos, dx=CELL // 2, dy=CELL // 2):
+        """The screen point of a pixel of a cell, by default its centre."""
+        x, y = self.view.cell_corner(pos)
+        return self.geometry.x + x + dx, self.geometry.y + y + dy
+
+    def click(self, pos, button=1):
+        self.display.click(*self.point(pos), button)
+
+    def hover(self, pos):
+        self.display.move_pointer(*self.point(pos))
+
+    def cell_kind_at(self, point):
+        """The kind of the cell under a screen point, or None off the board."""
+        column = (point[0] - self.geometry.x - self.view.origin[0]) // CELL
+        row = (point[1] - self.geometry.y - self.view.origin[1]) // CELL
+        inside = 0 <= row < self.view.rows and 0 <= column < self.view.columns
+        return self.view.cell((row, column)).kind if inside else None
+
+    def park_pointer_on_status_bar(self):
+        """Moves the pointer off the board but inside the window, where its moves reach no cell."""
+        below_board = self.view.origin[1] + self.view.size()[1]
+        self.display.move_pointer(self.geometry.x + 5, self.geometry.y + below_board + 5)
+
+    def fit_problems(self):
+        """The board should fill the client area above the status bar: no window background beside or
+        below it, and one status bar under it."""
+        view, image = self.view, self.image
+        background = self.session.program.window_background
+        width, height = view.size()
+        left, top = view.origin
+        problems = []
+        if left != 0 or width != image.width:
+            problems.append(f"the board spans x {left} to {left + width}, the window 0 to {image.width}")
+        status_height = image.height - (top + height)
+        if not 12 <= status_height <= 40:
+            problems.append(f"{status_height} pixels below the board, where one status bar should be")
+        else:
+            blank = [y for y in range(top + height, image.height)
+                     if image.row(0, y, image.width) == bytes(background) * image.width]
+            if blank:
+                problems.append(f"rows {blank} below the board are the window's background")
+        return problems
+
+    def play(self, track_mouse=False, auto_lock=False):
+        return Play(self.view, track_mouse, auto_lock)
+
+    def menu_rows(self, keys, items):
+        """Opens a menu of the menu bar with its keys and gives, for each of its items, how far from
+        the menu's left edge its first drawn pixel lies; closes the menu again."""
+        popup = self.display.popup_opened_by(lambda: self.display.key(*keys), f"the menu of {keys}")
+        image = self.display.stable_image(popup)
+        # The first Escape closes the menu, the second leaves the menu bar.
+        self.display.close_popup(popup, "Escape", "Escape")
+        return menu_item_starts(image, items)
+
+
+def menu_item_starts(image, items, border=3):
+    """Splits a popup menu of text items into equal bands and finds the leftmost ink of each."""
+    band = (image.height - 2 * border) // items
+    starts = []
+    for i in range(items):
+        top = border + i * band
+        background = image.pixel(border, top + band // 2)
+        leftmost = image.width
+        for y in range(top, top + band):
+            for x in range(border, min(leftmost, image.width - border)):
+                if sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > 150:
+                    leftmost = x
+                    break
+        starts.append(leftmost)
+    return starts
