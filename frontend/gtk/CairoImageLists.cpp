@@ -8,24 +8,6 @@
 
 namespace kelvar {
 
-SurfacePtr surfaceFromImage(const RgbImage& image)
-{
-    SurfacePtr surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(image.width, 0), std::max(image.height, 0)));
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; data && y < image.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < image.width; ++x) {
-            const RgbColor& c = image.at(x, y);
-            row[x] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
-        }
-    }
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
-}
-
 CairoImageList::CairoImageList(const RgbImage& bitmap, int imageWidth, int imageHeight)
     : strip_(surfaceFromImage(bitmap)), width_(imageWidth), height_(std::min(imageHeight, bitmap.height)),
       count_(imageWidth > 0 ? bitmap.width / imageWidth : 0)

@@ -2,24 +2,14 @@
 // context. Images are copied pixel for pixel, as the software target copies them.
 #pragma once
 
+#include "frontend/gtk/RgbPictures.h"
 #include "platform/ImageList.h"
-#include "platform/software/RgbImage.h"
-
-#include <cairo.h>
 
 #include <memory>
 
 namespace kelvar {
 
 class EmbeddedResources;
-
-struct SurfaceDestroy {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
-
-// An opaque RGB surface holding the image's pixels.
-SurfacePtr surfaceFromImage(const RgbImage& image);
 
 class CairoImageList : public ImageList {
 public:

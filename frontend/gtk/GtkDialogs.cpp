@@ -1,10 +1,10 @@
 // Dialog widgets from templates, their signals as dialog events, and the help text's view.
 #include "frontend/gtk/GtkDialogs.h"
 
-#include "frontend/gtk/CairoImageLists.h"
 #include "frontend/gtk/EmbeddedResources.h"
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/MnemonicText.h"
+#include "frontend/gtk/RgbPictures.h"
 #include "frontend/gtk/RichText.h"
 
 #include <algorithm>
@@ -35,12 +35,6 @@ double screenDpi()
 int twipsToPixels(int twips)
 {
     return static_cast<int>(std::lround(twips * screenDpi() / 1440));
-}
-
-GdkPixbuf* pixbufOf(const RgbImage& image)
-{
-    SurfacePtr surface = surfaceFromImage(image);
-    return gdk_pixbuf_get_from_surface(surface.get(), 0, 0, image.width, image.height);
 }
 
 // The paragraph's width in the view's font from its indent on, with those tab stops, or up to its
@@ -294,8 +288,7 @@ GtkWidget* GtkDialogControls::makeControl(const ScriptControl& c, GtkWidget* foc
     } else if (c.imageId) {
         const std::optional<RgbImage> image = resources_.bitmap(static_cast<std::uint16_t>(*c.imageId));
         widget = gtk_image_new();
-        if (image && image->width > 0) {
-            GdkPixbuf* pixbuf = pixbufOf(*image);
+        if (GdkPixbuf* pixbuf = image ? pixbufFromImage(*image) : nullptr) {
             gtk_image_set_from_pixbuf(GTK_IMAGE(widget), pixbuf);
             g_object_unref(pixbuf);
         }

@@ -4,6 +4,7 @@
 
 #include "frontend/gtk/CairoImageLists.h"
 #include "frontend/gtk/KeyMapping.h"
+#include "frontend/gtk/RgbPictures.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
@@ -19,22 +20,6 @@ namespace {
 constexpr std::uint32_t SizeRestored = 0, SizeMinimized = 1;
 constexpr VirtualKey VkShift = 0x10, VkControl = 0x11;
 constexpr int WheelDelta = 120;
-
-GdkPixbuf* pixbufFromImage(const RgbImage& image)
-{
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, image.width, image.height);
-    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            guchar* p = pixels + static_cast<std::ptrdiff_t>(y) * stride + 3 * x;
-            const RgbColor& c = image.at(x, y);
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-        }
-    return pixbuf;
-}
 
 int naturalHeight(GtkWidget* widget)
 {
@@ -101,8 +86,8 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     GList* pixbufs = nullptr;
     for (const RgbImage& picture : icon)
-        if (picture.width > 0 && picture.height > 0)
-            pixbufs = g_list_append(pixbufs, pixbufFromImage(picture));
+        if (GdkPixbuf* pixbuf = pixbufFromImage(picture))
+            pixbufs = g_list_append(pixbufs, pixbuf);
     gtk_window_set_icon_list(GTK_WINDOW(window_), pixbufs);
     gtk_window_set_default_icon_list(pixbufs);
     g_list_free_full(pixbufs, g_object_unref);

@@ -1,8 +1,7 @@
 // kelvar-icon-png: writes one of the icon's pictures (an 8-bit BMP made by the bitmap generator)
 // as the PNG file that desktop icon themes take. Usage: kelvar-icon-png <in.bmp> <out.png>
+#include "frontend/gtk/RgbPictures.h"
 #include "platform/software/BmpReader.h"
-
-#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstdio>
 
@@ -18,17 +17,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kelvar-icon-png: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, image->width, image->height);
-    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const kelvar::RgbColor& c = image->at(x, y);
-            guchar* p = pixels + y * stride + 3 * x;
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-        }
+    GdkPixbuf* pixbuf = kelvar::pixbufFromImage(*image);
+    if (!pixbuf) {
+        std::fprintf(stderr, "kelvar-icon-png: %s: an empty picture\n", argv[1]);
+        return 1;
+    }
     GError* failure = nullptr;
     const bool saved = gdk_pixbuf_save(pixbuf, argv[2], "png", &failure, nullptr);
     g_object_unref(pixbuf);
