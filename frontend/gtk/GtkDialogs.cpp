@@ -437,10 +437,17 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     const std::string label = gtkMnemonic(text);
     if (!w)
         return;
-    if (GTK_IS_LABEL(w))
+    if (GTK_IS_LABEL(w)) {
         gtk_label_set_text_with_mnemonic(GTK_LABEL(w), label.c_str());
-    else if (GTK_IS_BUTTON(w))
+    } else if (GTK_IS_BUTTON(w)) {
+        // A button keeps the width of its longest text, so the dialog does not jump back and forth
+        // between "OK" and "&Regenerate".
+        int minimum = 0, natural = 0, requested = 0;
+        gtk_widget_get_preferred_width(w, &minimum, &natural);
+        gtk_widget_get_size_request(w, &requested, nullptr);
+        gtk_widget_set_size_request(w, std::max(natural, requested), -1);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
+    }
 }
 
 void GtkDialogControls::enable(ControlId control, bool enabled)
