@@ -20,7 +20,8 @@ int main(int argc, char** argv)
     setenv("XDG_CACHE_HOME", (h + "/.cache").c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
-    kelvar::startGtk(&argc, &argv);
+    if (!GTEST_FLAG_GET(list_tests))
+        kelvar::startGtk(&argc, &argv);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(h);
     return result;

@@ -52,8 +52,11 @@ def open_cell_menu(game, action, where):
     point where; gives the menu's window."""
     popup = game.display.popup_opened_by(action, "the Cell menu")
     geometry = game.display.geometry(popup)
-    check(abs(geometry.x - where[0]) <= 2 and abs(geometry.y - where[1]) <= 2,
-          f"the Cell menu pops up at ({geometry.x}, {geometry.y}), expected {where}")
+    # A menu too tall for the room below the point opens upwards from it, as menus do.
+    top = geometry.y if abs(geometry.y - where[1]) <= 2 else geometry.y + geometry.height
+    check(abs(geometry.x - where[0]) <= 2 and abs(top - where[1]) <= 2,
+          f"the Cell menu pops up at ({geometry.x}, {geometry.y}), {geometry.width} x {geometry.height}, "
+          f"expected its corner at {where}")
     game.display.stable_image(popup)
     return popup
 

@@ -44,7 +44,8 @@ class Program:
 
     main_title = "Kelvar"
     exit_code_cancelled = 255  # -1 as a process exit status
-    window_background = (255, 255, 255)  # what the main window shows where it draws nothing
+    # What the main window shows where it draws nothing; None where the status bar shows it too.
+    window_background = (255, 255, 255)
 
     def clear_settings(self):
         raise NotImplementedError
@@ -141,3 +142,42 @@ class Win32Program(Program):
         left, top = round(x * geometry.width / units_x), round(y * geometry.height / units_y)
         right, bottom = round((x + width) * geometry.width / units_x), round((y + height) * geometry.height / units_y)
         return geometry.x + left, geometry.y + top, right - left, bottom - top
+
+
+class GtkProgram(Program):
+    """kelvar, the GTK program, with a home folder of its own in the work folder. Its settings are the
+    key file $XDG_CONFIG_HOME/kelvar/settings.ini, group [Kelvar], one decimal number per value."""
+
+    window_background = None  # GTK's status bar lies on the window's own colour
+
+    def __init__(self, exe, work_dir):
+        self.exe = exe
+        self.home = os.path.join(work_dir, "home")
+        self.settings = os.path.join(self.home, ".config", "kelvar", "settings.ini")
+
+    def clear_settings(self):
+        if os.path.exists(self.settings):
+            os.remove(self.settings)
+
+    def preset_settings(self, values):
+        os.makedirs(os.path.dirname(self.settings), exist_ok=True)
+        with open(self.settings, "w") as f:
+            f.write("[Kelvar]\n" + "".join(f"{name}={value}\n" for name, value in values.items()))
+
+    def read_settings(self):
+        if not os.path.exists(self.settings):
+            return {}
+        with open(self.settings) as f:
+            return {m.group(1): int(m.group(2)) for m in re.finditer(r"^([^=\n]+)=(\d+)$", f.read(), re.MULTILINE)}
+
+    def start(self, log_path):
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
+        os.makedirs(self.home, exist_ok=True)
+        return RunningProgram([self.exe], log_path, env)
+
+    def dialog_path(self, path):
+        return os.path.abspath(path)
+
+    def control(self, title, geometry, name):
+        raise NotImplementedError(f"the GTK dialogs' controls have no fixed places: {name} of {title}")

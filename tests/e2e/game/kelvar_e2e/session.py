@@ -164,7 +164,7 @@ class GameWindow:
         status_height = image.height - (top + height)
         if not 12 <= status_height <= 40:
             problems.append(f"{status_height} pixels below the board, where one status bar should be")
-        else:
+        elif background is not None:
             blank = [y for y in range(top + height, image.height)
                      if image.row(0, y, image.width) == bytes(background) * image.width]
             if blank:
