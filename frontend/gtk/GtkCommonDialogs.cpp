@@ -112,8 +112,11 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
             continue;
         std::filesystem::path path(name.get());
         const std::string stem = path.filename().string();
-        if (save && !request.defaultExtension.empty() && stem.find('.', 1) == std::string::npos)
-            path += "." + std::string(request.defaultExtension);
+        if (save && !request.defaultExtension.empty() && stem.find('.', 1) == std::string::npos) {
+            // Appended in two steps: GCC 12 at -O3 takes "." + string for an overlapping copy.
+            path += ".";
+            path += request.defaultExtension;
+        }
         std::error_code error;
         const bool exists = std::filesystem::exists(path, error);
         if (save && exists && (request.flags & NoReadOnlyReturn) && access(path.c_str(), W_OK) != 0) {
