@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Drives the GTK program `kelvar` from outside on $DISPLAY (which needs a window manager, for the
 # close box), in a home folder of its own. Usage: kelvar-scenario.sh SCENARIO KELVAR
-#   first-start      no settings file: the game's window opens; Exit from the Game menu ends with
-#                    0 and writes both switches off
 #   cancel-at-start  closing the first New-puzzle dialog during its run ends with 255 before the
 #                    game's window ever shows, and writes no switch
 set -euo pipefail
@@ -42,21 +40,6 @@ wait_exit() {
 }
 
 case $scenario in
-  first-start)
-    "$kelvar" &
-    pid=$!
-    window=$(wait_window Kelvar) || fail "the game's window never showed"
-    [ ! -e "$settings" ] || grep -q 'Row Count=10' "$settings" || fail "unexpected settings: $(cat "$settings")"
-    focus "$window"
-    xdotool key alt+g
-    sleep 0.3
-    xdotool key x
-    status=0
-    wait_exit "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status, not 0"
-    grep -qx 'Track Mouse=0' "$settings" || fail "Track Mouse not written as 0"
-    grep -qx 'Auto Lock=0' "$settings" || fail "Auto Lock not written as 0"
-    ;;
   cancel-at-start)
     # Settings whose layout searches run for many seconds, whatever the seed.
     mkdir -p "$(dirname "$settings")"
@@ -73,7 +56,7 @@ case $scenario in
     if grep -q 'Track Mouse' "$settings"; then fail "a switch was written"; fi
     ;;
   *)
-    echo "usage: $0 first-start|cancel-at-start KELVAR" >&2
+    echo "usage: $0 cancel-at-start KELVAR" >&2
     exit 2
     ;;
 esac

@@ -9,6 +9,8 @@ import os
 import re
 import subprocess
 
+from .session import is_ink, menu_bands, menu_item_starts
+
 SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
                   "Column Count", "No Lakes")
 
@@ -63,6 +65,10 @@ class Program:
 
     def dialog_path(self, path):
         """The text to type into a file dialog for this file."""
+        raise NotImplementedError
+
+    def switch_checks(self, game):
+        """Whether the Settings menu shows "Track Mouse" and "Auto-Lock Cell" checked."""
         raise NotImplementedError
 
     def control(self, title, geometry, name):
@@ -131,6 +137,11 @@ class Win32Program(Program):
     def start(self, log_path):
         return RunningProgram(["wine", self.exe], log_path)
 
+    def switch_checks(self, game):
+        # A check mark stands left of where the texts of the Help menu, which never has one, begin.
+        text_start = min(game.menu_rows(["alt+h"], 2))
+        return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+
     def dialog_path(self, path):
         return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -175,6 +186,16 @@ class GtkProgram(Program):
                    NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
         os.makedirs(self.home, exist_ok=True)
         return RunningProgram([self.exe], log_path, env)
+
+    def switch_checks(self, game):
+        # Every check item shows its box; a checked one has a mark inside it, across the box's middle.
+        image = game.menu_image(["alt+s"])
+        checks = []
+        for (top, band), start in zip(menu_bands(image, 2), menu_item_starts(image, 2)):
+            background = image.pixel(3, top + band // 2)
+            inside = [(x, y) for x in range(start + 3, start + 10) for y in range(top + band // 2 - 3, top + band // 2 + 4)]
+            checks.append(sum(is_ink(image, x, y, background) for x, y in inside) >= 4)
+        return tuple(checks)
 
     def dialog_path(self, path):
         return os.path.abspath(path)

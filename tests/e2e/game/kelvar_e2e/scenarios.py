@@ -52,10 +52,8 @@ def new_puzzle_problems(game, rows, columns):
 
 
 def switch_checks(game):
-    """The check marks of "Track Mouse" and "Auto-Lock Cell", read from the opened Settings menu: a
-    check mark stands left of where the texts of the Help menu, which never has one, begin."""
-    text_start = min(game.menu_rows(["alt+h"], 2))
-    return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+    """Whether "Track Mouse" and "Auto-Lock Cell" are checked, as the Settings menu shows them."""
+    return game.session.program.switch_checks(game)
 
 
 def exit_by_menu(session):
