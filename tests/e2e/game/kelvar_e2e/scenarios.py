@@ -107,7 +107,7 @@ def preset_settings(session):
 def progress_filled(session, dialog):
     """Whether the dialog's progress bar shows some progress: its inner row starts in another colour
     than it ends in. Also gives both colours."""
-    x, y, width, height = session.program.control(NEW_PUZZLE, session.display.geometry(dialog), "progress")
+    x, y, width, height = session.program.control(session.display, dialog, NEW_PUZZLE, "progress")
     shot = session.display.screenshot()
     start, end = shot.pixel(x + 3, y + height // 2), shot.pixel(x + width - 4, y + height // 2)
     return start != end, start, end
@@ -129,7 +129,7 @@ def cancel_at_start(session):
         no_main_window()
         session.save_screen("running", dialog)
     with session.step("Stop ends the run and leaves the dialog open"):
-        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        display.click(*centre(program.control(display, dialog, NEW_PUZZLE, "cancel")))
         wait_until(lambda: progress_filled(session, dialog) == (False, empty, empty), DIALOG_SECONDS,
                    "the progress bar to empty")
         time.sleep(0.5)
@@ -138,7 +138,7 @@ def cancel_at_start(session):
         no_main_window()
         session.save_screen("stopped", dialog)
     with session.step("Cancel ends the program with -1 before any window shows"):
-        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        display.click(*centre(program.control(display, dialog, NEW_PUZZLE, "cancel")))
         code = session.wait_exit()
         check(code == program.exit_code_cancelled, f"exit code {code}")
         no_main_window()
@@ -208,7 +208,7 @@ def help_and_about(session):
             display.wait_no_window(title)
         with session.step(f'its OK button closes "{title}"'):
             dialog = open_dialog()
-            display.click(*centre(program.control(title, display.geometry(dialog), "ok")))
+            display.click(*centre(program.control(display, dialog, title, "ok")))
             display.wait_no_window(title)
         with session.step(f'the close box closes "{title}"'):
             dialog = open_dialog()
@@ -236,7 +236,7 @@ def file_bytes(path):
 def choose_file(session, title, path):
     """Types the file's path into the file dialog with this title and confirms it."""
     session.display.wait_window(title)
-    session.display.type_text(session.program.dialog_path(path))
+    session.program.type_file_path(session.display, path)
     session.display.key("Return")
     session.display.wait_no_window(title)
 
@@ -283,7 +283,7 @@ def templates(session):
     with session.step('"Use Template ..." of the New-puzzle dialog loads the saved template'):
         display.key("ctrl+n")
         dialog = display.wait_window(NEW_PUZZLE)
-        display.click(*centre(session.program.control(NEW_PUZZLE, display.geometry(dialog), "template")))
+        display.click(*centre(session.program.control(display, dialog, NEW_PUZZLE, "template")))
         choose_file(session, CHOOSE_TEMPLATE, saved)
         display.wait_no_window(NEW_PUZZLE)
         game.wait(lambda view: new_puzzle_problems(game, 10, 10) or pattern_problems(view, first.pattern()),

@@ -194,8 +194,8 @@ def menu_bands(image, items, border=3):
     return [(border + i * band, band) for i in range(items)]
 
 
-def is_ink(image, x, y, background):
-    return sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > 150
+def is_ink(image, x, y, background, threshold=150):
+    return sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > threshold
 
 
 def menu_item_starts(image, items, border=3):
