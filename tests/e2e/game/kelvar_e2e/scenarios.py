@@ -192,6 +192,8 @@ def help_and_about(session):
         looks = []
 
         def open_dialog():
+            # The pointer left on the button of the last opening would show it hovered.
+            display.park_pointer()
             display.key(*keys)
             dialog = display.wait_window(title)
             looks.append(display.stable_image(dialog))
