@@ -8,6 +8,7 @@ kelvar_game_scenarios call in tests/e2e/game/CMakeLists.txt."""
 import os
 import re
 import subprocess
+import time
 
 from .session import is_ink, menu_bands, menu_item_starts
 
@@ -209,6 +210,9 @@ class GtkProgram(Program):
         # The file chooser takes a typed path in its location entry, which Ctrl+L opens.
         display.key("ctrl+l")
         display.type_text(self.dialog_path(path))
+        # The entry completes the typed folders while it is typed; an Enter pressed before it is
+        # done is taken by the completion, not by the dialog.
+        time.sleep(0.5)
 
     # The dialogs' buttons, left to right in their bottom row.
     buttons = {"New Cross-Sums Puzzle": ("ok", "template", "cancel")}
