@@ -1,6 +1,6 @@
 """What differs between the programs that the scenarios drive: how to start one, where its settings
-live and how they are preset and read back, how paths are typed into its file dialogs, and where
-the controls of its dialogs lie. A scenario talks to a Program and never to Wine itself.
+live and how they are preset and read back, how its menu shows a check mark, how paths are typed
+into its file dialogs, and where the controls of its dialogs lie. A scenario talks to a Program and never to Wine itself.
 
 Another program joins with a Program of its own here, its name in run_scenario.py's PROGRAMS and a
 kelvar_game_scenarios call in tests/e2e/game/CMakeLists.txt."""
