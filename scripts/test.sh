@@ -71,4 +71,5 @@ for file in ./usr/bin/kelvar ./usr/share/applications/kelvar.desktop \
   grep -qx "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
 rm -rf "$build/package" && dpkg -x "$deb" "$build/package"
-bash "$root/tests/e2e/gtk/kelvar-scenario.sh" first-start "$build/package/usr/bin/kelvar"
+python3 "$root/tests/e2e/game/run_scenario.py" --program gtk --exe "$build/package/usr/bin/kelvar" \
+  --bitmaps "$build/native/bitmaps" --work "$build/package-first-run" first-run

@@ -1,6 +1,6 @@
 """What differs between the programs that the scenarios drive: how to start one, where its settings
-live and how they are preset and read back, how paths are typed into its file dialogs, and where
-the controls of its dialogs lie. A scenario talks to a Program and never to Wine itself.
+live and how they are preset and read back, how its menu shows a check mark, how paths are typed
+into its file dialogs, and where the controls of its dialogs lie. A scenario talks to a Program and never to Wine itself.
 
 Another program joins with a Program of its own here, its name in run_scenario.py's PROGRAMS and a
 kelvar_game_scenarios call in tests/e2e/game/CMakeLists.txt."""
@@ -8,6 +8,9 @@ kelvar_game_scenarios call in tests/e2e/game/CMakeLists.txt."""
 import os
 import re
 import subprocess
+import time
+
+from .session import is_ink, menu_bands, menu_item_starts
 
 SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
                   "Column Count", "No Lakes")
@@ -65,11 +68,19 @@ class Program:
         """The text to type into a file dialog for this file."""
         raise NotImplementedError
 
-    def control(self, title, geometry, name):
-        """The screen rectangle (x, y, width, height) of a control of the dialog with this title, at
-        this geometry: "ok", "template", "cancel" and "progress" of the New-puzzle dialog, "ok" of
-        the help and About dialogs."""
+    def switch_checks(self, game):
+        """Whether the Settings menu shows "Track Mouse" and "Auto-Lock Cell" checked."""
         raise NotImplementedError
+
+    def control(self, display, dialog, title, name):
+        """The screen rectangle (x, y, width, height) of a control of the open dialog with this title:
+        "ok", "template", "cancel" and "progress" of the New-puzzle dialog, "ok" of the help and
+        About dialogs."""
+        raise NotImplementedError
+
+    def type_file_path(self, display, path):
+        """Types the file's path into the open file dialog, ready to be confirmed."""
+        display.type_text(self.dialog_path(path))
 
 
 def centre(rect):
@@ -131,14 +142,20 @@ class Win32Program(Program):
     def start(self, log_path):
         return RunningProgram(["wine", self.exe], log_path)
 
+    def switch_checks(self, game):
+        # A check mark stands left of where the texts of the Help menu, which never has one, begin.
+        text_start = min(game.menu_rows(["alt+h"], 2))
+        return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+
     def dialog_path(self, path):
         return "Z:" + os.path.abspath(path).replace("/", "\\")
 
-    def control(self, title, geometry, name):
+    def control(self, display, dialog, title, name):
         # The window manager frames the dialog, so the X window is its client area: as many pixels
         # as its dialog units at the scale of its font.
         (units_x, units_y), controls = self.dialogs[title]
         x, y, width, height = controls[name]
+        geometry = display.geometry(dialog)
         left, top = round(x * geometry.width / units_x), round(y * geometry.height / units_y)
         right, bottom = round((x + width) * geometry.width / units_x), round((y + height) * geometry.height / units_y)
         return geometry.x + left, geometry.y + top, right - left, bottom - top
@@ -176,8 +193,73 @@ class GtkProgram(Program):
         os.makedirs(self.home, exist_ok=True)
         return RunningProgram([self.exe], log_path, env)
 
+    def switch_checks(self, game):
+        # Every check item shows its box; a checked one has a mark inside it, across the box's middle.
+        image = game.menu_image(["alt+s"])
+        checks = []
+        for (top, band), start in zip(menu_bands(image, 2), menu_item_starts(image, 2)):
+            background = image.pixel(3, top + band // 2)
+            inside = [(x, y) for x in range(start + 3, start + 10) for y in range(top + band // 2 - 3, top + band // 2 + 4)]
+            checks.append(sum(is_ink(image, x, y, background) for x, y in inside) >= 4)
+        return tuple(checks)
+
     def dialog_path(self, path):
         return os.path.abspath(path)
 
-    def control(self, title, geometry, name):
-        raise NotImplementedError(f"the GTK dialogs' controls have no fixed places: {name} of {title}")
+    def type_file_path(self, display, path):
+        # The file chooser takes a typed path in its location entry, which Ctrl+L opens.
+        display.key("ctrl+l")
+        display.type_text(self.dialog_path(path))
+        # The entry completes the typed folders while it is typed; an Enter pressed before it is
+        # done is taken by the completion, not by the dialog.
+        time.sleep(0.5)
+
+    # The dialogs' buttons, left to right in their bottom row.
+    buttons = {"New Cross-Sums Puzzle": ("ok", "template", "cancel")}
+
+    def control(self, display, dialog, title, name):
+        # GTK lays the dialogs out itself, so their controls are found in their pictures: the buttons
+        # are the framed boxes of the bottom row, the progress bar the long bar above them.
+        image, geometry = display.window_image(dialog)
+        edges = framed_rows(image)
+        bottom, runs = edges[0]
+        if name == "progress":
+            bar = [(y, runs) for y, runs in edges[1:] if runs[0][1] - runs[0][0] > image.width // 2]
+            if not bar:
+                raise RuntimeError(f"no progress bar in {title}")
+            (y, ((left, right),)) = bar[0]
+            top = y
+            while top > 0 and dark_run_at(image, left + 3, top - 1):
+                top -= 1
+            return geometry.x + left, geometry.y + top, right - left + 1, y - top + 1
+        left, right = runs[self.buttons.get(title, ("ok",)).index(name)]
+        top = bottom - 2
+        while top > 0 and not dark_run_at(image, left + 6, top):
+            top -= 1
+        return geometry.x + left, geometry.y + top, right - left + 1, bottom - top + 1
+
+
+def dark_run_at(image, x, y):
+    return is_ink(image, x, y, image.pixel(1, image.height - 2), 60)
+
+
+def framed_rows(image, shortest=30):
+    """The rows of the image, from the bottom up, that hold horizontal edges of framed boxes: (y,
+    [(left, right) of each edge at least shortest pixels long]); a row of edges only where the row
+    below has none, so that each box gives one edge per side."""
+    rows = []
+    previous = False
+    for y in range(image.height - 2, 0, -1):
+        runs, start = [], None
+        for x in range(1, image.width):
+            inked = x < image.width - 1 and dark_run_at(image, x, y)
+            if inked and start is None:
+                start = x
+            elif not inked and start is not None:
+                if x - start >= shortest:
+                    runs.append((start, x - 1))
+                start = None
+        if runs and not previous:
+            rows.append((y, runs))
+        previous = bool(runs)
+    return rows

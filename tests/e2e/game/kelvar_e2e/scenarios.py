@@ -52,10 +52,8 @@ def new_puzzle_problems(game, rows, columns):
 
 
 def switch_checks(game):
-    """The check marks of "Track Mouse" and "Auto-Lock Cell", read from the opened Settings menu: a
-    check mark stands left of where the texts of the Help menu, which never has one, begin."""
-    text_start = min(game.menu_rows(["alt+h"], 2))
-    return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+    """Whether "Track Mouse" and "Auto-Lock Cell" are checked, as the Settings menu shows them."""
+    return game.session.program.switch_checks(game)
 
 
 def exit_by_menu(session):
@@ -109,7 +107,7 @@ def preset_settings(session):
 def progress_filled(session, dialog):
     """Whether the dialog's progress bar shows some progress: its inner row starts in another colour
     than it ends in. Also gives both colours."""
-    x, y, width, height = session.program.control(NEW_PUZZLE, session.display.geometry(dialog), "progress")
+    x, y, width, height = session.program.control(session.display, dialog, NEW_PUZZLE, "progress")
     shot = session.display.screenshot()
     start, end = shot.pixel(x + 3, y + height // 2), shot.pixel(x + width - 4, y + height // 2)
     return start != end, start, end
@@ -131,7 +129,7 @@ def cancel_at_start(session):
         no_main_window()
         session.save_screen("running", dialog)
     with session.step("Stop ends the run and leaves the dialog open"):
-        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        display.click(*centre(program.control(display, dialog, NEW_PUZZLE, "cancel")))
         wait_until(lambda: progress_filled(session, dialog) == (False, empty, empty), DIALOG_SECONDS,
                    "the progress bar to empty")
         time.sleep(0.5)
@@ -140,7 +138,7 @@ def cancel_at_start(session):
         no_main_window()
         session.save_screen("stopped", dialog)
     with session.step("Cancel ends the program with -1 before any window shows"):
-        display.click(*centre(program.control(NEW_PUZZLE, display.geometry(dialog), "cancel")))
+        display.click(*centre(program.control(display, dialog, NEW_PUZZLE, "cancel")))
         code = session.wait_exit()
         check(code == program.exit_code_cancelled, f"exit code {code}")
         no_main_window()
@@ -194,6 +192,8 @@ def help_and_about(session):
         looks = []
 
         def open_dialog():
+            # The pointer left on the button of the last opening would show it hovered.
+            display.park_pointer()
             display.key(*keys)
             dialog = display.wait_window(title)
             looks.append(display.stable_image(dialog))
@@ -210,7 +210,7 @@ def help_and_about(session):
             display.wait_no_window(title)
         with session.step(f'its OK button closes "{title}"'):
             dialog = open_dialog()
-            display.click(*centre(program.control(title, display.geometry(dialog), "ok")))
+            display.click(*centre(program.control(display, dialog, title, "ok")))
             display.wait_no_window(title)
         with session.step(f'the close box closes "{title}"'):
             dialog = open_dialog()
@@ -238,7 +238,7 @@ def file_bytes(path):
 def choose_file(session, title, path):
     """Types the file's path into the file dialog with this title and confirms it."""
     session.display.wait_window(title)
-    session.display.type_text(session.program.dialog_path(path))
+    session.program.type_file_path(session.display, path)
     session.display.key("Return")
     session.display.wait_no_window(title)
 
@@ -285,7 +285,7 @@ def templates(session):
     with session.step('"Use Template ..." of the New-puzzle dialog loads the saved template'):
         display.key("ctrl+n")
         dialog = display.wait_window(NEW_PUZZLE)
-        display.click(*centre(session.program.control(NEW_PUZZLE, display.geometry(dialog), "template")))
+        display.click(*centre(session.program.control(display, dialog, NEW_PUZZLE, "template")))
         choose_file(session, CHOOSE_TEMPLATE, saved)
         display.wait_no_window(NEW_PUZZLE)
         game.wait(lambda view: new_puzzle_problems(game, 10, 10) or pattern_problems(view, first.pattern()),

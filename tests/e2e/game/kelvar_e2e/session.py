@@ -174,27 +174,39 @@ class GameWindow:
     def play(self, track_mouse=False, auto_lock=False):
         return Play(self.view, track_mouse, auto_lock)
 
-    def menu_rows(self, keys, items):
-        """Opens a menu of the menu bar with its keys and gives, for each of its items, how far from
-        the menu's left edge its first drawn pixel lies; closes the menu again."""
+    def menu_image(self, keys):
+        """Opens a menu of the menu bar with its keys and gives its picture; closes the menu again."""
         popup = self.display.popup_opened_by(lambda: self.display.key(*keys), f"the menu of {keys}")
         image = self.display.stable_image(popup)
         # The first Escape closes the menu, the second leaves the menu bar.
         self.display.close_popup(popup, "Escape", "Escape")
-        return menu_item_starts(image, items)
+        return image
+
+    def menu_rows(self, keys, items):
+        """For each item of a menu of the menu bar, how far from the menu's left edge its first drawn
+        pixel lies."""
+        return menu_item_starts(self.menu_image(keys), items)
+
+
+def menu_bands(image, items, border=3):
+    """Splits a popup menu of text items into equal bands: (top, height) of each."""
+    band = (image.height - 2 * border) // items
+    return [(border + i * band, band) for i in range(items)]
+
+
+def is_ink(image, x, y, background, threshold=150):
+    return sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > threshold
 
 
 def menu_item_starts(image, items, border=3):
-    """Splits a popup menu of text items into equal bands and finds the leftmost ink of each."""
-    band = (image.height - 2 * border) // items
+    """The leftmost ink of each item of a popup menu of text items."""
     starts = []
-    for i in range(items):
-        top = border + i * band
+    for top, band in menu_bands(image, items, border):
         background = image.pixel(border, top + band // 2)
         leftmost = image.width
         for y in range(top, top + band):
             for x in range(border, min(leftmost, image.width - border)):
-                if sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > 150:
+                if is_ink(image, x, y, background):
                     leftmost = x
                     break
         starts.append(leftmost)
