@@ -1,5 +1,6 @@
 // Reads the compiled resource file back: menu, accelerators, help lines, dialogs and the
 // embedded files must be what the program looks up by number.
+#include "ExpectedMenuLines.h"
 #include "resources/ResourceIds.h"
 #include "tests/resources/ResFile.h"
 
@@ -84,42 +85,7 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
 {
     std::vector<std::string> lines;
     flatten(decodeMenu(get(typeMenu, number(IDR_MAIN_MENU)).data), "", lines);
-    const std::vector<std::string> expected{"&Game",
-                                            "  100 &New ...\tCtrl+N",
-                                            "  101 &Open ...\tCtrl+O",
-                                            "  102 &Save\tCtrl+S",
-                                            "  103 &Save &As ...",
-                                            "  ---",
-                                            "  105 New From &Template ...",
-                                            "  106 Save Te&mplate ...",
-                                            "  ---",
-                                            "  107 &Fill Again",
-                                            "  ---",
-                                            "  104 E&xit",
-                                            "&Cell",
-                                            "  2001 &Lock",
-                                            "  &Show Answer",
-                                            "    2012 &Cell",
-                                            "    2013 &Horizontal",
-                                            "    2014 &Vertical",
-                                            "  ---",
-                                            "  2011 &Clear",
-                                            "  2002 &1",
-                                            "  2003 &2",
-                                            "  2004 &3",
-                                            "  2005 &4",
-                                            "  2006 &5",
-                                            "  2007 &6",
-                                            "  2008 &7",
-                                            "  2009 &8",
-                                            "  2010 &9",
-                                            "&Settings",
-                                            "  5001 &Track Mouse\tF5",
-                                            "  5002 &Auto-Lock Cell\tF6",
-                                            "&Help",
-                                            "  201 &Mouse and Keyboard ...",
-                                            "  200 &About"};
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines, expectedMenuLines);
 }
 
 TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS)
