@@ -2,50 +2,36 @@
 #include "board/BoardSetup.h"
 
 #include "board/ActiveCell.h"
+#include "board/FieldWalk.h"
 
 namespace kelvar {
 
 namespace {
 
-// One direction of the field check: a step along the field and the clue fields it reads.
+// One direction of the field check: the axis of the field and the clue fields it reads.
 struct FieldDirection {
-    std::int16_t rowStep;
-    std::int16_t columnStep;
+    FieldAxis axis;
     std::uint32_t errorFlag;
     std::uint8_t BoardCell::*sum;
 };
 
-constexpr FieldDirection horizontal{0, 1, HorzError, &BoardCell::horzSum};
-constexpr FieldDirection vertical{1, 0, VertError, &BoardCell::vertSum};
-
-CellPos step(CellPos pos, const FieldDirection& direction, int sign)
-{
-    return CellPos{static_cast<std::int16_t>(pos.row + sign * direction.rowStep),
-                   static_cast<std::int16_t>(pos.column + sign * direction.columnStep)};
-}
-
-bool onBoard(const Board& board, CellPos pos)
-{
-    return pos.row < board.rowCount && pos.column < board.columnCount;
-}
+constexpr FieldDirection horizontal{FieldAxis::Horizontal, HorzError, &BoardCell::horzSum};
+constexpr FieldDirection vertical{FieldAxis::Vertical, VertError, &BoardCell::vertSum};
 
 // Marks the field's clue while the field holds a repeated digit, or is full with a wrong total;
-// repaints the clue only when its mark changes. Walks rely on row 0 and column 0 holding no
-// digit cell.
+// repaints the clue only when its mark changes.
 void checkField(AppState& state, CellPos from, const FieldDirection& direction)
 {
     Board& board = *state.currentBoard;
-    CellPos cluePos = from;
-    while (board.kindAt(cluePos) == DigitCell)
-        cluePos = step(cluePos, direction, -1);
+    const CellPos cluePos = fieldClue(board, from, direction.axis);
     const BoardCell clue = board.getCell(cluePos);
 
     std::uint16_t sum = 0;
     std::uint16_t seen = 0;
     bool full = true;
     bool repeated = false;
-    for (CellPos pos = step(cluePos, direction, 1); onBoard(board, pos) && board.kindAt(pos) == DigitCell;
-         pos = step(pos, direction, 1)) {
+    for (CellPos pos = nextFieldCell(board, cluePos, direction.axis); pos != NoCell;
+         pos = nextFieldCell(board, pos, direction.axis)) {
         const std::uint8_t value = board.getCell(pos).value;
         if (value == EmptyValue) {
             full = false;

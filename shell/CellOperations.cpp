@@ -21,21 +21,6 @@ std::int16_t wrapStep(std::int16_t at, int step, std::int16_t count)
     return static_cast<std::int16_t>(next);
 }
 
-// The position n cells along the axis from pos (n may be negative).
-CellPos along(CellPos pos, FieldAxis axis, int n)
-{
-    if (axis == FieldAxis::Horizontal)
-        pos.column = static_cast<std::int16_t>(pos.column + n);
-    else
-        pos.row = static_cast<std::int16_t>(pos.row + n);
-    return pos;
-}
-
-bool insideAlong(const Board& board, CellPos pos, FieldAxis axis)
-{
-    return axis == FieldAxis::Horizontal ? pos.column < board.columnCount : pos.row < board.rowCount;
-}
-
 } // namespace
 
 std::optional<BoardCell> activeDigitCell(const AppState& state)
@@ -97,12 +82,8 @@ void showFieldAnswer(ShellState& shell, FieldAxis axis)
     if (!active)
         return;
     const Board& board = *shell.app.currentBoard;
-    // Row 0 and column 0 hold no digit cell, so the walk back always meets the field's clue.
-    CellPos clue = active->pos;
-    while (board.kindAt(clue) == DigitCell)
-        clue = along(clue, axis, -1);
-    for (CellPos pos = along(clue, axis, 1); insideAlong(board, pos, axis) && board.kindAt(pos) == DigitCell;
-         pos = along(pos, axis, 1)) {
+    for (CellPos pos = nextFieldCell(board, fieldClue(board, active->pos, axis), axis); pos != NoCell;
+         pos = nextFieldCell(board, pos, axis)) {
         const BoardCell cell = board.getCell(pos);
         if (cell.value != cell.answer)
             setCellValue(shell.app, cell, cell.answer, true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardCell.h"
+#include "board/FieldWalk.h"
 #include "platform/Menu.h"
 #include "platform/Rect.h"
 
@@ -12,8 +13,6 @@ namespace kelvar {
 
 struct AppState;
 struct ShellState;
-
-enum class FieldAxis { Horizontal, Vertical };
 
 // A copy of the active cell; none while no cell is active or it is not a digit cell.
 std::optional<BoardCell> activeDigitCell(const AppState& state);
