@@ -30,11 +30,6 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     menu.setItemChecked(item, on);
 }
 
-TemplatePlatform templatePlatform(ShellState& shell)
-{
-    return {shell.platform.fileDialogs, shell.platform.messageBoxes};
-}
-
 } // namespace
 
 void onCommand(ShellState& shell, CommandId id)
@@ -52,14 +47,14 @@ void onCommand(ShellState& shell, CommandId id)
         shell.platform.mainWindow.postClose();
         break;
     case IDM_NEW_FROM_TEMPLATE: {
-        TemplatePlatform templates = templatePlatform(shell);
+        TemplatePlatform templates = templatePlatform(shell.platform);
         loadTemplate(shell.app, templates);
         showNewBoard(shell);
         break;
     }
     case IDM_SAVE_TEMPLATE:
         if (shell.app.currentBoard) {
-            TemplatePlatform templates = templatePlatform(shell);
+            TemplatePlatform templates = templatePlatform(shell.platform);
             saveTemplate(shell.app, templates);
         }
         break;

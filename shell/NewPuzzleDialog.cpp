@@ -249,7 +249,7 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         }
         break;
     case IDC_USE_TEMPLATE: {
-        TemplatePlatform templates{shell_.platform.fileDialogs, shell_.platform.messageBoxes};
+        TemplatePlatform templates = templatePlatform(shell_.platform);
         if (loadTemplate(shell_.app, templates))
             controls_->end(DialogOk);
         break;

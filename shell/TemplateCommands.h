@@ -5,6 +5,7 @@
 #include "board/AppState.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "shell/ShellPlatform.h"
 
 namespace kelvar {
 
@@ -13,6 +14,11 @@ struct TemplatePlatform {
     FileDialogs& fileDialogs;
     MessageBoxes& messageBoxes;
 };
+
+inline TemplatePlatform templatePlatform(const ShellPlatform& platform)
+{
+    return {platform.fileDialogs, platform.messageBoxes};
+}
 
 // Writes the pattern of currentBoard, which must exist; changes nothing in memory.
 void saveTemplate(const AppState& state, TemplatePlatform& platform);
