@@ -29,5 +29,7 @@ export DEBIAN_FRONTEND=noninteractive
 case " ${missing[*]} " in
   *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
 esac
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Several builds on one machine may install at once: wait for the package lock, do not fail on it.
+apt=(apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
