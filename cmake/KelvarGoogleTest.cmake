@@ -8,8 +8,21 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# Labels say the kind of a test (unit, e2e, fuzz) apart from what it needs to run (display: an X
+# display, wine: the cross build's programs under Wine), so that a step picks its tests by both.
+
+# Gives every test that gtest_discover_tests finds in target the labels. Its PROPERTIES cannot carry
+# a list, so a file that CTest reads after the discovered tests sets them.
+function(kelvar_label_discovered_tests target)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${file} "foreach(test IN LISTS ${target}_TESTS)\n"
+                     "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARGN}\")\n"
+                     "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 # kelvar_test(name SOURCES... DEPENDS libs... [LABELS labels...])
-# Unit tests carry the label "unit" natively and "windows" in the cross build.
+# Unit tests carry the label "unit", and "wine" too in the cross build.
 function(kelvar_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -17,10 +30,24 @@ function(kelvar_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   kelvar_target(${name})
   if(CMAKE_CROSSCOMPILING)
-    set(labels windows)
+    set(labels unit wine)
   else()
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${labels};${ARG_LABELS}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  kelvar_label_discovered_tests(${name} ${labels} ${ARG_LABELS})
+endfunction()
+
+# The tests of a program that needs an X display: they share the one display, so they run one at a
+# time, and without a display they are skipped (exit status 77) instead of failing.
+set(KELVAR_NEEDS_DISPLAY ${PROJECT_SOURCE_DIR}/tests/support/needs-display.sh)
+
+# kelvar_display_test(target LABELS labels... [PROPERTIES properties...]): a GoogleTest program
+# whose tests run on the display, each under the Wine of the cross build where there is one.
+function(kelvar_display_test target)
+  cmake_parse_arguments(ARG "" "" "LABELS;PROPERTIES" ${ARGN})
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${KELVAR_NEEDS_DISPLAY};${CMAKE_CROSSCOMPILING_EMULATOR}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES RESOURCE_LOCK display SKIP_RETURN_CODE 77 TIMEOUT 120 ${ARG_PROPERTIES})
+  kelvar_label_discovered_tests(${target} ${ARG_LABELS} display)
 endfunction()

@@ -4,10 +4,8 @@
 # prints a puzzle with kelvar-puzzle instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  echo "No display (DISPLAY is not set): printing a puzzle with kelvar-puzzle instead." >&2
-  exec bash "$root/scripts/puzzle.sh" "$@"
-fi
+. "$root/scripts/no-display.sh"
+without_display_print_puzzle "$@"
 bash "$root/scripts/install-deps.sh" game
 build=${KELVAR_BUILD_DIR:-$root/build/game}
 mkdir -p "$build"

@@ -4,10 +4,8 @@
 # passing the arguments on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  echo "No display (DISPLAY is not set): printing a puzzle with kelvar-puzzle instead." >&2
-  exec bash "$root/scripts/puzzle.sh" "$@"
-fi
+. "$root/scripts/no-display.sh"
+without_display_print_puzzle "$@"
 bash "$root/scripts/install-deps.sh" run
 build=${KELVAR_BUILD_DIR:-$root/build/run}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVAR_TESTS=OFF -DKELVAR_BENCHMARKS=OFF >/dev/null

@@ -10,6 +10,19 @@ jobs=$(nproc)
 
 step() { printf '\n=== %s\n' "$*"; }
 
+# CTest as asked, failing also when any test was skipped: here everything a test needs is present.
+run_tests() {
+  local log
+  log=$(mktemp)
+  ctest "$@" 2>&1 | tee "$log"
+  if grep -q '(Skipped)' "$log"; then
+    rm -f "$log"
+    echo "some tests were skipped; every test must run here" >&2
+    return 1
+  fi
+  rm -f "$log"
+}
+
 configure_and_build() {
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
@@ -20,22 +33,22 @@ mkdir -p "$build"
 
 step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir "$build/native" -L 'unit|e2e' --output-on-failure -j "$jobs"
+run_tests --test-dir "$build/native" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
 
 # -O3 warns where -O2 does not, and the benchmarks and the run scripts build Release.
 step "Release build and unit tests"
 configure_and_build "$build/release" -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir "$build/release" -L unit --output-on-failure -j "$jobs"
+run_tests --test-dir "$build/release" -L unit -LE display --output-on-failure -j "$jobs"
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 configure_and_build "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVAR_SANITIZE=ON -DKELVAR_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$build/sanitize" -L 'unit|e2e' --output-on-failure -j "$jobs"
+  run_tests --test-dir "$build/sanitize" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
 
 step "fuzzing the template reader"
 CC=clang CXX=clang++ configure_and_build "$build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVAR_FUZZ=ON -DKELVAR_TESTS=ON -DKELVAR_BENCHMARKS=OFF
-ctest --test-dir "$build/fuzz" -L fuzz --output-on-failure --no-tests=ignore
+run_tests --test-dir "$build/fuzz" -L fuzz --output-on-failure --no-tests=ignore
 
 step "Windows build, tests under Wine"
 configure_and_build "$build/windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
@@ -47,17 +60,17 @@ start_display "$build/display"
 trap stop_display EXIT
 start_wine "$build/wineprefix"
 trap 'stop_wine; stop_display' EXIT
-ctest --test-dir "$build/windows" -L windows --output-on-failure -j "$jobs"
+run_tests --test-dir "$build/windows" -L unit -LE display --output-on-failure -j "$jobs"
 
 step "Win32 front end under Wine on Xvfb"
-ctest --test-dir "$build/windows" -L win32 --output-on-failure -j "$jobs"
+run_tests --test-dir "$build/windows" -L unit -L display --output-on-failure -j "$jobs"
 
 step "Kelvar.exe played from outside under Wine on Xvfb"
-ctest --test-dir "$build/windows" -L e2e --output-on-failure
+run_tests --test-dir "$build/windows" -L e2e -L display --output-on-failure
 
 # The GTK front end shares the display above, one test at a time.
 step "GTK front end on Xvfb"
-NO_AT_BRIDGE=1 ctest --test-dir "$build/native" -L gtk --output-on-failure
+NO_AT_BRIDGE=1 run_tests --test-dir "$build/native" -L display --output-on-failure
 
 step "Debian package of kelvar"
 rm -f "$build/native"/kelvar_*.deb

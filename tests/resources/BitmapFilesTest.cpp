@@ -1,5 +1,6 @@
 // Reads the generated bitmaps and icon back and checks sizes, colours and where the ink lies.
 #include "platform/software/BmpReader.h"
+#include "tools/bitmaps/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,7 @@
 namespace kelvar {
 namespace {
 
-constexpr RgbColor black{0, 0, 0};
-constexpr RgbColor white{255, 255, 255};
-constexpr RgbColor brightGreen{0, 255, 0};
-constexpr RgbColor yellow{255, 255, 0};
-constexpr RgbColor blue{0, 0, 255};
-constexpr RgbColor red{255, 0, 0};
-constexpr RgbColor lightGrey{192, 192, 192};
-constexpr RgbColor darkGrey{128, 128, 128};
-constexpr RgbColor darkGreen{0, 96, 64};
-constexpr RgbColor darkRed{128, 0, 0};
+using namespace palette;
 
 std::string bitmapPath(int number)
 {

@@ -2,6 +2,8 @@
 // the About banner.
 #include "BitmapSet.h"
 
+#include "Palette.h"
+
 #include "resources/ResourceIds.h"
 
 #include <stdexcept>
@@ -10,16 +12,7 @@
 namespace kelvar::bitmaps {
 namespace {
 
-constexpr RgbColor black{0, 0, 0};
-constexpr RgbColor white{255, 255, 255};
-constexpr RgbColor brightGreen{0, 255, 0};
-constexpr RgbColor yellow{255, 255, 0};
-constexpr RgbColor blue{0, 0, 255};
-constexpr RgbColor red{255, 0, 0};
-constexpr RgbColor lightGrey{192, 192, 192};
-constexpr RgbColor darkGrey{128, 128, 128};
-constexpr RgbColor darkGreen{0, 96, 64};
-constexpr RgbColor darkRed{128, 0, 0};
+using namespace palette;
 
 constexpr int cellSize = 25;
 constexpr int cellImageCount = 13;

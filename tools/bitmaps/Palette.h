@@ -1,0 +1,20 @@
+// The colours of the program's bitmaps, by name: what the generator paints with and what the
+// tests of the generated files look for.
+#pragma once
+
+#include "platform/software/RgbImage.h"
+
+namespace kelvar::palette {
+
+inline constexpr RgbColor black{0, 0, 0};
+inline constexpr RgbColor white{255, 255, 255};
+inline constexpr RgbColor brightGreen{0, 255, 0};
+inline constexpr RgbColor yellow{255, 255, 0};
+inline constexpr RgbColor blue{0, 0, 255};
+inline constexpr RgbColor red{255, 0, 0};
+inline constexpr RgbColor lightGrey{192, 192, 192};
+inline constexpr RgbColor darkGrey{128, 128, 128};
+inline constexpr RgbColor darkGreen{0, 96, 64};
+inline constexpr RgbColor darkRed{128, 0, 0};
+
+} // namespace kelvar::palette
