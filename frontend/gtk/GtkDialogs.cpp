@@ -5,7 +5,7 @@
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/MnemonicText.h"
 #include "frontend/gtk/RgbPictures.h"
-#include "frontend/gtk/RichText.h"
+#include "platform/richtext/RichText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -479,7 +479,7 @@ void GtkDialogControls::streamRichText(ControlId control, const TextSource& sour
     for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
         text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
     try {
-        fillTextView(GTK_TEXT_VIEW(w), readRichText(text));
+        fillTextView(GTK_TEXT_VIEW(w), readRichText(text).paragraphs);
     } catch (const RichTextError& error) {
         RichRun message;
         message.text = std::string("The help text cannot be shown: ") + error.what();

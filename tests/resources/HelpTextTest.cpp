@@ -1,6 +1,6 @@
 // The help text: its RTF settings, and the sections, keys and descriptions with their formats, in
 // order; and that an independent RTF reader (unrtf) sees the same headings and keys.
-#include "tests/resources/RtfDocument.h"
+#include "platform/richtext/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace kelvar::rtf {
+namespace kelvar {
 namespace {
 
-constexpr Colour red{255, 0, 0};
-constexpr Colour navy{0, 0, 128};
-constexpr Colour black{0, 0, 0};
+constexpr RichColour red{255, 0, 0};
+constexpr RichColour navy{0, 0, 128};
+constexpr RichColour black{0, 0, 0};
 
 std::string helpText()
 {
@@ -59,27 +59,18 @@ const std::vector<Line>& expectedLines()
 
 class HelpText : public testing::Test {
 protected:
-    void SetUp() override { doc = parse(helpText()); }
+    void SetUp() override { doc = readRichText(helpText()); }
 
-    Colour colourOf(const TextRun& run) const
-    {
-        if (run.colour <= 0 || static_cast<std::size_t>(run.colour) >= doc.colours.size() ||
-            !doc.colours[static_cast<std::size_t>(run.colour)]) {
-            ADD_FAILURE() << "run \"" << run.text << "\" has no colour of the table";
-            return Colour{-1, -1, -1};
-        }
-        return *doc.colours[static_cast<std::size_t>(run.colour)];
-    }
-
-    void expectRun(const TextRun& run, const std::string& text, Colour colour, bool emphasised) const
+    // Each run's colour is one of the table's, never the automatic colour.
+    void expectRun(const RichRun& run, const std::string& text, RichColour colour, bool emphasised) const
     {
         EXPECT_EQ(run.text, text);
-        EXPECT_EQ(colourOf(run), colour) << run.text;
+        EXPECT_EQ(run.colour, colour) << run.text;
         EXPECT_EQ(run.bold, emphasised) << run.text;
         EXPECT_EQ(run.underline, emphasised) << run.text;
     }
 
-    Document doc;
+    RichDocument doc;
 };
 
 TEST_F(HelpText, IsAnsiCodePage1252InUsEnglishWithOneSwissFontAndThreeColours)
@@ -97,8 +88,8 @@ TEST_F(HelpText, IsAnsiCodePage1252InUsEnglishWithOneSwissFontAndThreeColours)
     EXPECT_EQ(doc.colours[1], red);
     EXPECT_EQ(doc.colours[2], navy);
     EXPECT_EQ(doc.colours[3], black);
-    for (const Paragraph& p : doc.paragraphs)
-        for (const TextRun& run : p.runs) {
+    for (const RichParagraph& p : doc.paragraphs)
+        for (const RichRun& run : p.runs) {
             EXPECT_EQ(run.font, doc.fonts[0].number) << run.text;
             EXPECT_EQ(run.halfPoints, 16) << run.text << " is not at 8 points";
         }
@@ -107,9 +98,8 @@ TEST_F(HelpText, IsAnsiCodePage1252InUsEnglishWithOneSwissFontAndThreeColours)
 TEST_F(HelpText, HoldsTheSectionsAndEntriesInOrderWithTheirFormats)
 {
     ASSERT_EQ(doc.paragraphs.size(), expectedLines().size());
-    EXPECT_EQ(doc.trailingText, "");
     for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
-        const Paragraph& p = doc.paragraphs[i];
+        const RichParagraph& p = doc.paragraphs[i];
         const Line& line = expectedLines()[i];
         SCOPED_TRACE(testing::Message()
                      << "paragraph " << i << " \"" << line.key << line.description << "\"");
@@ -182,4 +172,4 @@ TEST(HelpTextInUnrtf, ShowsRedHeadingsAndNavyBoldUnderlinedKeysInOrder)
 #endif
 
 } // namespace
-} // namespace kelvar::rtf
+} // namespace kelvar

@@ -1,5 +1,5 @@
 // The RTF reader over the help text and over the cases where RTF may surprise it.
-#include "frontend/gtk/RichText.h"
+#include "platform/richtext/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,23 @@ namespace {
 
 const RichColour red{255, 0, 0}, navy{0, 0, 128}, black{0, 0, 0};
 
-RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline)
+// A run in the help text's font and size (font 0 at 8 points), or in the default ones.
+RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline, int halfPoints = 24)
 {
-    return RichRun{std::move(text), colour, bold, underline};
+    return RichRun{std::move(text), colour, bold, underline, 0, halfPoints};
 }
 
 TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
 {
     std::ifstream in(KELVAR_SOURCE_DIR "/resources/help.rtf", std::ios::binary);
     const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<RichParagraph> paragraphs = readRichText(rtf);
+    const std::vector<RichParagraph> paragraphs = readRichText(rtf).paragraphs;
     ASSERT_EQ(paragraphs.size(), 17u);
-    EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true)}}));
+    EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true, 16)}}));
     EXPECT_EQ(paragraphs[1],
               (RichParagraph{180,
-                             {run("1-9", navy, true, true),
-                              run("\t\tSet cell value (if not locked)", black, false, false)}}));
+                             {run("1-9", navy, true, true, 16),
+                              run("\t\tSet cell value (if not locked)", black, false, false, 16)}}));
     EXPECT_EQ(paragraphs[3].runs[0].text, "Space");
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
     EXPECT_EQ(paragraphs[7], (RichParagraph{0, {}}));
@@ -34,7 +35,7 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     EXPECT_EQ(paragraphs[15],
               (RichParagraph{180,
                              {run("Hold down the CTRL key while hovering the mouse to unlock cells.", black,
-                                  false, false)}}));
+                                  false, false, 16)}}));
     EXPECT_EQ(paragraphs[16], (RichParagraph{0, {}}));
 }
 
@@ -48,7 +49,7 @@ class RichTextCharacters : public testing::TestWithParam<TextCase> {};
 
 TEST_P(RichTextCharacters, GiveTheirText)
 {
-    const std::vector<RichParagraph> paragraphs = readRichText(GetParam().rtf);
+    const std::vector<RichParagraph> paragraphs = readRichText(GetParam().rtf).paragraphs;
     ASSERT_FALSE(paragraphs.empty());
     std::string text;
     for (const RichRun& r : paragraphs[0].runs)
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
 {
     const std::vector<RichParagraph> paragraphs =
-        readRichText("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\cf1\\b\\ul a}b\\cf1\\b c\\plain d\\par}");
+        readRichText("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\cf1\\b\\ul a}b\\cf1\\b c\\plain d\\par}")
+            .paragraphs;
     ASSERT_EQ(paragraphs.size(), 1u);
     const RichColour custom{1, 2, 3};
     EXPECT_EQ(paragraphs[0].runs,
@@ -82,10 +84,33 @@ TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
                                     run("c", custom, true, false), run("d", std::nullopt, false, false)}));
 }
 
+TEST(RichTextTest, KeepsTheHeaderWordsBeforeTheTextTheFontTableAndEachRunsFontAndSize)
+{
+    const RichDocument document = readRichText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Sans;}"
+                                               "{\\f1\\froman{\\*\\panose 0}Serif;}}\\f1\\fs16 a\\b b\\plain c"
+                                               "\\deff9\\par}");
+    EXPECT_EQ(document.headerWords.at("rtf"), 1);
+    EXPECT_EQ(document.headerWords.at("ansicpg"), 1252);
+    EXPECT_EQ(document.headerWords.at("fs"), 16);
+    EXPECT_FALSE(document.headerWords.at("ansi").has_value());
+    EXPECT_FALSE(document.headerWords.contains("deff")) << "a word after the first text is not the header's";
+    ASSERT_EQ(document.fonts.size(), 2u);
+    EXPECT_EQ(document.fonts[0].family, "swiss");
+    EXPECT_EQ(document.fonts[0].name, "Sans");
+    EXPECT_EQ(document.fonts[1].number, 1);
+    EXPECT_EQ(document.fonts[1].family, "roman");
+    EXPECT_EQ(document.fonts[1].name, "Serif");
+    ASSERT_EQ(document.paragraphs.size(), 1u);
+    EXPECT_EQ(document.paragraphs[0].runs,
+              (std::vector<RichRun>{RichRun{"a", std::nullopt, false, false, 1, 16},
+                                    RichRun{"b", std::nullopt, true, false, 1, 16},
+                                    RichRun{"c", std::nullopt, false, false, 0, 24}}));
+}
+
 TEST(RichTextTest, AColourBeyondTheTableIsTheViewsOwn)
 {
     const std::vector<RichParagraph> paragraphs =
-        readRichText("{\\rtf1{\\colortbl;\\red9\\green9\\blue9;}\\cf7 x\\par}");
+        readRichText("{\\rtf1{\\colortbl;\\red9\\green9\\blue9;}\\cf7 x\\par}").paragraphs;
     EXPECT_EQ(paragraphs[0].runs[0].colour, std::nullopt);
 }
 

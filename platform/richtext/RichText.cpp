@@ -1,6 +1,6 @@
 // One pass over the RTF text with a stack of group states; characters are taken as code page
 // 1252, which is what the help text declares.
-#include "frontend/gtk/RichText.h"
+#include "platform/richtext/RichText.h"
 
 #include <algorithm>
 #include <array>
@@ -43,18 +43,20 @@ void appendUtf8(std::string& out, char32_t c)
 
 // Destinations whose text is not part of the document.
 const std::set<std::string_view> skippedDestinations{
-    "fonttbl",           "stylesheet", "info",      "pict",     "header",    "footer",
+    "stylesheet", "info",      "pict",     "header",    "footer",
     "headerl",           "headerr",    "footerl",   "footerr",  "filetbl",   "listtable",
     "listoverridetable", "rsidtbl",    "generator", "xmlnstbl", "themedata", "colorschememapping",
     "latentstyles",      "datastore",  "object",    "field",    "fldinst"};
 
-enum class Destination : std::uint8_t { Text, ColourTable, Skipped };
+enum class Destination : std::uint8_t { Text, FontTable, ColourTable, Skipped };
 
 struct GroupState {
     Destination destination = Destination::Text;
     int colour = 0;
     bool bold = false;
     bool underline = false;
+    int font = 0;
+    int halfPoints = 24;
     int leftIndent = 0;
     int unicodeSkip = 1; // characters of fallback after each \u
 };
@@ -63,7 +65,7 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    std::vector<RichParagraph> read()
+    RichDocument read()
     {
         std::size_t start = 0;
         while (start < text_.size() && std::isspace(static_cast<unsigned char>(text_[start])))
@@ -80,6 +82,7 @@ public:
             } else if (c == '}') {
                 if (stack_.empty())
                     throw RichTextError("a group closed that was never opened");
+                finishFont();
                 stack_.pop_back();
                 if (stack_.empty())
                     break;
@@ -94,8 +97,8 @@ public:
         if (!stack_.empty())
             throw RichTextError("the document ends inside a group");
         if (!paragraph_.runs.empty())
-            paragraphs_.push_back(std::move(paragraph_));
-        return std::move(paragraphs_);
+            document_.paragraphs.push_back(std::move(paragraph_));
+        return std::move(document_);
     }
 
 private:
@@ -109,9 +112,16 @@ private:
             --pendingSkip_;
             return;
         }
+        if (state().destination == Destination::FontTable) {
+            if (c == ';')
+                finishFont();
+            else
+                font_.name += static_cast<char>(c);
+            return;
+        }
         if (state().destination == Destination::ColourTable) {
             if (c == ';') {
-                colours_.push_back(colourSet_ ? std::optional<RichColour>(colour_) : std::nullopt);
+                document_.colours.push_back(colourSet_ ? std::optional<RichColour>(colour_) : std::nullopt);
                 colour_ = {};
                 colourSet_ = false;
             }
@@ -125,17 +135,34 @@ private:
     {
         if (state().destination != Destination::Text)
             return;
+        sawText_ = true;
         RichRun format;
+        const std::vector<std::optional<RichColour>>& colours = document_.colours;
         const int index = state().colour;
-        if (index > 0 && static_cast<std::size_t>(index) < colours_.size())
-            format.colour = colours_[static_cast<std::size_t>(index)];
+        if (index > 0 && static_cast<std::size_t>(index) < colours.size())
+            format.colour = colours[static_cast<std::size_t>(index)];
         format.bold = state().bold;
         format.underline = state().underline;
+        format.font = state().font;
+        format.halfPoints = state().halfPoints;
         std::vector<RichRun>& runs = paragraph_.runs;
-        if (runs.empty() || runs.back().colour != format.colour || runs.back().bold != format.bold ||
-            runs.back().underline != format.underline)
+        if (runs.empty() || !sameFormat(runs.back(), format))
             runs.push_back(std::move(format));
         appendUtf8(runs.back().text, c);
+    }
+
+    static bool sameFormat(const RichRun& a, const RichRun& b)
+    {
+        return a.colour == b.colour && a.bold == b.bold && a.underline == b.underline && a.font == b.font &&
+               a.halfPoints == b.halfPoints;
+    }
+
+    void finishFont()
+    {
+        if (state().destination != Destination::FontTable || font_.name.empty())
+            return;
+        document_.fonts.push_back(std::move(font_));
+        font_ = {};
     }
 
     void control()
@@ -219,7 +246,7 @@ private:
         if (state().destination != Destination::Text)
             return;
         paragraph_.leftIndent = state().leftIndent;
-        paragraphs_.push_back(std::move(paragraph_));
+        document_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
     }
 
@@ -227,17 +254,37 @@ private:
     {
         GroupState& s = state();
         const int value = parameter.value_or(1);
+        if (s.destination == Destination::Skipped)
+            return;
         if (skippedDestinations.contains(word)) {
             s.destination = Destination::Skipped;
+        } else if (word == "fonttbl") {
+            s.destination = Destination::FontTable;
         } else if (word == "colortbl") {
             s.destination = Destination::ColourTable;
+        } else if (s.destination == Destination::FontTable) {
+            if (word == "f")
+                font_ = RichFont{parameter.value_or(0), {}, {}};
+            else if (word.size() > 1 && word[0] == 'f' && word != "fcharset" && word != "fprq")
+                font_.family = std::string(word.substr(1));
         } else if (s.destination == Destination::ColourTable) {
             const auto channel = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
             if (word == "red" || word == "green" || word == "blue") {
                 (word == "red" ? colour_.red : word == "green" ? colour_.green : colour_.blue) = channel;
                 colourSet_ = true;
             }
-        } else if (word == "par") {
+        } else {
+            if (!sawText_)
+                document_.headerWords.insert_or_assign(std::string(word), parameter);
+            textControlWord(s, word, parameter);
+        }
+    }
+
+    // A control word of the document's text: paragraphs, formats and special characters.
+    void textControlWord(GroupState& s, std::string_view word, std::optional<int> parameter)
+    {
+        const int value = parameter.value_or(1);
+        if (word == "par") {
             endParagraph();
         } else if (word == "pard") {
             s.leftIndent = 0;
@@ -245,6 +292,12 @@ private:
             s.colour = 0;
             s.bold = false;
             s.underline = false;
+            s.font = 0;
+            s.halfPoints = 24;
+        } else if (word == "f") {
+            s.font = parameter.value_or(0);
+        } else if (word == "fs") {
+            s.halfPoints = parameter.value_or(24);
         } else if (word == "cf") {
             s.colour = value;
         } else if (word == "b") {
@@ -278,17 +331,18 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::vector<GroupState> stack_;
-    std::vector<std::optional<RichColour>> colours_;
+    RichDocument document_;
+    RichFont font_;
     RichColour colour_;
     bool colourSet_ = false;
     int pendingSkip_ = 0;
+    bool sawText_ = false;
     RichParagraph paragraph_;
-    std::vector<RichParagraph> paragraphs_;
 };
 
 } // namespace
 
-std::vector<RichParagraph> readRichText(std::string_view rtf)
+RichDocument readRichText(std::string_view rtf)
 {
     return Reader(rtf).read();
 }
