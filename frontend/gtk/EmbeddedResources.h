@@ -2,7 +2,7 @@
 // bitmaps, the icon's pictures and the help text. The string table is the script's.
 #pragma once
 
-#include "frontend/gtk/ResourceScript.h"
+#include "ResourceScript.h"
 #include "platform/Resources.h"
 #include "platform/software/RgbImage.h"
 

@@ -3,7 +3,7 @@
 // area. Each dialog runs its own main loop until it is ended.
 #pragma once
 
-#include "frontend/gtk/ResourceScript.h"
+#include "ResourceScript.h"
 #include "platform/Dialogs.h"
 
 #include <gtk/gtk.h>

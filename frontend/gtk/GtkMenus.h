@@ -3,7 +3,7 @@
 // shown on every copy; GTK's own toggling of check items is undone, since the shell decides.
 #pragma once
 
-#include "frontend/gtk/ResourceScript.h"
+#include "ResourceScript.h"
 #include "platform/Menu.h"
 
 #include <gtk/gtk.h>

@@ -1,5 +1,5 @@
 // A tokenizer with object-like #define expansion, and one parser per resource statement.
-#include "frontend/gtk/ResourceScript.h"
+#include "ResourceScript.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +17,7 @@ struct Token {
 };
 
 using Defines = std::map<std::string, std::vector<Token>, std::less<>>;
+using Notes = std::map<int, std::string>; // the text of each line's // comment, trimmed
 
 // The ids that Kelvar.rc takes from the Windows headers.
 const std::map<std::string_view, std::int64_t> systemIds{
@@ -24,7 +25,10 @@ const std::map<std::string_view, std::int64_t> systemIds{
 
 class Tokenizer {
 public:
-    Tokenizer(std::string_view text, Defines& defines) : text_(text), defines_(defines) {}
+    Tokenizer(std::string_view text, Defines& defines, Notes* notes = nullptr)
+        : text_(text), defines_(defines), notes_(notes)
+    {
+    }
 
     std::vector<Token> tokens()
     {
@@ -101,7 +105,10 @@ private:
             } else if (std::isspace(static_cast<unsigned char>(c))) {
                 ++pos_;
             } else if (c == '/' && text_.substr(pos_, 2) == "//") {
-                pos_ = std::min(text_.find('\n', pos_), text_.size());
+                const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
+                if (notes_)
+                    (*notes_)[line_] = trimmed(text_.substr(pos_ + 2, end - pos_ - 2));
+                pos_ = end;
             } else if (c == '/' && text_.substr(pos_, 2) == "/*") {
                 const std::size_t end = text_.find("*/", pos_ + 2);
                 if (end == std::string_view::npos)
@@ -190,15 +197,24 @@ private:
         }
     }
 
+    static std::string trimmed(std::string_view text)
+    {
+        const std::size_t first = text.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos)
+            return {};
+        return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
+    }
+
     std::string_view text_;
     Defines& defines_;
+    Notes* notes_;
     std::size_t pos_ = 0;
     int line_ = 1;
 };
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    Parser(std::vector<Token> tokens, Notes notes) : tokens_(std::move(tokens)), notes_(std::move(notes)) {}
 
     ResourceScript script()
     {
@@ -302,6 +318,9 @@ private:
         expectWord("BEGIN");
         while (!isWord("END")) {
             ScriptMenuItem item;
+            item.line = peek().line;
+            if (const auto note = notes_.find(item.line); note != notes_.end())
+                item.note = note->second;
             const std::string kind = word();
             if (kind == "POPUP") {
                 const int line = peek().line;
@@ -332,6 +351,7 @@ private:
         expectWord("BEGIN");
         while (!isWord("END")) {
             ScriptAccelerator accelerator;
+            accelerator.line = peek().line;
             accelerator.key = peek().kind == Token::Text ? take(Token::Text).text : word();
             comma();
             accelerator.command = id();
@@ -340,6 +360,7 @@ private:
                 accelerator.control |= option == "CONTROL";
                 accelerator.shift |= option == "SHIFT";
                 accelerator.alt |= option == "ALT";
+                accelerator.virtualKey |= option == "VIRTKEY";
             }
             out.push_back(std::move(accelerator));
         }
@@ -383,6 +404,7 @@ private:
     ScriptControl control()
     {
         ScriptControl c;
+        c.line = peek().line;
         const std::string kind = word();
         const bool generic = kind == "CONTROL";
         if (!generic && kind != "PUSHBUTTON" && kind != "DEFPUSHBUTTON")
@@ -416,6 +438,7 @@ private:
     }
 
     std::vector<Token> tokens_;
+    Notes notes_;
     std::size_t at_ = 0;
 };
 
@@ -431,7 +454,9 @@ ResourceScript parseResourceScript(std::string_view idsHeader, std::string_view 
 {
     Defines defines;
     Tokenizer(idsHeader, defines).tokens();
-    return Parser(Tokenizer(script, defines).tokens()).script();
+    Notes notes;
+    std::vector<Token> tokens = Tokenizer(script, defines, &notes).tokens();
+    return Parser(std::move(tokens), std::move(notes)).script();
 }
 
 } // namespace kelvar

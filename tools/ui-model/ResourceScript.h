@@ -1,6 +1,7 @@
 // The resource script read as data: the menu, the accelerators, the string table and the dialog
-// templates that the GTK front end builds its widgets from, so that the texts, mnemonics and ids
-// have one home. Reads the subset of the resource language that Kelvar.rc uses.
+// templates, which the UI-model compiler turns into the table the front ends build their widgets
+// from, so that the texts, mnemonics and ids have one home. Reads the subset of the resource
+// language that Kelvar.rc uses.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ struct ScriptMenuItem {
     std::string text;                  // "&New ...\tCtrl+N"; empty for separators
     std::uint16_t id = 0;              // 0 for popups and separators
     std::vector<ScriptMenuItem> items; // a popup's items
+    std::string note; // the text of a // comment on the item's line: "check" or "radio" marks its kind
+    int line = 0;
 
     bool isPopup() const { return !items.empty(); }
     bool isSeparator() const { return text.empty() && items.empty(); }
@@ -28,6 +31,8 @@ struct ScriptAccelerator {
     bool control = false;
     bool shift = false;
     bool alt = false;
+    bool virtualKey = false; // VIRTKEY: key names a key, not a character
+    int line = 0;
 };
 
 struct ScriptControl {
@@ -39,6 +44,7 @@ struct ScriptControl {
     std::vector<std::string> exStyle; // the extended style flags
     int x = 0, y = 0, width = 0, height = 0;
     bool isDefault = false; // the default push button
+    int line = 0;
 
     bool hasStyle(std::string_view flag) const;
 };
