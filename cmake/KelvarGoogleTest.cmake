@@ -21,13 +21,20 @@ function(kelvar_label_discovered_tests target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# Tests stand above every layer: they see the tests and the tools beside the layers they link.
+function(kelvar_test_includes target)
+  kelvar_include_root(tests tests_root)
+  kelvar_include_root(tools tools_root)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${tests_root} ${tools_root})
+endfunction()
+
 # kelvar_test(name SOURCES... DEPENDS libs... [LABELS labels...])
 # Unit tests carry the label "unit", and "wine" too in the cross build.
 function(kelvar_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  kelvar_test_includes(${name})
   kelvar_target(${name})
   if(CMAKE_CROSSCOMPILING)
     set(labels unit wine)
