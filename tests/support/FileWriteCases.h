@@ -46,9 +46,17 @@ struct FolderEntry {
     friend std::ostream& operator<<(std::ostream& out, const FolderEntry& entry)
     {
         out << entry.kind << " mode " << std::oct << entry.mode << std::dec;
-        if (entry.content.size() <= 40)
-            return out << " '" << entry.content << "'";
-        return out << " of " << entry.content.size() << " bytes";
+        if (entry.content.size() > 200)
+            return out << " of " << entry.content.size() << " bytes";
+        out << " \"";
+        for (const char ch : entry.content)
+            if (ch == '\n')
+                out << "\\n";
+            else if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7F)
+                out << "\\x" << std::hex << (static_cast<unsigned>(ch) & 0xFF) << std::dec;
+            else
+                out << ch;
+        return out << '"';
     }
 };
 
