@@ -26,8 +26,8 @@ const char* const puzzleUsage =
     "  --image FILE            draw the board as the player first sees it into a PNG file\n"
     "  --answers               with --image: every digit cell shows its answer\n"
     "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
-    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad option, 3 the timeout.\n";
+    "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad option, 3 the timeout.\n"
+    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
 namespace {
 
