@@ -1,31 +1,19 @@
-// Activation, Auto Lock, locking and the Cell menu's check marks and greying.
+// Activation, Auto Lock and locking.
 #include "board/ActiveCell.h"
 
 namespace kelvar {
 
 namespace {
 
-void checkItem(AppState& state, CommandId command, bool checked)
-{
-    if (state.platform.cellMenu)
-        state.platform.cellMenu->setItemChecked(command, checked);
-}
-
-void grayItem(AppState& state, CommandId command, bool grayed)
-{
-    if (state.platform.cellMenu)
-        state.platform.cellMenu->setItemGrayed(command, grayed);
-}
-
 void refresh(AppState& state, CellPos pos)
 {
-    state.currentBoard->refreshCell(pos, state.platform.mainWindow);
+    state.currentBoard->refreshCell(pos, state.platform.changes);
 }
 
 void showLockChange(AppState& state, CellPos pos)
 {
     if (pos == state.activePos)
-        updateCellMenu(state);
+        reportActiveCell(state);
     refresh(state, pos);
 }
 
@@ -37,7 +25,7 @@ void activateCell(AppState& state, const BoardCell& cell, bool repaint)
     state.activePos = cell.pos;
     if (repaint) {
         refresh(state, cell.pos);
-        updateCellMenu(state);
+        reportActiveCell(state);
     }
 }
 
@@ -54,7 +42,7 @@ void deactivateCell(AppState& state, bool repaint)
         board.setCellFlags(state.activePos, CellLocked);
     if (repaint)
         refresh(state, state.activePos);
-    checkItem(state, valueCommand(active.value), false);
+    state.platform.changes.cellDeactivated(active);
     state.activePos = NoCell;
 }
 
@@ -92,21 +80,13 @@ void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint)
         lockCell(state, cell, repaint);
 }
 
-void updateCellMenu(AppState& state)
+void reportActiveCell(AppState& state)
 {
     if (state.activePos == NoCell)
         return;
     const BoardCell active = state.currentBoard->getCell(state.activePos);
-    if (active.kind != DigitCell)
-        return;
-    const bool locked = (active.flags & CellLocked) != 0;
-    checkItem(state, LockCommand, locked);
-    for (std::uint8_t value = 1; value <= EmptyValue; ++value) {
-        checkItem(state, valueCommand(value), false);
-        grayItem(state, valueCommand(value), locked);
-    }
-    checkItem(state, valueCommand(active.value), true);
-    grayItem(state, LockCommand, active.value == EmptyValue);
+    if (active.kind == DigitCell)
+        state.platform.changes.activeCellChanged(active);
 }
 
 } // namespace kelvar

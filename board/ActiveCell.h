@@ -1,30 +1,20 @@
-// The one active cell, the locks of digit cells, and the Cell menu kept in step with them.
+// The one active cell and the locks of digit cells, reported to the board's watcher as they change.
 #pragma once
 
 #include "board/AppState.h"
 #include "board/BoardCell.h"
-#include "platform/Menu.h"
-#include "resources/ResourceIds.h"
-
-#include <cstdint>
 
 namespace kelvar {
 
-constexpr CommandId LockCommand = IDM_LOCK;
-// The Cell menu item of a value: IDM_VALUE_1..IDM_VALUE_9 for the digits, IDM_CLEAR for an empty cell.
-constexpr CommandId valueCommand(std::uint8_t value)
-{
-    return static_cast<CommandId>(LockCommand + value);
-}
-
 // Each takes a copy of a cell just taken from the board and changes the board only through its
-// position. With repaint the cells concerned are refreshed and the Cell menu brought up to date.
+// position. With repaint the cells concerned are refreshed and the active cell reported.
 void activateCell(AppState& state, const BoardCell& cell, bool repaint);
 void deactivateCell(AppState& state, bool repaint);
 void selectCell(AppState& state, const BoardCell& cell, bool repaint);
 void lockCell(AppState& state, const BoardCell& cell, bool repaint);
 void unlockCell(AppState& state, const BoardCell& cell, bool repaint);
 void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint);
-void updateCellMenu(AppState& state);
+// Reports the active cell, when there is an active digit cell, as changed.
+void reportActiveCell(AppState& state);
 
 } // namespace kelvar

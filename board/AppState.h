@@ -1,14 +1,13 @@
 // The state that the play rules work on, one per run: the board in play, the active cell, the
-// current layout, the switches, the random source, and the platform services they reach.
+// current layout, the switches, the random source, and what the board reaches beside it.
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardChanges.h"
 #include "board/CellPos.h"
 #include "generation/LayoutGrid.h"
 #include "generation/RandomSource.h"
 #include "platform/ImageList.h"
-#include "platform/Menu.h"
-#include "platform/Window.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,16 +18,13 @@ using AppFlags = std::uint8_t;
 enum : AppFlags {
     TrackMouse = 0x01, // the cell under the pointer becomes the active cell
     AutoLock = 0x02,   // a cell that holds a value is locked when it stops being active
-    FitPending = 0x04, // the next size message fits the window to the board
-    AppActive = 0x08,  // this program is the active application
 };
 
-// The services the board needs. Without a window system (command-line tools) the window and the
-// menu are none and nothing is invalidated or shown. Later layers pass their own services beside.
+// What the board needs: the images it draws with, and who hears of its changes (a tool without a
+// window passes an UnwatchedBoard).
 struct BoardPlatform {
     ImageListLoader& imageLists;
-    Window* mainWindow = nullptr;
-    Menu* cellMenu = nullptr;
+    BoardChanges& changes;
 };
 
 struct AppState {

@@ -89,23 +89,21 @@ std::optional<BoardCell> Board::cellAt(std::int32_t x, std::int32_t y) const
     return cellRows[static_cast<std::size_t>(dy / cellHeight)][static_cast<std::size_t>(dx / cellWidth)];
 }
 
-void Board::invalidateCell(const BoardCell& cell, Window* window) const
+void Board::invalidateCell(const BoardCell& cell, BoardChanges& changes) const
 {
-    if (!window)
-        return;
     const std::int32_t left = boardRect.left + cell.x;
     const std::int32_t top = boardRect.top + cell.y;
-    window->invalidateRect(Rect{left, top, left + cellWidth, top + cellHeight}, false);
+    changes.cellChanged(Rect{left, top, left + cellWidth, top + cellHeight});
 }
 
-void Board::refreshCell(CellPos pos, Window* window)
+void Board::refreshCell(CellPos pos, BoardChanges& changes)
 {
     BoardCell& cell = cellRef(pos);
     if (cell.kind == DigitCell)
         chooseDigitImages(cell, stateMask);
     else if (cell.kind == ClueCell)
         chooseClueImages(cell, stateMask);
-    invalidateCell(cell, window);
+    invalidateCell(cell, changes);
 }
 
 } // namespace kelvar

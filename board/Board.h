@@ -5,8 +5,8 @@
 #include "board/BoardCell.h"
 #include "board/CellPos.h"
 #include "platform/ImageList.h"
+#include "board/BoardChanges.h"
 #include "platform/Rect.h"
-#include "platform/Window.h"
 
 #include <array>
 #include <cstdint>
@@ -42,9 +42,9 @@ public:
     void setCellFlags(CellPos pos, std::uint32_t bits) { cellRows[pos.row][pos.column].flags |= bits; }
     void clearCellFlags(CellPos pos, std::uint32_t bits) { cellRows[pos.row][pos.column].flags &= ~bits; }
 
-    // window may be none (no window system): then nothing is invalidated.
-    void invalidateCell(const BoardCell& cell, Window* window) const;
-    void refreshCell(CellPos pos, Window* window);
+    // Reports the cell's rectangle as changed; refreshCell chooses its images first.
+    void invalidateCell(const BoardCell& cell, BoardChanges& changes) const;
+    void refreshCell(CellPos pos, BoardChanges& changes);
 
     const ImageList& imageList(ImageListId id) const { return *imageLists[id]; }
 

@@ -1,7 +1,7 @@
 // Image choice and painting of board cells.
 #include "board/BoardDrawing.h"
 
-#include "resources/ResourceIds.h"
+#include "platform/BoardBitmaps.h"
 
 #include <algorithm>
 
@@ -18,12 +18,12 @@ struct ImageListSource {
 
 // Indexed by ImageListId.
 constexpr ImageListSource imageListSources[ImageListCount] = {
-    {IDB_PLAIN_DIGITS, 10, 19, 11},      {IDB_ACTIVE_DIGITS, 10, 19, 11},
-    {IDB_RED_DIGITS, 10, 19, 11},        {IDB_RED_ACTIVE_DIGITS, 10, 19, 11},
-    {IDB_LOCKED_DIGITS, 10, 19, 11},     {IDB_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
-    {IDB_RED_LOCKED_DIGITS, 10, 19, 11}, {IDB_RED_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
-    {IDB_SUM_DIGITS, 5, 9, 11},          {IDB_ERROR_SUM_DIGITS, 5, 9, 11},
-    {IDB_CELL_BACKGROUNDS, 25, 25, 13},
+    {PlainDigitsBitmap, 10, 19, 11},      {ActiveDigitsBitmap, 10, 19, 11},
+    {RedDigitsBitmap, 10, 19, 11},        {RedActiveDigitsBitmap, 10, 19, 11},
+    {LockedDigitsBitmap, 10, 19, 11},     {LockedActiveDigitsBitmap, 10, 19, 11},
+    {RedLockedDigitsBitmap, 10, 19, 11},  {RedLockedActiveDigitsBitmap, 10, 19, 11},
+    {SumDigitsBitmap, 5, 9, 11},          {ErrorSumDigitsBitmap, 5, 9, 11},
+    {CellBackgroundsBitmap, 25, 25, 13},
 };
 
 // Digit strip by state: CellActive + 2 x CellLocked + 4 x StateBit2.

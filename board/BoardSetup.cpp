@@ -54,7 +54,7 @@ void checkField(AppState& state, CellPos from, const FieldDirection& direction)
         board.setCellFlags(cluePos, direction.errorFlag);
     else
         board.clearCellFlags(cluePos, direction.errorFlag);
-    board.refreshCell(cluePos, state.platform.mainWindow);
+    board.refreshCell(cluePos, state.platform.changes);
 }
 
 } // namespace
@@ -94,9 +94,9 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
     Board& board = *state.currentBoard;
     board.setDigitCell(cell.pos, cell.flags, cell.answer, value, cell.tag);
     if (repaint) {
-        board.invalidateCell(cell, state.platform.mainWindow);
+        board.invalidateCell(cell, state.platform.changes);
         if (cell.pos == state.activePos)
-            updateCellMenu(state);
+            reportActiveCell(state);
     }
     checkField(state, cell.pos, horizontal);
     checkField(state, cell.pos, vertical);

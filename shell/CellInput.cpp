@@ -112,7 +112,7 @@ void onKeyDown(ShellState& shell, VirtualKey key)
 void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
 {
     AppState& app = shell.app;
-    if (!(app.appFlags & AppActive))
+    if (!(shell.shellFlags & AppActive))
         return;
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
     if (!cell)
@@ -129,14 +129,14 @@ void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
         if (!active) {
             selectCell(app, *cell, true);
         } else if (lockChanged) {
-            board.refreshCell(cell->pos, app.platform.mainWindow);
-            updateCellMenu(app);
+            board.refreshCell(cell->pos, app.platform.changes);
+            reportActiveCell(app);
         }
         return;
     }
-    board.refreshCell(cell->pos, app.platform.mainWindow);
+    board.refreshCell(cell->pos, app.platform.changes);
     if (active)
-        updateCellMenu(app);
+        reportActiveCell(app);
 }
 
 void onLeftButtonDown(ShellState& shell, int x, int y)

@@ -22,16 +22,16 @@ void onSize(ShellState& shell, std::uint32_t sizeType, int width, int height)
 {
     shell.platform.statusBar.forwardSize(sizeType, width, height);
     resetStatusParts(shell, 1);
-    if (shell.app.appFlags & FitPending) {
+    if (shell.shellFlags & FitPending) {
         // Cleared first: the moves of the fit send size messages of their own.
-        shell.app.appFlags &= ~FitPending;
+        shell.shellFlags &= ~FitPending;
         fitWindowToBoard(shell);
     }
 }
 
 void onActivateApp(ShellState& shell, bool active)
 {
-    setFlags<AppFlags>(shell.app.appFlags, AppActive, active);
+    setFlags<ShellFlags>(shell.shellFlags, AppActive, active);
 }
 
 void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags)

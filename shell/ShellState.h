@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/AppState.h"
+#include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
 #include "shell/ShellPlatform.h"
 
@@ -19,6 +20,13 @@ enum : DialogFlags {
     Generating = 0x08,          // a generation run is under way
 };
 
+// Bits apart from those of AppFlags, so that a test may hold both in one byte.
+using ShellFlags = std::uint8_t;
+enum : ShellFlags {
+    FitPending = 0x04, // the next size message fits the window to the board
+    AppActive = 0x08,  // this program is the active application
+};
+
 // Sets or clears bits of a flag byte.
 template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
 {
@@ -27,13 +35,18 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
 
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
-        : platform(services),
-          app(BoardPlatform{services.imageLists, &services.mainWindow, &services.cellMenu})
+        : platform(services), boardView(services.mainWindow, services.cellMenu),
+          app(BoardPlatform{services.imageLists, boardView})
     {
     }
+    // The board reports to boardView, which stays where it is.
+    ShellState(const ShellState&) = delete;
+    ShellState& operator=(const ShellState&) = delete;
 
     ShellPlatform platform;
+    BoardView boardView;
     AppState app;
+    ShellFlags shellFlags = 0;
     std::string statusText; // the menu help line; the status bar shows at most 255 characters
     DialogFlags dialogFlags = 0;
     GenerationSettings settings;

@@ -51,12 +51,12 @@ int runProgram(ShellState& shell)
 
     if (!showNewPuzzleDialog(shell, true))
         return -1;
-    shell.app.appFlags |= FitPending;
+    shell.shellFlags |= FitPending;
     createStatusBar(shell, "Ready", 1);
     platform.mainWindow.show();
     // A window system that sends no size message on the first show still gets its one fit.
-    if (shell.app.appFlags & FitPending) {
-        shell.app.appFlags &= ~FitPending;
+    if (shell.shellFlags & FitPending) {
+        shell.shellFlags &= ~FitPending;
         fitWindowToBoard(shell);
     }
 

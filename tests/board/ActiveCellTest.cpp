@@ -91,7 +91,7 @@ TEST_F(ActiveCellTest, DeactivateUnchecksTheOldValueAndClearsTheActivePosition)
 
     platform.menu.items.clear();
     deactivateCell(state, true); // no active cell: nothing
-    updateCellMenu(state);
+    reportActiveCell(state);
     EXPECT_TRUE(platform.menu.items.empty());
     EXPECT_TRUE(platform.window.invalidations.empty());
 }

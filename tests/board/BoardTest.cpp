@@ -122,7 +122,9 @@ TEST(Board, FlagsChangeWithoutNewImagesUntilTheCellIsRefreshed)
     EXPECT_EQ(cell.digitImages.background, 0);
     EXPECT_EQ(cell.digitImages.digitStrip, PlainDigits);
 
-    board.refreshCell(CellPos{1, 2}, &window);
+    RecordingMenu menu;
+    BoardView view(window, menu);
+    board.refreshCell(CellPos{1, 2}, view);
     cell = board.getCell(CellPos{1, 2});
     EXPECT_EQ(cell.digitImages.background, 2);
     EXPECT_EQ(cell.digitImages.digitStrip, LockedDigits);
@@ -130,7 +132,8 @@ TEST(Board, FlagsChangeWithoutNewImagesUntilTheCellIsRefreshed)
 
     board.clearCellFlags(CellPos{1, 2}, CellLocked);
     EXPECT_EQ(board.getCell(CellPos{1, 2}).flags, 0u);
-    board.refreshCell(CellPos{1, 2}, nullptr); // no window: images chosen, nothing invalidated
+    UnwatchedBoard unwatched;
+    board.refreshCell(CellPos{1, 2}, unwatched); // images chosen, nothing repainted
     EXPECT_EQ(board.getCell(CellPos{1, 2}).digitImages.background, 0);
     EXPECT_EQ(window.invalidations.size(), 1u);
 }
@@ -143,8 +146,11 @@ TEST(Board, InvalidateCellFollowsTheBoardRectangle)
     board.setRowCount(2);
     board.setColumnCount(2);
     board.boardRect = Rect{10, 20, 60, 70};
-    board.invalidateCell(board.getCell(CellPos{1, 0}), &window);
-    board.invalidateCell(board.getCell(CellPos{1, 0}), nullptr);
+    RecordingMenu menu;
+    BoardView view(window, menu);
+    UnwatchedBoard unwatched;
+    board.invalidateCell(board.getCell(CellPos{1, 0}), view);
+    board.invalidateCell(board.getCell(CellPos{1, 0}), unwatched);
     EXPECT_EQ(window.invalidations, (std::vector<Invalidation>{{Rect{10, 45, 35, 70}, false}}));
 }
 

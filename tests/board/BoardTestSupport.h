@@ -7,6 +7,7 @@
 #include "platform/recording/RecordingImageLists.h"
 #include "platform/recording/RecordingWindow.h"
 #include "platform/software/RgbImage.h"
+#include "shell/BoardView.h"
 
 #include <memory>
 #include <ostream>
@@ -46,7 +47,9 @@ struct RecordingPlatform {
     RecordingImageLoader imageLists;
     RecordingWindow window;
     RecordingMenu menu;
-    AppState state{BoardPlatform{imageLists, &window, &menu}};
+    // The board's changes as the program shows them: repaints and the Cell menu.
+    BoardView view{window, menu};
+    AppState state{BoardPlatform{imageLists, view}};
 
     // Puts the board in play with nothing active and forgets what was recorded so far.
     void play(std::unique_ptr<Board> board)

@@ -56,7 +56,8 @@ TEST_F(PuzzleImage, IsTheBoardAsPaintedRightAfterSetUp)
     ASSERT_TRUE(image);
 
     SoftwareImageLoader loader(folder);
-    AppState state(BoardPlatform{loader});
+    UnwatchedBoard unwatched;
+    AppState state(BoardPlatform{loader, unwatched});
     buildBoard(state, solution);
     const Board& board = *state.currentBoard;
     SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);

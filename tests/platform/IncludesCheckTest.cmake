@@ -1,6 +1,6 @@
 # The include check over small trees of one file each: it must refuse every misplaced window
-# system header and accept each allowed place.
-#   cmake -DCHECK=<CheckPlatformIncludes.cmake> -DWORK=<scratch folder> -P PlatformIncludesCheckTest.cmake
+# system header and every include of a layer above, and accept each allowed place.
+#   cmake -DCHECK=<CheckIncludes.cmake> -DWORK=<scratch folder> -P IncludesCheckTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(windows "#include <windows.h>")
@@ -23,7 +23,30 @@ set(cases
   "frontend/gtk/Main.cpp|#include <gtk/gtk.h>|PASS"
   "tests/frontend/gtk/MainTest.cpp|#include <gdk/gdk.h>|PASS"
   "board/Board.cpp|// no <windows.h> here|PASS"
-  "build/native/Generated.cpp|${windows}|PASS")
+  "build/native/Generated.cpp|${windows}|PASS"
+  "generation/LayoutGrid.cpp|#include \"board/Board.h\"|FAIL"
+  "generation/LayoutGrid.cpp|#include \"platform/Rect.h\"|FAIL"
+  "generation/LayoutSearch.cpp|#include \"../shell/ShellState.h\"|FAIL"
+  "board/ActiveCell.h|#include \"resources/ResourceIds.h\"|FAIL"
+  "board/Board.cpp|#include \"shell/ShellState.h\"|FAIL"
+  "board/Board.cpp|#include \"template/TemplatePattern.h\"|FAIL"
+  "template/TemplateFile.cpp|#include \"shell/TemplateCommands.h\"|FAIL"
+  "game/GameFile.cpp|#include \"shell/ShellState.h\"|FAIL"
+  "shell/Startup.cpp|#include \"frontend/gtk/GtkPlatform.h\"|FAIL"
+  "shell/Startup.cpp|#include \"tools/ui-model/ResourceScript.h\"|FAIL"
+  "platform/Menu.h|#include \"board/CellPos.h\"|FAIL"
+  "platform/recording/Fake.h|#include \"shell/ShellState.h\"|FAIL"
+  "platform/UiModel.h|#include \"resources/Other.h\"|FAIL"
+  "generation/LayoutSearch.cpp|#include \"generation/LayoutGrid.h\"|PASS"
+  "generation/LayoutSearch.cpp|#include \"LayoutGrid.h\"|PASS"
+  "board/Board.cpp|#include \"generation/LayoutGrid.h\"|PASS"
+  "board/Board.cpp|#include \"platform/ImageList.h\"|PASS"
+  "template/TemplateFile.cpp|#include \"board/Board.h\"|PASS"
+  "shell/Startup.cpp|#include \"template/TemplateFile.h\"|PASS"
+  "shell/Startup.cpp|#include \"resources/ResourceIds.h\"|PASS"
+  "platform/Dialogs.h|#include \"resources/ResourceIds.h\"|PASS"
+  "frontend/gtk/Main.cpp|#include \"shell/ShellState.h\"|PASS"
+  "tests/board/BoardTest.cpp|#include \"shell/ShellState.h\"|PASS")
 
 set(failures "")
 set(index 0)

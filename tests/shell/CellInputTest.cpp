@@ -20,7 +20,7 @@ constexpr Point screen(int x, int y)
 
 const std::set<VirtualKey> Shift = {KeyShift};
 const std::set<VirtualKey> Control = {KeyControl};
-constexpr AppFlags Hovering = AppActive | TrackMouse;
+constexpr std::uint8_t Hovering = ShellFlags{AppActive} | AppFlags{TrackMouse};
 
 // clang-format off
 const PlayCase PlayCases[] = {
@@ -174,7 +174,7 @@ TEST(CellInputRepaint, HoveringWithoutTrackMouseRepaintsTheCellUnderThePointerOn
 {
     PlayingShell playing;
     playing.play(TwoRowBoard, {}, P(1, 1));
-    playing.shell.app.appFlags = AppActive;
+    playing.shell.shellFlags = AppActive;
     playing.perform(moveTo(P(2, 3)));
     playing.perform(moveTo(P(2, 3)));
     EXPECT_EQ(playing.invalidated(), (std::vector<Rect>{{75, 50, 100, 75}, {75, 50, 100, 75}}));
@@ -184,7 +184,8 @@ TEST(CellInputRepaint, HoveringOverTheActiveCellWithTrackMouseRepaintsOnlyALockC
 {
     PlayingShell playing;
     playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 1));
-    playing.shell.app.appFlags = AppActive | TrackMouse;
+    playing.shell.shellFlags = AppActive;
+    playing.shell.app.appFlags = TrackMouse;
     playing.fakes.cellMenu.items.clear();
     playing.perform(moveTo(P(1, 1)));
     playing.perform(moveTo(P(1, 1), MouseControl)); // not locked: nothing to unlock
@@ -214,7 +215,8 @@ TEST(CellInputWithoutActiveCell, KeysMouseAndWheelDoNothing)
 TEST(CellInputWithoutBoard, MouseMessagesDoNothing)
 {
     PlayingShell playing;
-    playing.shell.app.appFlags = AppActive | TrackMouse;
+    playing.shell.shellFlags = AppActive;
+    playing.shell.app.appFlags = TrackMouse;
     onMouseMove(playing.shell, 10, 10, MouseShift);
     onLeftButtonDown(playing.shell, 10, 10);
     onRightButtonDown(playing.shell, 10, 10);

@@ -58,9 +58,9 @@ TEST_F(MainWindow, SizeMessageReachesTheStatusBarAndBringsBackReady)
 TEST_F(MainWindow, PendingFitHappensAtTheNextSizeMessageOnly)
 {
     createBar();
-    shell.app.appFlags |= FitPending;
+    shell.shellFlags |= FitPending;
     onSize(shell, 0, client().width, client().height);
-    EXPECT_EQ(shell.app.appFlags & FitPending, 0);
+    EXPECT_EQ(shell.shellFlags & FitPending, 0);
     EXPECT_EQ(fakes.window.moves.size(), 1u) << "the size message of the fit's own move fits nothing";
 
     fakes.window.frame = {0, 0, 400, 400};
@@ -110,9 +110,9 @@ TEST_F(MainWindow, FitWithoutABoardDoesNothing)
 TEST_F(MainWindow, ActivationSetsAndClearsAppActive)
 {
     onActivateApp(shell, true);
-    EXPECT_EQ(shell.app.appFlags, AppActive);
+    EXPECT_EQ(shell.shellFlags, AppActive);
     onActivateApp(shell, false);
-    EXPECT_EQ(shell.app.appFlags, 0);
+    EXPECT_EQ(shell.shellFlags, 0);
     EXPECT_TRUE(fakes.window.invalidations.empty());
     EXPECT_TRUE(fakes.window.clientInvalidations.empty());
 }

@@ -174,11 +174,12 @@ void PlayingShell::play(const std::vector<std::string>& rows, const std::vector<
     AppState& app = shell.app;
     app.currentBoard = boardFromRows(fakes.imageLists, rows);
     app.activePos = NoCell;
+    UnwatchedBoard unwatched;
     for (const CellState& state : cells) {
         setCellValue(app, cell(state.pos), state.value, false);
         if (state.locked)
             lockCell(app, cell(state.pos), false);
-        app.currentBoard->refreshCell(state.pos, nullptr);
+        app.currentBoard->refreshCell(state.pos, unwatched);
     }
     if (active != NoCell)
         activateCell(app, cell(active), true);
@@ -249,7 +250,8 @@ void expectPlayCase(const PlayCase& c)
 {
     PlayingShell playing;
     playing.play(TwoRowBoard, c.start, c.active);
-    playing.shell.app.appFlags = c.flags;
+    playing.shell.app.appFlags = static_cast<AppFlags>(c.flags & (TrackMouse | AutoLock));
+    playing.shell.shellFlags = static_cast<ShellFlags>(c.flags & AppActive);
     // As start-up leaves them: the switches' check marks show the bits.
     playing.fakes.settingsMenu.setItemChecked(IDM_TRACK_MOUSE, c.flags & TrackMouse);
     playing.fakes.settingsMenu.setItemChecked(IDM_AUTO_LOCK, c.flags & AutoLock);

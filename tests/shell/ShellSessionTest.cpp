@@ -220,7 +220,7 @@ private:
 
     void switchApplication()
     {
-        const bool active = !(playing.shell.app.appFlags & AppActive);
+        const bool active = !(playing.shell.shellFlags & AppActive);
         lastEvent = active ? "activated" : "deactivated";
         onActivateApp(playing.shell, active);
     }

@@ -175,7 +175,7 @@ TEST_P(FirstShow, FitsTheWindowOnceWhetherOrNotASizeMessageComes)
     EXPECT_EQ(frame.left, 100);
     EXPECT_EQ(frame.top, 50);
     EXPECT_EQ(fakes.window.clientSize(), (Size{9 * 25, 7 * 25 + fakes.statusBar.barHeight}));
-    EXPECT_EQ(shell.app.appFlags & FitPending, 0);
+    EXPECT_EQ(shell.shellFlags & FitPending, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeMessage, FirstShow, testing::Bool());

@@ -24,7 +24,8 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
     }
 
     SoftwareImageLoader loader(bitmapFolder);
-    AppState state(BoardPlatform{loader});
+    UnwatchedBoard unwatched;
+    AppState state(BoardPlatform{loader, unwatched});
     buildBoard(state, solution);
     const Board& board = *state.currentBoard;
     if (answers) {

@@ -25,9 +25,10 @@ void setStates(Board& board)
     board.setDigitCell({2, 1}, CellLocked | CellActive, 9, 9, 0);
     board.setClueCell({0, 1}, VertError, 200, 16, 0);
     board.setClueCell({1, 0}, HorzError, 10, 200, 0);
+    UnwatchedBoard unwatched;
     for (int r = 0; r < board.rowCount; ++r)
         for (int c = 0; c < board.columnCount; ++c)
-            board.refreshCell({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}, nullptr);
+            board.refreshCell({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}, unwatched);
 }
 
 RgbImage pixelsOf(cairo_surface_t* surface)
