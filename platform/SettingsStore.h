@@ -1,10 +1,11 @@
 // The user's settings: one key of named 32-bit values, opened for a read or a write and closed
-// when the handle goes.
+// when the handle goes. How a stored value reads is the store's own rule (the registry's, the key
+// file's); the shell sees a number or nothing.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kelvar {
@@ -13,10 +14,10 @@ class SettingsKey {
 public:
     virtual ~SettingsKey() = default;
 
-    // Copies the value's data, whatever its type, into the front of buffer. False when there is no
-    // such value or its data is longer than the buffer; bytes past a shorter value are untouched.
-    virtual bool queryValue(std::string_view name, std::array<std::uint8_t, 4>& buffer) = 0;
-    virtual void setDword(std::string_view name, std::uint32_t value) = 0;
+    // The value of that name; none when there is no such value or the store cannot read it as
+    // one of 32 bits.
+    virtual std::optional<std::uint32_t> get(std::string_view name) = 0;
+    virtual void set(std::string_view name, std::uint32_t value) = 0;
 };
 
 class SettingsStore {

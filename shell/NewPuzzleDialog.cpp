@@ -2,7 +2,7 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "board/BoardSetup.h"
-#include "shell/RegistryValues.h"
+#include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -87,7 +87,7 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
         for (int i = 0; i < SettingCount; ++i)
             readSetting(shell_.settings, key.get(), shell_.settings.slots[i].controlId, SettingDefaults[i]);
         if (key)
-            shell_.settings.noLakes = readRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+            shell_.settings.noLakes = readSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
         if (slot(MinFieldSizeSetting).value > slot(MaxFieldSizeSetting).value)
             slot(MaxFieldSizeSetting).value = slot(MinFieldSizeSetting).value;
     }
@@ -171,7 +171,7 @@ void NewPuzzleDialog::saveSettings()
         return;
     for (const SettingSlot& setting : shell_.settings.slots)
         writeSetting(shell_.settings, *key, setting.controlId);
-    writeRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+    writeSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
 }
 
 void NewPuzzleDialog::showRunning(bool running)
@@ -309,7 +309,7 @@ void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId contr
     slot->value = defaultValue;
     if (!key)
         return;
-    const std::optional<std::uint32_t> stored = readRegistryNumber(*key, slot->valueName);
+    const std::optional<std::uint32_t> stored = key->get(slot->valueName);
     if (stored && slot->minimum <= *stored && *stored <= slot->maximum)
         slot->value = static_cast<std::uint16_t>(*stored);
 }
@@ -317,7 +317,7 @@ void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId contr
 void writeSetting(GenerationSettings& settings, SettingsKey& key, ControlId controlId)
 {
     if (const SettingSlot* slot = findSetting(settings, controlId))
-        key.setDword(slot->valueName, slot->value);
+        key.set(slot->valueName, slot->value);
 }
 
 } // namespace kelvar

@@ -4,7 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
-#include "shell/RegistryValues.h"
+#include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
@@ -22,8 +22,8 @@ void readSwitches(ShellState& shell)
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
     if (!key)
         return;
-    setFlags<AppFlags>(shell.app.appFlags, TrackMouse, readRegistryBool(*key, TrackMouseValue, true));
-    setFlags<AppFlags>(shell.app.appFlags, AutoLock, readRegistryBool(*key, AutoLockValue, true));
+    setFlags<AppFlags>(shell.app.appFlags, TrackMouse, readSettingBool(*key, TrackMouseValue, true));
+    setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
 }
 
 void writeSwitches(ShellState& shell)
@@ -31,8 +31,8 @@ void writeSwitches(ShellState& shell)
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.createForWriting();
     if (!key)
         return;
-    writeRegistryBool(*key, TrackMouseValue, shell.app.appFlags & TrackMouse);
-    writeRegistryBool(*key, AutoLockValue, shell.app.appFlags & AutoLock);
+    writeSettingBool(*key, TrackMouseValue, shell.app.appFlags & TrackMouse);
+    writeSettingBool(*key, AutoLockValue, shell.app.appFlags & AutoLock);
 }
 
 } // namespace

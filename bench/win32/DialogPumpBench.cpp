@@ -6,7 +6,7 @@
 #include "frontend/win32/Win32Platform.h"
 #include "generation/SolutionGrid.h"
 #include "shell/NewPuzzleDialog.h"
-#include "shell/RegistryValues.h"
+#include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <algorithm>
@@ -246,7 +246,7 @@ void storeCaseSettings(SettingsStore& store, const PumpCase& c)
     settings.slots[ColumnCountSetting].value = c.columns;
     for (const SettingSlot& slot : settings.slots)
         writeSetting(settings, *key, slot.controlId);
-    writeRegistryBool(*key, "No Lakes", NoLakes);
+    writeSettingBool(*key, "No Lakes", NoLakes);
 }
 
 // Dispatches what the hidden main window was sent while the dialog ended, so that every dialog

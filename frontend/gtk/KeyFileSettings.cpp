@@ -163,19 +163,14 @@ public:
             failed_(failure->reason);
     }
 
-    bool queryValue(std::string_view name, std::array<std::uint8_t, 4>& buffer) override
+    std::optional<std::uint32_t> get(std::string_view name) override
     {
         const GCharPtr text(
             g_key_file_get_value(loaded_.file.get(), Group, std::string(name).c_str(), nullptr));
-        const std::optional<std::uint32_t> value = text ? dwordFromText(text.get()) : std::nullopt;
-        if (!value)
-            return false;
-        for (std::size_t i = 0; i < buffer.size(); ++i)
-            buffer[i] = static_cast<std::uint8_t>(*value >> (8 * i));
-        return true;
+        return text ? dwordFromText(text.get()) : std::nullopt;
     }
 
-    void setDword(std::string_view name, std::uint32_t value) override
+    void set(std::string_view name, std::uint32_t value) override
     {
         g_key_file_set_value(loaded_.file.get(), Group, std::string(name).c_str(),
                              std::to_string(value).c_str());

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 namespace kelvar {
@@ -18,13 +19,17 @@ public:
     Win32SettingsKey(const Win32SettingsKey&) = delete;
     Win32SettingsKey& operator=(const Win32SettingsKey&) = delete;
 
-    bool queryValue(std::string_view name, std::array<std::uint8_t, 4>& buffer) override
+    // The registry's rule: the data, whatever its type, copied into a zeroed 4-byte buffer and read
+    // little-endian, so a shorter value reads the same every time; longer data cannot be read.
+    std::optional<std::uint32_t> get(std::string_view name) override
     {
+        std::array<BYTE, 4> buffer{};
         DWORD size = static_cast<DWORD>(buffer.size());
-        return RegQueryValueExA(key_, std::string(name).c_str(), nullptr, nullptr, buffer.data(), &size) ==
-               ERROR_SUCCESS;
+        if (RegQueryValueExA(key_, std::string(name).c_str(), nullptr, nullptr, buffer.data(), &size) != ERROR_SUCCESS)
+            return std::nullopt;
+        return buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
     }
-    void setDword(std::string_view name, std::uint32_t value) override
+    void set(std::string_view name, std::uint32_t value) override
     {
         const DWORD data = value;
         RegSetValueExA(key_, std::string(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),

@@ -52,40 +52,29 @@ public:
     std::string help;
 };
 
-// The values of the one settings key as raw bytes; none while the key does not exist.
-using SettingsValues = std::map<std::string, std::vector<std::uint8_t>, std::less<>>;
-
-using QueryBuffer = std::array<std::uint8_t, 4>;
+// The values of the one settings key; none while the key does not exist. A value that a store
+// could not read is simply not there.
+using SettingsValues = std::map<std::string, std::uint32_t, std::less<>>;
 
 class RecordingSettingsKey : public SettingsKey {
 public:
-    RecordingSettingsKey(SettingsValues& values, CallLog* log, std::vector<QueryBuffer>& handed)
-        : values_(values), log_(log), handed_(handed)
-    {
-    }
+    RecordingSettingsKey(SettingsValues& values, CallLog* log) : values_(values), log_(log) {}
     ~RecordingSettingsKey() override { logCall(log_, "close key"); }
 
-    bool queryValue(std::string_view name, QueryBuffer& buffer) override
+    std::optional<std::uint32_t> get(std::string_view name) override
     {
-        handed_.push_back(buffer);
         const auto found = values_.find(name);
-        if (found == values_.end() || found->second.size() > buffer.size())
-            return false;
-        std::copy(found->second.begin(), found->second.end(), buffer.begin());
-        return true;
+        return found == values_.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
     }
-    void setDword(std::string_view name, std::uint32_t value) override
+    void set(std::string_view name, std::uint32_t value) override
     {
         logCall(log_, "set " + std::string(name));
-        values_[std::string(name)] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                      static_cast<std::uint8_t>(value >> 16),
-                                      static_cast<std::uint8_t>(value >> 24)};
+        values_[std::string(name)] = value;
     }
 
 private:
     SettingsValues& values_;
     CallLog* log_;
-    std::vector<QueryBuffer>& handed_;
 };
 
 class RecordingSettingsStore : public SettingsStore {
@@ -95,7 +84,7 @@ public:
         logCall(log, "open key");
         if (!key)
             return nullptr;
-        return std::make_unique<RecordingSettingsKey>(*key, log, handedBuffers);
+        return std::make_unique<RecordingSettingsKey>(*key, log);
     }
     std::unique_ptr<SettingsKey> createForWriting() override
     {
@@ -104,24 +93,20 @@ public:
             return nullptr;
         if (!key)
             key.emplace();
-        return std::make_unique<RecordingSettingsKey>(*key, log, handedBuffers);
+        return std::make_unique<RecordingSettingsKey>(*key, log);
     }
 
-    // A stored REG_DWORD, as the fake writes it; none when the value or the key is missing.
+    // A stored value; none when the value or the key is missing.
     std::optional<std::uint32_t> dword(std::string_view name) const
     {
         if (!key)
             return std::nullopt;
         const auto found = key->find(name);
-        if (found == key->end() || found->second.size() != 4)
-            return std::nullopt;
-        const auto& b = found->second;
-        return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        return found == key->end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
     }
 
     std::optional<SettingsValues> key;
     bool failCreate = false;
-    std::vector<QueryBuffer> handedBuffers; // every query's buffer as the caller handed it over
     CallLog* log = nullptr;
 };
 

@@ -155,14 +155,6 @@ TEST_P(StoredSettingsOpening, ShowsTheValuesWithinRangeAndTheDefaultsForTheRest)
     EXPECT_EQ(settingValues(), GetParam().shown);
     EXPECT_EQ(lastRun().checks.at(IDC_NO_LAKES), GetParam().noLakes);
     EXPECT_EQ(shell.settings.noLakes, GetParam().noLakes);
-    for (const QueryBuffer& handed : fakes.settings.handedBuffers)
-        EXPECT_EQ(handed, (QueryBuffer{0, 0, 0, 0}));
-}
-
-SettingsValues withRaw(SettingsValues key, const std::string& name, std::vector<std::uint8_t> data)
-{
-    key[name] = std::move(data);
-    return key;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,18 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSettings{"HugeNumber", dwords({{"Column Count", 0x10000 + 12}}), Defaults, true},
         StoredSettings{
             "MinAboveMax", dwords({{"Min Field Size", 7}, {"Max Field Size", 3}}), {50, 7, 7, 10, 10}, true},
-        // A string's bytes are taken as a number: "9" is 57, beyond 25 rows; "7" is 55 percent.
-        StoredSettings{"StringValues",
-                       withRaw(withRaw({}, "Row Count", {'9', 0}), "Ratio", {'7', 0}),
-                       {55, 2, 9, 10, 10},
-                       true},
-        StoredSettings{"ShortBinary",
-                       withRaw(withRaw({}, "Column Count", {12}), "No Lakes", {0}),
-                       {50, 2, 9, 10, 12},
-                       false},
-        StoredSettings{"LongerThanFourBytes",
-                       withRaw(withRaw({}, "Ratio", {60, 0, 0, 0, 0}), "No Lakes", {0, 0, 0, 0, 0}), Defaults,
-                       true}),
+        // How a store reads what it holds is its own rule (the registry takes a string's bytes as a
+        // number, so "9" is 57): the shell checks the number's range alone.
+        StoredSettings{"NumbersAsAStoreReadsThem",
+                       dwords({{"Row Count", 57}, {"Ratio", 55}, {"Column Count", 12}, {"No Lakes", 0}}),
+                       {55, 2, 9, 10, 12},
+                       false}),
     CaseName());
 
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)

@@ -34,13 +34,12 @@ struct CaseName {
     }
 };
 
-// A key holding each value as a REG_DWORD.
+// A key holding each value.
 inline SettingsValues dwords(std::initializer_list<std::pair<std::string, std::uint32_t>> values)
 {
     SettingsValues key;
     for (const auto& [name, value] : values)
-        key[name] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                     static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+        key[name] = value;
     return key;
 }
 

@@ -94,11 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredSwitches{"KeyWithoutEitherTurnsBothOn", {}, true, true},
                     StoredSwitches{"KeyWithoutTrackMouse", dwords({{"Auto Lock", 0}}), true, false},
                     StoredSwitches{"BothStored", dwords({{"Track Mouse", 0}, {"Auto Lock", 1}}), false, true},
-                    StoredSwitches{"StringOne", {{"Track Mouse", {'1', 0}}, {"Auto Lock", {0}}}, true, false},
-                    StoredSwitches{"TooLongGivesOn",
-                                   {{"Track Mouse", {0, 0, 0, 0, 0}}, {"Auto Lock", {0, 0, 0, 0}}},
-                                   true,
-                                   false}),
+                    StoredSwitches{"AnyNonzeroIsOn", dwords({{"Track Mouse", 49}, {"Auto Lock", 0}}), true, false}),
     CaseName());
 
 TEST_F(Startup, SwitchesToggledWhileRunningAreWrittenAtTheEnd)

@@ -47,10 +47,7 @@ protected:
     std::optional<std::uint32_t> read(std::string_view name)
     {
         const std::unique_ptr<SettingsKey> key = store.openForReading();
-        std::array<std::uint8_t, 4> buffer{9, 9, 9, 9};
-        if (!key || !key->queryValue(name, buffer))
-            return std::nullopt;
-        return buffer[0] | buffer[1] << 8 | buffer[2] << 16 | std::uint32_t{buffer[3]} << 24;
+        return key ? key->get(name) : std::nullopt;
     }
 
     TestFolder folder;
@@ -77,8 +74,7 @@ TEST_F(KeyFileSettingsTest, ACorruptFileIsAKeyWhoseValuesCannotBeRead)
     TestFolder::write(path, "Ratio=50\nthis is no key file\n[Kelvar\n");
     const std::unique_ptr<SettingsKey> key = store.openForReading();
     ASSERT_NE(key, nullptr);
-    std::array<std::uint8_t, 4> buffer{};
-    EXPECT_FALSE(key->queryValue("Ratio", buffer));
+    EXPECT_EQ(key->get("Ratio"), std::nullopt);
 }
 
 TEST_F(KeyFileSettingsTest, WritesTheFolderAndTheValuesWhenTheKeyCloses)
@@ -86,8 +82,8 @@ TEST_F(KeyFileSettingsTest, WritesTheFolderAndTheValuesWhenTheKeyCloses)
     {
         const std::unique_ptr<SettingsKey> key = store.createForWriting();
         ASSERT_NE(key, nullptr);
-        key->setDword("Row Count", 25);
-        key->setDword("No Lakes", 0);
+        key->set("Row Count", 25);
+        key->set("No Lakes", 0);
         EXPECT_FALSE(fs::exists(path)) << "written before the key closed";
     }
     EXPECT_EQ(TestFolder::contents(path), "[Kelvar]\nRow Count=25\nNo Lakes=0\n");
@@ -194,13 +190,10 @@ TEST_F(KeyFileSettingsTest, IsReadAndSavedOnlyWhereItWasReadAsASettingsFile)
         KeyFileSettings run(settings, [&](const std::string& line) { told.push_back(line); });
 
         const std::unique_ptr<SettingsKey> start = run.openForReading();
-        std::array<std::uint8_t, 4> buffer{};
-        EXPECT_EQ(start && start->queryValue("Min Field Size", buffer) ? std::optional(buffer[0])
-                                                                       : std::nullopt,
-                  c.minFieldSize);
+        EXPECT_EQ(start ? start->get("Min Field Size") : std::nullopt, c.minFieldSize);
         for (int save = 0; save < 2; ++save)
             if (const std::unique_ptr<SettingsKey> key = run.createForWriting())
-                key->setDword("Ratio", 60);
+                key->set("Ratio", 60);
 
         FolderContents expected = before;
         if (c.refusal.empty()) {
@@ -224,7 +217,7 @@ TEST_F(KeyFileSettingsTest, AReadOnlyFileOfAnUnprivilegedUserIsNotSaved)
     const UnprivilegedRun run = runUnprivileged(folder.path("config"), [&] {
         std::string told;
         KeyFileSettings unprivileged(path, [&](const std::string& line) { told += line; });
-        unprivileged.createForWriting()->setDword("Ratio", 60);
+        unprivileged.createForWriting()->set("Ratio", 60);
         return told;
     });
     if (!run.skipped.empty())

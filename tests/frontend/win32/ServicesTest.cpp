@@ -40,7 +40,7 @@ TEST_F(SettingsTest, MissingKeyCannotBeReadUntilItIsCreated)
 TEST_F(SettingsTest, WritesDwords)
 {
     Win32Settings settings;
-    settings.createForWriting()->setDword("Row Count", 25);
+    settings.createForWriting()->set("Row Count", 25);
     const HKEY key = openKey();
     ASSERT_NE(key, nullptr);
     DWORD type = 0, data = 0, size = sizeof data;
@@ -57,8 +57,7 @@ struct StoredValue {
     const char* name;
     DWORD type;
     std::vector<BYTE> data;
-    bool readable;
-    std::array<std::uint8_t, 4> buffer; // as it is after the query, starting from 0xEE in each byte
+    std::optional<std::uint32_t> read; // none: the value cannot be read
 };
 
 void PrintTo(const StoredValue& value, std::ostream* out)
@@ -68,7 +67,8 @@ void PrintTo(const StoredValue& value, std::ostream* out)
 
 class StoredValues : public Win32Test, public testing::WithParamInterface<StoredValue> {};
 
-TEST_P(StoredValues, QueryCopiesAnyTypeThatFitsFourBytes)
+// The registry's rule: any type whose data fits four bytes, read little-endian from a zeroed buffer.
+TEST_P(StoredValues, ReadAnyTypeThatFitsFourBytesTheSameEveryTime)
 {
     const StoredValue& value = GetParam();
     Win32Settings settings;
@@ -78,21 +78,20 @@ TEST_P(StoredValues, QueryCopiesAnyTypeThatFitsFourBytes)
     RegSetValueExA(key, "Ratio", 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
     RegCloseKey(key);
 
-    std::array<std::uint8_t, 4> buffer;
-    buffer.fill(0xEE);
-    EXPECT_EQ(settings.openForReading()->queryValue(value.name, buffer), value.readable);
-    if (value.readable) {
-        EXPECT_EQ(buffer, value.buffer);
-    }
+    const std::unique_ptr<SettingsKey> reading = settings.openForReading();
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(reading->get(value.name), value.read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Win32, StoredValues,
-    testing::Values(StoredValue{"Dword", "Ratio", REG_DWORD, {80, 0, 0, 0}, true, {80, 0, 0, 0}},
-                    StoredValue{"OneCharacterString", "Ratio", REG_SZ, {'1', 0}, true, {'1', 0, 0xEE, 0xEE}},
-                    StoredValue{"OneByte", "Ratio", REG_BINARY, {7}, true, {7, 0xEE, 0xEE, 0xEE}},
-                    StoredValue{"FiveBytes", "Ratio", REG_BINARY, {1, 2, 3, 4, 5}, false, {}},
-                    StoredValue{"OtherName", "Missing", REG_DWORD, {1, 0, 0, 0}, false, {}}),
+    testing::Values(StoredValue{"Dword", "Ratio", REG_DWORD, {0x19, 0x01, 0, 0}, 0x119},
+                    StoredValue{"HighByteOnly", "Ratio", REG_DWORD, {0, 0, 0, 1}, 0x01000000},
+                    StoredValue{"OneCharacterString", "Ratio", REG_SZ, {'1', 0}, '1'},
+                    StoredValue{"OneByte", "Ratio", REG_BINARY, {7}, 7},
+                    StoredValue{"EmptyBinary", "Ratio", REG_BINARY, {}, 0},
+                    StoredValue{"FiveBytes", "Ratio", REG_BINARY, {1, 2, 3, 4, 5}, std::nullopt},
+                    StoredValue{"OtherName", "Missing", REG_DWORD, {1, 0, 0, 0}, std::nullopt}),
     [](const testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.label); });
 
 using ResourcesTest = Win32Test;
