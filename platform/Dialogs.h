@@ -18,9 +18,11 @@ enum : int { DialogFailed = -1, DialogOk = 1, DialogCancel = 2 };
 // The buttons that end a dialog with those results, with the ids Win32 gives them.
 enum : ControlId { OkButton = 1, CancelButton = 2 };
 
-// Delivers the next piece of a streamed text: copies at most capacity bytes into buffer and
-// returns how many; 0 ends the stream.
-using TextSource = std::function<std::int32_t(char* buffer, std::int32_t capacity)>;
+// A document for a dialog to show: the help text, an RTF document as the resources hold it. Each
+// front end shows it its own way.
+struct HelpDocument {
+    std::span<const char> rtf;
+};
 
 class DialogControls {
 public:
@@ -37,11 +39,6 @@ public:
     virtual void setNumber(ControlId control, int value) = 0;
     virtual void setText(ControlId control, std::string_view text) = 0;
     virtual void enable(ControlId control, bool enabled) = 0;
-
-    // A rich text control on the dialog's face colour, its contents replaced by the RTF document
-    // that source delivers.
-    virtual void setRichTextOnFaceColour(ControlId control) = 0;
-    virtual void streamRichText(ControlId control, const TextSource& source) = 0;
 
     // Ends the dialog with result once control returns to its loop.
     virtual void end(int result) = 0;
@@ -67,6 +64,11 @@ public:
     // Runs dialog resource id over the main window until it ends; its result, or DialogFailed
     // when it could not be made.
     virtual int runDialog(DialogId id, const DialogEvents& events) = 0;
+    // Runs it the same way with document shown, on the dialog's face colour, in its rich text
+    // control view. DialogFailed, and no dialog, when documents cannot be shown now; the front end
+    // has told the user why.
+    virtual int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                  const DialogEvents& events) = 0;
 };
 
 } // namespace kelvar

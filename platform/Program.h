@@ -1,16 +1,8 @@
-// The program's life on a window system: its main window made, its messages run, and system
-// libraries loaded for as long as a dialog needs them.
+// The program's life on a window system: its main window made and its messages run.
 #pragma once
 
-#include <memory>
-#include <string_view>
 
 namespace kelvar {
-
-class LoadedLibrary {
-public:
-    virtual ~LoadedLibrary() = default; // releases the library
-};
 
 class Program {
 public:
@@ -24,8 +16,6 @@ public:
     virtual bool createMainWindow() = 0;
     // Dispatches messages until the program is asked to quit; the exit code it was asked with.
     virtual int runMessageLoop() = 0;
-    // Null when the library cannot be loaded.
-    virtual std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) = 0;
 };
 
 } // namespace kelvar

@@ -130,11 +130,6 @@ public:
     void setNumber(ControlId control, int value) override { controls_.setNumber(control, value); }
     void setText(ControlId control, std::string_view text) override { controls_.setText(control, text); }
     void enable(ControlId control, bool enabled) override { controls_.enable(control, enabled); }
-    void setRichTextOnFaceColour(ControlId control) override { controls_.setRichTextOnFaceColour(control); }
-    void streamRichText(ControlId control, const TextSource& source) override
-    {
-        controls_.streamRichText(control, source);
-    }
     void end(int result) override { controls_.end(result); }
     void pumpMessages() override
     {
@@ -164,6 +159,11 @@ public:
                 events.initialize(*timed);
         };
         return dialogs_.runDialog(id, timedEvents);
+    }
+    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                          const DialogEvents& events) override
+    {
+        return dialogs_.runDocumentDialog(id, view, document, events);
     }
 
 private:

@@ -17,8 +17,6 @@ namespace {
 constexpr int Spacing = 12;
 // Default tab stops every half inch, as the rich edit control sets them.
 constexpr int TabTwips = 720;
-// A help text is a few kilobytes; a source that never ends is cut here.
-constexpr std::size_t MaxRichText = 1 << 20;
 
 bool isPushButton(const ScriptControl& c)
 {
@@ -456,10 +454,10 @@ void GtkDialogControls::enable(ControlId control, bool enabled)
         gtk_widget_set_sensitive(w, enabled);
 }
 
-void GtkDialogControls::setRichTextOnFaceColour(ControlId control)
+void GtkDialogControls::showDocument(ControlId control, const HelpDocument& document)
 {
     GtkWidget* w = this->control(control);
-    if (!w)
+    if (!w || !GTK_IS_TEXT_VIEW(w))
         return;
     GtkCssProvider* css = gtk_css_provider_new();
     gtk_css_provider_load_from_data(css, "textview, textview text { background-color: @theme_bg_color; }", -1,
@@ -467,19 +465,9 @@ void GtkDialogControls::setRichTextOnFaceColour(ControlId control)
     gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
-}
-
-void GtkDialogControls::streamRichText(ControlId control, const TextSource& source)
-{
-    GtkWidget* w = this->control(control);
-    if (!w || !GTK_IS_TEXT_VIEW(w))
-        return;
-    std::string text;
-    char piece[4096];
-    for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
-        text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
     try {
-        fillTextView(GTK_TEXT_VIEW(w), readRichText(text).paragraphs);
+        fillTextView(GTK_TEXT_VIEW(w),
+                     readRichText(std::string_view(document.rtf.data(), document.rtf.size())).paragraphs);
     } catch (const RichTextError& error) {
         RichRun message;
         message.text = std::string("The help text cannot be shown: ") + error.what();
@@ -581,6 +569,18 @@ int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     running_.pop_back();
     window_.popModal();
     return result;
+}
+
+int GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                       const DialogEvents& events)
+{
+    DialogEvents shown = events;
+    shown.initialize = [&](DialogControls& controls) {
+        static_cast<GtkDialogControls&>(controls).showDocument(view, document);
+        if (events.initialize)
+            events.initialize(controls);
+    };
+    return runDialog(id, shown);
 }
 
 } // namespace kelvar

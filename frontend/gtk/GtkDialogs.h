@@ -39,11 +39,12 @@ public:
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
-    void setRichTextOnFaceColour(ControlId control) override;
-    void streamRichText(ControlId control, const TextSource& source) override;
     void end(int result) override;
     void pumpMessages() override;
     void sendCommand(ControlId id) override;
+
+    // The document in the text view of control, on the dialog's face colour.
+    void showDocument(ControlId control, const HelpDocument& document);
 
     GtkWidget* window() const { return dialog_; }
     // The widget of a control, or null.
@@ -99,6 +100,8 @@ public:
     }
 
     int runDialog(DialogId id, const DialogEvents& events) override;
+    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                          const DialogEvents& events) override;
 
     // The innermost dialog that runs, or null.
     GtkDialogControls* running() const { return running_.empty() ? nullptr : running_.back(); }

@@ -9,12 +9,6 @@
 
 namespace kelvar {
 
-namespace {
-
-class BuiltInLibrary : public LoadedLibrary {};
-
-} // namespace
-
 void GtkProgram::loadAccelerators()
 {
     menus_.loadAccelerators();
@@ -28,11 +22,6 @@ bool GtkProgram::createMainWindow()
 int GtkProgram::runMessageLoop()
 {
     return window_.runLoop();
-}
-
-std::unique_ptr<LoadedLibrary> GtkProgram::loadLibrary(std::string_view)
-{
-    return std::make_unique<BuiltInLibrary>();
 }
 
 bool GtkStatusLine::create(std::string_view text)

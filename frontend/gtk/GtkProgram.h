@@ -24,7 +24,6 @@ public:
     bool createMainWindow() override;
     int runMessageLoop() override;
     // The text view that shows rich text is part of GTK: there is nothing to load.
-    std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) override;
 
 private:
     GtkMainWindow& window_;

@@ -1,6 +1,8 @@
 // Dialogs through DialogBoxParamA, their controls through dialog item messages.
 #include "frontend/win32/Win32Dialogs.h"
 
+#include "frontend/win32/RtfStream.h"
+
 #include <commctrl.h>
 #include <richedit.h>
 
@@ -56,10 +58,30 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 DWORD CALLBACK pullRichText(DWORD_PTR cookie, LPBYTE buffer, LONG capacity, LONG* delivered)
 {
-    const auto& source = *reinterpret_cast<const TextSource*>(cookie);
-    *delivered = source(reinterpret_cast<char*>(buffer), capacity);
-    return 0;
+    std::int32_t count = 0;
+    const std::int32_t error =
+        rtfStreamCallback(*reinterpret_cast<RtfStreamState*>(cookie), reinterpret_cast<char*>(buffer), capacity, count);
+    *delivered = count;
+    return static_cast<DWORD>(error);
 }
+
+// The library of the rich edit control, loaded for as long as it lives.
+class RichEditLibrary {
+public:
+    RichEditLibrary() : module_(LoadLibraryA("riched32.dll")) {}
+    ~RichEditLibrary()
+    {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    RichEditLibrary(const RichEditLibrary&) = delete;
+    RichEditLibrary& operator=(const RichEditLibrary&) = delete;
+
+    bool loaded() const { return module_ != nullptr; }
+
+private:
+    HMODULE module_;
+};
 
 } // namespace
 
@@ -113,18 +135,6 @@ void Win32DialogControls::enable(ControlId control, bool enabled)
     EnableWindow(GetDlgItem(dialog_, control), enabled);
 }
 
-void Win32DialogControls::setRichTextOnFaceColour(ControlId control)
-{
-    SendDlgItemMessageA(dialog_, control, EM_SETBKGNDCOLOR, 0,
-                        static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
-}
-
-void Win32DialogControls::streamRichText(ControlId control, const TextSource& source)
-{
-    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, pullRichText};
-    SendDlgItemMessageA(dialog_, control, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-}
-
 void Win32DialogControls::end(int result)
 {
     EndDialog(dialog_, result);
@@ -150,6 +160,27 @@ int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     const INT_PTR result = DialogBoxParamA(handles_.instance, MAKEINTRESOURCEA(id), handles_.mainWindow,
                                            dialogProcedure, reinterpret_cast<LPARAM>(&session));
     return result == -1 ? DialogFailed : static_cast<int>(result);
+}
+
+int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                         const DialogEvents& events)
+{
+    const RichEditLibrary library;
+    if (!library.loaded()) {
+        MessageBoxA(handles_.mainWindow, "Unable to load riched32.dll!", "Error", MB_ICONERROR);
+        return DialogFailed;
+    }
+    DialogEvents shown = events;
+    shown.initialize = [&](DialogControls& controls) {
+        const HWND dialog = static_cast<Win32DialogControls&>(controls).window();
+        SendDlgItemMessageA(dialog, view, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
+        RtfStreamState state{static_cast<std::uint32_t>(document.rtf.size()), document.rtf.data()};
+        EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&state), 0, pullRichText};
+        SendDlgItemMessageA(dialog, view, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+        if (events.initialize)
+            events.initialize(controls);
+    };
+    return runDialog(id, shown);
 }
 
 } // namespace kelvar

@@ -21,11 +21,11 @@ public:
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
-    void setRichTextOnFaceColour(ControlId control) override;
-    void streamRichText(ControlId control, const TextSource& source) override;
     void end(int result) override;
     void pumpMessages() override;
     void sendCommand(ControlId id) override;
+
+    HWND window() const { return dialog_; }
 
 private:
     HWND dialog_;
@@ -36,6 +36,10 @@ public:
     explicit Win32ModalDialogs(const Win32Handles& handles) : handles_(handles) {}
 
     int runDialog(DialogId id, const DialogEvents& events) override;
+    // The rich edit control's library is loaded only while the dialog is open; when it cannot be
+    // loaded, an error box over the main window says so instead.
+    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                          const DialogEvents& events) override;
 
 private:
     const Win32Handles& handles_;

@@ -15,17 +15,6 @@ constexpr char WindowClassName[] = "PuzzleWndClass";
 constexpr int CellMenuPosition = 1;
 constexpr int SettingsMenuPosition = 2;
 
-class Win32Library : public LoadedLibrary {
-public:
-    explicit Win32Library(HMODULE module) : module_(module) {}
-    ~Win32Library() override { FreeLibrary(module_); }
-    Win32Library(const Win32Library&) = delete;
-    Win32Library& operator=(const Win32Library&) = delete;
-
-private:
-    HMODULE module_;
-};
-
 } // namespace
 
 Win32Program::~Win32Program()
@@ -84,14 +73,6 @@ int Win32Program::runMessageLoop()
         }
     }
     return static_cast<int>(message.wParam);
-}
-
-std::unique_ptr<LoadedLibrary> Win32Program::loadLibrary(std::string_view name)
-{
-    const HMODULE module = LoadLibraryA(std::string(name).c_str());
-    if (!module)
-        return nullptr;
-    return std::make_unique<Win32Library>(module);
 }
 
 } // namespace kelvar

@@ -27,7 +27,6 @@ public:
     void loadAccelerators() override;
     bool createMainWindow() override;
     int runMessageLoop() override;
-    std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) override;
 
 private:
     Win32Handles& handles_;

@@ -30,32 +30,12 @@ public:
             whileRunning();
         return exitCode;
     }
-    std::unique_ptr<LoadedLibrary> loadLibrary(std::string_view name) override
-    {
-        logCall(log, "load " + std::string(name));
-        if (failLibrary)
-            return nullptr;
-        return std::make_unique<Library>(*this);
-    }
 
     bool failRegister = false;
     bool failCreateWindow = false;
-    bool failLibrary = false;
     int exitCode = 0;                   // what the quit message carries
     std::function<void()> whileRunning; // the user's session inside the loop
-    int librariesLoaded = 0;            // loaded and not yet released
     CallLog* log = nullptr;
-
-private:
-    struct Library : LoadedLibrary {
-        explicit Library(RecordingProgram& program) : owner(program) { ++owner.librariesLoaded; }
-        ~Library() override
-        {
-            --owner.librariesLoaded;
-            logCall(owner.log, "free library");
-        }
-        RecordingProgram& owner;
-    };
 };
 
 } // namespace kelvar

@@ -46,6 +46,17 @@ void RecordingDialogControls::pumpMessages()
 
 int ScriptedDialogs::runDialog(DialogId id, const DialogEvents& events)
 {
+    return run(id, {}, events);
+}
+
+int ScriptedDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                       const DialogEvents& events)
+{
+    return run(id, {{view, std::string(document.rtf.begin(), document.rtf.end())}}, events);
+}
+
+int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents, const DialogEvents& events)
+{
     logCall(log, "dialog " + std::to_string(id));
     if (failCreate)
         return DialogFailed;
@@ -63,7 +74,7 @@ int ScriptedDialogs::runDialog(DialogId id, const DialogEvents& events)
     const bool ranOut = !controls.result;
     const int result = controls.result.value_or(DialogCancel);
     runs.push_back({id, result, controls.trackbars, controls.checks, controls.texts, controls.enabled,
-                    controls.richText, controls.faceColoured, controls.progressMaximum,
+                    std::move(documents), controls.progressMaximum,
                     controls.progressPositions, controls.pumps, ranOut});
     return result;
 }

@@ -72,15 +72,6 @@ public:
     void setNumber(ControlId control, int value) override { texts[control] = std::to_string(value); }
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
     void enable(ControlId control, bool enabled) override { this->enabled[control] = enabled; }
-    void setRichTextOnFaceColour(ControlId control) override { faceColoured.push_back(control); }
-    void streamRichText(ControlId control, const TextSource& source) override
-    {
-        std::string& text = richText[control];
-        text.clear();
-        std::vector<char> buffer(static_cast<std::size_t>(streamBufferSize));
-        while (const std::int32_t n = source(buffer.data(), streamBufferSize))
-            text.append(buffer.data(), static_cast<std::size_t>(n));
-    }
     void end(int value) override
     {
         if (!result)
@@ -101,14 +92,11 @@ public:
     std::map<ControlId, bool> checks;
     std::map<ControlId, std::string> texts;
     std::map<ControlId, bool> enabled; // controls never touched are absent (enabled)
-    std::map<ControlId, std::string> richText;
-    std::vector<ControlId> faceColoured;
     std::uint16_t progressMaximum = 0;
     std::vector<int> progressPositions; // every position set, the last one showing now
     std::optional<int> result;          // set by end(); the last call wins
     bool endedDuringPump = false;
     int pumps = 0;
-    std::int32_t streamBufferSize = 64;
     std::function<void(RecordingDialogControls&)> onPump;
 
 private:
@@ -125,8 +113,7 @@ struct DialogRun {
     std::map<ControlId, bool> checks;
     std::map<ControlId, std::string> texts;
     std::map<ControlId, bool> enabled;
-    std::map<ControlId, std::string> richText;
-    std::vector<ControlId> faceColoured;
+    std::map<ControlId, std::string> documents; // the document each view showed
     std::uint16_t progressMaximum;
     std::vector<int> progressPositions;
     int pumps;
@@ -138,6 +125,8 @@ struct DialogRun {
 class ScriptedDialogs : public ModalDialogs {
 public:
     int runDialog(DialogId id, const DialogEvents& events) override;
+    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                          const DialogEvents& events) override;
 
     std::vector<DialogScript> scripts;
     std::vector<DialogRun> runs;
@@ -147,6 +136,8 @@ public:
     std::function<void(RecordingDialogControls&)> onPump;
 
 private:
+    int run(DialogId id, std::map<ControlId, std::string> documents, const DialogEvents& events);
+
     std::size_t nextScript_ = 0;
 };
 

@@ -1,5 +1,4 @@
-// The About box and the help dialog: how they close, the rich text library around the help, and the
-// help text streamed whole in pieces of the control's buffer.
+// The About box and the help dialog: how they close, and the help text whole as the help's document.
 #include "shell/HelpDialogs.h"
 
 #include "tests/shell/ShellTestSupport.h"
@@ -58,50 +57,18 @@ TEST_F(HelpDialogs, AboutIsDialog2000)
     EXPECT_EQ(fakes.log.calls, Calls{"dialog 2000"});
 }
 
-TEST_F(HelpDialogs, HelpLoadsTheLibraryForEachShowingAndStreamsTheWholeText)
+TEST_F(HelpDialogs, HelpIsDialog3000ShowingTheWholeHelpTextInItsView)
 {
     std::string text(1000, ' ');
-    std::iota(text.begin(), text.end(), 'A'); // every piece distinct, so order shows
+    std::iota(text.begin(), text.end(), 'A');
     fakes.resources.help = "{\\rtf1 " + text + "}";
     showHelp(shell);
     showHelp(shell);
-    EXPECT_EQ(fakes.log.calls, (Calls{"load riched32.dll", "dialog 3000", "free library", "load riched32.dll",
-                                      "dialog 3000", "free library"}));
-    EXPECT_EQ(fakes.program.librariesLoaded, 0);
+    EXPECT_EQ(fakes.log.calls, (Calls{"dialog 3000", "dialog 3000"}));
     for (const DialogRun& run : fakes.dialogs.runs) {
         EXPECT_EQ(run.id, IDD_MOUSE_AND_KEYBOARD);
-        EXPECT_EQ(run.richText.at(IDC_HELP_TEXT), fakes.resources.help);
-        EXPECT_EQ(run.faceColoured, std::vector<ControlId>{IDC_HELP_TEXT});
+        EXPECT_EQ(run.documents, (std::map<ControlId, std::string>{{IDC_HELP_TEXT, fakes.resources.help}}));
     }
-}
-
-TEST_F(HelpDialogs, MissingLibraryShowsAnErrorAndNoDialog)
-{
-    fakes.program.failLibrary = true;
-    showHelp(shell);
-    EXPECT_EQ(fakes.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Unable to load riched32.dll!", "Error", MessageIcon::Error}}));
-    EXPECT_TRUE(fakes.dialogs.runs.empty());
-}
-
-TEST(RtfStreamCallback, DeliversTheBytesInOrderInPiecesOfAtMostTheCapacity)
-{
-    const std::string text = "0123456789";
-    RtfStreamState state{static_cast<std::uint32_t>(text.size()), text.data()};
-    std::string received;
-    char buffer[4];
-    for (const std::int32_t capacity : {4, 0, -1, 3, 4}) {
-        std::int32_t delivered = -7;
-        EXPECT_EQ(rtfStreamCallback(state, buffer, capacity, delivered), 0);
-        ASSERT_GE(delivered, 0);
-        ASSERT_LE(delivered, std::max(capacity, 0));
-        received.append(buffer, static_cast<std::size_t>(delivered));
-    }
-    EXPECT_EQ(received, text);
-    EXPECT_EQ(state.bytesLeft, 0u);
-    std::int32_t delivered = -7;
-    rtfStreamCallback(state, buffer, 4, delivered);
-    EXPECT_EQ(delivered, 0) << "nothing left ends the stream";
 }
 
 } // namespace

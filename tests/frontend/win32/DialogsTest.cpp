@@ -2,6 +2,7 @@
 // Win32 calls, and the dialog's messages arriving as events.
 #include "Win32TestSupport.h"
 
+#include "frontend/win32/RtfStream.h"
 #include "frontend/win32/Win32Dialogs.h"
 #include "frontend/win32/Win32Resources.h"
 #include "resources/ResourceIds.h"
@@ -26,8 +27,10 @@ using testing::StartsWith;
 
 class DialogTest : public Win32Test {
 protected:
-    // Runs dialog id; once it has first painted, whileOpen acts on it (its window and controls).
-    int run(DialogId id, const std::function<void(HWND, DialogControls&)>& whileOpen)
+    // Runs dialog id, with document in its view when one is given; once it has first painted,
+    // whileOpen acts on it (its window and controls).
+    int run(DialogId id, const std::function<void(HWND, DialogControls&)>& whileOpen,
+            const HelpDocument* document = nullptr, ControlId view = -1)
     {
         DialogEvents events = recordingEvents();
         events.paint = [&] {
@@ -36,7 +39,7 @@ protected:
                 return;
             whileOpen(threadDialog(), *controls_);
         };
-        return dialogs.runDialog(id, events);
+        return document ? dialogs.runDocumentDialog(id, view, *document, events) : dialogs.runDialog(id, events);
     }
 
     DialogEvents recordingEvents()
@@ -220,54 +223,60 @@ TextFormat formatOf(HWND control, const char* text)
 class HelpDialogTest : public DialogTest {
 protected:
     Win32Resources resources{handles};
-    Win32Program program{handles, DefWindowProcA};
 };
 
-TEST_F(HelpDialogTest, NeedsTheRichEditLibraryLoadedFirst)
+TEST_F(HelpDialogTest, NeedsTheRichEditLibraryThatOnlyTheDocumentDialogLoads)
 {
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
     EXPECT_EQ(dialogs.runDialog(IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
-    EXPECT_EQ(program.loadLibrary("no-such-library.dll"), nullptr);
 }
 
-TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesAndFormattedOnTheButtonFace)
+TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibraryGoesAfter)
 {
-    std::unique_ptr<LoadedLibrary> library = program.loadLibrary("riched32.dll");
-    ASSERT_NE(library, nullptr);
-    const std::span<const char> help = resources.helpText();
-    std::size_t sent = 0;
-    int pieces = 0;
-    initialize = [&](DialogControls& controls) {
-        controls.setRichTextOnFaceColour(IDC_HELP_TEXT);
-        controls.streamRichText(IDC_HELP_TEXT, [&](char* buffer, std::int32_t capacity) {
-            ++pieces;
-            const std::size_t n =
-                std::min<std::size_t>({help.size() - sent, 100, static_cast<std::size_t>(capacity)});
-            std::memcpy(buffer, help.data() + sent, n);
-            sent += n;
-            return static_cast<std::int32_t>(n);
-        });
-    };
-    const int result = run(IDD_MOUSE_AND_KEYBOARD, [](HWND dialog, DialogControls& controls) {
-        EXPECT_EQ(windowText(dialog), "Mouse and Keyboard");
-        const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
-        char contents[2048] = {};
-        GetWindowTextA(text, contents, sizeof contents);
-        EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
-        EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
-        EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
-        EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
-        EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
-        // Setting a colour answers the one before.
-        EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
-                  GetSysColor(COLOR_BTNFACE));
-        controls.end(DialogOk);
-    });
+    const HelpDocument help{resources.helpText()};
+    bool libraryLoaded = false;
+    const int result = run(
+        IDD_MOUSE_AND_KEYBOARD,
+        [&](HWND dialog, DialogControls& controls) {
+            libraryLoaded = GetModuleHandleA("riched32.dll") != nullptr;
+            EXPECT_EQ(windowText(dialog), "Mouse and Keyboard");
+            const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
+            char contents[2048] = {};
+            GetWindowTextA(text, contents, sizeof contents);
+            EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
+            EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
+            EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
+            EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
+            EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
+            // Setting a colour answers the one before.
+            EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
+                      GetSysColor(COLOR_BTNFACE));
+            controls.end(DialogOk);
+        },
+        &help, IDC_HELP_TEXT);
     EXPECT_EQ(result, DialogOk);
-    EXPECT_EQ(sent, help.size());
-    EXPECT_GE(pieces, static_cast<int>((help.size() + 99) / 100));
-    library.reset();
+    EXPECT_TRUE(libraryLoaded);
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
+}
+
+TEST(RtfStreamCallback, DeliversTheBytesInOrderInPiecesOfAtMostTheCapacity)
+{
+    const std::string text = "0123456789";
+    RtfStreamState state{static_cast<std::uint32_t>(text.size()), text.data()};
+    std::string received;
+    char buffer[4];
+    for (const std::int32_t capacity : {4, 0, -1, 3, 4}) {
+        std::int32_t delivered = -7;
+        EXPECT_EQ(rtfStreamCallback(state, buffer, capacity, delivered), 0);
+        ASSERT_GE(delivered, 0);
+        ASSERT_LE(delivered, std::max(capacity, 0));
+        received.append(buffer, static_cast<std::size_t>(delivered));
+    }
+    EXPECT_EQ(received, text);
+    EXPECT_EQ(state.bytesLeft, 0u);
+    std::int32_t delivered = -7;
+    rtfStreamCallback(state, buffer, 4, delivered);
+    EXPECT_EQ(delivered, 0) << "nothing left ends the stream";
 }
 
 } // namespace
