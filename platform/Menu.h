@@ -10,6 +10,15 @@ namespace kelvar {
 
 using CommandId = std::uint16_t;
 
+// What a menu highlights as the user moves through it, for its help line: a command's item, a
+// popup (or a separator), or nothing once the menu has closed.
+struct MenuHighlight {
+    enum Kind : std::uint8_t { Command, Popup, Closed } kind = Closed;
+    CommandId command = 0; // with Command
+
+    friend bool operator==(const MenuHighlight&, const MenuHighlight&) = default;
+};
+
 // The mouse button that chooses items of a popped-up menu.
 enum class TrackButton : std::uint8_t { Left, Right };
 

@@ -3,7 +3,7 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
-#include "platform/VirtualKeys.h"
+#include "platform/Keys.h"
 #include "shell/CellOperations.h"
 #include "shell/ShellState.h"
 
@@ -25,34 +25,34 @@ std::uint8_t stepValue(std::uint8_t value, int steps)
 }
 
 // The keys that act whatever the lock; false for any other key.
-bool runLockFreeKey(ShellState& shell, const BoardCell& cell, VirtualKey key)
+bool runLockFreeKey(ShellState& shell, const BoardCell& cell, Key key)
 {
     AppState& app = shell.app;
     switch (key) {
-    case KeySpace:
-    case KeyMultiply:
+    case Key::Space:
+    case Key::Multiply:
         toggleCellLock(app, cell, true);
         return true;
-    case KeyLeft:
+    case Key::Left:
         moveActiveCell(shell, -1, 0, true);
         return true;
-    case KeyUp:
+    case Key::Up:
         moveActiveCell(shell, 0, -1, true);
         return true;
-    case KeyRight:
+    case Key::Right:
         moveActiveCell(shell, 1, 0, true);
         return true;
-    case KeyDown:
+    case Key::Down:
         moveActiveCell(shell, 0, 1, true);
         return true;
-    case KeyShift:
+    case Key::Shift:
         lockCell(app, cell, true);
         return true;
-    case KeyControl:
+    case Key::Control:
         unlockCell(app, cell, true);
         return true;
-    case KeyReturn:
-    case KeyApps: {
+    case Key::Return:
+    case Key::Apps: {
         const Board& board = *app.currentBoard;
         showContextMenu(shell, Point{cell.x + board.cellWidth - 1, cell.y + board.cellHeight - 1},
                         TrackButton::Left);
@@ -64,20 +64,21 @@ bool runLockFreeKey(ShellState& shell, const BoardCell& cell, VirtualKey key)
 }
 
 // The value a key gives an unlocked cell; none for a key that sets no value.
-std::optional<std::uint8_t> valueForKey(VirtualKey key, std::uint8_t value)
+std::optional<std::uint8_t> valueForKey(Key key, std::uint8_t value)
 {
-    for (const VirtualKey zero : {Key0, KeyNumPad0}) {
-        if (key == zero)
+    for (const Key zero : {Key::Digit0, Key::NumPad0}) {
+        const int digit = keyOffset(key, zero);
+        if (digit == 0)
             return EmptyValue;
-        if (key > zero && key <= zero + 9)
-            return static_cast<std::uint8_t>(key - zero);
+        if (digit > 0 && digit <= 9)
+            return static_cast<std::uint8_t>(digit);
     }
     switch (key) {
-    case KeyPageUp:
-    case KeyAdd:
+    case Key::PageUp:
+    case Key::Add:
         return stepValue(value, 1);
-    case KeyPageDown:
-    case KeySubtract:
+    case Key::PageDown:
+    case Key::Subtract:
         return stepValue(value, -1);
     default:
         return std::nullopt;
@@ -100,7 +101,7 @@ bool isLocked(const BoardCell& cell)
 
 } // namespace
 
-void onKeyDown(ShellState& shell, VirtualKey key)
+void onKeyDown(ShellState& shell, Key key)
 {
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     if (!cell || runLockFreeKey(shell, *cell, key) || isLocked(*cell))
@@ -109,7 +110,7 @@ void onKeyDown(ShellState& shell, VirtualKey key)
         setCellValue(shell.app, *cell, *value, true);
 }
 
-void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
+void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held)
 {
     AppState& app = shell.app;
     if (!(shell.shellFlags & AppActive))
@@ -118,9 +119,10 @@ void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
     if (!cell)
         return;
     Board& board = *app.currentBoard;
-    if ((keyState & MouseShift) && !isLocked(*cell))
+    const bool shift = holds(held, ModifierKeys::Shift);
+    if (shift && !isLocked(*cell))
         lockCell(app, *cell, false);
-    else if ((keyState & MouseControl) && !(keyState & MouseShift) && isLocked(*cell))
+    else if (holds(held, ModifierKeys::Control) && !shift && isLocked(*cell))
         unlockCell(app, *cell, false);
     const bool lockChanged = board.getCell(cell->pos).flags != cell->flags;
     const bool active = cell->pos == app.activePos;

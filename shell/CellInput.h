@@ -1,7 +1,7 @@
 // The player's input: commands of the menus and accelerators, keys, mouse and wheel.
 #pragma once
 
-#include "platform/KeyState.h"
+#include "platform/Keys.h"
 #include "platform/Menu.h"
 
 #include <cstdint>
@@ -10,12 +10,11 @@ namespace kelvar {
 
 struct ShellState;
 
-// Mouse message key-state bits, with the values Win32 gives them.
-enum : std::uint32_t { MouseShift = 0x04, MouseControl = 0x08 };
 
 void onCommand(ShellState& shell, CommandId id);
-void onKeyDown(ShellState& shell, VirtualKey key);
-void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState);
+void onKeyDown(ShellState& shell, Key key);
+// held: the modifier keys down with the move.
+void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held);
 void onLeftButtonDown(ShellState& shell, int x, int y);
 void onRightButtonDown(ShellState& shell, int x, int y);
 int onMouseWheel(ShellState& shell, int delta);

@@ -3,7 +3,7 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
-#include "platform/VirtualKeys.h"
+#include "platform/Keys.h"
 #include "shell/ShellState.h"
 
 namespace kelvar {
@@ -58,9 +58,9 @@ void moveActiveCell(ShellState& shell, int columnStep, int rowStep, bool repaint
         found = board.getCell(at);
     } while (found.kind != DigitCell);
 
-    if (shell.platform.keys.isKeyDown(KeyShift))
+    if (shell.platform.keys.isKeyDown(Key::Shift))
         lockCell(app, found, false);
-    else if (shell.platform.keys.isKeyDown(KeyControl))
+    else if (shell.platform.keys.isKeyDown(Key::Control))
         unlockCell(app, found, false);
     selectCell(app, found, repaint);
 }

@@ -8,11 +8,6 @@ namespace kelvar {
 
 namespace {
 
-// Menu selection flags, with the values Win32 gives them.
-constexpr std::uint16_t MenuClosed = 0xFFFF;
-constexpr std::uint16_t PopupItem = 0x0010;
-constexpr std::uint16_t SeparatorItem = 0x0800;
-
 // The status bar holds 256 characters with the terminator.
 constexpr std::size_t StatusTextLength = 255;
 
@@ -34,12 +29,11 @@ void onActivateApp(ShellState& shell, bool active)
     setFlags<ShellFlags>(shell.shellFlags, AppActive, active);
 }
 
-void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags)
+void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
 {
     shell.statusText.clear();
-    const bool noHelp = flags == MenuClosed || (flags & (PopupItem | SeparatorItem)) || item == 0;
-    if (!noHelp)
-        shell.statusText = shell.platform.resources.loadString(item, StatusTextLength);
+    if (highlight.kind == MenuHighlight::Command && highlight.command != 0)
+        shell.statusText = shell.platform.resources.loadString(highlight.command, StatusTextLength);
     setStatusText(shell, shell.statusText);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ImageList.h"
+#include "platform/Menu.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@ struct ShellState;
 
 void onSize(ShellState& shell, std::uint32_t sizeType, int width, int height);
 void onActivateApp(ShellState& shell, bool active);
-// item and flags as a menu selection reports them; flags 0xFFFF when the menu closed.
-void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags);
+// The status bar shows the highlighted command's help line, and nothing for anything else.
+void showMenuHelp(ShellState& shell, const MenuHighlight& highlight);
 void fitWindowToBoard(ShellState& shell);
 
 // The status bar with text and partCount parts across the client width; false when it could not

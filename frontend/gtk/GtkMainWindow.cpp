@@ -18,7 +18,6 @@ namespace {
 
 // Size message types, with the values Win32 gives them.
 constexpr std::uint32_t SizeRestored = 0, SizeMinimized = 1;
-constexpr VirtualKey VkShift = 0x10, VkControl = 0x11;
 constexpr int WheelDelta = 120;
 
 int naturalHeight(GtkWidget* widget)
@@ -30,41 +29,41 @@ int naturalHeight(GtkWidget* widget)
 
 // The key as the keyboard's plain level gives it, so that Shift+5 is still 5; keyboards whose
 // digits need Shift (AZERTY) give their digit from the shifted level.
-std::optional<VirtualKey> virtualKeyOf(const GdkEventKey* event)
+std::optional<Key> keyOf(const GdkEventKey* event)
 {
     GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(event->window));
     const auto plain = static_cast<GdkModifierType>(event->state & GDK_MOD2_MASK); // Num Lock
     guint keyval = 0;
     if (gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode, plain, event->group, &keyval,
                                             nullptr, nullptr, nullptr))
-        if (const std::optional<VirtualKey> key = virtualKeyForKeyval(keyval))
+        if (const std::optional<Key> key = keyForKeyval(keyval))
             return key;
     if (gdk_keymap_translate_keyboard_state(keymap, event->hardware_keycode,
                                             static_cast<GdkModifierType>(plain | GDK_SHIFT_MASK),
                                             event->group, &keyval, nullptr, nullptr, nullptr) &&
         keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
-        return virtualKeyForKeyval(keyval);
-    return virtualKeyForKeyval(event->keyval);
+        return keyForKeyval(keyval);
+    return keyForKeyval(event->keyval);
 }
 
-std::uint32_t mouseKeyState(guint state)
+ModifierKeys modifiersOf(guint state)
 {
-    return (state & GDK_SHIFT_MASK ? std::uint32_t{MouseShift} : 0u) |
-           (state & GDK_CONTROL_MASK ? std::uint32_t{MouseControl} : 0u);
+    return (state & GDK_SHIFT_MASK ? ModifierKeys::Shift : ModifierKeys::None) |
+           (state & GDK_CONTROL_MASK ? ModifierKeys::Control : ModifierKeys::None);
 }
 
 } // namespace
 
-bool GtkKeyState::isKeyDown(VirtualKey key) const
+bool GtkKeyState::isKeyDown(Key key) const
 {
     GdkModifierType state{};
     if (eventState_)
         state = *eventState_;
     else
         gtk_get_current_event_state(&state);
-    if (key == VkShift)
+    if (key == Key::Shift)
         return state & GDK_SHIFT_MASK;
-    if (key == VkControl)
+    if (key == Key::Control)
         return state & GDK_CONTROL_MASK;
     return false;
 }
@@ -348,12 +347,12 @@ gboolean GtkMainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self
     // Alt combinations belong to the menu bar, as system keys do on Windows.
     if (!w->shell_ || (event->state & GDK_MOD1_MASK))
         return FALSE;
-    const std::optional<VirtualKey> key = virtualKeyOf(event);
+    const std::optional<Key> key = keyOf(event);
     if (!key)
         return FALSE;
     // X reports a modifier's own press without the modifier; Windows counts it as down.
-    auto state = static_cast<GdkModifierType>(event->state | (*key == VkShift ? GDK_SHIFT_MASK : 0) |
-                                              (*key == VkControl ? GDK_CONTROL_MASK : 0));
+    auto state = static_cast<GdkModifierType>(event->state | (*key == Key::Shift ? GDK_SHIFT_MASK : 0) |
+                                              (*key == Key::Control ? GDK_CONTROL_MASK : 0));
     GtkKeyState::EventScope scope(w->keys_, state);
     onKeyDown(*w->shell_, *key);
     return TRUE;
@@ -366,7 +365,7 @@ gboolean GtkMainWindow::onMotion(GtkWidget*, GdkEventMotion* event, gpointer sel
         return FALSE;
     GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
     onMouseMove(*w->shell_, static_cast<int>(std::floor(event->x)), static_cast<int>(std::floor(event->y)),
-                mouseKeyState(event->state));
+                modifiersOf(event->state));
     return TRUE;
 }
 

@@ -19,7 +19,7 @@ struct ShellState;
 // Shift and Ctrl as the event being handled reports them.
 class GtkKeyState : public KeyState {
 public:
-    bool isKeyDown(VirtualKey key) const override;
+    bool isKeyDown(Key key) const override;
 
     // The modifiers of the event being handled, for as long as the scope lives.
     class EventScope {

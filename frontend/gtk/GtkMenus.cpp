@@ -14,9 +14,6 @@ namespace kelvar {
 
 namespace {
 
-// Menu selection flags, with the values Win32 gives them.
-constexpr std::uint16_t PopupFlag = 0x0010, MenuClosed = 0xFFFF;
-
 // The items the shell checks: the lock, the cell's value (one of eleven, so drawn as a radio
 // item) and the two switches.
 bool isCheckItem(CommandId id)
@@ -134,7 +131,7 @@ GtkWidget* GtkMenus::build()
     for (std::size_t position = 0; position < script_.menu.size(); ++position)
         gtk_menu_shell_append(
             GTK_MENU_SHELL(bar),
-            buildItem(script_.menu[position], static_cast<std::uint16_t>(position), menus_[position], true));
+            buildItem(script_.menu[position], menus_[position], true));
     if (script_.menu.size() > CellPosition) {
         contextMenu_ = buildMenu(script_.menu[CellPosition].items, cellMenu(), false);
         g_object_ref_sink(contextMenu_);
@@ -153,11 +150,11 @@ GtkWidget* GtkMenus::buildMenu(const std::vector<ScriptMenuItem>& items, GtkComm
     for (std::size_t position = 0; position < items.size(); ++position)
         gtk_menu_shell_append(
             GTK_MENU_SHELL(shell),
-            buildItem(items[position], static_cast<std::uint16_t>(position), menu, withShortcuts));
+            buildItem(items[position], menu, withShortcuts));
     return shell;
 }
 
-GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, std::uint16_t position, GtkCommandMenu& menu,
+GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, GtkCommandMenu& menu,
                                bool withShortcuts)
 {
     if (item.isSeparator())
@@ -166,7 +163,7 @@ GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, std::uint16_t positio
     if (item.isPopup()) {
         GtkWidget* widget = gtk_menu_item_new_with_mnemonic(text.label.c_str());
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), buildMenu(item.items, menu, withShortcuts));
-        bind(widget, menu, position, PopupFlag);
+        bind(widget, menu, {MenuHighlight::Popup, 0});
         return widget;
     }
     GtkWidget* widget = isCheckItem(item.id) ? gtk_check_menu_item_new_with_mnemonic(text.label.c_str())
@@ -188,15 +185,15 @@ GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, std::uint16_t positio
         gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(widget))), key, mods);
     }
     menu.addItem(item.id, widget);
-    bind(widget, menu, item.id, 0);
+    bind(widget, menu, {MenuHighlight::Command, item.id});
     return widget;
 }
 
-void GtkMenus::bind(GtkWidget* widget, GtkCommandMenu& menu, std::uint16_t item, std::uint16_t flags)
+void GtkMenus::bind(GtkWidget* widget, GtkCommandMenu& menu, MenuHighlight highlight)
 {
-    bindings_.push_back(std::make_unique<Binding>(Binding{this, &menu, item, flags}));
+    bindings_.push_back(std::make_unique<Binding>(Binding{this, &menu, highlight}));
     Binding* binding = bindings_.back().get();
-    if (!(flags & PopupFlag))
+    if (highlight.kind == MenuHighlight::Command)
         g_signal_connect(widget, "activate", G_CALLBACK(onActivate), binding);
     g_signal_connect(widget, "select", G_CALLBACK(onSelect), binding);
     g_signal_connect(widget, "deselect", G_CALLBACK(onDeselect), binding);
@@ -206,23 +203,23 @@ void GtkMenus::onActivate(GtkMenuItem*, gpointer data)
 {
     const auto* binding = static_cast<Binding*>(data);
     // GTK has toggled the item already; the command decides what it shows.
-    binding->menu->showCheck(binding->item);
+    binding->menu->showCheck(binding->highlight.command);
     if (binding->menus->shell_)
-        onCommand(*binding->menus->shell_, binding->item);
+        onCommand(*binding->menus->shell_, binding->highlight.command);
 }
 
 void GtkMenus::onSelect(GtkMenuItem*, gpointer data)
 {
     const auto* binding = static_cast<Binding*>(data);
     if (binding->menus->shell_)
-        showMenuHelp(*binding->menus->shell_, binding->item, binding->flags);
+        showMenuHelp(*binding->menus->shell_, binding->highlight);
 }
 
 void GtkMenus::onDeselect(GtkMenuItem*, gpointer data)
 {
     const auto* binding = static_cast<Binding*>(data);
     if (binding->menus->shell_)
-        showMenuHelp(*binding->menus->shell_, 0, MenuClosed);
+        showMenuHelp(*binding->menus->shell_, {MenuHighlight::Closed, 0});
 }
 
 } // namespace kelvar

@@ -67,14 +67,12 @@ private:
     struct Binding {
         GtkMenus* menus;
         GtkCommandMenu* menu;
-        std::uint16_t item;  // the command, or a popup's position
-        std::uint16_t flags; // as a menu selection reports them
+        MenuHighlight highlight; // what the item's highlighting shows
     };
 
     GtkWidget* buildMenu(const std::vector<ScriptMenuItem>& items, GtkCommandMenu& menu, bool withShortcuts);
-    GtkWidget* buildItem(const ScriptMenuItem& item, std::uint16_t position, GtkCommandMenu& menu,
-                         bool withShortcuts);
-    void bind(GtkWidget* widget, GtkCommandMenu& menu, std::uint16_t item, std::uint16_t flags);
+    GtkWidget* buildItem(const ScriptMenuItem& item, GtkCommandMenu& menu, bool withShortcuts);
+    void bind(GtkWidget* widget, GtkCommandMenu& menu, MenuHighlight highlight);
 
     const ResourceScript& script_;
     GtkMainWindow& window_;

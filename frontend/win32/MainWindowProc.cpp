@@ -2,6 +2,7 @@
 #include "frontend/win32/MainWindowProc.h"
 
 #include "frontend/win32/Win32ImageLists.h"
+#include "frontend/win32/Win32Input.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
@@ -59,16 +60,16 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             MSG character;
             PeekMessageA(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
         }
-        onKeyDown(*shell, static_cast<VirtualKey>(wParam));
+        onKeyDown(*shell, keyOfVirtualKey(wParam));
         return 0;
     case WM_COMMAND:
         onCommand(*shell, LOWORD(wParam));
         return 0;
     case WM_MENUSELECT:
-        showMenuHelp(*shell, LOWORD(wParam), HIWORD(wParam));
+        showMenuHelp(*shell, menuHighlightOf(wParam));
         return 0;
     case WM_MOUSEMOVE:
-        onMouseMove(*shell, lowSigned(lParam), highSigned(lParam), static_cast<std::uint32_t>(wParam));
+        onMouseMove(*shell, lowSigned(lParam), highSigned(lParam), modifiersOfMouseKeys(wParam));
         return 0;
     case WM_LBUTTONDOWN:
         onLeftButtonDown(*shell, lowSigned(lParam), highSigned(lParam));

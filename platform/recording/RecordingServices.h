@@ -18,9 +18,9 @@ namespace kelvar {
 
 class RecordingKeyState : public KeyState {
 public:
-    bool isKeyDown(VirtualKey key) const override { return down.contains(key); }
+    bool isKeyDown(Key key) const override { return down.contains(key); }
 
-    std::set<VirtualKey> down;
+    std::set<Key> down;
 };
 
 // Answers now, then moves on by step after every reading.

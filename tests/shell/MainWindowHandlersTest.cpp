@@ -132,8 +132,7 @@ TEST_F(MainWindow, PaintDrawsTheBoardAndNothingWithoutOne)
 
 struct MenuSelection {
     const char* name;
-    std::uint16_t item;
-    std::uint16_t flags;
+    MenuHighlight highlight;
     const char* shown;
 };
 
@@ -153,32 +152,34 @@ TEST_P(MenuHelp, ShowsTheHighlightedCommandsLineOrNothing)
     ShellState shell(fakes.services);
     ASSERT_TRUE(createStatusBar(shell, "Ready", 1));
 
-    showMenuHelp(shell, GetParam().item, GetParam().flags);
+    showMenuHelp(shell, GetParam().highlight);
     EXPECT_EQ(shell.statusText, GetParam().shown);
     EXPECT_EQ(fakes.statusBar.text(), GetParam().shown);
 }
 
-constexpr std::uint16_t Closed = 0xFFFF, Popup = 0x10, Separator = 0x800, Highlighted = 0x80;
+constexpr MenuHighlight command(CommandId id)
+{
+    return {MenuHighlight::Command, id};
+}
 const std::string Cut(255, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, MenuHelp,
-    testing::Values(MenuSelection{"Command", 107, Highlighted, "Create a new puzzle based on current table"},
-                    MenuSelection{"ContextMenuCommand", 2001, Highlighted, "Lock/Unlock the active cell"},
-                    MenuSelection{"LongLineCutTo255", 5001, Highlighted, Cut.c_str()},
-                    MenuSelection{"PopupTitle", 1, Highlighted | Popup, ""},
-                    MenuSelection{"Separator", 0, Separator, ""},
-                    MenuSelection{"ItemZero", 0, Highlighted, ""}, MenuSelection{"MenuClosed", 0, Closed, ""},
-                    MenuSelection{"CommandWithoutText", 0xF060, Highlighted, ""}),
+    testing::Values(MenuSelection{"Command", command(107), "Create a new puzzle based on current table"},
+                    MenuSelection{"ContextMenuCommand", command(2001), "Lock/Unlock the active cell"},
+                    MenuSelection{"LongLineCutTo255", command(5001), Cut.c_str()},
+                    MenuSelection{"Popup", {MenuHighlight::Popup, 1}, ""}, MenuSelection{"ItemZero", command(0), ""},
+                    MenuSelection{"MenuClosed", {MenuHighlight::Closed, 0}, ""},
+                    MenuSelection{"CommandWithoutText", command(0xF060), ""}),
     CaseName());
 
 TEST_F(MainWindow, StatusStaysBlankAfterTheMenuClosesUntilASizeMessage)
 {
     fakes.resources.strings = {{104, "Quit Kelvar"}};
     createBar();
-    showMenuHelp(shell, 104, 0x80);
+    showMenuHelp(shell, command(104));
     EXPECT_EQ(fakes.statusBar.text(), "Quit Kelvar");
-    showMenuHelp(shell, 0, 0xFFFF);
+    showMenuHelp(shell, {MenuHighlight::Closed, 0});
     EXPECT_EQ(fakes.statusBar.text(), "");
     onSize(shell, 0, client().width, client().height);
     EXPECT_EQ(fakes.statusBar.text(), "Ready");

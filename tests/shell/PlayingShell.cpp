@@ -75,29 +75,29 @@ const std::vector<std::string> TwoRowBoard = {
     "-\\18  1     8      9      -\\4  3     1",
 };
 
-PlayEvent key(VirtualKey key, std::set<VirtualKey> held)
+PlayEvent key(Key key, std::set<Key> held)
 {
-    return {PlayEvent::Key, key, 0, 0, std::move(held)};
+    return {PlayEvent::Key, static_cast<int>(key), 0, ModifierKeys::None, std::move(held)};
 }
-PlayEvent moveTo(CellPos pos, std::uint32_t mouseKeys)
+PlayEvent moveTo(CellPos pos, ModifierKeys mouseKeys)
 {
     return {PlayEvent::Move, middleX(pos), middleY(pos), mouseKeys, {}};
 }
 PlayEvent clickOn(CellPos pos)
 {
-    return {PlayEvent::LeftClick, middleX(pos), middleY(pos), 0, {}};
+    return {PlayEvent::LeftClick, middleX(pos), middleY(pos), ModifierKeys::None, {}};
 }
 PlayEvent rightClickOn(CellPos pos)
 {
-    return {PlayEvent::RightClick, middleX(pos), middleY(pos), 0, {}};
+    return {PlayEvent::RightClick, middleX(pos), middleY(pos), ModifierKeys::None, {}};
 }
 PlayEvent wheel(int delta)
 {
-    return {PlayEvent::Wheel, delta, 0, 0, {}};
+    return {PlayEvent::Wheel, delta, 0, ModifierKeys::None, {}};
 }
 PlayEvent command(CommandId id)
 {
-    return {PlayEvent::Command, id, 0, 0, {}};
+    return {PlayEvent::Command, id, 0, ModifierKeys::None, {}};
 }
 
 std::map<CommandId, MenuItemState> cellMenuItems(const RecordingMenu& menu)
@@ -191,7 +191,7 @@ void PlayingShell::perform(const PlayEvent& event)
     fakes.keys.down = event.held;
     switch (event.kind) {
     case PlayEvent::Key:
-        onKeyDown(shell, static_cast<VirtualKey>(event.first));
+        onKeyDown(shell, static_cast<Key>(event.first));
         break;
     case PlayEvent::Move:
         onMouseMove(shell, event.first, event.second, event.mouseKeys);

@@ -27,8 +27,8 @@ struct PlayEvent {
     enum Kind { Key, Move, LeftClick, RightClick, Wheel, Command } kind;
     int first = 0;  // the key, the x coordinate, the wheel delta or the command
     int second = 0; // the y coordinate
-    std::uint32_t mouseKeys = 0;
-    std::set<VirtualKey> held;
+    ModifierKeys mouseKeys = ModifierKeys::None;
+    std::set<kelvar::Key> held;
 };
 
 // Two rows of two fields each, split by clues in column 4. Answers: 3 5 8 | 1 2 over 1 8 9 | 3 1.
@@ -39,9 +39,9 @@ constexpr CellPos P(std::int16_t row, std::int16_t column)
     return CellPos{row, column};
 }
 
-PlayEvent key(VirtualKey key, std::set<VirtualKey> held = {});
+PlayEvent key(Key key, std::set<Key> held = {});
 // Mouse events at the middle of a cell.
-PlayEvent moveTo(CellPos pos, std::uint32_t mouseKeys = 0);
+PlayEvent moveTo(CellPos pos, ModifierKeys mouseKeys = ModifierKeys::None);
 PlayEvent clickOn(CellPos pos);
 PlayEvent rightClickOn(CellPos pos);
 PlayEvent wheel(int delta);

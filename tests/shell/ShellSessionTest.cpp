@@ -5,7 +5,7 @@
 #include "TestFolder.h"
 #include "tests/shell/PlayingShell.h"
 
-#include "platform/VirtualKeys.h"
+#include "platform/Keys.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
@@ -28,10 +28,10 @@ constexpr int EventCount = 20000;
 // A dialog's run pumps a few dozen times on the small boards of the session.
 constexpr int RunawayPumps = 5000;
 
-const VirtualKey PlayKeys[] = {
-    KeyReturn, KeyShift, KeyControl, KeyPageUp, KeyPageDown, KeyLeft,        KeyUp,
-    KeyRight,  KeyDown,  KeySpace,   KeyApps,   KeyMultiply, KeyAdd,         KeySubtract,
-    Key0,      Key0 + 1, Key0 + 5,   Key0 + 9,  KeyNumPad0,  KeyNumPad0 + 3, KeyNumPad0 + 9,
+const Key PlayKeys[] = {
+    Key::Return, Key::Shift, Key::Control, Key::PageUp, Key::PageDown, Key::Left,        Key::Up,
+    Key::Right,  Key::Down,  Key::Space,   Key::Apps,   Key::Multiply, Key::Add,         Key::Subtract,
+    Key::Digit0,      keyAfter(Key::Digit0, 1), keyAfter(Key::Digit0, 5),   keyAfter(Key::Digit0, 9),  Key::NumPad0,  keyAfter(Key::NumPad0, 3), keyAfter(Key::NumPad0, 9),
 };
 
 // Commands of the menu bar beside the Cell menu's; Exit ends the session instead.
@@ -152,16 +152,16 @@ private:
 
     void pressKey()
     {
-        const VirtualKey key =
-            chance(8) ? static_cast<VirtualKey>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
-        std::set<VirtualKey>& held = playing.fakes.keys.down;
+        const Key key =
+            chance(8) ? static_cast<Key>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
+        std::set<Key>& held = playing.fakes.keys.down;
         held.clear();
-        if (key == KeyShift || chance(4))
-            held.insert(KeyShift);
-        if (key == KeyControl || chance(5))
-            held.insert(KeyControl);
-        lastEvent = "key " + std::to_string(key) + (held.contains(KeyShift) ? " shift" : "") +
-                    (held.contains(KeyControl) ? " ctrl" : "");
+        if (key == Key::Shift || chance(4))
+            held.insert(Key::Shift);
+        if (key == Key::Control || chance(5))
+            held.insert(Key::Control);
+        lastEvent = "key " + std::to_string(static_cast<int>(key)) + (held.contains(Key::Shift) ? " shift" : "") +
+                    (held.contains(Key::Control) ? " ctrl" : "");
         keyOrWheel = true;
         onKeyDown(playing.shell, key);
         held.clear();
@@ -179,8 +179,8 @@ private:
             sendCommand(IDM_AUTO_LOCK, "F6");
             break;
         default:
-            playing.fakes.keys.down = {KeyControl};
-            onKeyDown(playing.shell, KeyControl);
+            playing.fakes.keys.down = {Key::Control};
+            onKeyDown(playing.shell, Key::Control);
             playing.fakes.keys.down.clear();
             sendCommand(IDM_NEW, "Ctrl+N");
             break;
@@ -190,9 +190,9 @@ private:
     void moveMouse()
     {
         const Point at = point();
-        const std::uint32_t keyState = pick(32); // the Shift and Ctrl bits among the buttons'
+        const auto keyState = static_cast<ModifierKeys>(pick(4)); // Shift, Ctrl, both or neither
         lastEvent = "move to " + std::to_string(at.x) + ", " + std::to_string(at.y) + " keys " +
-                    std::to_string(keyState);
+                    std::to_string(static_cast<int>(keyState));
         const CellPos activeBefore = playing.shell.app.activePos;
         onMouseMove(playing.shell, at.x, at.y, keyState);
         reached.hoverMoves += playing.shell.app.activePos != activeBefore;

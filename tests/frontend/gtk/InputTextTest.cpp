@@ -1,4 +1,4 @@
-// Key values as virtual keys, and the resource texts' mnemonics and shortcuts as GTK shows them.
+// Key values as Kelvar's keys, and the resource texts' mnemonics and shortcuts as GTK shows them.
 #include "frontend/gtk/KeyMapping.h"
 #include "frontend/gtk/MnemonicText.h"
 
@@ -10,28 +10,28 @@ namespace {
 
 struct KeyCase {
     unsigned keyval;
-    std::optional<VirtualKey> key;
+    std::optional<Key> key;
 };
 
 class KeyMappingTest : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyMappingTest, GivesTheVirtualKeyOfTheShellsTables)
+TEST_P(KeyMappingTest, GivesTheKeysTheShellReads)
 {
-    EXPECT_EQ(virtualKeyForKeyval(GetParam().keyval), GetParam().key) << std::hex << GetParam().keyval;
+    EXPECT_EQ(keyForKeyval(GetParam().keyval), GetParam().key) << std::hex << GetParam().keyval;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyMappingTest,
-    testing::Values(KeyCase{GDK_KEY_0, 0x30}, KeyCase{GDK_KEY_9, 0x39}, KeyCase{GDK_KEY_KP_0, 0x60},
-                    KeyCase{GDK_KEY_KP_9, 0x69}, KeyCase{GDK_KEY_Page_Up, 0x21},
-                    KeyCase{GDK_KEY_KP_Page_Up, 0x21}, KeyCase{GDK_KEY_Page_Down, 0x22},
-                    KeyCase{GDK_KEY_KP_Add, 0x6B}, KeyCase{GDK_KEY_KP_Subtract, 0x6D},
-                    KeyCase{GDK_KEY_KP_Multiply, 0x6A}, KeyCase{GDK_KEY_space, 0x20},
-                    KeyCase{GDK_KEY_Left, 0x25}, KeyCase{GDK_KEY_KP_Up, 0x26}, KeyCase{GDK_KEY_Right, 0x27},
-                    KeyCase{GDK_KEY_Down, 0x28}, KeyCase{GDK_KEY_Shift_L, 0x10},
-                    KeyCase{GDK_KEY_Shift_R, 0x10}, KeyCase{GDK_KEY_Control_L, 0x11},
-                    KeyCase{GDK_KEY_Control_R, 0x11}, KeyCase{GDK_KEY_Return, 0x0D},
-                    KeyCase{GDK_KEY_KP_Enter, 0x0D}, KeyCase{GDK_KEY_Menu, 0x5D},
+    testing::Values(KeyCase{GDK_KEY_0, Key::Digit0}, KeyCase{GDK_KEY_9, Key::Digit9}, KeyCase{GDK_KEY_KP_0, Key::NumPad0},
+                    KeyCase{GDK_KEY_KP_9, Key::NumPad9}, KeyCase{GDK_KEY_Page_Up, Key::PageUp},
+                    KeyCase{GDK_KEY_KP_Page_Up, Key::PageUp}, KeyCase{GDK_KEY_Page_Down, Key::PageDown},
+                    KeyCase{GDK_KEY_KP_Add, Key::Add}, KeyCase{GDK_KEY_KP_Subtract, Key::Subtract},
+                    KeyCase{GDK_KEY_KP_Multiply, Key::Multiply}, KeyCase{GDK_KEY_space, Key::Space},
+                    KeyCase{GDK_KEY_Left, Key::Left}, KeyCase{GDK_KEY_KP_Up, Key::Up}, KeyCase{GDK_KEY_Right, Key::Right},
+                    KeyCase{GDK_KEY_Down, Key::Down}, KeyCase{GDK_KEY_Shift_L, Key::Shift},
+                    KeyCase{GDK_KEY_Shift_R, Key::Shift}, KeyCase{GDK_KEY_Control_L, Key::Control},
+                    KeyCase{GDK_KEY_Control_R, Key::Control}, KeyCase{GDK_KEY_Return, Key::Return},
+                    KeyCase{GDK_KEY_KP_Enter, Key::Return}, KeyCase{GDK_KEY_Menu, Key::Apps},
                     // Keys the shell has no use for, the shifted digits among them.
                     KeyCase{GDK_KEY_percent, std::nullopt}, KeyCase{GDK_KEY_a, std::nullopt},
                     KeyCase{GDK_KEY_F5, std::nullopt}, KeyCase{GDK_KEY_Escape, std::nullopt}));

@@ -4,6 +4,7 @@
 
 #include "frontend/win32/Win32CommonDialogs.h"
 #include "frontend/win32/Win32Resources.h"
+#include "frontend/win32/Win32Input.h"
 #include "frontend/win32/Win32Settings.h"
 #include "frontend/win32/Win32SystemState.h"
 #include "resources/ResourceIds.h"
@@ -124,9 +125,37 @@ TEST_F(KeyStateTest, KeyIsDownWhileItsHighBitIsSet)
     keys[VK_CONTROL] = 0x01; // toggled, not held
     SetKeyboardState(keys);
     Win32KeyState state;
-    EXPECT_TRUE(state.isKeyDown(VK_SHIFT));
-    EXPECT_FALSE(state.isKeyDown(VK_CONTROL));
+    EXPECT_TRUE(state.isKeyDown(Key::Shift));
+    EXPECT_FALSE(state.isKeyDown(Key::Control));
+    EXPECT_FALSE(state.isKeyDown(Key::None));
     SetKeyboardState(saved);
+}
+
+// Every virtual key that Kelvar knows comes back from its key, and the messages' numbers read as
+// Kelvar's modifier keys and menu highlights.
+TEST(Win32Input, KeysModifiersAndMenuSelectionsInKelvarsTerms)
+{
+    for (int code = 0; code < 256; ++code) {
+        const Key key = keyOfVirtualKey(static_cast<WPARAM>(code));
+        if (key != Key::None) {
+            EXPECT_EQ(virtualKeyOf(key), code) << code;
+        }
+    }
+    EXPECT_EQ(keyOfVirtualKey('7'), Key::Digit7);
+    EXPECT_EQ(keyOfVirtualKey(VK_NUMPAD3), Key::NumPad3);
+    EXPECT_EQ(keyOfVirtualKey('Z'), Key::Z);
+    EXPECT_EQ(keyOfVirtualKey(VK_F6), Key::F6);
+    EXPECT_EQ(keyOfVirtualKey(VK_APPS), Key::Apps);
+    EXPECT_EQ(keyOfVirtualKey(VK_DELETE), Key::None);
+
+    EXPECT_EQ(modifiersOfMouseKeys(MK_LBUTTON), ModifierKeys::None);
+    EXPECT_EQ(modifiersOfMouseKeys(MK_SHIFT | MK_LBUTTON), ModifierKeys::Shift);
+    EXPECT_EQ(modifiersOfMouseKeys(MK_SHIFT | MK_CONTROL), ModifierKeys::Shift | ModifierKeys::Control);
+
+    EXPECT_EQ(menuHighlightOf(MAKEWPARAM(107, MF_HILITE)), (MenuHighlight{MenuHighlight::Command, 107}));
+    EXPECT_EQ(menuHighlightOf(MAKEWPARAM(1, MF_HILITE | MF_POPUP)), (MenuHighlight{MenuHighlight::Popup, 0}));
+    EXPECT_EQ(menuHighlightOf(MAKEWPARAM(0, MF_SEPARATOR)), (MenuHighlight{MenuHighlight::Command, 0}));
+    EXPECT_EQ(menuHighlightOf(MAKEWPARAM(0, 0xFFFF)), (MenuHighlight{MenuHighlight::Closed, 0}));
 }
 
 // The common dialogs over a hidden main window of the program's class.
