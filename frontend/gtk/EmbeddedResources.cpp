@@ -1,6 +1,7 @@
 // Lookups in the compiled-in GResource bundle; its data stays mapped for the program's life.
 #include "frontend/gtk/EmbeddedResources.h"
 
+#include "platform/UiModel.h"
 #include "platform/software/BmpReader.h"
 
 #include <gio/gio.h>
@@ -31,23 +32,16 @@ std::optional<RgbImage> decode(const std::string& name)
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
 }
 
-std::string_view text(const std::string& name)
-{
-    const std::span<const char> bytes = lookup(name);
-    return {bytes.data(), bytes.size()};
-}
-
 } // namespace
 
 EmbeddedResources::EmbeddedResources()
-    : script_(parseResourceScript(text("ResourceIds.h"), text("Kelvar.rc"))), help_(lookup("help.rtf"))
+    : help_(lookup("help.rtf"))
 {
 }
 
 std::string EmbeddedResources::loadString(std::uint16_t id, std::size_t maxLength)
 {
-    const auto found = script_.strings.find(id);
-    return found == script_.strings.end() ? std::string() : found->second.substr(0, maxLength);
+    return std::string(ui::model().string(id).substr(0, maxLength));
 }
 
 std::span<const char> EmbeddedResources::helpText()

@@ -1,4 +1,4 @@
-// Dialog widgets from templates, their signals as dialog events, and the help text's view.
+// Dialog widgets from the model's dialogs, their signals as dialog events, and the help text's view.
 #include "frontend/gtk/GtkDialogs.h"
 
 #include "frontend/gtk/EmbeddedResources.h"
@@ -17,11 +17,6 @@ namespace {
 constexpr int Spacing = 12;
 // Default tab stops every half inch, as the rich edit control sets them.
 constexpr int TabTwips = 720;
-
-bool isPushButton(const ScriptControl& c)
-{
-    return c.className == "Button" && !c.hasStyle("BS_AUTOCHECKBOX") && !c.hasStyle("BS_CHECKBOX");
-}
 
 double screenDpi()
 {
@@ -152,15 +147,24 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         -1);
 }
 
+// A frame drawn sunken around widget, which is what goes into the grid.
+GtkWidget* framed(GtkWidget* widget)
+{
+    GtkWidget* frame = gtk_frame_new(nullptr);
+    gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+    gtk_container_add(GTK_CONTAINER(frame), widget);
+    return frame;
+}
+
 } // namespace
 
-GtkDialogControls::GtkDialogControls(const ScriptDialog& dialog, const EmbeddedResources& resources,
+GtkDialogControls::GtkDialogControls(const ui::Dialog& dialog, const EmbeddedResources& resources,
                                      GtkWindow* owner, const DialogEvents& events)
     : resources_(resources), events_(events)
 {
     dialog_ = gtk_dialog_new();
     g_object_ref_sink(dialog_);
-    gtk_window_set_title(GTK_WINDOW(dialog_), dialog.caption.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog_), std::string(dialog.caption).c_str());
     gtk_window_set_modal(GTK_WINDOW(dialog_), TRUE);
     gtk_window_set_resizable(GTK_WINDOW(dialog_), FALSE);
     if (owner) {
@@ -171,9 +175,9 @@ GtkDialogControls::GtkDialogControls(const ScriptDialog& dialog, const EmbeddedR
     }
     PangoFontMetrics* metrics =
         pango_context_get_metrics(gtk_widget_get_pango_context(dialog_), nullptr, nullptr);
-    unitX_ = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE) / 4;
-    unitY_ = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-             double(PANGO_SCALE) / 8;
+    charWidth_ = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE);
+    lineHeight_ =
+        (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / double(PANGO_SCALE);
     pango_font_metrics_unref(metrics);
     build(dialog);
     g_signal_connect(dialog_, "response", G_CALLBACK(onResponse), this);
@@ -192,9 +196,8 @@ GtkDialogControls::~GtkDialogControls()
     g_object_unref(dialog_);
 }
 
-// Controls on one line of the template share a row, in their order across; a control alone on its
-// line spans the row.
-void GtkDialogControls::build(const ScriptDialog& dialog)
+// The model's rows top to bottom, each control in its column; a control alone in its row spans it.
+void GtkDialogControls::build(const ui::Dialog& dialog)
 {
     GtkWidget* grid = gtk_grid_new();
     gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
@@ -202,104 +205,106 @@ void GtkDialogControls::build(const ScriptDialog& dialog)
     g_object_set(grid, "margin", Spacing, nullptr);
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), grid, TRUE, TRUE, 0);
 
-    std::map<int, std::vector<const ScriptControl*>> rows;
-    for (const ScriptControl& c : dialog.controls)
-        if (!isPushButton(c))
-            rows[c.y].push_back(&c);
-    std::size_t columns = 1;
-    for (auto& [y, row] : rows) {
-        std::sort(row.begin(), row.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
-        columns = std::max(columns, row.size());
-    }
-    // A caption's mnemonic moves the focus to the control after it, as on Windows.
-    std::map<const ScriptControl*, const ScriptControl*> following;
-    for (std::size_t i = 0; i + 1 < dialog.controls.size(); ++i)
-        following[&dialog.controls[i]] = &dialog.controls[i + 1];
+    const auto isButton = [](const ui::DialogControl& c) { return c.role == ui::ControlRole::Button; };
+    std::map<int, int> rowLength;
+    for (const ui::DialogControl& c : dialog.controls)
+        if (!isButton(c))
+            ++rowLength[c.row];
+    int columns = 1;
+    for (const auto& [row, length] : rowLength)
+        columns = std::max(columns, length);
 
-    std::map<const ScriptControl*, GtkWidget*> made;
-    for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
-        const auto next = following.find(&*it);
-        GtkWidget* target =
-            next != following.end() && made.contains(next->second) ? made[next->second] : nullptr;
-        made[&*it] = isPushButton(*it) ? makeButton(*it) : makeControl(*it, target);
+    // A caption's mnemonic moves the focus to the control after it, as on Windows.
+    std::vector<GtkWidget*> made(dialog.controls.size());
+    for (std::size_t i = dialog.controls.size(); i-- > 0;) {
+        const ui::DialogControl& c = dialog.controls[i];
+        made[i] = isButton(c) ? makeButton(c) : makeControl(c, i + 1 < made.size() ? made[i + 1] : nullptr);
     }
-    int top = 0;
-    for (const auto& [y, row] : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            gtk_grid_attach(GTK_GRID(grid), made[row[i]], static_cast<int>(i), top,
-                            row.size() == 1 ? static_cast<int>(columns) : 1, 1);
-        ++top;
+    std::map<int, int> gridRow; // the model's row numbers, packed
+    for (const auto& [row, length] : rowLength)
+        gridRow.emplace(row, static_cast<int>(gridRow.size()));
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ui::DialogControl& c = dialog.controls[i];
+        if (isButton(c))
+            continue;
+        const bool alone = rowLength[c.row] == 1;
+        gtk_grid_attach(GTK_GRID(grid), made[i], alone ? 0 : c.column, gridRow[c.row], alone ? columns : 1, 1);
     }
-    for (const ScriptControl& c : dialog.controls)
-        if (isPushButton(c)) {
-            gtk_dialog_add_action_widget(GTK_DIALOG(dialog_), made[&c], c.id);
-            gtk_widget_show(made[&c]);
-            g_object_set(gtk_widget_get_parent(made[&c]), "margin-start", Spacing, "margin-end", Spacing,
-                         "margin-bottom", Spacing, nullptr);
-            if (c.isDefault) {
-                gtk_widget_set_can_default(made[&c], TRUE);
-                gtk_widget_grab_default(made[&c]);
-            }
+    for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ui::DialogControl& c = dialog.controls[i];
+        if (!isButton(c))
+            continue;
+        gtk_dialog_add_action_widget(GTK_DIALOG(dialog_), made[i], c.id);
+        gtk_widget_show(made[i]);
+        g_object_set(gtk_widget_get_parent(made[i]), "margin-start", Spacing, "margin-end", Spacing, "margin-bottom",
+                     Spacing, nullptr);
+        if (c.isDefault) {
+            gtk_widget_set_can_default(made[i], TRUE);
+            gtk_widget_grab_default(made[i]);
         }
+    }
     gtk_widget_show_all(grid);
 }
 
-GtkWidget* GtkDialogControls::makeButton(const ScriptControl& c)
+GtkWidget* GtkDialogControls::makeButton(const ui::DialogControl& c)
 {
     GtkWidget* button = gtk_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
     controls_[c.id] = button;
     return button;
 }
 
-GtkWidget* GtkDialogControls::makeControl(const ScriptControl& c, GtkWidget* focusTarget)
+GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget* focusTarget)
 {
     GtkWidget* widget = nullptr;
     GtkWidget* placed = nullptr; // what goes into the grid, when it is not the control itself
-    if (c.className == "msctls_trackbar32") {
+    switch (c.role) {
+    case ui::ControlRole::Trackbar:
         widget = gtk_scale_new(GTK_ORIENTATION_HORIZONTAL, gtk_adjustment_new(0, 0, 1, 1, 1, 0));
         gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
         gtk_range_set_round_digits(GTK_RANGE(widget), 0);
         gtk_widget_set_hexpand(widget, TRUE);
-        gtk_widget_set_size_request(widget, static_cast<int>(c.width * unitX_), -1);
-        if (c.hasStyle("TBS_AUTOTICKS"))
+        gtk_widget_set_size_request(widget, static_cast<int>(c.widthChars * charWidth_), -1);
+        if (c.ticks)
             ticked_.insert(c.id);
         g_signal_connect(widget, "value-changed", G_CALLBACK(onValueChanged), bindingFor(c.id));
-    } else if (c.className == "msctls_progress32") {
+        break;
+    case ui::ControlRole::ProgressBar:
         widget = gtk_progress_bar_new();
         gtk_widget_set_hexpand(widget, TRUE);
         gtk_widget_set_valign(widget, GTK_ALIGN_CENTER);
         progress_[c.id] = Progress{};
-    } else if (c.className == "RichEdit") {
+        break;
+    case ui::ControlRole::RichText:
         widget = gtk_text_view_new();
         gtk_text_view_set_editable(GTK_TEXT_VIEW(widget), FALSE);
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
-        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
-                     nullptr);
-        placed = gtk_frame_new(nullptr);
-        gtk_frame_set_shadow_type(GTK_FRAME(placed), GTK_SHADOW_IN);
-        gtk_container_add(GTK_CONTAINER(placed), widget);
-        gtk_widget_set_size_request(placed, static_cast<int>(c.width * unitX_),
-                                    static_cast<int>(c.height * unitY_));
-    } else if (c.className == "Button") {
+        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6, nullptr);
+        placed = framed(widget);
+        gtk_widget_set_size_request(placed, static_cast<int>(c.widthChars * charWidth_),
+                                    static_cast<int>(c.heightLines * lineHeight_));
+        break;
+    case ui::ControlRole::CheckBox:
         widget = gtk_check_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
         g_signal_connect(widget, "toggled", G_CALLBACK(onToggled), bindingFor(c.id));
-    } else if (c.imageId) {
-        const std::optional<RgbImage> image = resources_.bitmap(static_cast<std::uint16_t>(*c.imageId));
+        break;
+    case ui::ControlRole::Picture: {
+        const std::optional<RgbImage> image = resources_.bitmap(c.picture);
         widget = gtk_image_new();
         if (GdkPixbuf* pixbuf = image ? pixbufFromImage(*image) : nullptr) {
             gtk_image_set_from_pixbuf(GTK_IMAGE(widget), pixbuf);
             g_object_unref(pixbuf);
         }
-        if (c.hasStyle("WS_EX_CLIENTEDGE")) {
-            placed = gtk_frame_new(nullptr);
-            gtk_frame_set_shadow_type(GTK_FRAME(placed), GTK_SHADOW_IN);
+        if (c.framed) {
+            placed = framed(widget);
             gtk_widget_set_halign(placed, GTK_ALIGN_CENTER);
-            gtk_container_add(GTK_CONTAINER(placed), widget);
         }
-    } else {
+        break;
+    }
+    case ui::ControlRole::Label:
+    case ui::ControlRole::Button:
         widget = gtk_label_new(nullptr);
         gtk_label_set_text_with_mnemonic(GTK_LABEL(widget), gtkMnemonic(c.text).c_str());
-        if (c.hasStyle("SS_CENTER")) {
+        if (c.centred) {
             gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
             gtk_widget_set_hexpand(widget, TRUE);
         } else {
@@ -309,6 +314,7 @@ GtkWidget* GtkDialogControls::makeControl(const ScriptControl& c, GtkWidget* foc
             gtk_label_set_width_chars(GTK_LABEL(widget), 2);
         if (focusTarget)
             gtk_label_set_mnemonic_widget(GTK_LABEL(widget), focusTarget);
+        break;
     }
     if (c.id != -1)
         controls_[c.id] = widget;
@@ -559,10 +565,10 @@ void GtkDialogControls::onToggled(GtkToggleButton*, gpointer data)
 
 int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
 {
-    const auto found = resources_.script().dialogs.find(id);
-    if (found == resources_.script().dialogs.end())
+    const ui::Dialog* model = ui::model().dialog(id);
+    if (!model)
         return DialogFailed;
-    GtkDialogControls dialog(found->second, resources_, window_.owner(), events);
+    GtkDialogControls dialog(*model, resources_, window_.owner(), events);
     window_.pushModal(GTK_WINDOW(dialog.window()));
     running_.push_back(&dialog);
     const int result = dialog.run();

@@ -1,10 +1,10 @@
-// Modal dialogs on GTK, built from the resource script's dialog templates with GTK's own widgets
-// and spacing: the controls in rows as the template places them, its push buttons in the action
-// area. Each dialog runs its own main loop until it is ended.
+// Modal dialogs on GTK, built from the UI model's dialogs with GTK's own widgets and spacing: the
+// controls by role in the model's rows, its buttons in the action area. Each dialog runs its own
+// main loop until it is ended.
 #pragma once
 
-#include "ResourceScript.h"
 #include "platform/Dialogs.h"
+#include "platform/UiModel.h"
 
 #include <gtk/gtk.h>
 
@@ -20,7 +20,7 @@ class GtkMainWindow;
 
 class GtkDialogControls : public DialogControls {
 public:
-    GtkDialogControls(const ScriptDialog& dialog, const EmbeddedResources& resources, GtkWindow* owner,
+    GtkDialogControls(const ui::Dialog& dialog, const EmbeddedResources& resources, GtkWindow* owner,
                       const DialogEvents& events);
     ~GtkDialogControls() override;
     GtkDialogControls(const GtkDialogControls&) = delete;
@@ -61,9 +61,9 @@ private:
         int position = 0;
     };
 
-    void build(const ScriptDialog& dialog);
-    GtkWidget* makeControl(const ScriptControl& control, GtkWidget* focusTarget);
-    GtkWidget* makeButton(const ScriptControl& control);
+    void build(const ui::Dialog& dialog);
+    GtkWidget* makeControl(const ui::DialogControl& control, GtkWidget* focusTarget);
+    GtkWidget* makeButton(const ui::DialogControl& control);
     gpointer bindingFor(ControlId id);
     void showProgress(ControlId bar);
     // Runs set without the signal that a user's change would send.
@@ -89,7 +89,7 @@ private:
     bool ended_ = false;
     bool pumping_ = false;
     guint paintIdle_ = 0;
-    double unitX_ = 1.5, unitY_ = 1.6; // pixels per dialog unit
+    double charWidth_ = 6, lineHeight_ = 13; // of the dialog's font, in pixels
 };
 
 class GtkModalDialogs : public ModalDialogs {

@@ -1,37 +1,35 @@
-// Menu widgets from the script's items; one binding per widget carries what its signals report.
+// Menu widgets from the model's items; one binding per widget carries what its signals report.
 #include "frontend/gtk/GtkMenus.h"
 
 #include "frontend/gtk/GtkMainWindow.h"
+#include "frontend/gtk/KeyMapping.h"
 #include "frontend/gtk/MnemonicText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace kelvar {
 
 namespace {
 
-// The items the shell checks: the lock, the cell's value (one of eleven, so drawn as a radio
-// item) and the two switches.
-bool isCheckItem(CommandId id)
+// Whether the items hold the command, in a submenu too.
+bool holds(std::span<const ui::MenuItem> items, CommandId command)
 {
-    return (id >= IDM_LOCK && id <= IDM_CLEAR) || id == IDM_TRACK_MOUSE || id == IDM_AUTO_LOCK;
-}
-bool isValueItem(CommandId id)
-{
-    return id >= IDM_VALUE_1 && id <= IDM_CLEAR;
+    return std::any_of(items.begin(), items.end(), [command](const ui::MenuItem& item) {
+        return item.command == command || holds(item.items, command);
+    });
 }
 
-guint keyvalOf(std::string_view name)
+GdkModifierType gdkModifiers(ModifierKeys keys)
 {
-    if (name.starts_with("VK_"))
-        name.remove_prefix(3);
-    if (name.size() == 1)
-        return gdk_unicode_to_keyval(static_cast<guint32>(std::tolower(static_cast<unsigned char>(name[0]))));
-    return gdk_keyval_from_name(std::string(name).c_str());
+    return static_cast<GdkModifierType>((holds(keys, ModifierKeys::Shift) ? GDK_SHIFT_MASK : 0) |
+                                        (holds(keys, ModifierKeys::Control) ? GDK_CONTROL_MASK : 0) |
+                                        (holds(keys, ModifierKeys::Alt) ? GDK_MOD1_MASK : 0));
 }
 
 // "Ctrl+S" as a key and modifiers.
@@ -47,7 +45,10 @@ std::pair<guint, GdkModifierType> parseShortcut(std::string_view text)
                                  : 0;
         text.remove_prefix(plus + 1);
     }
-    return {keyvalOf(text), static_cast<GdkModifierType>(mods)};
+    const guint key = text.size() == 1 ? gdk_unicode_to_keyval(static_cast<guint32>(
+                                             std::tolower(static_cast<unsigned char>(text[0]))))
+                                       : gdk_keyval_from_name(std::string(text).c_str());
+    return {key, static_cast<GdkModifierType>(mods)};
 }
 
 // Without the command that GTK's activation of a check item would bring.
@@ -125,67 +126,73 @@ void GtkMenus::loadAccelerators()
         accelerators_ = gtk_accel_group_new();
 }
 
+GtkCommandMenu& GtkMenus::menuOf(const ui::MenuItem& popup)
+{
+    if (holds(popup.items, IDM_LOCK))
+        return cellMenu_;
+    if (holds(popup.items, IDM_TRACK_MOUSE))
+        return settingsMenu_;
+    return otherMenus_;
+}
+
 GtkWidget* GtkMenus::build()
 {
     GtkWidget* bar = gtk_menu_bar_new();
-    for (std::size_t position = 0; position < script_.menu.size(); ++position)
-        gtk_menu_shell_append(
-            GTK_MENU_SHELL(bar),
-            buildItem(script_.menu[position], menus_[position], true));
-    if (script_.menu.size() > CellPosition) {
-        contextMenu_ = buildMenu(script_.menu[CellPosition].items, cellMenu(), false);
-        g_object_ref_sink(contextMenu_);
-        gtk_widget_show_all(contextMenu_);
-        cellMenu().setPopUp(contextMenu_, window_);
+    for (const ui::MenuItem& popup : model_.menuBar) {
+        GtkCommandMenu& menu = menuOf(popup);
+        gtk_menu_shell_append(GTK_MENU_SHELL(bar), buildItem(popup, menu, true));
+        if (&menu == &cellMenu_ && !contextMenu_) {
+            contextMenu_ = buildMenu(popup.items, cellMenu_, false);
+            g_object_ref_sink(contextMenu_);
+            gtk_widget_show_all(contextMenu_);
+            cellMenu_.setPopUp(contextMenu_, window_);
+        }
     }
     return bar;
 }
 
-GtkWidget* GtkMenus::buildMenu(const std::vector<ScriptMenuItem>& items, GtkCommandMenu& menu,
-                               bool withShortcuts)
+GtkWidget* GtkMenus::buildMenu(std::span<const ui::MenuItem> items, GtkCommandMenu& menu, bool withShortcuts)
 {
     GtkWidget* shell = gtk_menu_new();
     if (accelerators_ && withShortcuts)
         gtk_menu_set_accel_group(GTK_MENU(shell), accelerators_);
-    for (std::size_t position = 0; position < items.size(); ++position)
-        gtk_menu_shell_append(
-            GTK_MENU_SHELL(shell),
-            buildItem(items[position], menu, withShortcuts));
+    for (const ui::MenuItem& item : items)
+        gtk_menu_shell_append(GTK_MENU_SHELL(shell), buildItem(item, menu, withShortcuts));
     return shell;
 }
 
-GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, GtkCommandMenu& menu,
-                               bool withShortcuts)
+GtkWidget* GtkMenus::buildItem(const ui::MenuItem& item, GtkCommandMenu& menu, bool withShortcuts)
 {
-    if (item.isSeparator())
+    if (item.kind == ui::ItemKind::Separator)
         return gtk_separator_menu_item_new();
-    const MenuItemText text = splitMenuText(item.text);
-    if (item.isPopup()) {
-        GtkWidget* widget = gtk_menu_item_new_with_mnemonic(text.label.c_str());
+    const std::string label = gtkMnemonic(item.text);
+    if (item.kind == ui::ItemKind::Popup) {
+        GtkWidget* widget = gtk_menu_item_new_with_mnemonic(label.c_str());
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), buildMenu(item.items, menu, withShortcuts));
         bind(widget, menu, {MenuHighlight::Popup, 0});
         return widget;
     }
-    GtkWidget* widget = isCheckItem(item.id) ? gtk_check_menu_item_new_with_mnemonic(text.label.c_str())
-                                             : gtk_menu_item_new_with_mnemonic(text.label.c_str());
-    if (isValueItem(item.id))
+    const bool checked = item.kind == ui::ItemKind::Check || item.kind == ui::ItemKind::Radio;
+    GtkWidget* widget = checked ? gtk_check_menu_item_new_with_mnemonic(label.c_str())
+                                : gtk_menu_item_new_with_mnemonic(label.c_str());
+    if (item.kind == ui::ItemKind::Radio)
         gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(widget), TRUE);
-    const ScriptAccelerator* accelerator = nullptr;
-    for (const ScriptAccelerator& a : script_.accelerators)
-        if (a.command == item.id)
-            accelerator = &a;
-    if (accelerator && accelerators_ && withShortcuts) {
-        const guint mods = (accelerator->control ? GDK_CONTROL_MASK : 0) |
-                           (accelerator->shift ? GDK_SHIFT_MASK : 0) | (accelerator->alt ? GDK_MOD1_MASK : 0);
-        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalOf(accelerator->key),
-                                   static_cast<GdkModifierType>(mods), GTK_ACCEL_VISIBLE);
-    } else if (!text.shortcut.empty()) {
+    // Every key of the item; the first is the one its label shows.
+    bool hasKey = false;
+    for (const ui::Accelerator& a : model_.accelerators) {
+        if (a.command != item.command || !accelerators_ || !withShortcuts)
+            continue;
+        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalForKey(a.key), gdkModifiers(a.modifiers),
+                                   hasKey ? GtkAccelFlags{} : GTK_ACCEL_VISIBLE);
+        hasKey = true;
+    }
+    if (!hasKey && !item.shortcut.empty()) {
         // Shown as on Windows, though no key goes with it.
-        const auto [key, mods] = parseShortcut(text.shortcut);
+        const auto [key, mods] = parseShortcut(item.shortcut);
         gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(widget))), key, mods);
     }
-    menu.addItem(item.id, widget);
-    bind(widget, menu, {MenuHighlight::Command, item.id});
+    menu.addItem(item.command, widget);
+    bind(widget, menu, {MenuHighlight::Command, item.command});
     return widget;
 }
 

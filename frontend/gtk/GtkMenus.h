@@ -1,10 +1,10 @@
-// The menu bar built from the resource script's menu, with its shortcuts, and the Cell menu's
-// second copy that pops up as the context menu. Check marks and greying are kept per command and
-// shown on every copy; GTK's own toggling of check items is undone, since the shell decides.
+// The menu bar built from the UI model's menus, with its shortcuts, and the Cell menu's second
+// copy that pops up as the context menu. Check marks and greying are kept per command and shown on
+// every copy; GTK's own toggling of check items is undone, since the shell decides.
 #pragma once
 
-#include "ResourceScript.h"
 #include "platform/Menu.h"
+#include "platform/UiModel.h"
 
 #include <gtk/gtk.h>
 
@@ -41,7 +41,7 @@ private:
 
 class GtkMenus {
 public:
-    GtkMenus(const ResourceScript& script, GtkMainWindow& window) : script_(script), window_(window) {}
+    GtkMenus(const ui::Model& model, GtkMainWindow& window) : model_(model), window_(window) {}
     ~GtkMenus();
     GtkMenus(const GtkMenus&) = delete;
     GtkMenus& operator=(const GtkMenus&) = delete;
@@ -52,8 +52,9 @@ public:
     GtkWidget* build();
     GtkAccelGroup* accelerators() const { return accelerators_; }
 
-    GtkCommandMenu& cellMenu() { return menus_[CellPosition]; }
-    GtkCommandMenu& settingsMenu() { return menus_[SettingsPosition]; }
+    // The Cell menu holds the lock, the Settings menu the Track Mouse switch.
+    GtkCommandMenu& cellMenu() { return cellMenu_; }
+    GtkCommandMenu& settingsMenu() { return settingsMenu_; }
     GtkWidget* contextMenu() const { return contextMenu_; }
 
     // The items' signals.
@@ -62,23 +63,23 @@ public:
     static void onDeselect(GtkMenuItem*, gpointer binding);
 
 private:
-    static constexpr std::size_t CellPosition = 1, SettingsPosition = 2;
-
     struct Binding {
         GtkMenus* menus;
         GtkCommandMenu* menu;
         MenuHighlight highlight; // what the item's highlighting shows
     };
 
-    GtkWidget* buildMenu(const std::vector<ScriptMenuItem>& items, GtkCommandMenu& menu, bool withShortcuts);
-    GtkWidget* buildItem(const ScriptMenuItem& item, GtkCommandMenu& menu, bool withShortcuts);
+    // The menu that a top-level popup's items belong to.
+    GtkCommandMenu& menuOf(const ui::MenuItem& popup);
+    GtkWidget* buildMenu(std::span<const ui::MenuItem> items, GtkCommandMenu& menu, bool withShortcuts);
+    GtkWidget* buildItem(const ui::MenuItem& item, GtkCommandMenu& menu, bool withShortcuts);
     void bind(GtkWidget* widget, GtkCommandMenu& menu, MenuHighlight highlight);
 
-    const ResourceScript& script_;
+    const ui::Model& model_;
     GtkMainWindow& window_;
     ShellState* shell_ = nullptr;
     GtkAccelGroup* accelerators_ = nullptr;
-    std::map<std::size_t, GtkCommandMenu> menus_; // by position in the menu bar; nodes stay put
+    GtkCommandMenu cellMenu_, settingsMenu_, otherMenus_;
     GtkWidget* contextMenu_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };

@@ -31,7 +31,7 @@ public:
     EmbeddedResources resources;
     GtkKeyState keys;
     GtkMainWindow window{keys};
-    GtkMenus menus{resources.script(), window};
+    GtkMenus menus{ui::model(), window};
     GtkStatusLine statusBar{window};
     GtkModalDialogs dialogs{resources, window};
     GtkFileDialogs fileDialogs{window};

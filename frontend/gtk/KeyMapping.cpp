@@ -52,4 +52,27 @@ std::optional<Key> keyForKeyval(unsigned keyval)
     return std::nullopt;
 }
 
+unsigned keyvalForKey(Key key)
+{
+    struct Run {
+        Key first;
+        int length;
+        unsigned firstKeyval;
+    };
+    for (const Run& run : {Run{Key::Digit0, 10, GDK_KEY_0}, Run{Key::NumPad0, 10, GDK_KEY_KP_0},
+                           Run{Key::A, 26, GDK_KEY_a}, Run{Key::F1, 12, GDK_KEY_F1}}) {
+        const int offset = keyOffset(key, run.first);
+        if (offset >= 0 && offset < run.length)
+            return run.firstKeyval + static_cast<unsigned>(offset);
+    }
+    if (key == Key::Escape)
+        return GDK_KEY_Escape;
+    if (key == Key::Alt)
+        return GDK_KEY_Alt_L;
+    for (const auto& [value, named] : keys)
+        if (named == key)
+            return value;
+    return 0;
+}
+
 } // namespace kelvar

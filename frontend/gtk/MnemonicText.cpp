@@ -22,12 +22,4 @@ std::string gtkMnemonic(std::string_view text)
     return out;
 }
 
-MenuItemText splitMenuText(std::string_view text)
-{
-    const std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos)
-        return {gtkMnemonic(text), {}};
-    return {gtkMnemonic(text.substr(0, tab)), std::string(text.substr(tab + 1))};
-}
-
 } // namespace kelvar

@@ -18,13 +18,8 @@ int main(int argc, char** argv)
         return 1;
     }
     g_set_application_name("Kelvar");
-    try {
-        kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
-        kelvar::ShellState shell(platform.services());
-        platform.attach(shell);
-        return kelvar::runProgram(shell);
-    } catch (const kelvar::ScriptError& error) {
-        std::fprintf(stderr, "kelvar: the built-in resource script cannot be read: %s\n", error.what());
-        return 1;
-    }
+    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
+    kelvar::ShellState shell(platform.services());
+    platform.attach(shell);
+    return kelvar::runProgram(shell);
 }

@@ -1,4 +1,4 @@
-// Key values as Kelvar's keys, and the resource texts' mnemonics and shortcuts as GTK shows them.
+// Key values as Kelvar's keys and back, and the UI model's mnemonics as GTK shows them.
 #include "frontend/gtk/KeyMapping.h"
 #include "frontend/gtk/MnemonicText.h"
 
@@ -36,6 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{GDK_KEY_percent, std::nullopt}, KeyCase{GDK_KEY_a, std::nullopt},
                     KeyCase{GDK_KEY_F5, std::nullopt}, KeyCase{GDK_KEY_Escape, std::nullopt}));
 
+TEST(KeyMappingTest, AcceleratorKeysHaveTheirKeyValues)
+{
+    EXPECT_EQ(keyvalForKey(Key::N), unsigned{GDK_KEY_n});
+    EXPECT_EQ(keyvalForKey(Key::F5), unsigned{GDK_KEY_F5});
+    EXPECT_EQ(keyvalForKey(Key::Digit7), unsigned{GDK_KEY_7});
+    EXPECT_EQ(keyvalForKey(Key::Return), unsigned{GDK_KEY_Return});
+    EXPECT_EQ(keyvalForKey(Key::None), 0u);
+    for (const unsigned keyval : {GDK_KEY_3, GDK_KEY_KP_4, GDK_KEY_Page_Up, GDK_KEY_space, GDK_KEY_Menu})
+        EXPECT_EQ(keyvalForKey(*keyForKeyval(keyval)), keyval);
+}
+
 TEST(MnemonicTextTest, AmpersandsBecomeUnderscoresAndUnderscoresAreKept)
 {
     EXPECT_EQ(gtkMnemonic("&New ..."), "_New ...");
@@ -43,16 +54,6 @@ TEST(MnemonicTextTest, AmpersandsBecomeUnderscoresAndUnderscoresAreKept)
     EXPECT_EQ(gtkMnemonic("Fish && Chips"), "Fish & Chips");
     EXPECT_EQ(gtkMnemonic("snake_case"), "snake__case");
     EXPECT_EQ(gtkMnemonic("trailing&"), "trailing_");
-}
-
-TEST(MnemonicTextTest, AMenuTextsShortcutFollowsItsTab)
-{
-    const MenuItemText withShortcut = splitMenuText("&New ...\tCtrl+N");
-    EXPECT_EQ(withShortcut.label, "_New ...");
-    EXPECT_EQ(withShortcut.shortcut, "Ctrl+N");
-    const MenuItemText plain = splitMenuText("E&xit");
-    EXPECT_EQ(plain.label, "E_xit");
-    EXPECT_EQ(plain.shortcut, "");
 }
 
 } // namespace
