@@ -13,9 +13,9 @@ namespace kelvar {
 using DialogId = std::uint16_t;
 using ControlId = std::int32_t;
 
-// The end results of a dialog, with the values Win32 gives them.
+// The end results of a dialog.
 enum : int { DialogFailed = -1, DialogOk = 1, DialogCancel = 2 };
-// The buttons that end a dialog with those results, with the ids Win32 gives them.
+// The buttons that end a dialog with those results: their ids in the resource script (IDOK, IDCANCEL).
 enum : ControlId { OkButton = 1, CancelButton = 2 };
 
 // A document for a dialog to show: the help text, an RTF document as the resources hold it. Each

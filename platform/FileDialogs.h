@@ -15,12 +15,11 @@ struct FileFilter {
 };
 
 using FileDialogFlags = std::uint32_t;
-// The values of the Win32 OFN_ flags of the same meaning.
 enum : FileDialogFlags {
-    OverwritePrompt = 0x00000002,
-    PathMustExist = 0x00000800,
-    FileMustExist = 0x00001000,
-    NoReadOnlyReturn = 0x00008000,
+    OverwritePrompt = 0x01,  // asks before a chosen file is replaced
+    PathMustExist = 0x02,    // only a path into an existing folder is taken
+    FileMustExist = 0x04,    // only an existing file is taken
+    NoReadOnlyReturn = 0x08, // a file that cannot be written is refused
 };
 
 struct FileDialogRequest {

@@ -14,8 +14,6 @@ public:
     // then, and after a failure, every other call does nothing.
     virtual bool create(std::string_view text) = 0;
     virtual bool exists() const = 0;
-    // Passes the main window's size message on, so the bar places itself along the bottom.
-    virtual void forwardSize(std::uint32_t sizeType, int width, int height) = 0;
     // count parts; the last one ends at lastRightEdge.
     virtual void setParts(int count, int lastRightEdge) = 0;
     virtual void setText(std::string_view text) = 0;

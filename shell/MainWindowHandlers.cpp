@@ -13,9 +13,8 @@ constexpr std::size_t StatusTextLength = 255;
 
 } // namespace
 
-void onSize(ShellState& shell, std::uint32_t sizeType, int width, int height)
+void onSize(ShellState& shell, int, int)
 {
-    shell.platform.statusBar.forwardSize(sizeType, width, height);
     resetStatusParts(shell, 1);
     if (shell.shellFlags & FitPending) {
         // Cleared first: the moves of the fit send size messages of their own.

@@ -13,7 +13,9 @@ namespace kelvar {
 
 struct ShellState;
 
-void onSize(ShellState& shell, std::uint32_t sizeType, int width, int height);
+// The main window's client area has a new size (0 x 0 while it is minimized); the status bar has
+// placed itself along its bottom already.
+void onSize(ShellState& shell, int width, int height);
 void onActivateApp(ShellState& shell, bool active);
 // The status bar shows the highlighted command's help line, and nothing for anything else.
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight);

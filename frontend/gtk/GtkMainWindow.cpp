@@ -16,8 +16,6 @@ namespace kelvar {
 
 namespace {
 
-// Size message types, with the values Win32 gives them.
-constexpr std::uint32_t SizeRestored = 0, SizeMinimized = 1;
 constexpr int WheelDelta = 120;
 
 int naturalHeight(GtkWidget* widget)
@@ -232,7 +230,7 @@ void GtkMainWindow::show()
 {
     if (!window_)
         return;
-    sendSize(SizeRestored);
+    sendSize();
     gtk_widget_show(window_);
 }
 
@@ -252,11 +250,10 @@ Point GtkMainWindow::clientToScreen(Point client) const
     return {x + client.x, y + client.y};
 }
 
-void GtkMainWindow::sendSize(std::uint32_t sizeType)
+void GtkMainWindow::sendSize()
 {
     if (shell_)
-        onSize(*shell_, sizeType, sizeType == SizeMinimized ? 0 : client_.width,
-               sizeType == SizeMinimized ? 0 : client_.height);
+        onSize(*shell_, iconified_ ? 0 : client_.width, iconified_ ? 0 : client_.height);
 }
 
 void GtkMainWindow::wheel(double notches)
@@ -291,7 +288,7 @@ void GtkMainWindow::onAllocate(GtkWidget*, GdkRectangle* allocation, gpointer se
     if (w->lastAllocation_ == size)
         return;
     w->lastAllocation_ = size;
-    w->sendSize(SizeRestored);
+    w->sendSize();
 }
 
 gboolean GtkMainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self)
@@ -300,7 +297,7 @@ gboolean GtkMainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gp
     const bool iconified = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
     if (iconified != w->iconified_) {
         w->iconified_ = iconified;
-        w->sendSize(iconified ? SizeMinimized : SizeRestored);
+        w->sendSize();
     }
     return FALSE;
 }

@@ -90,7 +90,7 @@ private:
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean onScroll(GtkWidget*, GdkEventScroll* event, gpointer self);
 
-    void sendSize(std::uint32_t sizeType);
+    void sendSize();
     void wheel(double notches);
     int menuBarHeight() const;
 

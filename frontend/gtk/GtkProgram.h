@@ -38,7 +38,6 @@ public:
     bool create(std::string_view text) override;
     bool exists() const override;
     // GTK places and sizes the bar itself, in one part.
-    void forwardSize(std::uint32_t, int, int) override {}
     void setParts(int, int) override {}
     void setText(std::string_view text) override;
     int height() const override;

@@ -3,6 +3,7 @@
 
 #include "frontend/win32/Win32ImageLists.h"
 #include "frontend/win32/Win32Input.h"
+#include "frontend/win32/Win32StatusBar.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
@@ -45,7 +46,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:
-        onSize(*shell, static_cast<std::uint32_t>(wParam), lowSigned(lParam), highSigned(lParam));
+        forwardSizeToStatusBar(window, wParam, lParam);
+        onSize(*shell, lowSigned(lParam), highSigned(lParam));
         return 0;
     case WM_PAINT:
         paint(*shell, window);

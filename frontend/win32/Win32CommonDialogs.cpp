@@ -38,7 +38,7 @@ std::optional<std::string> askPath(const Win32Handles& handles, const FileDialog
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
-    dialog.Flags = request.flags;
+    dialog.Flags = ofnFlags(request.flags);
     dialog.lpstrDefExt = defaultExtension.c_str();
     if (!ask(&dialog))
         return std::nullopt;
@@ -46,6 +46,12 @@ std::optional<std::string> askPath(const Win32Handles& handles, const FileDialog
 }
 
 } // namespace
+
+DWORD ofnFlags(FileDialogFlags flags)
+{
+    return (flags & OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) | (flags & PathMustExist ? OFN_PATHMUSTEXIST : 0) |
+           (flags & FileMustExist ? OFN_FILEMUSTEXIST : 0) | (flags & NoReadOnlyReturn ? OFN_NOREADONLYRETURN : 0);
+}
 
 std::optional<std::string> Win32FileDialogs::askSavePath(const FileDialogRequest& request)
 {

@@ -7,6 +7,9 @@
 
 namespace kelvar {
 
+// The OFN_ flags that the request's flags stand for.
+DWORD ofnFlags(FileDialogFlags flags);
+
 class Win32FileDialogs : public FileDialogs {
 public:
     explicit Win32FileDialogs(const Win32Handles& handles) : handles_(handles) {}

@@ -15,10 +15,10 @@ bool Win32StatusBar::create(std::string_view text)
     return handles_.statusBar != nullptr;
 }
 
-void Win32StatusBar::forwardSize(std::uint32_t sizeType, int width, int height)
+void forwardSizeToStatusBar(HWND mainWindow, WPARAM sizeType, LPARAM size)
 {
-    if (exists())
-        SendMessageA(handles_.statusBar, WM_SIZE, sizeType, MAKELPARAM(width, height));
+    if (const HWND statusBar = FindWindowExA(mainWindow, nullptr, STATUSCLASSNAMEA, nullptr))
+        SendMessageA(statusBar, WM_SIZE, sizeType, size);
 }
 
 void Win32StatusBar::setParts(int count, int lastRightEdge)

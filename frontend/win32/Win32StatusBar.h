@@ -12,7 +12,6 @@ public:
 
     bool create(std::string_view text) override;
     bool exists() const override { return handles_.statusBar != nullptr; }
-    void forwardSize(std::uint32_t sizeType, int width, int height) override;
     void setParts(int count, int lastRightEdge) override;
     void setText(std::string_view text) override;
     int height() const override;
@@ -20,5 +19,9 @@ public:
 private:
     Win32Handles& handles_;
 };
+
+// Passes the main window's size message on to its status bar, if it has one, so that the bar
+// places itself along the bottom.
+void forwardSizeToStatusBar(HWND mainWindow, WPARAM sizeType, LPARAM size);
 
 } // namespace kelvar

@@ -16,14 +16,6 @@ struct StatusParts {
     friend bool operator==(const StatusParts&, const StatusParts&) = default;
 };
 
-struct ForwardedSize {
-    std::uint32_t sizeType;
-    int width;
-    int height;
-
-    friend bool operator==(const ForwardedSize&, const ForwardedSize&) = default;
-};
-
 class RecordingStatusBar : public StatusBar {
 public:
     bool create(std::string_view text) override
@@ -35,11 +27,6 @@ public:
         return created;
     }
     bool exists() const override { return created; }
-    void forwardSize(std::uint32_t sizeType, int width, int height) override
-    {
-        if (created)
-            sizes.push_back({sizeType, width, height});
-    }
     void setParts(int count, int lastRightEdge) override
     {
         if (created)
@@ -59,7 +46,6 @@ public:
     int barHeight = 20;
     std::vector<std::string> texts; // every text shown, the last one showing now
     std::vector<StatusParts> parts;
-    std::vector<ForwardedSize> sizes;
     CallLog* log = nullptr;
 };
 

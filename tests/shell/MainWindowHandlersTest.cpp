@@ -20,7 +20,7 @@ protected:
         shell.app.currentBoard = boardFromRows(fakes.imageLists, SmallBoard);
         fakes.window.onMove = [this] {
             const Size client = fakes.window.clientSize();
-            onSize(shell, 0, client.width, client.height);
+            onSize(shell, client.width, client.height);
         };
     }
     void createBar() { ASSERT_TRUE(createStatusBar(shell, "Ready", 1)); }
@@ -38,18 +38,17 @@ TEST_F(MainWindow, FailedStatusBarLeavesTheRestWorking)
 {
     fakes.statusBar.failCreate = true;
     EXPECT_FALSE(createStatusBar(shell, "Ready", 1));
-    onSize(shell, 0, 10, 10);
+    onSize(shell, 10, 10);
     EXPECT_TRUE(fakes.statusBar.parts.empty());
     fitWindowToBoard(shell);
     EXPECT_EQ(client(), (Size{100, 75})) << "no status bar: the client is the board";
 }
 
-TEST_F(MainWindow, SizeMessageReachesTheStatusBarAndBringsBackReady)
+TEST_F(MainWindow, SizeMessageSpreadsTheStatusPartsAndBringsBackReady)
 {
     createBar();
     setStatusText(shell, "Quit Kelvar");
-    onSize(shell, 1, 160, 120);
-    EXPECT_EQ(fakes.statusBar.sizes, (std::vector<ForwardedSize>{{1, 160, 120}}));
+    onSize(shell, 160, 120);
     EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{1, client().width}));
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
     EXPECT_TRUE(fakes.window.moves.empty()) << "no fit was pending";
@@ -59,12 +58,12 @@ TEST_F(MainWindow, PendingFitHappensAtTheNextSizeMessageOnly)
 {
     createBar();
     shell.shellFlags |= FitPending;
-    onSize(shell, 0, client().width, client().height);
+    onSize(shell, client().width, client().height);
     EXPECT_EQ(shell.shellFlags & FitPending, 0);
     EXPECT_EQ(fakes.window.moves.size(), 1u) << "the size message of the fit's own move fits nothing";
 
     fakes.window.frame = {0, 0, 400, 400};
-    onSize(shell, 0, 392, 354);
+    onSize(shell, 392, 354);
     EXPECT_EQ(fakes.window.moves.size(), 1u);
 }
 
@@ -181,7 +180,7 @@ TEST_F(MainWindow, StatusStaysBlankAfterTheMenuClosesUntilASizeMessage)
     EXPECT_EQ(fakes.statusBar.text(), "Quit Kelvar");
     showMenuHelp(shell, {MenuHighlight::Closed, 0});
     EXPECT_EQ(fakes.statusBar.text(), "");
-    onSize(shell, 0, client().width, client().height);
+    onSize(shell, client().width, client().height);
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
 }
 

@@ -158,7 +158,7 @@ TEST_P(FirstShow, FitsTheWindowOnceWhetherOrNotASizeMessageComes)
     fakes.settings.key = smallBoardSettings(6, 8);
     const auto sendSize = [this] {
         const Size client = fakes.window.clientSize();
-        onSize(shell, 0, client.width, client.height);
+        onSize(shell, client.width, client.height);
     };
     if (GetParam())
         fakes.window.onShow = sendSize;

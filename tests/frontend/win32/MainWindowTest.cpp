@@ -256,7 +256,7 @@ TEST_F(RecordedMainWindow, StatusBarTakesItsPartsAndFollowsTheWindowsSize)
 
     window.move(Rect{0, 0, 320, 300}, true);
     const Size client = window.clientSize();
-    bar.forwardSize(SIZE_RESTORED, client.width, client.height);
+    forwardSizeToStatusBar(handles.mainWindow, SIZE_RESTORED, MAKELPARAM(client.width, client.height));
     RECT frame{};
     GetWindowRect(handles.statusBar, &frame);
     MapWindowPoints(nullptr, handles.mainWindow, reinterpret_cast<POINT*>(&frame), 2);

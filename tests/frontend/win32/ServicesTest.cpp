@@ -131,6 +131,14 @@ TEST_F(KeyStateTest, KeyIsDownWhileItsHighBitIsSet)
     SetKeyboardState(saved);
 }
 
+TEST(Win32FileDialogFlags, AreTheOfnFlagsOfTheSameMeaning)
+{
+    EXPECT_EQ(ofnFlags(OverwritePrompt | PathMustExist | NoReadOnlyReturn),
+              static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN));
+    EXPECT_EQ(ofnFlags(PathMustExist | FileMustExist), static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
+    EXPECT_EQ(ofnFlags(0), 0u);
+}
+
 // Every virtual key that Kelvar knows comes back from its key, and the messages' numbers read as
 // Kelvar's modifier keys and menu highlights.
 TEST(Win32Input, KeysModifiersAndMenuSelectionsInKelvarsTerms)
