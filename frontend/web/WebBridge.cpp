@@ -1,0 +1,314 @@
+// The page's functions reached through emscripten: EM_JS bodies run in the page, EM_ASYNC_JS ones
+// suspend the program (Asyncify) until their promise settles.
+#include "frontend/web/WebBridge.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+};
+using CString = std::unique_ptr<char, FreeDeleter>;
+
+std::optional<std::string> taken(char* text)
+{
+    if (!text)
+        return std::nullopt;
+    return std::string(CString(text).get());
+}
+
+} // namespace
+
+// clang-format off
+EM_JS(int, js_take_event, (int* numbers, char** text), {
+    const e = KelvarPage.take();
+    if (!e) return 0;
+    HEAP32[numbers >> 2] = e.k;
+    HEAP32[(numbers >> 2) + 1] = e.a || 0;
+    HEAP32[(numbers >> 2) + 2] = e.b || 0;
+    HEAP32[(numbers >> 2) + 3] = e.c || 0;
+    HEAP32[text >> 2] = e.s ? allocateUTF8(e.s) : 0;
+    return 1;
+});
+EM_ASYNC_JS(void, js_wait_for_event, (), { await KelvarPage.wait(); });
+EM_ASYNC_JS(void, js_yield, (), { await KelvarPage.yieldToBrowser(); });
+EM_JS(int, js_start_page, (const char* menus, const char* chords), {
+    return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
+});
+EM_JS(void, js_set_board_size, (int width, int height), { KelvarPage.setBoardSize(width, height); });
+EM_JS(int, js_menu_bar_height, (), { return KelvarPage.menuBarHeight(); });
+EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
+EM_JS(void, js_show_status, (const char* text, int length), {
+    KelvarPage.showStatus(UTF8ToString(text, length));
+});
+EM_JS(void, js_show_window, (), { KelvarPage.show(); });
+EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
+    KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
+});
+EM_JS(void, js_set_menu_item, (int command, int checked, int grayed), {
+    KelvarPage.setItem(command, checked < 0 ? null : checked > 0, grayed < 0 ? null : grayed > 0);
+});
+EM_JS(void, js_pop_up_cell_menu, (int x, int y), { KelvarPage.popUpCellMenu(x, y); });
+EM_JS(void, js_show_ended, (int code), { KelvarPage.ended(code); });
+EM_JS(void, js_open_dialog, (const char* model, const char* html), {
+    KelvarPage.openDialog(JSON.parse(UTF8ToString(model)), UTF8ToString(html));
+});
+EM_JS(void, js_post_dialog_paint, (), { KelvarPage.postPaint(); });
+EM_JS(void, js_close_dialog, (), { KelvarPage.closeDialog(); });
+EM_JS(void, js_draw_picture, (int id, const std::uint8_t* rgba, int width, int height), {
+    KelvarPage.drawPicture(id, HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, js_set_number, (int id, const char* property, int value), {
+    const c = KelvarPage.control(id);
+    if (c) c[UTF8ToString(property)] = value;
+});
+EM_JS(int, js_number, (int id, const char* property), {
+    const c = KelvarPage.control(id);
+    return c ? Number(c[UTF8ToString(property)]) | 0 : 0;
+});
+EM_JS(void, js_set_checked, (int id, int checked), {
+    const c = KelvarPage.control(id);
+    const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
+    if (box) box.checked = !!checked;
+});
+EM_JS(int, js_checked, (int id), {
+    const c = KelvarPage.control(id);
+    const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
+    return box && box.checked ? 1 : 0;
+});
+EM_JS(void, js_set_text, (int id, const char* text, int length), {
+    const c = KelvarPage.control(id);
+    if (c) c.textContent = UTF8ToString(text, length);
+});
+EM_JS(void, js_enable, (int id, int enabled), {
+    const c = KelvarPage.control(id);
+    if (!c) return;
+    const inner = c.tagName === "LABEL" ? c.querySelector("input") : c;
+    inner.disabled = !enabled;
+    c.classList.toggle("disabled", !enabled);
+});
+EM_JS(void, js_set_progress, (int id, int position, int maximum), {
+    KelvarPage.setProgress(id, position < 0 ? null : position, maximum < 0 ? null : maximum);
+});
+EM_ASYNC_JS(void, js_message, (const char* text, const char* caption), {
+    await KelvarPage.message(UTF8ToString(text), UTF8ToString(caption));
+});
+EM_ASYNC_JS(char*, js_ask_open, (const char* title, const char* accept, const char* folder), {
+    const file = await KelvarPage.askOpen(UTF8ToString(title), UTF8ToString(accept));
+    if (!file) return 0;
+    const name = file.name.split("/").join("_");
+    FS.writeFile(UTF8ToString(folder) + "/" + name, file.bytes);
+    return allocateUTF8(name);
+});
+EM_ASYNC_JS(char*, js_ask_save, (const char* title, const char* name), {
+    const chosen = await KelvarPage.askSave(UTF8ToString(title), UTF8ToString(name));
+    return chosen ? allocateUTF8(chosen.split("/").join("_")) : 0;
+});
+EM_JS(void, js_download, (const char* name, const char* bytes, int size), {
+    KelvarPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(char*, js_storage_item, (const char* name), {
+    try {
+        const value = localStorage.getItem(UTF8ToString(name));
+        return value === null ? 0 : allocateUTF8(value);
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(void, js_set_storage_item, (const char* name, const char* value), {
+    try {
+        localStorage.setItem(UTF8ToString(name), UTF8ToString(value));
+    } catch (e) {
+    }
+});
+EM_JS(char*, js_storage_names, (), {
+    try {
+        const names = [];
+        for (let i = 0; i < localStorage.length; ++i) names.push(localStorage.key(i));
+        return allocateUTF8(names.join("\n"));
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(double, js_milliseconds, (), { return performance.now(); });
+// clang-format on
+
+namespace kelvar::web {
+
+std::optional<Event> takeEvent()
+{
+    int numbers[4] = {};
+    char* text = nullptr;
+    if (!js_take_event(numbers, &text))
+        return std::nullopt;
+    return Event{static_cast<EventKind>(numbers[0]), numbers[1], numbers[2], numbers[3], taken(text).value_or("")};
+}
+
+void waitForEvent()
+{
+    js_wait_for_event();
+}
+
+void yieldToBrowser()
+{
+    js_yield();
+}
+
+int startPage(const std::string& menusJson, const std::string& chordsJson)
+{
+    return js_start_page(menusJson.c_str(), chordsJson.c_str());
+}
+
+void setBoardSize(int width, int height)
+{
+    js_set_board_size(width, height);
+}
+
+int menuBarHeight()
+{
+    return js_menu_bar_height();
+}
+
+int statusHeight()
+{
+    return js_status_height();
+}
+
+void showStatus(std::string_view text)
+{
+    js_show_status(text.data(), static_cast<int>(text.size()));
+}
+
+void showWindow()
+{
+    js_show_window();
+}
+
+void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)
+{
+    js_paint(rgba.data(), width, height, x, y);
+}
+
+void setMenuItem(int command, int checked, int grayed)
+{
+    js_set_menu_item(command, checked, grayed);
+}
+
+void popUpCellMenu(int x, int y)
+{
+    js_pop_up_cell_menu(x, y);
+}
+
+void showEnded(int exitCode)
+{
+    js_show_ended(exitCode);
+}
+
+void openDialog(const std::string& dialogJson, const std::string& documentHtml)
+{
+    js_open_dialog(dialogJson.c_str(), documentHtml.c_str());
+}
+
+void postDialogPaint()
+{
+    js_post_dialog_paint();
+}
+
+void closeDialog()
+{
+    js_close_dialog();
+}
+
+void drawDialogPicture(int control, std::span<const std::uint8_t> rgba, int width, int height)
+{
+    js_draw_picture(control, rgba.data(), width, height);
+}
+
+void setControlNumberProperty(int control, const char* property, int value)
+{
+    js_set_number(control, property, value);
+}
+
+int controlNumberProperty(int control, const char* property)
+{
+    return js_number(control, property);
+}
+
+void setControlChecked(int control, bool checked)
+{
+    js_set_checked(control, checked);
+}
+
+bool controlChecked(int control)
+{
+    return js_checked(control);
+}
+
+void setControlText(int control, std::string_view text)
+{
+    js_set_text(control, text.data(), static_cast<int>(text.size()));
+}
+
+void enableControl(int control, bool enabled)
+{
+    js_enable(control, enabled);
+}
+
+void setProgress(int control, int position, int maximum)
+{
+    js_set_progress(control, position, maximum);
+}
+
+void showMessage(std::string_view text, std::string_view caption)
+{
+    js_message(std::string(text).c_str(), std::string(caption).c_str());
+}
+
+std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept, std::string_view folder)
+{
+    return taken(js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str()));
+}
+
+std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName)
+{
+    return taken(js_ask_save(std::string(title).c_str(), std::string(defaultName).c_str()));
+}
+
+void download(std::string_view name, std::span<const char> bytes)
+{
+    js_download(std::string(name).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<std::string> storageItem(std::string_view name)
+{
+    return taken(js_storage_item(std::string(name).c_str()));
+}
+
+void setStorageItem(std::string_view name, std::string_view value)
+{
+    js_set_storage_item(std::string(name).c_str(), std::string(value).c_str());
+}
+
+std::vector<std::string> storageItemNames()
+{
+    std::vector<std::string> names;
+    const std::optional<std::string> all = taken(js_storage_names());
+    if (!all || all->empty())
+        return names;
+    std::size_t start = 0;
+    for (std::size_t end; (end = all->find('\n', start)) != std::string::npos; start = end + 1)
+        names.push_back(all->substr(start, end - start));
+    names.push_back(all->substr(start));
+    return names;
+}
+
+std::uint32_t milliseconds()
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(js_milliseconds()));
+}
+
+} // namespace kelvar::web

@@ -1,0 +1,196 @@
+// JSON and HTML written by hand: the shapes are small and fixed.
+#include "frontend/web/WebMarkup.h"
+
+#include "frontend/web/WebKeys.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kelvar {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15; // 1440 twips an inch, 96 pixels an inch
+
+std::string_view kindName(ui::ItemKind kind)
+{
+    switch (kind) {
+    case ui::ItemKind::Command: return "command";
+    case ui::ItemKind::Check: return "check";
+    case ui::ItemKind::Radio: return "radio";
+    case ui::ItemKind::Separator: return "separator";
+    case ui::ItemKind::Popup: return "popup";
+    }
+    return "command";
+}
+
+std::string_view roleName(ui::ControlRole role)
+{
+    switch (role) {
+    case ui::ControlRole::Label: return "label";
+    case ui::ControlRole::Trackbar: return "trackbar";
+    case ui::ControlRole::CheckBox: return "checkbox";
+    case ui::ControlRole::ProgressBar: return "progress";
+    case ui::ControlRole::Button: return "button";
+    case ui::ControlRole::RichText: return "richtext";
+    case ui::ControlRole::Picture: return "picture";
+    }
+    return "label";
+}
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The shortcut a menu shows beside the item: the web key of its accelerator, or the script's text.
+std::string shownShortcut(const ui::Model& model, const ui::MenuItem& item)
+{
+    for (const ui::Accelerator& accelerator : model.accelerators)
+        if (item.command != 0 && accelerator.command == item.command)
+            return shortcutText(webShortcut(accelerator));
+    return std::string(item.shortcut);
+}
+
+bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
+{
+    return std::any_of(items.begin(), items.end(), [&](const ui::MenuItem& item) {
+        return item.command == command || holdsCommand(item.items, command);
+    });
+}
+
+std::string itemsJson(const ui::Model& model, std::span<const ui::MenuItem> items)
+{
+    std::string json = "[";
+    for (const ui::MenuItem& item : items) {
+        if (json.size() > 1)
+            json += ",";
+        json += "{\"kind\":" + jsonString(kindName(item.kind)) + ",\"text\":" + jsonString(item.text) +
+                ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
+                ",\"shortcut\":" + jsonString(shownShortcut(model, item)) +
+                ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(model, item.items) + "}";
+    }
+    return json + "]";
+}
+
+std::string escapedHtml(std::string_view text)
+{
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c;
+        }
+    }
+    return html;
+}
+
+std::string fontFamily(const RichDocument& document, int number)
+{
+    for (const RichFont& font : document.fonts)
+        if (font.number == number) {
+            const std::string generic = font.family == "roman"  ? "serif"
+                                        : font.family == "modern" ? "monospace"
+                                                                  : "sans-serif";
+            return font.name.empty() ? generic : "'" + escapedHtml(font.name) + "', " + generic;
+        }
+    return "sans-serif";
+}
+
+} // namespace
+
+std::string jsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string menusJson(const ui::Model& model, CommandId cellCommand)
+{
+    std::string json = "[";
+    for (const ui::MenuItem& popup : model.menuBar) {
+        if (json.size() > 1)
+            json += ",";
+        json += "{\"text\":" + jsonString(popup.text) +
+                ",\"mnemonic\":" + jsonString(popup.mnemonic ? std::string(1, popup.mnemonic) : "") +
+                ",\"isCellMenu\":" + (holdsCommand(popup.items, cellCommand) ? "true" : "false") +
+                ",\"items\":" + itemsJson(model, popup.items) + "}";
+    }
+    return json + "]";
+}
+
+std::string webChordsJson(const ui::Model& model)
+{
+    std::string json = "[";
+    for (const ui::Accelerator& accelerator : model.accelerators) {
+        if (json.size() > 1)
+            json += ",";
+        json += jsonString(chordName(webShortcut(accelerator)));
+    }
+    return json + "]";
+}
+
+std::string dialogJson(const ui::Dialog& dialog)
+{
+    std::string json = "{\"caption\":" + jsonString(dialog.caption) + ",\"controls\":[";
+    bool first = true;
+    for (const ui::DialogControl& c : dialog.controls) {
+        if (!first)
+            json += ",";
+        first = false;
+        json += "{\"role\":" + jsonString(roleName(c.role)) + ",\"id\":" + std::to_string(c.id) +
+                ",\"text\":" + jsonString(c.text) + ",\"picture\":" + std::to_string(c.picture) +
+                ",\"row\":" + std::to_string(c.row) + ",\"column\":" + std::to_string(c.column) +
+                ",\"isDefault\":" + (c.isDefault ? "true" : "false") + ",\"centred\":" + (c.centred ? "true" : "false") +
+                ",\"framed\":" + (c.framed ? "true" : "false") + ",\"ticks\":" + (c.ticks ? "true" : "false") +
+                ",\"valueLabel\":" + std::to_string(c.valueLabel) + ",\"widthChars\":" + number(c.widthChars) +
+                ",\"heightLines\":" + number(c.heightLines) + "}";
+    }
+    return json + "]}";
+}
+
+std::string documentHtml(const RichDocument& document)
+{
+    std::string html;
+    for (const RichParagraph& paragraph : document.paragraphs) {
+        html += "<p style=\"margin-left:" + std::to_string(paragraph.leftIndent / TwipsPerPixel) + "px\">";
+        for (const RichRun& run : paragraph.runs) {
+            std::string style = "font-family:" + fontFamily(document, run.font) +
+                                ";font-size:" + number(run.halfPoints / 2.0) + "pt";
+            if (run.colour) {
+                char colour[16];
+                std::snprintf(colour, sizeof colour, "#%02x%02x%02x", run.colour->red, run.colour->green,
+                              run.colour->blue);
+                style += ";color:";
+                style += colour;
+            }
+            if (run.bold)
+                style += ";font-weight:bold";
+            if (run.underline)
+                style += ";text-decoration:underline";
+            html += "<span style=\"" + style + "\">" + escapedHtml(run.text) + "</span>";
+        }
+        html += "</p>";
+    }
+    return html;
+}
+
+} // namespace kelvar

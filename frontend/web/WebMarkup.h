@@ -1,0 +1,23 @@
+// What the page is handed as text: the menus and a dialog of the UI model as JSON, with the web
+// keys in place of the shortcuts that a browser keeps, and the help text as HTML in its colours.
+// Platform-free, so that it is tested without a browser.
+#pragma once
+
+#include "platform/UiModel.h"
+#include "platform/richtext/RichText.h"
+
+#include <string>
+#include <string_view>
+
+namespace kelvar {
+
+std::string jsonString(std::string_view text);
+// The menu bar's popups; the one holding cellCommand is marked as the Cell menu.
+std::string menusJson(const ui::Model& model, CommandId cellCommand);
+// The chords (chordName) of every web shortcut, which the page keeps from the browser.
+std::string webChordsJson(const ui::Model& model);
+std::string dialogJson(const ui::Dialog& dialog);
+// Paragraphs with their indents, runs with colour, weight, underline, font and size; tabs kept.
+std::string documentHtml(const RichDocument& document);
+
+} // namespace kelvar

@@ -1,0 +1,495 @@
+// The page's services over the bridge, and the event loop.
+#include "frontend/web/WebPlatform.h"
+
+#include "frontend/web/EmbeddedFiles.h"
+#include "frontend/web/WebKeys.h"
+#include "frontend/web/WebMarkup.h"
+#include "frontend/web/WebSettingsRules.h"
+#include "platform/UiModel.h"
+#include "platform/software/BmpReader.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
+#include "shell/MainWindowHandlers.h"
+#include "shell/ShellState.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace kelvar {
+
+namespace {
+
+constexpr const char* FileFolder = "/kelvar";
+
+Rect unite(const Rect& a, const Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// The part of image inside rect as RGBA bytes.
+std::vector<std::uint8_t> rgbaOf(const RgbImage& image, const Rect& rect)
+{
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) * 4);
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) {
+            const RgbColor& c = image.at(x, y);
+            rgba.insert(rgba.end(), {c.red, c.green, c.blue, 255});
+        }
+    return rgba;
+}
+
+// Keys of the page's file name: "Text Files (*.txt)" with "*.txt" accepts ".txt".
+std::string acceptedTypes(std::span<const FileFilter> filters)
+{
+    std::string accept;
+    for (const FileFilter& filter : filters)
+        if (filter.pattern.starts_with("*.")) {
+            if (!accept.empty())
+                accept += ",";
+            accept += std::string(filter.pattern.substr(1));
+        }
+    return accept;
+}
+
+std::vector<char> fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WebSettingsKey : public SettingsKey {
+public:
+    std::optional<std::uint32_t> get(std::string_view name) override
+    {
+        const std::optional<std::string> text = web::storageItem(storageItemName(name));
+        return text ? settingFromText(*text) : std::nullopt;
+    }
+    void set(std::string_view name, std::uint32_t value) override
+    {
+        web::setStorageItem(storageItemName(name), settingText(value));
+    }
+};
+
+} // namespace
+
+bool WebKeyState::isKeyDown(Key key) const
+{
+    if (key == Key::Shift)
+        return holds(held, ModifierKeys::Shift);
+    if (key == Key::Control)
+        return holds(held, ModifierKeys::Control);
+    return false;
+}
+
+void WebWindow::paintPending()
+{
+    if (!dirty_ || !shell_)
+        return;
+    const Size board = canvas_.image.width > 0 ? Size{canvas_.image.width, canvas_.image.height} : Size{};
+    const Rect area{std::max(dirty_->left, 0), std::max(dirty_->top, 0), std::min(dirty_->right, board.width),
+                    std::min(dirty_->bottom, board.height)};
+    dirty_.reset();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    paintMainWindow(*shell_, canvas_, area);
+    web::paintBoard(rgbaOf(canvas_.image, area), area.width(), area.height(), area.left, area.top);
+}
+
+void WebWindow::invalidateRect(const Rect& rect, bool)
+{
+    dirty_ = dirty_ ? unite(*dirty_, rect) : rect;
+}
+
+void WebWindow::invalidateClient(bool erase)
+{
+    invalidateRect({0, 0, client_.width, client_.height}, erase);
+}
+
+Rect WebWindow::frameRect() const
+{
+    return {0, 0, client_.width, client_.height + web::menuBarHeight()};
+}
+
+void WebWindow::move(const Rect& frame, bool)
+{
+    resize({std::max(frame.width(), 0), std::max(frame.height() - web::menuBarHeight(), 0)});
+    sendSize();
+}
+
+void WebWindow::show()
+{
+    sendSize();
+    web::showWindow();
+}
+
+void WebWindow::resize(Size client)
+{
+    client_ = client;
+    const int boardHeight = std::max(client.height - web::statusHeight(), 0);
+    web::setBoardSize(client.width, boardHeight);
+    canvas_ = SoftwareCanvas(client.width, boardHeight, {255, 255, 255});
+    invalidateClient(true);
+}
+
+void WebWindow::sendSize()
+{
+    if (shell_)
+        onSize(*shell_, client_.width, client_.height);
+}
+
+void WebMenu::setItemChecked(CommandId command, bool checked)
+{
+    if (checked)
+        checked_.insert(command);
+    else
+        checked_.erase(command);
+    web::setMenuItem(command, checked, -1);
+}
+
+void WebMenu::setItemGrayed(CommandId command, bool grayed)
+{
+    web::setMenuItem(command, -1, grayed);
+}
+
+void WebMenu::popUp(Point screen, TrackButton)
+{
+    web::popUpCellMenu(screen.x, screen.y);
+}
+
+bool WebStatusBar::create(std::string_view text)
+{
+    exists_ = true;
+    web::showStatus(text);
+    return true;
+}
+
+void WebStatusBar::setText(std::string_view text)
+{
+    if (exists_)
+        web::showStatus(text);
+}
+
+int WebStatusBar::height() const
+{
+    return exists_ ? web::statusHeight() : 0;
+}
+
+void WebDialogControls::setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum)
+{
+    web::setControlNumberProperty(trackbar, "min", minimum);
+    web::setControlNumberProperty(trackbar, "max", maximum);
+}
+
+void WebDialogControls::setTrackbarPosition(ControlId trackbar, int position)
+{
+    web::setControlNumberProperty(trackbar, "value", position);
+}
+
+int WebDialogControls::trackbarPosition(ControlId trackbar) const
+{
+    return web::controlNumberProperty(trackbar, "value");
+}
+
+void WebDialogControls::setProgressRange(ControlId bar, std::uint16_t maximum)
+{
+    web::setProgress(bar, -1, maximum);
+}
+
+void WebDialogControls::setProgressPosition(ControlId bar, int position)
+{
+    web::setProgress(bar, std::max(position, 0), -1);
+}
+
+void WebDialogControls::setChecked(ControlId box, bool checked)
+{
+    web::setControlChecked(box, checked);
+}
+
+bool WebDialogControls::isChecked(ControlId box) const
+{
+    return web::controlChecked(box);
+}
+
+void WebDialogControls::setNumber(ControlId control, int value)
+{
+    web::setControlText(control, std::to_string(value));
+}
+
+void WebDialogControls::setText(ControlId control, std::string_view text)
+{
+    web::setControlText(control, text);
+}
+
+void WebDialogControls::enable(ControlId control, bool enabled)
+{
+    web::enableControl(control, enabled);
+}
+
+void WebDialogControls::end(int value)
+{
+    result = value;
+}
+
+void WebDialogControls::pumpMessages()
+{
+    loop->pump();
+}
+
+void WebDialogControls::sendCommand(ControlId id)
+{
+    if (events->command)
+        events->command(id, 0);
+}
+
+int WebModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+{
+    return run(id, "", events);
+}
+
+int WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocument& document,
+                                       const DialogEvents& events)
+{
+    std::string html;
+    try {
+        html = documentHtml(readRichText(std::string_view(document.rtf.data(), document.rtf.size())));
+    } catch (const RichTextError& error) {
+        html = "<p>The help text cannot be shown: " + std::string(error.what()) + "</p>";
+    }
+    return run(id, html, events);
+}
+
+int WebModalDialogs::run(DialogId id, const std::string& documentHtml, const DialogEvents& events)
+{
+    const ui::Dialog* dialog = ui::model().dialog(id);
+    if (!dialog)
+        return DialogFailed;
+    web::openDialog(dialogJson(*dialog), documentHtml);
+    for (const ui::DialogControl& control : dialog->controls)
+        if (control.role == ui::ControlRole::Picture)
+            if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))
+                web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
+                                       picture->width, picture->height);
+    WebDialogControls controls;
+    controls.loop = &loop_;
+    controls.events = &events;
+    loop_.pushDialog(controls);
+    if (events.initialize)
+        events.initialize(controls);
+    web::postDialogPaint();
+    loop_.runUntil([&] { return controls.result.has_value(); });
+    loop_.popDialog();
+    web::closeDialog();
+    return *controls.result;
+}
+
+WebFileDialogs::WebFileDialogs()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(FileFolder, ignored);
+}
+
+std::optional<std::string> WebFileDialogs::askSavePath(const FileDialogRequest& request)
+{
+    const std::string extension(request.defaultExtension);
+    std::optional<std::string> name =
+        web::askSaveName(request.title, extension.empty() ? "kelvar" : "kelvar." + extension);
+    if (!name)
+        return std::nullopt;
+    if (!extension.empty() && name->find('.') == std::string::npos)
+        *name += "." + extension;
+    return std::string(FileFolder) + "/" + *name;
+}
+
+std::optional<std::string> WebFileDialogs::askOpenPath(const FileDialogRequest& request)
+{
+    const std::optional<std::string> name = web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
+    if (!name)
+        return std::nullopt;
+    const std::string path = std::string(FileFolder) + "/" + *name;
+    known_[*name] = fileBytes(path);
+    return path;
+}
+
+void WebFileDialogs::deliverWrittenFiles()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FileFolder, error)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().filename().string();
+        std::vector<char> bytes = fileBytes(entry.path());
+        const auto known = known_.find(name);
+        if (known != known_.end() && known->second == bytes)
+            continue;
+        web::download(name, bytes);
+        known_[name] = std::move(bytes);
+    }
+}
+
+void WebMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon)
+{
+    web::showMessage(text, caption);
+}
+
+std::unique_ptr<SettingsKey> WebSettings::openForReading()
+{
+    const std::vector<std::string> names = web::storageItemNames();
+    if (std::none_of(names.begin(), names.end(), [](const std::string& name) { return isSettingsItem(name); }))
+        return nullptr;
+    return std::make_unique<WebSettingsKey>();
+}
+
+std::unique_ptr<SettingsKey> WebSettings::createForWriting()
+{
+    return std::make_unique<WebSettingsKey>();
+}
+
+std::string WebResources::loadString(std::uint16_t id, std::size_t maxLength)
+{
+    return std::string(ui::model().string(id).substr(0, maxLength));
+}
+
+std::span<const char> WebResources::helpText()
+{
+    return embeddedFile("help.rtf");
+}
+
+std::optional<RgbImage> embeddedBitmap(std::uint16_t number)
+{
+    const std::span<const char> bytes = embeddedFile("bitmap" + std::to_string(number) + ".bmp");
+    return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
+}
+
+std::unique_ptr<ImageList> WebImageLoader::loadImageList(std::uint16_t bitmapNumber, int imageWidth,
+                                                         int imageHeight, int)
+{
+    std::optional<RgbImage> bitmap = embeddedBitmap(bitmapNumber);
+    return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth, imageHeight);
+}
+
+bool WebEventLoop::createMainWindow()
+{
+    web::startPage(menusJson(ui::model(), IDM_LOCK), webChordsJson(ui::model()));
+    return true;
+}
+
+int WebEventLoop::runMessageLoop()
+{
+    runUntil([this] { return window_.closing(); });
+    return 0;
+}
+
+void WebEventLoop::runUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        if (const std::optional<web::Event> event = web::takeEvent()) {
+            dispatch(*event);
+            continue;
+        }
+        window_.paintPending();
+        files_.deliverWrittenFiles();
+        if (!done())
+            web::waitForEvent();
+    }
+    window_.paintPending();
+    files_.deliverWrittenFiles();
+}
+
+void WebEventLoop::pump()
+{
+    window_.paintPending();
+    web::yieldToBrowser();
+    while (const std::optional<web::Event> event = web::takeEvent())
+        dispatch(*event);
+}
+
+void WebEventLoop::dispatch(const web::Event& event)
+{
+    if (!shell_)
+        return;
+    using web::EventKind;
+    if (event.kind == EventKind::Activate) {
+        onActivateApp(*shell_, event.a != 0);
+        return;
+    }
+    if (!dialogs_.empty()) {
+        dispatchToDialog(event, *dialogs_.back());
+        return;
+    }
+    keys_.held = static_cast<ModifierKeys>(event.c);
+    switch (event.kind) {
+    case EventKind::Key: dispatchKey(event); break;
+    case EventKind::Move: onMouseMove(*shell_, event.a, event.b, static_cast<ModifierKeys>(event.c)); break;
+    case EventKind::LeftDown: onLeftButtonDown(*shell_, event.a, event.b); break;
+    case EventKind::RightDown: onRightButtonDown(*shell_, event.a, event.b); break;
+    case EventKind::Wheel: onMouseWheel(*shell_, event.a); break;
+    case EventKind::Command: onCommand(*shell_, static_cast<CommandId>(event.a)); break;
+    case EventKind::Highlight:
+        showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});
+        break;
+    default: break;
+    }
+    keys_.held = ModifierKeys::None;
+}
+
+void WebEventLoop::dispatchToDialog(const web::Event& event, WebDialogControls& dialog)
+{
+    const DialogEvents& events = *dialog.events;
+    using web::EventKind;
+    switch (event.kind) {
+    case EventKind::DialogCommand:
+        if (events.command)
+            events.command(event.a, 0);
+        break;
+    case EventKind::DialogScroll:
+        if (events.scroll)
+            events.scroll(event.a);
+        break;
+    case EventKind::DialogClose:
+        if (events.close)
+            events.close();
+        break;
+    case EventKind::DialogPaint:
+        if (events.paint)
+            events.paint();
+        break;
+    default: break; // the main window is disabled while a dialog runs
+    }
+}
+
+void WebEventLoop::dispatchKey(const web::Event& event)
+{
+    const std::optional<Key> key = keyForCode(event.text);
+    if (!key)
+        return;
+    const auto held = static_cast<ModifierKeys>(event.a);
+    if (const std::optional<CommandId> command = commandForChord(ui::model().accelerators, {*key, held})) {
+        onCommand(*shell_, *command);
+        return;
+    }
+    // Alt's chords belong to the menu bar.
+    if (holds(held, ModifierKeys::Alt))
+        return;
+    // The page reports a modifier's own press without it; the desktop counts it as down.
+    keys_.held = held | (*key == Key::Shift ? ModifierKeys::Shift : ModifierKeys::None) |
+                 (*key == Key::Control ? ModifierKeys::Control : ModifierKeys::None);
+    onKeyDown(*shell_, *key);
+}
+
+ShellPlatform WebPlatform::services()
+{
+    return {loop,         window,   cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
+            messageBoxes, keys,     settings, clock,        resources, imageLists};
+}
+
+void WebPlatform::attach(ShellState& shell)
+{
+    window.attach(shell);
+    loop.attach(shell);
+}
+
+} // namespace kelvar

@@ -1,0 +1,15 @@
+// kelvar.js: the game in a browser page. The page shows that the game ended, or that the first
+// New-puzzle dialog was cancelled, where the desktop programs exit.
+#include "frontend/web/WebPlatform.h"
+#include "shell/ShellState.h"
+#include "shell/Startup.h"
+
+int main()
+{
+    kelvar::WebPlatform platform;
+    kelvar::ShellState shell(platform.services());
+    platform.attach(shell);
+    const int exitCode = kelvar::runProgram(shell);
+    kelvar::web::showEnded(exitCode);
+    return exitCode;
+}

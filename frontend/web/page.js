@@ -1,0 +1,589 @@
+// The page's side of the web front end, run before the program starts: the menu bar, the context
+// menu, the status line and the modal dialogs as HTML, the board's canvas, and the queue that
+// carries the page's events to the program's loops. The program (frontend/web/WebBridge.cpp)
+// calls the functions of KelvarPage; the page never calls the program, it only posts events.
+var KelvarPage = (function () {
+  "use strict";
+  // Event kinds, as WebBridge.h numbers them.
+  const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
+               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12 };
+  const Highlight = { Command: 0, Popup: 1, Closed: 2 };
+  const Shift = 1, Control = 2, Alt = 4;
+  const queue = [];
+  let wake = null;
+  let modalDepth = 0;
+  let menuModel = [];
+  let openMenu = null; // {element, items, index, top} of the open popup
+  let takenChords = new Set();
+  let scale = 1;
+  let wheelCarry = 0;
+
+  const $ = (id) => document.getElementById(id);
+
+  function post(event) {
+    queue.push(event);
+    if (wake) {
+      const w = wake;
+      wake = null;
+      w();
+    }
+  }
+
+  function modifiers(e) {
+    return (e.shiftKey ? Shift : 0) | (e.ctrlKey ? Control : 0) | (e.altKey ? Alt : 0);
+  }
+
+  // "&New ..." as text with its mnemonic underlined.
+  function mnemonicHtml(text) {
+    let html = "", marked = false;
+    for (let i = 0; i < text.length; ++i) {
+      let c = text[i];
+      if (c === "&" && i + 1 < text.length) {
+        c = text[++i];
+        if (c !== "&" && !marked) {
+          marked = true;
+          html += "<u>" + escapeHtml(c) + "</u>";
+          continue;
+        }
+      }
+      html += escapeHtml(c);
+    }
+    return html;
+  }
+
+  function escapeHtml(text) {
+    return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+  }
+
+  // ---- menus
+
+  function buildMenuItems(items) {
+    const list = document.createElement("div");
+    list.className = "popup";
+    list.hidden = true;
+    items.forEach((item) => {
+      const row = document.createElement("div");
+      if (item.kind === "separator") {
+        row.className = "separator";
+      } else {
+        row.className = "item " + item.kind;
+        row.innerHTML = '<span class="mark"></span><span class="text">' + mnemonicHtml(item.text) +
+          '</span><span class="shortcut">' + escapeHtml(item.shortcut) + "</span>" +
+          (item.kind === "popup" ? '<span class="arrow">&#9656;</span>' : "");
+        if (item.command) row.dataset.command = item.command;
+        if (item.kind === "popup") {
+          const sub = buildMenuItems(item.items);
+          row.appendChild(sub);
+          row.submenu = sub;
+        }
+      }
+      row.item = item;
+      list.appendChild(row);
+    });
+    list.addEventListener("mouseover", (e) => {
+      const row = e.target.closest(".item");
+      if (!row || row.parentNode !== list) return;
+      highlightRow(list, row);
+    });
+    list.addEventListener("click", (e) => {
+      const row = e.target.closest(".item");
+      if (row && row.parentNode === list) chooseRow(row);
+      e.stopPropagation();
+    });
+    return list;
+  }
+
+  function rowsOf(list) {
+    return Array.from(list.children).filter((r) => r.classList.contains("item"));
+  }
+
+  function highlightRow(list, row) {
+    Array.from(list.children).forEach((r) => {
+      r.classList.toggle("highlighted", r === row);
+      if (r.submenu && r !== row) r.submenu.hidden = true;
+    });
+    if (row.submenu) {
+      row.submenu.hidden = false;
+      post({ k: Ev.Highlight, a: Highlight.Popup });
+    } else {
+      post({ k: Ev.Highlight, a: Highlight.Command, b: Number(row.dataset.command) });
+    }
+  }
+
+  function chooseRow(row) {
+    if (row.classList.contains("grayed")) return;
+    if (row.submenu) {
+      highlightRow(row.parentNode, row);
+      const first = rowsOf(row.submenu)[0];
+      if (first) highlightRow(row.submenu, first);
+      return;
+    }
+    const command = Number(row.dataset.command);
+    closeMenus();
+    post({ k: Ev.Command, a: command });
+  }
+
+  function closeMenus() {
+    if (!openMenu) return;
+    openMenu.list.hidden = true;
+    openMenu.list.querySelectorAll(".popup").forEach((p) => (p.hidden = true));
+    openMenu.list.querySelectorAll(".highlighted").forEach((r) => r.classList.remove("highlighted"));
+    if (openMenu.title) openMenu.title.classList.remove("open");
+    openMenu = null;
+    post({ k: Ev.Highlight, a: Highlight.Closed });
+    $("board").focus();
+  }
+
+  function openBarMenu(index) {
+    const title = $("menubar").children[index];
+    if (!title) return;
+    closeMenus();
+    title.classList.add("open");
+    title.list.hidden = false;
+    openMenu = { list: title.list, title: title, index: index };
+    post({ k: Ev.Highlight, a: Highlight.Popup });
+  }
+
+  function innermostList() {
+    let list = openMenu.list;
+    for (;;) {
+      const row = Array.from(list.children).find((r) => r.classList.contains("highlighted") && r.submenu &&
+                                                     !r.submenu.hidden && r.submenu.querySelector(".highlighted"));
+      if (!row) return list;
+      list = row.submenu;
+    }
+  }
+
+  function menuKey(e) {
+    const list = innermostList();
+    const rows = rowsOf(list);
+    const current = rows.findIndex((r) => r.classList.contains("highlighted"));
+    const step = (d) => {
+      if (!rows.length) return;
+      const next = rows[(current + d + rows.length) % rows.length];
+      highlightRow(list, next);
+    };
+    if (e.key === "Escape") {
+      if (list !== openMenu.list) {
+        const parentRow = list.parentNode;
+        list.hidden = true;
+        list.querySelectorAll(".highlighted").forEach((r) => r.classList.remove("highlighted"));
+        highlightRow(parentRow.parentNode, parentRow);
+      } else closeMenus();
+    } else if (e.key === "ArrowDown") step(current < 0 ? 0 : 1);
+    else if (e.key === "ArrowUp") step(current < 0 ? 0 : -1);
+    else if (e.key === "ArrowRight" && current >= 0 && rows[current].submenu) chooseRow(rows[current]);
+    else if ((e.key === "ArrowRight" || e.key === "ArrowLeft") && openMenu.title) {
+      const count = $("menubar").children.length;
+      openBarMenu((openMenu.index + (e.key === "ArrowRight" ? 1 : count - 1)) % count);
+    } else if (e.key === "Enter" && current >= 0) chooseRow(rows[current]);
+    else if (e.key.length === 1) {
+      const key = e.key.toLowerCase();
+      const row = rows.find((r) => r.item.mnemonic === key && !r.classList.contains("grayed"));
+      if (row) chooseRow(row);
+    }
+    e.preventDefault();
+  }
+
+  // ---- dialogs
+
+  function dialogControl(id) {
+    return document.querySelector("#dialogs > .dialog:last-child [data-control='" + id + "']");
+  }
+
+  function buildDialog(model, documentHtml) {
+    const dialog = document.createElement("div");
+    dialog.className = "dialog";
+    dialog.setAttribute("role", "dialog");
+    dialog.innerHTML = '<div class="caption"><span class="title"></span><button class="close" tabindex="-1">' +
+      "&#x2715;</button></div><div class=\"body\"></div><div class=\"buttons\"></div>";
+    dialog.querySelector(".title").textContent = model.caption;
+    dialog.dataset.title = model.caption;
+    const body = dialog.querySelector(".body"), buttons = dialog.querySelector(".buttons");
+    const rows = new Map();
+    model.controls.forEach((c) => {
+      let element;
+      if (c.role === "button") {
+        element = document.createElement("button");
+        element.innerHTML = mnemonicHtml(c.text);
+        if (c.isDefault) element.classList.add("default");
+        element.addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
+        buttons.appendChild(element);
+      } else {
+        if (c.role === "label") {
+          element = document.createElement("span");
+          element.className = "label" + (c.centred ? " centred" : "");
+          element.innerHTML = mnemonicHtml(c.text);
+        } else if (c.role === "trackbar") {
+          element = document.createElement("input");
+          element.type = "range";
+          element.addEventListener("input", () => post({ k: Ev.DialogScroll, a: c.id }));
+        } else if (c.role === "checkbox") {
+          element = document.createElement("label");
+          element.className = "check";
+          element.innerHTML = '<input type="checkbox"> ' + mnemonicHtml(c.text);
+          element.querySelector("input").addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
+        } else if (c.role === "progress") {
+          element = document.createElement("div");
+          element.className = "progress";
+          element.innerHTML = '<div class="fill"></div>';
+          element.max = 100;
+        } else if (c.role === "richtext") {
+          element = document.createElement("div");
+          element.className = "document";
+          element.tabIndex = 0;
+          element.innerHTML = documentHtml || "";
+        } else if (c.role === "picture") {
+          element = document.createElement("canvas");
+          element.className = "picture" + (c.framed ? " framed" : "");
+          element.dataset.picture = c.picture;
+        }
+        let row = rows.get(c.row);
+        if (!row) {
+          row = document.createElement("div");
+          row.className = "row";
+          rows.set(c.row, row);
+          body.appendChild(row);
+        }
+        row.appendChild(element);
+        if (c.widthChars) element.style.minWidth = c.widthChars * 0.55 + "em";
+        if (c.role === "richtext" && c.heightLines) element.style.height = c.heightLines * 1.25 + "em";
+      }
+      element.dataset.control = c.id;
+    });
+    dialog.querySelector(".close").addEventListener("click", () => post({ k: Ev.DialogClose }));
+    return dialog;
+  }
+
+  function dialogKey(e) {
+    const dialog = document.querySelector("#dialogs > .dialog:last-child");
+    if (!dialog || !dialog.dataset.control === undefined) return;
+    if (e.key === "Escape") {
+      post({ k: Ev.DialogCommand, a: 2 });
+      e.preventDefault();
+    } else if (e.key === "Enter" && !(document.activeElement && document.activeElement.tagName === "BUTTON")) {
+      const button = dialog.querySelector("button.default");
+      if (button && !button.disabled) post({ k: Ev.DialogCommand, a: Number(button.dataset.control) });
+      e.preventDefault();
+    } else if (e.altKey && e.key.length === 1) {
+      const key = e.key.toLowerCase();
+      const target = Array.from(dialog.querySelectorAll("u")).find((u) => u.textContent.toLowerCase() === key);
+      if (target) {
+        const owner = target.closest("[data-control]");
+        const row = owner.closest(".row");
+        const focusable = owner.matches("button, label") ? owner.querySelector("input") || owner
+                                                         : row && row.querySelector("input");
+        if (owner.tagName === "BUTTON") owner.click();
+        else if (focusable) focusable.focus();
+      }
+      e.preventDefault();
+    } else if (e.key === "F5" || e.key === "F6" || e.key === "F7" || (e.ctrlKey && "os".includes(e.key))) {
+      e.preventDefault();
+    }
+  }
+
+  function pushModal(element) {
+    ++modalDepth;
+    $("overlay").hidden = false;
+    $("dialogs").appendChild(element);
+  }
+
+  function popModal(element) {
+    element.remove();
+    if (--modalDepth === 0) {
+      $("overlay").hidden = true;
+      $("board").focus();
+    }
+  }
+
+  // A small modal box of the page's own: a caption, some content and buttons; resolves with the
+  // button's value.
+  function modalBox(caption, content, buttons, setup) {
+    return new Promise((resolve) => {
+      const box = document.createElement("div");
+      box.className = "dialog";
+      box.dataset.title = caption;
+      box.innerHTML = '<div class="caption"><span class="title"></span></div><div class="body"></div>' +
+        '<div class="buttons"></div>';
+      box.querySelector(".title").textContent = caption;
+      box.querySelector(".body").appendChild(content);
+      const finish = (value) => {
+        popModal(box);
+        resolve(value);
+      };
+      buttons.forEach(([text, value]) => {
+        const b = document.createElement("button");
+        b.textContent = text;
+        b.addEventListener("click", () => finish(value()));
+        box.querySelector(".buttons").appendChild(b);
+      });
+      box.addEventListener("keydown", (e) => {
+        if (e.key === "Escape") finish(null);
+        e.stopPropagation();
+      });
+      pushModal(box);
+      if (setup) setup(box, finish);
+      (box.querySelector("input") || box.querySelector("button")).focus();
+    });
+  }
+
+  // ---- keys, mouse and focus
+
+  function onKeyDown(e) {
+    if (modalDepth > 0) {
+      dialogKey(e);
+      return;
+    }
+    if (openMenu) {
+      menuKey(e);
+      return;
+    }
+    const mods = modifiers(e);
+    if ((mods === Alt && e.key.length === 1) || (e.key === "F10" && !mods)) {
+      const key = e.key.toLowerCase();
+      const index = e.key === "F10" ? 0 : menuModel.findIndex((m) => m.mnemonic === key);
+      if (index >= 0 && !takenChords.has("alt+" + e.code)) {
+        openBarMenu(index);
+        e.preventDefault();
+        return;
+      }
+    }
+    const chord = (e.ctrlKey ? "ctrl+" : "") + (e.altKey ? "alt+" : "") + (e.shiftKey ? "shift+" : "") + e.code;
+    const browserKey = e.key === "F11" || e.key === "F12" || e.key === "Tab";
+    if (takenChords.has(chord) || (!e.ctrlKey && !e.altKey && !browserKey)) e.preventDefault();
+    post({ k: Ev.Key, a: mods, s: e.code });
+  }
+
+  function boardPoint(e) {
+    const rect = $("board").getBoundingClientRect();
+    return [Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top)];
+  }
+
+  // The wheel's deltas in Windows' units, 120 a notch, up (away from the player) positive.
+  function wheelUnits(e) {
+    if (typeof e.wheelDeltaY === "number" && e.wheelDeltaY !== 0) return e.wheelDeltaY;
+    const perNotch = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 : 100;
+    return (-e.deltaY / perNotch) * 120;
+  }
+
+  function attachInput() {
+    const board = $("board");
+    document.addEventListener("keydown", onKeyDown);
+    board.addEventListener("mousemove", (e) => {
+      if (modalDepth || openMenu) return;
+      const [x, y] = boardPoint(e);
+      post({ k: Ev.Move, a: x, b: y, c: modifiers(e) });
+    });
+    board.addEventListener("mousedown", (e) => {
+      if (modalDepth) return;
+      if (openMenu) closeMenus();
+      board.focus();
+      const [x, y] = boardPoint(e);
+      if (e.button === 0) post({ k: Ev.LeftDown, a: x, b: y, c: modifiers(e) });
+      else if (e.button === 2) post({ k: Ev.RightDown, a: x, b: y, c: modifiers(e) });
+      e.preventDefault();
+    });
+    board.addEventListener("contextmenu", (e) => e.preventDefault());
+    board.addEventListener("wheel", (e) => {
+      e.preventDefault();
+      if (modalDepth || openMenu) return;
+      const units = Math.round(wheelUnits(e)) + wheelCarry;
+      const notches = Math.trunc(units / 120);
+      wheelCarry = units - notches * 120;
+      for (let i = 0; i < Math.abs(notches); ++i) post({ k: Ev.Wheel, a: notches > 0 ? 120 : -120, c: modifiers(e) });
+    }, { passive: false });
+    document.addEventListener("mousedown", (e) => {
+      if (openMenu && !e.target.closest(".popup") && !e.target.closest("#menubar")) closeMenus();
+    });
+    const activation = () => post({ k: Ev.Activate, a: document.hasFocus() && !document.hidden ? 1 : 0 });
+    window.addEventListener("focus", activation);
+    window.addEventListener("blur", activation);
+    document.addEventListener("visibilitychange", activation);
+    activation();
+  }
+
+  // Puts a picture (RGBA bytes, width x height) on a canvas at scale whole pixels per pixel.
+  function putPicture(canvas, rgba, width, height, x, y, k) {
+    const context = canvas.getContext("2d");
+    const image = context.createImageData(width * k, height * k);
+    if (k === 1) image.data.set(rgba);
+    else {
+      const out = image.data, rowBytes = width * k * 4;
+      for (let row = 0; row < height; ++row)
+        for (let col = 0; col < width; ++col) {
+          const from = (row * width + col) * 4;
+          for (let dy = 0; dy < k; ++dy)
+            for (let dx = 0; dx < k; ++dx) {
+              const to = (row * k + dy) * rowBytes + (col * k + dx) * 4;
+              out[to] = rgba[from]; out[to + 1] = rgba[from + 1]; out[to + 2] = rgba[from + 2]; out[to + 3] = 255;
+            }
+        }
+    }
+    context.putImageData(image, x * k, y * k);
+  }
+
+  function download(name, bytes) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  return {
+    // ---- the program's loops
+    hasEvent: () => queue.length > 0,
+    take: () => queue.shift(),
+    wait: () => (queue.length ? Promise.resolve() : new Promise((resolve) => (wake = resolve))),
+    // Lets the browser handle input and paint, without the 4 ms that a nested timeout costs.
+    yieldToBrowser: () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(0);
+    }),
+    postPaint: () => post({ k: Ev.DialogPaint }),
+
+    // ---- the main window
+    start(menus, chords) {
+      menuModel = menus;
+      takenChords = new Set(chords);
+      scale = Math.max(1, Math.floor(window.devicePixelRatio || 1));
+      const bar = $("menubar");
+      menus.forEach((menu, index) => {
+        const title = document.createElement("div");
+        title.className = "title";
+        title.innerHTML = mnemonicHtml(menu.text);
+        title.list = buildMenuItems(menu.items);
+        title.appendChild(title.list);
+        title.addEventListener("mousedown", (e) => {
+          if (e.target.closest(".popup")) return;
+          if (openMenu && openMenu.title === title) closeMenus();
+          else openBarMenu(index);
+          e.preventDefault();
+        });
+        title.addEventListener("mouseenter", () => {
+          if (openMenu && openMenu.title && openMenu.title !== title) openBarMenu(index);
+        });
+        bar.appendChild(title);
+      });
+      const context = buildMenuItems(menus.find((m) => m.isCellMenu).items);
+      context.id = "context-menu";
+      document.body.appendChild(context);
+      attachInput();
+      return scale;
+    },
+    setBoardSize(width, height) {
+      const board = $("board");
+      board.width = width * scale;
+      board.height = height * scale;
+      board.style.width = width + "px";
+      board.style.height = height + "px";
+      $("window").style.width = width + "px";
+    },
+    menuBarHeight: () => $("menubar").offsetHeight,
+    statusHeight: () => ($("status").hidden ? 0 : $("status").offsetHeight),
+    showStatus(text) {
+      $("status").hidden = false;
+      $("status").textContent = text;
+    },
+    show() {
+      $("window").hidden = false;
+      $("loading").hidden = true;
+      $("board").focus();
+    },
+    paint(rgba, width, height, x, y) {
+      putPicture($("board"), rgba, width, height, x, y, scale);
+      document.body.dataset.paints = String(Number(document.body.dataset.paints || 0) + 1);
+    },
+    setItem(command, checked, grayed) {
+      document.querySelectorAll("[data-command='" + command + "']").forEach((row) => {
+        if (checked !== null) row.classList.toggle("checked", checked);
+        if (grayed !== null) row.classList.toggle("grayed", grayed);
+      });
+    },
+    popUpCellMenu(x, y) {
+      closeMenus();
+      const menu = $("context-menu");
+      const rect = $("board").getBoundingClientRect();
+      menu.style.left = rect.left + window.scrollX + x + "px";
+      menu.style.top = rect.top + window.scrollY + y + "px";
+      menu.hidden = false;
+      openMenu = { list: menu, title: null, index: -1 };
+      post({ k: Ev.Highlight, a: Highlight.Popup });
+    },
+    ended(code) {
+      $("window").hidden = true;
+      $("loading").hidden = true;
+      document.body.dataset.exitCode = String(code);
+      $(code === -1 ? "cancelled" : "ended").hidden = false;
+    },
+
+    // ---- dialogs
+    openDialog(model, documentHtml) {
+      const dialog = buildDialog(model, documentHtml);
+      pushModal(dialog);
+      const button = dialog.querySelector("button.default") || dialog.querySelector("button");
+      if (button) button.focus();
+      return dialog;
+    },
+    closeDialog() {
+      const dialog = document.querySelector("#dialogs > .dialog:last-child");
+      if (dialog) popModal(dialog);
+    },
+    drawPicture(id, rgba, width, height) {
+      const canvas = dialogControl(id) || document.querySelector("#dialogs > .dialog:last-child canvas.picture");
+      if (!canvas) return;
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = width + "px";
+      canvas.style.height = height + "px";
+      putPicture(canvas, rgba, width, height, 0, 0, 1);
+    },
+    control: dialogControl,
+    setProgress(id, position, maximum) {
+      const bar = dialogControl(id);
+      if (!bar) return;
+      if (maximum !== null) bar.max = maximum;
+      if (position !== null) bar.position = position;
+      const max = bar.max || 1, at = Math.max(0, Math.min(bar.position || 0, max));
+      bar.firstChild.style.width = (100 * at) / max + "%";
+      bar.dataset.position = String(at);
+    },
+
+    // ---- boxes of the page's own
+    message(text, caption) {
+      const content = document.createElement("p");
+      content.className = "message";
+      content.textContent = text;
+      return modalBox(caption, content, [["OK", () => true]]);
+    },
+    askOpen(title, accept) {
+      const content = document.createElement("div");
+      content.innerHTML = '<input type="file">';
+      const input = content.querySelector("input");
+      input.accept = accept;
+      return modalBox(title, content, [["Cancel", () => null]], (box, finish) => {
+        input.addEventListener("change", () => {
+          const file = input.files[0];
+          if (!file) return;
+          file.arrayBuffer().then((buffer) => finish({ name: file.name, bytes: new Uint8Array(buffer) }));
+        });
+      });
+    },
+    askSave(title, defaultName) {
+      const content = document.createElement("div");
+      content.innerHTML = '<label>File name: <input type="text" class="file-name"></label>';
+      const input = content.querySelector("input");
+      input.value = defaultName;
+      return modalBox(title, content, [["Save", () => input.value.trim() || null], ["Cancel", () => null]],
+                      (box, finish) => {
+        input.addEventListener("keydown", (e) => {
+          if (e.key === "Enter") finish(input.value.trim() || null);
+        });
+      });
+    },
+    download: download,
+  };
+})();
