@@ -489,7 +489,7 @@ var KelvarPage = (function () {
       $("status").textContent = text;
     },
     show() {
-      $("window").hidden = false;
+      $("window").classList.remove("hidden");
       $("loading").hidden = true;
       $("board").focus();
     },
