@@ -317,8 +317,10 @@ var KelvarPage = (function () {
         b.addEventListener("click", () => finish(value()));
         box.querySelector(".buttons").appendChild(b);
       });
+      // Enter presses the first button, Escape cancels; neither reaches the game.
       box.addEventListener("keydown", (e) => {
         if (e.key === "Escape") finish(null);
+        else if (e.key === "Enter") finish(buttons[0][1]());
         e.stopPropagation();
       });
       pushModal(box);
@@ -564,11 +566,15 @@ var KelvarPage = (function () {
       content.innerHTML = '<input type="file">';
       const input = content.querySelector("input");
       input.accept = accept;
-      return modalBox(title, content, [["Cancel", () => null]], (box, finish) => {
+      let chosen = null;
+      return modalBox(title, content, [["Open", () => chosen], ["Cancel", () => null]], (box) => {
         input.addEventListener("change", () => {
           const file = input.files[0];
           if (!file) return;
-          file.arrayBuffer().then((buffer) => finish({ name: file.name, bytes: new Uint8Array(buffer) }));
+          file.arrayBuffer().then((buffer) => {
+            chosen = { name: file.name, bytes: new Uint8Array(buffer) };
+            box.dataset.chosen = "1";
+          });
         });
       });
     },
@@ -577,12 +583,7 @@ var KelvarPage = (function () {
       content.innerHTML = '<label>File name: <input type="text" class="file-name"></label>';
       const input = content.querySelector("input");
       input.value = defaultName;
-      return modalBox(title, content, [["Save", () => input.value.trim() || null], ["Cancel", () => null]],
-                      (box, finish) => {
-        input.addEventListener("keydown", (e) => {
-          if (e.key === "Enter") finish(input.value.trim() || null);
-        });
-      });
+      return modalBox(title, content, [["Save", () => input.value.trim() || null], ["Cancel", () => null]]);
     },
     download: download,
   };

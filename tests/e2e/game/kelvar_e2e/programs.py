@@ -263,3 +263,115 @@ def framed_rows(image, shortest=30):
             rows.append((y, runs))
         previous = bool(runs)
     return rows
+
+
+class RunningPage:
+    """The page loaded once: it has ended when it says so (its exit code on the body)."""
+
+    def __init__(self, browser, log_path):
+        self.browser = browser
+        self.log_path = log_path
+
+    def exit_code(self):
+        try:
+            code = self.browser.script("return document.body ? document.body.dataset.exitCode : null;")
+        except Exception:
+            return None
+        return None if code is None else int(code)
+
+    def wait(self, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            code = self.exit_code()
+            if code is not None:
+                return code
+            time.sleep(0.05)
+        return None
+
+    def kill(self):
+        with open(self.log_path, "a") as log:
+            for entry in self.browser.driver.get_log("browser"):
+                log.write(f"{entry['level']} {entry['message']}\n")
+        self.browser.driver.get("about:blank")
+
+
+class WebProgram(Program):
+    """The page in a browser. Its settings are localStorage items "Kelvar/NAME" of the page's origin;
+    the chords that the browser keeps are pressed as the page's web keys; files are chosen through
+    the page's file input and saved as the browser's downloads into the work folder."""
+
+    window_background = None  # the status line lies on the window's own colour
+    exit_code_cancelled = -1  # the page shows the code; there is no process
+    # The desktop's chords that the browser keeps, as the page's web keys.
+    web_keys = {"ctrl+n": "alt+n"}
+
+    def __init__(self, browser, work_dir):
+        self.browser = browser
+        self.work_dir = work_dir
+        self.preset = {}
+
+    def _on_origin(self):
+        # A missing file's page has the page's origin, and with it its localStorage.
+        self.browser.driver.get(self.browser.url + "settings-only")
+
+    def clear_settings(self):
+        self.preset = {}
+
+    def preset_settings(self, values):
+        self.preset = dict(values)
+
+    def read_settings(self):
+        items = self.browser.script("""
+            const found = {};
+            for (let i = 0; i < localStorage.length; ++i) {
+              const name = localStorage.key(i);
+              if (name.startsWith("Kelvar/")) found[name.slice(7)] = localStorage.getItem(name);
+            }
+            return found;""")
+        return {name: int(value) for name, value in items.items() if value.isdigit()}
+
+    def start(self, log_path):
+        self._on_origin()
+        self.browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
+                            " localStorage.setItem('Kelvar/' + n, String(v));", self.preset)
+        self.browser.driver.get(self.browser.url + "index.html")
+        return RunningPage(self.browser, log_path)
+
+    def switch_checks(self, game):
+        popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
+        checks = tuple(self.browser.script(
+            "return [5001, 5002].map((c) => document.querySelector(\"#menubar [data-command='\" + c + \"']\")"
+            ".classList.contains('checked'));"))
+        game.display.close_popup(popup, "Escape")
+        return checks
+
+    def dialog_path(self, path):
+        return os.path.abspath(path)
+
+    def type_file_path(self, display, path):
+        """A file to open is given to the page's file input; a file to save is named, and the browser
+        puts it into the work folder, so only its name is typed."""
+        inputs = self.browser.driver.find_elements("css selector", "#dialogs > .dialog:last-child input[type=file]")
+        if inputs:
+            inputs[0].send_keys(self.dialog_path(path))
+            wait_until_chosen = time.monotonic() + 5
+            while time.monotonic() < wait_until_chosen and not self.browser.script(
+                    "return document.querySelector('#dialogs > .dialog:last-child').dataset.chosen === '1';"):
+                time.sleep(0.05)
+            return
+        if os.path.dirname(os.path.abspath(path)) != os.path.abspath(self.work_dir):
+            raise RuntimeError(f"the browser saves only into the work folder, not {path}")
+        display.key("ctrl+a")
+        display.type_text(os.path.basename(path))
+
+    # The dialogs' controls by the ids of ResourceIds.h.
+    controls = {"ok": "[data-control='1']", "cancel": "[data-control='2']", "template": "[data-control='105']",
+                "progress": ".progress"}
+
+    def control(self, display, dialog, title, name):
+        rect = self.browser.script(
+            "const e = document.querySelector(\"[data-window='\" + arguments[0] + \"'] \" + arguments[1]);"
+            "const r = e.getBoundingClientRect();"
+            "return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)];",
+            dialog, self.controls[name])
+        return tuple(rect)
