@@ -66,7 +66,7 @@ var KelvarPage = (function () {
       if (item.kind === "separator") {
         row.className = "separator";
       } else {
-        row.className = "item " + item.kind;
+        row.className = "item kind-" + item.kind;
         row.innerHTML = '<span class="mark"></span><span class="text">' + mnemonicHtml(item.text) +
           '</span><span class="shortcut">' + escapeHtml(item.shortcut) + "</span>" +
           (item.kind === "popup" ? '<span class="arrow">&#9656;</span>' : "");
@@ -319,6 +319,8 @@ var KelvarPage = (function () {
       });
       // Enter presses the first button, Escape cancels; neither reaches the game.
       box.addEventListener("keydown", (e) => {
+        // Cancelled, the key's keypress cannot press a button of the box that may follow this one.
+        if (e.key === "Escape" || e.key === "Enter") e.preventDefault();
         if (e.key === "Escape") finish(null);
         else if (e.key === "Enter") finish(buttons[0][1]());
         e.stopPropagation();
@@ -395,7 +397,9 @@ var KelvarPage = (function () {
       for (let i = 0; i < Math.abs(notches); ++i) post({ k: Ev.Wheel, a: notches > 0 ? 120 : -120, c: modifiers(e) });
     }, { passive: false });
     document.addEventListener("mousedown", (e) => {
-      if (openMenu && !e.target.closest(".popup") && !e.target.closest("#menubar")) closeMenus();
+      // The board's own press has closed any menu already, and may have opened the Cell menu.
+      if (openMenu && e.target.id !== "board" && !e.target.closest(".popup") && !e.target.closest("#menubar"))
+        closeMenus();
     });
     const activation = () => post({ k: Ev.Activate, a: document.hasFocus() && !document.hidden ? 1 : 0 });
     window.addEventListener("focus", activation);

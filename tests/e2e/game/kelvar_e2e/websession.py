@@ -28,9 +28,10 @@ SCREEN = (1024, 768)
 KEY_NAMES = {
     "Return": Keys.ENTER, "Escape": Keys.ESCAPE, "space": " ", "Right": Keys.ARROW_RIGHT, "Left": Keys.ARROW_LEFT,
     "Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Page_Up": Keys.PAGE_UP, "Page_Down": Keys.PAGE_DOWN,
-    "Menu": "\ue070", "Tab": Keys.TAB, "BackSpace": Keys.BACKSPACE, "Delete": Keys.DELETE,
+"Tab": Keys.TAB, "BackSpace": Keys.BACKSPACE, "Delete": Keys.DELETE,
     **{f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)},
     **{f"KP_{n}": getattr(Keys, f"NUMPAD{n}") for n in range(10)},
+    "KP_Add": Keys.ADD, "KP_Subtract": Keys.SUBTRACT, "KP_Multiply": Keys.MULTIPLY,
 }
 MODIFIERS = {"ctrl": Keys.CONTROL, "shift": Keys.SHIFT, "alt": Keys.ALT}
 
@@ -187,6 +188,9 @@ class WebDisplay:
         for stroke in keys:
             stroke = self.key_map.get(stroke, stroke)
             *modifiers, name = stroke.split("+")
+            if name == "Menu" and not modifiers:
+                self._menu_key()
+                continue
             actions = ActionChains(self.driver)
             for modifier in modifiers:
                 actions.key_down(MODIFIERS[modifier.lower()])
@@ -195,6 +199,13 @@ class WebDisplay:
                 actions.key_up(MODIFIERS[modifier.lower()])
             actions.perform()
             time.sleep(0.03)
+
+    def _menu_key(self):
+        # WebDriver has no name for the Menu key; DevTools sends it as the keyboard would.
+        key = {"key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93}
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", **key})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **key})
+        time.sleep(0.03)
 
     def key_down(self, key):
         ActionChains(self.driver).key_down(MODIFIERS.get(key, key)).perform()
