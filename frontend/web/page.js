@@ -17,6 +17,14 @@ var KelvarPage = (function () {
   let takenChords = new Set();
   let scale = 1;
   let wheelCarry = 0;
+  // A menu that opens under a still pointer does not follow it: the browser reports moves when
+  // the page changes under the pointer, and only real ones highlight items.
+  let pointer = { x: -1, y: -1 };
+  let pointerMoved = false;
+  document.addEventListener("mousemove", (e) => {
+    pointerMoved = e.clientX !== pointer.x || e.clientY !== pointer.y;
+    pointer = { x: e.clientX, y: e.clientY };
+  }, true);
 
   const $ = (id) => document.getElementById(id);
 
@@ -80,9 +88,9 @@ var KelvarPage = (function () {
       row.item = item;
       list.appendChild(row);
     });
-    list.addEventListener("mouseover", (e) => {
+    list.addEventListener("mousemove", (e) => {
       const row = e.target.closest(".item");
-      if (!row || row.parentNode !== list) return;
+      if (!pointerMoved || !row || row.parentNode !== list) return;
       highlightRow(list, row);
     });
     list.addEventListener("click", (e) => {

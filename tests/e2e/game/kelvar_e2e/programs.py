@@ -49,6 +49,8 @@ class Program:
     exit_code_cancelled = 255  # -1 as a process exit status
     # What the main window shows where it draws nothing; None where the status bar shows it too.
     window_background = (255, 255, 255)
+    # Whether the key of New holds Ctrl, whose own key-down reaches the board first.
+    new_puzzle_key_holds_ctrl = True
 
     def clear_settings(self):
         raise NotImplementedError
@@ -304,6 +306,7 @@ class WebProgram(Program):
     exit_code_cancelled = -1  # the page shows the code; there is no process
     # The desktop's chords that the browser keeps, as the page's web keys.
     web_keys = {"ctrl+n": "alt+n"}
+    new_puzzle_key_holds_ctrl = False
 
     def __init__(self, browser, work_dir):
         self.browser = browser

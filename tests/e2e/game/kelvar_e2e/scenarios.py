@@ -172,7 +172,11 @@ def new_puzzle_dialog(session):
         display.wait_no_window(NEW_PUZZLE, START_SECONDS)
         game.wait(lambda view: new_puzzle_problems(game, 10, 10), "the new puzzle")
         game.record("new puzzle")
-    with session.step("the Ctrl key-down of Ctrl+N unlocks the active cell"):
+    # Ctrl's own key-down reaches the board before the shortcut; a web key without Ctrl leaves the
+    # lock alone.
+    holds_ctrl = session.program.new_puzzle_key_holds_ctrl
+    with session.step("the Ctrl key-down of Ctrl+N unlocks the active cell" if holds_ctrl
+                      else "the New key without Ctrl leaves the active cell locked"):
         play = game.play()
         display.key("5", "space")
         play.type_value(5)
@@ -181,8 +185,9 @@ def new_puzzle_dialog(session):
         open_dialog()
         display.key("Escape")
         display.wait_no_window(NEW_PUZZLE)
-        play.unlock(play.active)
-        game.wait_play(play, "the 5 unlocked")
+        if holds_ctrl:
+            play.unlock(play.active)
+        game.wait_play(play, "the 5 unlocked" if holds_ctrl else "the 5 still locked")
 
 
 def help_and_about(session):
