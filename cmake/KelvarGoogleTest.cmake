@@ -32,14 +32,16 @@ function(kelvar_test_includes target)
 endfunction()
 
 # kelvar_test(name SOURCES... DEPENDS libs... [LABELS labels...])
-# Unit tests carry the label "unit", and "wine" too in the cross build.
+# Unit tests carry the label "unit", and "wine" too in the cross build, "web" in the browser's.
 function(kelvar_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
   kelvar_test_includes(${name})
   kelvar_target(${name})
-  if(CMAKE_CROSSCOMPILING)
+  if(EMSCRIPTEN)
+    set(labels unit web)
+  elseif(CMAKE_CROSSCOMPILING)
     set(labels unit wine)
   else()
     set(labels unit)

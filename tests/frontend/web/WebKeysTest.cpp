@@ -1,0 +1,96 @@
+// The page's key codes and web keys.
+#include "frontend/web/WebKeys.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace kelvar {
+namespace {
+
+constexpr ModifierKeys Ctrl = ModifierKeys::Control, Alt = ModifierKeys::Alt, Shift = ModifierKeys::Shift;
+
+TEST(WebKeys, CodesOfEveryRunAndNamedKey)
+{
+    const struct {
+        const char* code;
+        Key key;
+    } cases[] = {
+        {"KeyA", Key::A},         {"KeyZ", Key::Z},           {"Digit0", Key::Digit0},      {"Digit9", Key::Digit9},
+        {"Numpad0", Key::NumPad0}, {"Numpad9", Key::NumPad9}, {"NumpadAdd", Key::Add},      {"NumpadSubtract", Key::Subtract},
+        {"NumpadMultiply", Key::Multiply}, {"F1", Key::F1},   {"F12", Key::F12},            {"ArrowLeft", Key::Left},
+        {"ArrowDown", Key::Down}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},  {"Enter", Key::Return},
+        {"NumpadEnter", Key::Return}, {"Escape", Key::Escape}, {"Space", Key::Space},       {"ContextMenu", Key::Apps},
+        {"ShiftRight", Key::Shift}, {"ControlLeft", Key::Control}, {"AltLeft", Key::Alt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyForCode(c.code), c.key) << c.code;
+}
+
+TEST(WebKeys, CodesWithoutAKelvarKey)
+{
+    for (const char* code : {"", "F", "F0", "F13", "F1x", "Key", "Keya", "KeyAA", "Digit", "Digit10", "Numpad",
+                             "NumpadDecimal", "Backquote", "Tab", "a", "5"})
+        EXPECT_EQ(keyForCode(code), std::nullopt) << code;
+}
+
+TEST(WebKeys, ChordsTheBrowserKeeps)
+{
+    const struct {
+        WebShortcut chord;
+        bool kept;
+    } cases[] = {
+        {{Key::N, Ctrl}, true},          {{Key::T, Ctrl}, true},          {{Key::W, Ctrl}, true},
+        {{Key::N, Ctrl | Shift}, true},  {{Key::Digit1, Alt}, true},      {{Key::Digit9, Alt}, true},
+        {{Key::O, Ctrl}, false},         {{Key::S, Ctrl}, false},         {{Key::F5, ModifierKeys::None}, false},
+        {{Key::Digit0, Alt}, false},     {{Key::Digit1, Alt | Shift}, false}, {{Key::N, Alt}, false},
+        {{Key::N, Ctrl | Alt}, false},   {{Key::NumPad1, Alt}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(browserKeeps(c.chord), c.kept) << shortcutText(c.chord);
+}
+
+TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
+{
+    EXPECT_EQ(webShortcut({Key::N, Ctrl, IDM_NEW}), (WebShortcut{Key::N, Alt}));
+    EXPECT_EQ(webShortcut({Key::N, Ctrl | Shift, IDM_NEW}), (WebShortcut{Key::N, Alt | Shift}));
+    EXPECT_EQ(webShortcut({Key::Digit3, Alt, IDM_NEW}), (WebShortcut{Key::Digit3, Alt | Shift}));
+    EXPECT_EQ(webShortcut({Key::O, Ctrl, IDM_OPEN}), (WebShortcut{Key::O, Ctrl}));
+    EXPECT_EQ(webShortcut({Key::F5, ModifierKeys::None, IDM_TRACK_MOUSE}), (WebShortcut{Key::F5, ModifierKeys::None}));
+}
+
+// Every command of the accelerator table has a web key that reaches the page, which gives that
+// command and no other, and which the menus' mnemonics (Alt with a menu's letter) do not take.
+TEST(WebKeys, EveryAcceleratorOfTheModelHasAWebKeyOfItsOwn)
+{
+    const ui::Model& model = ui::model();
+    std::set<std::string> names;
+    for (const ui::Accelerator& accelerator : model.accelerators) {
+        const WebShortcut chord = webShortcut(accelerator);
+        EXPECT_FALSE(browserKeeps(chord)) << shortcutText(chord);
+        EXPECT_EQ(commandForChord(model.accelerators, chord), accelerator.command) << shortcutText(chord);
+        EXPECT_TRUE(names.insert(chordName(chord)).second) << chordName(chord);
+        for (const ui::MenuItem& menu : model.menuBar)
+            EXPECT_FALSE(chord.modifiers == Alt && keyOffset(chord.key, Key::A) == menu.mnemonic - 'a')
+                << shortcutText(chord) << " opens a menu";
+    }
+    EXPECT_EQ(commandForChord(model.accelerators, {Key::N, Ctrl}), std::nullopt);
+    EXPECT_EQ(commandForChord(model.accelerators, {Key::Q, ModifierKeys::None}), std::nullopt);
+}
+
+TEST(WebKeys, TextsAndChordNames)
+{
+    EXPECT_EQ(shortcutText({Key::N, Alt}), "Alt+N");
+    EXPECT_EQ(shortcutText({Key::O, Ctrl}), "Ctrl+O");
+    EXPECT_EQ(shortcutText({Key::F5, ModifierKeys::None}), "F5");
+    EXPECT_EQ(shortcutText({Key::Digit1, Alt | Shift}), "Alt+Shift+1");
+    // As page.js names a KeyboardEvent: modifiers in this order, then its code.
+    EXPECT_EQ(chordName({Key::N, Alt}), "alt+KeyN");
+    EXPECT_EQ(chordName({Key::S, Ctrl | Alt | Shift}), "ctrl+alt+shift+KeyS");
+    EXPECT_EQ(chordName({Key::F6, ModifierKeys::None}), "F6");
+    EXPECT_EQ(chordName({Key::Digit2, Alt | Shift}), "alt+shift+Digit2");
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,65 @@
+// The JSON and HTML that the page is handed.
+#include "frontend/web/WebMarkup.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(WebMarkup, JsonStringsEscapeWhatJsonMust)
+{
+    EXPECT_EQ(jsonString("plain"), "\"plain\"");
+    EXPECT_EQ(jsonString("a \"b\" \\ c"), "\"a \\\"b\\\" \\\\ c\"");
+    EXPECT_EQ(jsonString("tab\there\nnew"), "\"tab\\u0009here\\u000anew\"");
+    EXPECT_EQ(jsonString("\xc3\xa4"), "\"\xc3\xa4\""); // UTF-8 passes as it is
+}
+
+TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
+{
+    const std::string json = menusJson(ui::model(), IDM_LOCK);
+    EXPECT_EQ(count(json, "\"isCellMenu\":true"), 1u);
+    EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().menuBar.size());
+    EXPECT_NE(json.find("\"text\":\"&New ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""), std::string::npos);
+    EXPECT_NE(json.find("\"shortcut\":\"F5\""), std::string::npos);
+    EXPECT_EQ(json.find("Ctrl+N"), std::string::npos);
+    EXPECT_NE(webChordsJson(ui::model()).find("\"alt+KeyN\""), std::string::npos);
+}
+
+TEST(WebMarkup, DialogsKeepTheirControlsInOrder)
+{
+    const ui::Dialog* dialog = ui::model().dialog(IDD_NEW_PUZZLE);
+    ASSERT_NE(dialog, nullptr);
+    const std::string json = dialogJson(*dialog);
+    EXPECT_EQ(json.rfind("{\"caption\":\"New Cross-Sums Puzzle\",\"controls\":[", 0), 0u);
+    EXPECT_EQ(count(json, "\"role\":"), dialog->controls.size());
+    const std::size_t ok = json.find("\"id\":1,"), cancel = json.find("\"id\":2,");
+    ASSERT_NE(ok, std::string::npos);
+    EXPECT_LT(ok, cancel);
+    EXPECT_NE(json.find("\"role\":\"trackbar\",\"id\":" + std::to_string(IDC_RATIO)), std::string::npos);
+}
+
+TEST(WebMarkup, HelpTextAsStyledHtml)
+{
+    const RichDocument document = readRichText(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "\\f0\\fs16\\li720 {\\cf1\\b\\ul Keys <&>}\\tab x\\par\\li0\\f1 plain\\par}");
+    const std::string html = documentHtml(document);
+    EXPECT_NE(html.find("<p style=\"margin-left:48px\">"), std::string::npos);
+    EXPECT_NE(html.find("color:#ff0000;font-weight:bold;text-decoration:underline\">Keys &lt;&amp;&gt;</span>"),
+              std::string::npos);
+    EXPECT_NE(html.find("font-family:'Arial', sans-serif;font-size:8pt"), std::string::npos);
+    EXPECT_NE(html.find("\tx"), std::string::npos);
+    EXPECT_NE(html.find("<p style=\"margin-left:0px\"><span style=\"font-family:'Times', serif"), std::string::npos);
+}
+
+} // namespace
+} // namespace kelvar
