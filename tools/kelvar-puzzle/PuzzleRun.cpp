@@ -1,7 +1,8 @@
 // The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
 #include "PuzzleRun.h"
 
-#include <optional>
+#include "generation/LayoutRestarts.h"
+
 #include <utility>
 
 namespace kelvar {
@@ -23,34 +24,26 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock)
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed)
 {
-    const bool expiring = !options.seed && !options.stopAfter;
-    // When the current search started: the reading of its first report, or of the report that
-    // dropped the search before it.
-    std::optional<std::uint64_t> start;
-    for (;; ++seed) {
-        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
-        bool dropped = false;
-        const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
-            ++made.callbacks;
-            if (options.stopAfter && made.callbacks == *options.stopAfter)
-                return false;
-            if (!expiring)
-                return true;
-            const std::uint64_t now = clock();
-            if (!start)
-                start = now;
-            dropped = now - *start >= RetryAfterMilliseconds;
-            if (dropped)
-                start = now;
-            return !dropped;
-        };
-        made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
-                                                 options.noLakes, progress, made.random);
-        if (!dropped)
-            return made;
+    MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+    if (options.retry || (!options.seed && !options.stopAfter)) {
+        RestartSchedule schedule(seed, made.layout.cellCount);
+        const RestartedSearch search =
+            searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
+                               schedule, made.random, nullptr);
+        made.seed = schedule.seed();
+        made.callbacks = search.reports;
+        made.result = search.completed;
+        return made;
     }
+    const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
+        ++made.callbacks;
+        return !(options.stopAfter && made.callbacks == *options.stopAfter);
+    };
+    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
+                                             progress, made.random);
+    return made;
 }
 
 char layoutSymbol(std::uint8_t kind)
@@ -66,10 +59,10 @@ std::string sumText(std::uint8_t sum)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock)
+                    std::uint32_t seed)
 {
     MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed, clock);
+                                     : searchLayout(options, seed);
     SolutionGrid solution = buildSolution(made.layout, made.random);
     for (std::uint32_t fill = 1; fill < options.fills; ++fill)
         solution = buildSolution(made.layout, made.random);

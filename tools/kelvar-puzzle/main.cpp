@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     }
 
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
-    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds);
+    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed);
     std::fputs(puzzleText(run).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);

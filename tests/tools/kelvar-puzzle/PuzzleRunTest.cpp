@@ -1,23 +1,11 @@
-// kelvar-puzzle's runs against a fake clock: a seed nobody asked for that stalls is dropped for
-// the next one, and the run is then the one that seed gives when asked for.
+// kelvar-puzzle's runs: a stuck search from a seed nobody asked for, or with --retry, moves on to
+// the next seed, and the run is then the one that seed gives when asked for.
 #include "PuzzleRun.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 namespace kelvar {
 namespace {
-
-// Gives its readings one per read, the last one from then on.
-struct FakeClock {
-    std::vector<std::uint64_t> readings;
-    std::size_t reads = 0;
-
-    std::uint64_t operator()() { return readings[std::min(reads++, readings.size() - 1)]; }
-};
 
 PuzzleOptions sized(std::uint16_t rows, std::uint16_t columns)
 {
@@ -27,55 +15,43 @@ PuzzleOptions sized(std::uint16_t rows, std::uint16_t columns)
     return options;
 }
 
-PuzzleOptions seeded(PuzzleOptions options, std::uint32_t seed)
+PuzzleOptions seeded(PuzzleOptions options, std::uint32_t seed, bool retry = false)
 {
     options.seed = seed;
+    options.retry = retry;
     return options;
 }
 
-TEST(PuzzleRun, AStalledSearchMovesOnToTheNextSeedAndPrintsWhatThatSeedGives)
-{
-    // Seed 4 of 25 x 25 runs for hours. It starts at its first report's reading 0 and is dropped
-    // at the fifth, 3000 (not at 2999); seed 5 then counts from there, and finishes with every
-    // report reading 5999.
-    const PuzzleOptions options = sized(25, 25);
-    FakeClock clock{{0, 2999, 2999, 2999, 3000, 5999}};
-    const PuzzleRun run = runPuzzle(options, nullptr, 4, std::ref(clock));
-    EXPECT_EQ(run.seed, 5u);
-    EXPECT_EQ(clock.reads, 5 + run.callbacks);
+// At 25 x 25 with the defaults, seed 4 runs for hours and seed 5 finishes at once.
+constexpr std::uint32_t StuckSeed = 4;
 
-    FakeClock unread{{0}};
-    const PuzzleRun asked = runPuzzle(seeded(options, 5), nullptr, 5, std::ref(unread));
-    EXPECT_EQ(unread.reads, 0u);
-    EXPECT_EQ(puzzleText(run), puzzleText(asked));
-    EXPECT_TRUE(run.result);
+TEST(PuzzleRun, AStuckSearchMovesOnToTheNextSeedAndPrintsWhatThatSeedGives)
+{
+    const PuzzleRun asked = runPuzzle(seeded(sized(25, 25), StuckSeed + 1), nullptr, StuckSeed + 1);
+    ASSERT_TRUE(asked.result);
+    for (const PuzzleOptions& options : {sized(25, 25), seeded(sized(25, 25), StuckSeed, true)}) {
+        const PuzzleRun run = runPuzzle(options, nullptr, StuckSeed);
+        EXPECT_EQ(run.seed, StuckSeed + 1);
+        EXPECT_EQ(puzzleText(run), puzzleText(asked)) << "the callbacks count the last seed's search only";
+    }
 }
 
-TEST(PuzzleRun, TheNextSeedAfterTheLargestIsZero)
+TEST(PuzzleRun, ARetryThatNeedsNoRestartKeepsItsSeed)
 {
-    FakeClock clock{{0, 3000}};
-    const PuzzleRun run = runPuzzle(sized(6, 6), nullptr, 4294967295u, std::ref(clock));
-    EXPECT_EQ(run.seed, 0u);
-    FakeClock unread{{0}};
-    EXPECT_EQ(puzzleText(run), puzzleText(runPuzzle(seeded(sized(6, 6), 0), nullptr, 0, std::ref(unread))));
+    const PuzzleRun retried = runPuzzle(seeded(sized(6, 6), 1, true), nullptr, 1);
+    EXPECT_EQ(puzzleText(retried), puzzleText(runPuzzle(seeded(sized(6, 6), 1), nullptr, 1)));
+    EXPECT_EQ(retried.seed, 1u);
+    EXPECT_EQ(retried.callbacks, 24u);
 }
 
-TEST(PuzzleRun, AskedForSeedsAndStopsHaveNoTimeLimit)
+TEST(PuzzleRun, AStopAfterReportsEndsTheOneSearch)
 {
-    PuzzleOptions stopped = sized(7, 7);
-    stopped.stopAfter = 5;
-    FakeClock clock{{0, 100000}};
-    const PuzzleRun run = runPuzzle(stopped, nullptr, 9, std::ref(clock));
-    EXPECT_EQ(clock.reads, 0u);
-    EXPECT_EQ(run.seed, 9u);
-    EXPECT_EQ(run.callbacks, 5u);
+    PuzzleOptions stopped = sized(25, 25);
+    stopped.stopAfter = 5000;
+    const PuzzleRun run = runPuzzle(stopped, nullptr, StuckSeed);
+    EXPECT_EQ(run.seed, StuckSeed);
+    EXPECT_EQ(run.callbacks, 5000u) << "far beyond the budget of a restart";
     EXPECT_FALSE(run.result);
-
-    const PuzzleRun asked = runPuzzle(seeded(sized(6, 6), 1), nullptr, 1, std::ref(clock));
-    EXPECT_EQ(clock.reads, 0u);
-    EXPECT_EQ(asked.seed, 1u);
-    EXPECT_EQ(asked.callbacks, 24u);
-    EXPECT_TRUE(asked.result);
 }
 
 } // namespace
