@@ -72,20 +72,28 @@ void reportCountBench(benchmark::State& state, Settings s, std::uint32_t seeds)
     state.counters["max"] = perCell.back();
 }
 
-// Search with restarts and fill, each seed timed alone.
-void restartedPuzzleBench(benchmark::State& state, Settings s, std::uint32_t seeds)
+// Search with restarts and fill, each seed timed alone; a seed whose attempts together make
+// reportLimit reports is given up (counted as unfinished, and timed to there).
+void restartedPuzzleBench(benchmark::State& state, Settings s, std::uint32_t seeds, std::uint64_t reportLimit)
 {
     std::vector<double> milliseconds;
     std::vector<std::uint32_t> restarts;
+    std::uint32_t unfinished = 0;
     for (auto _ : state) {
         milliseconds.clear();
         restarts.clear();
+        unfinished = 0;
         for (std::uint32_t i = 1; i <= seeds; ++i) {
             const auto start = std::chrono::steady_clock::now();
             LayoutGrid grid(s.rows, s.columns);
             RandomSource random;
             RestartSchedule schedule(spreadSeed(i), grid.cellCount);
-            searchWithRestarts(grid, s.layout, schedule, random, nullptr);
+            std::uint64_t reports = 0;
+            const bool completed =
+                searchWithRestarts(grid, s.layout, schedule, random,
+                                   [&](std::uint16_t, std::uint16_t) { return ++reports < reportLimit; })
+                    .completed;
+            unfinished += !completed;
             const SolutionGrid solution = buildSolution(grid, random);
             const auto stop = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(solution.cells.data());
@@ -102,6 +110,7 @@ void restartedPuzzleBench(benchmark::State& state, Settings s, std::uint32_t see
         static_cast<double>(restarts.end() - std::upper_bound(restarts.begin(), restarts.end(), 0u)) / seeds;
     state.counters["p99_restarts"] = percentile(restarts, 99);
     state.counters["max_restarts"] = restarts.back();
+    state.counters["unfinished"] = unfinished;
 }
 
 std::string sizeName(const Settings& s)
@@ -119,21 +128,30 @@ void registerAll()
     }
     for (std::uint16_t size = 2; size <= 25; ++size) {
         const Settings s = defaults(size, size);
-        benchmark::RegisterBenchmark(("restartedPuzzle/" + sizeName(s)).c_str(), restartedPuzzleBench, s, 10000u)
+        benchmark::RegisterBenchmark(("restartedPuzzle/" + sizeName(s)).c_str(), restartedPuzzleBench, s, 10000u,
+                                     ~std::uint64_t{0})
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    const std::pair<const char*, Settings> slow[] = {
-        {"25x25-ratio99", {25, 25, {99, 2, 9, 1}}},
-        {"25x25-fields2to3", {25, 25, {50, 2, 3, 1}}},
-        {"4x20-fields2to3", {4, 20, {50, 2, 3, 1}}},
+    // The settings whose searches legitimately run long, each seed given up after 5 million
+    // reports (about two seconds).
+    struct Slow {
+        const char* name;
+        Settings settings;
+        std::uint32_t seeds;
     };
-    for (const auto& [name, s] : slow) {
-        benchmark::RegisterBenchmark((std::string("reportsPerCell/") + name).c_str(), reportCountBench, s, 500u)
+    const Slow slow[] = {
+        {"25x25-ratio99", {25, 25, {99, 2, 9, 1}}, 1000},
+        {"25x25-fields2to3", {25, 25, {50, 2, 3, 1}}, 10},
+        {"4x20-fields2to3", {4, 20, {50, 2, 3, 1}}, 1000},
+    };
+    for (const auto& [name, s, seeds] : slow) {
+        benchmark::RegisterBenchmark((std::string("reportsPerCell/") + name).c_str(), reportCountBench, s,
+                                     std::min(seeds, 200u))
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark((std::string("restartedPuzzle/") + name).c_str(), restartedPuzzleBench, s,
-                                     1000u)
+                                     seeds, std::uint64_t{5000000})
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
