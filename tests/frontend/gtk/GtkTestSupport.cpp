@@ -48,6 +48,9 @@ void GtkTest::SetUp()
 {
     if (!gtkStarted())
         GTEST_SKIP() << "no X display";
+    // Each reading passes the New-puzzle dialog's pump mark, so a run handles its messages at every
+    // progress report.
+    clock.step = 10;
     platform = std::make_unique<GtkPlatform>(settingsPath);
     shell = std::make_unique<ShellState>(platform->services(clock));
     platform->attach(*shell);
