@@ -15,6 +15,8 @@ struct MadeLayout {
     RandomSource random; // as the search left it, for the fills
     std::uint64_t callbacks;
     bool result;
+    std::uint32_t restarts = 0;
+    bool ended = false;
 };
 
 RandomSource seeded(std::uint32_t seed)
@@ -24,22 +26,28 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed)
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const RunCheck& check)
 {
     MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
     if (options.retry || (!options.seed && !options.stopAfter)) {
         RestartSchedule schedule(seed, made.layout.cellCount);
+        const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
+            made.ended = check && !check({schedule.seed(), schedule.restarts()});
+            return !made.ended;
+        };
         const RestartedSearch search =
             searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
-                               schedule, made.random, nullptr);
+                               schedule, made.random, progress);
         made.seed = schedule.seed();
+        made.restarts = schedule.restarts();
         made.callbacks = search.reports;
         made.result = search.completed;
         return made;
     }
     const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
         ++made.callbacks;
-        return !(options.stopAfter && made.callbacks == *options.stopAfter);
+        made.ended = check && !check({seed, 0});
+        return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
     };
     made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
                                              progress, made.random);
@@ -59,14 +67,18 @@ std::string sumText(std::uint8_t sum)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed)
+                    std::uint32_t seed, const RunCheck& check)
 {
     MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed);
-    SolutionGrid solution = buildSolution(made.layout, made.random);
-    for (std::uint32_t fill = 1; fill < options.fills; ++fill)
+                                     : searchLayout(options, seed, check);
+    const auto goesOn = [&] {
+        made.ended = made.ended || (check && !check({made.seed, made.restarts}));
+        return !made.ended;
+    };
+    SolutionGrid solution(0, 0);
+    for (std::uint32_t fill = 0; fill < options.fills && goesOn(); ++fill)
         solution = buildSolution(made.layout, made.random);
-    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution)};
+    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution), made.ended};
 }
 
 std::string puzzleText(const PuzzleRun& run)

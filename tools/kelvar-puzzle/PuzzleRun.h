@@ -8,6 +8,7 @@
 #include "generation/SolutionGrid.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,14 +20,25 @@ struct PuzzleRun {
     std::uint64_t callbacks; // the progress reports of the last seed's search alone
     bool result;
     SolutionGrid solution; // the last of the fills
+    bool ended = false;    // by the run's check, before it made a puzzle
 };
+
+// Where a run stands: the seed of its current search and how often it started afresh.
+struct RunProgress {
+    std::uint32_t seed;
+    std::uint32_t restarts;
+};
+
+// Asked at every progress report of the layout search and before every fill whether the run may
+// go on; false ends it without a puzzle.
+using RunCheck = std::function<bool(const RunProgress&)>;
 
 // Without templateLayout, searches a layout from seed. With --retry, or when the options ask for
 // neither a seed nor a stop, a search stuck beyond its budget of reports starts again from the
 // next seed (see generation/LayoutRestarts.h), so the run is then the one that option --seed would
 // give for the seed it reports.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed);
+                    std::uint32_t seed, const RunCheck& check = nullptr);
 
 // The seed line, the layout and the solution, as the tool prints them.
 std::string puzzleText(const PuzzleRun& run);
