@@ -16,8 +16,9 @@ namespace kelvar {
 // the search's settings cannot tell us in advance.
 std::uint64_t lubyTerm(std::uint32_t index);
 
-// Reports allowed per cell of the grid in the schedule's first term; see bench/ for the measured
-// report counts of finishing searches it is chosen from.
+// Reports allowed per cell of the grid in the schedule's first term. Searches that finish make
+// about half a report per cell, and one that has made a whole report per cell hardly ever finishes
+// (bench/RestartBench.cpp measures both).
 constexpr std::uint64_t ReportsPerCell = 1;
 
 // Where a chain of attempts stands: the seed of the current attempt and its budget.

@@ -19,8 +19,8 @@ constexpr std::string_view NoLakesValue = "No Lakes";
 constexpr std::uint16_t ClickedNotification = 0;
 
 // A report pumps the dialog's messages only this long after the run's start or the last pump, and
-// moves the bar only this long after its last move: under Wine a pump costs about as much as
-// thousands of reports, and a move of the bar milliseconds.
+// moves the bar only this long after its last move: under Wine a pump costs as much as dozens of
+// reports of a stuck search, and a move of the bar milliseconds.
 constexpr std::uint32_t PumpInterval = 10;
 constexpr std::uint32_t BarInterval = 40;
 
