@@ -73,7 +73,7 @@ void GtkTest::writeSettings(const std::string& text)
 
 void GtkTest::startLongRuns()
 {
-    writeSettings("[Kelvar]\nRow Count=25\nColumn Count=25\nRatio=80\nMin Field Size=5\nMax Field Size=5\n");
+    writeSettings("[Kelvar]\nRow Count=25\nColumn Count=25\nRatio=80\nMin Field Size=2\nMax Field Size=3\n");
     clock.now = 1;
 }
 

@@ -69,13 +69,13 @@ struct TickingClock {
     std::uint64_t operator()() { return now += step; }
 };
 
-// Every field as long as every other and every row full of digits: no layout fits.
+// Fields of two or three cells over 25 x 25: no search from any seed was seen to finish, plain or
+// restarted (bench/RestartBench.cpp).
 PuzzleOptions neverCompletes()
 {
     PuzzleOptions options = sized(25, 25);
-    options.ratio = 99;
     options.minField = 2;
-    options.maxField = 2;
+    options.maxField = 3;
     return options;
 }
 
