@@ -65,8 +65,9 @@ void expectSameMenu(std::span<const ui::MenuItem> model, const std::vector<res::
         const ui::MenuItem& item = model[i];
         const res::MenuItem& expected = compiled[i];
         SCOPED_TRACE(testing::Message() << path << " item " << i << " \"" << expected.text << "\"");
-        const std::string text =
-            std::string(item.text) + (item.shortcut.empty() ? "" : "\t" + std::string(item.shortcut));
+        std::string text(item.text);
+        if (!item.shortcut.empty())
+            text.append("\t").append(item.shortcut);
         EXPECT_EQ(text, expected.text);
         const std::size_t mark = expected.text.find('&');
         EXPECT_EQ(item.mnemonic, mark == std::string::npos ? 0 : std::tolower(expected.text[mark + 1]));

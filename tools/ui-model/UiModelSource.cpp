@@ -70,13 +70,14 @@ std::string number(double value)
 
 // Virtual-key names of the resource language and the keys they stand for; letters and digits
 // stand for themselves.
-const std::array<std::pair<std::string_view, std::string_view>, 20> virtualKeys{{
+const std::array<std::pair<std::string_view, std::string_view>, 25> virtualKeys{{
     {"VK_RETURN", "Return"},     {"VK_ESCAPE", "Escape"},    {"VK_SPACE", "Space"},   {"VK_APPS", "Apps"},
     {"VK_PRIOR", "PageUp"},      {"VK_NEXT", "PageDown"},    {"VK_LEFT", "Left"},     {"VK_UP", "Up"},
     {"VK_RIGHT", "Right"},       {"VK_DOWN", "Down"},        {"VK_MULTIPLY", "Multiply"},
     {"VK_ADD", "Add"},           {"VK_SUBTRACT", "Subtract"}, {"VK_F1", "F1"},        {"VK_F2", "F2"},
     {"VK_F3", "F3"},             {"VK_F4", "F4"},            {"VK_F5", "F5"},         {"VK_F6", "F6"},
-    {"VK_F7", "F7"},
+    {"VK_F7", "F7"},             {"VK_F8", "F8"},            {"VK_F9", "F9"},         {"VK_F10", "F10"},
+    {"VK_F11", "F11"},           {"VK_F12", "F12"},
 }};
 
 std::string keyName(const ScriptAccelerator& accelerator)
@@ -86,15 +87,15 @@ std::string keyName(const ScriptAccelerator& accelerator)
     const std::string& key = accelerator.key;
     if (key.size() == 1 && std::isupper(static_cast<unsigned char>(key[0])))
         return key;
+    static constexpr std::array<std::string_view, 10> digits{"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",
+                                                            "Digit5", "Digit6", "Digit7", "Digit8", "Digit9"};
+    static constexpr std::array<std::string_view, 10> keypad{"NumPad0", "NumPad1", "NumPad2", "NumPad3",
+                                                            "NumPad4", "NumPad5", "NumPad6", "NumPad7",
+                                                            "NumPad8", "NumPad9"};
     if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])))
-        return "Digit" + key;
+        return std::string(digits[static_cast<std::size_t>(key[0] - '0')]);
     if (key.starts_with("VK_NUMPAD") && key.size() == 10 && std::isdigit(static_cast<unsigned char>(key[9])))
-        return "NumPad" + key.substr(9);
-    if (key.starts_with("VK_F") && key.size() <= 6 && key.find_first_not_of("0123456789", 4) == std::string::npos) {
-        const int n = std::stoi(key.substr(4));
-        if (n >= 1 && n <= 12)
-            return "F" + std::to_string(n);
-    }
+        return std::string(keypad[static_cast<std::size_t>(key[9] - '0')]);
     for (const auto& [name, kelvar] : virtualKeys)
         if (name == key)
             return std::string(kelvar);
