@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Kelvar needs, as root: `run` for building and running the
-# native programs, `game` for building Kelvar.exe and running it under Wine, `test` (the default)
-# for every build and test, Windows and Wine included.
+# native programs, `game` for building Kelvar.exe and running it under Wine, `web` for building the
+# browser's page and serving it, `test` (the default) for every build and test, Windows, Wine and
+# the browser included.
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
@@ -11,12 +12,16 @@ tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        unrtf python3 dpkg-dev clang-format-14)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox)
+# emscripten builds the page; Chromium, its driver and selenium play it in the tests.
+web=(emscripten)
+browser=(chromium chromium-driver python3-selenium)
 
 case "${1:-test}" in
   run) want=("${run[@]}") ;;
   game) want=("${run[@]}" "${windows[@]}") ;;
-  test) want=("${run[@]}" "${tests[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [run|game|test]" >&2; exit 2 ;;
+  web) want=("${run[@]}" "${web[@]}") ;;
+  test) want=("${run[@]}" "${tests[@]}" "${windows[@]}" "${web[@]}" "${browser[@]}") ;;
+  *) echo "usage: $0 [run|game|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()

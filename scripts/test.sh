@@ -72,6 +72,13 @@ run_tests --test-dir "$build/windows" -L e2e -L display --output-on-failure
 step "GTK front end on Xvfb"
 NO_AT_BRIDGE=1 run_tests --test-dir "$build/native" -L display --output-on-failure
 
+# The page: its unit tests under node, the scenarios in headless Chromium, and the web keys in a
+# Chromium window on the display above.
+step "the page in the browser"
+bash "$root/scripts/web-build.sh" "$build/native" "$build/web" -DKELVAR_TESTS=ON
+run_tests --test-dir "$build/web" -L unit --output-on-failure -j "$jobs"
+run_tests --test-dir "$build/web" -L e2e --output-on-failure
+
 step "Debian package of kelvar"
 rm -f "$build/native"/kelvar_*.deb
 (cd "$build/native" && cpack -G DEB >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log"; exit 1; }
