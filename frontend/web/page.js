@@ -509,7 +509,10 @@ var KelvarPage = (function () {
     },
     paint(rgba, width, height, x, y) {
       putPicture($("board"), rgba, width, height, x, y, scale);
-      document.body.dataset.paints = String(Number(document.body.dataset.paints || 0) + 1);
+      const body = document.body.dataset;
+      body.paints = String(Number(body.paints || 0) + 1);
+      // When the first board reached the screen, counted from the page's load: its start-up time.
+      if (!body.firstBoardMs) requestAnimationFrame(() => (body.firstBoardMs = performance.now().toFixed(1)));
     },
     setItem(command, checked, grayed) {
       document.querySelectorAll("[data-command='" + command + "']").forEach((row) => {
