@@ -48,6 +48,49 @@ def new_puzzle_ms(browser):
     return painted[0] - browser.script("return window.benchOk;")
 
 
+# Settings under which no run finishes: a run to stop.
+ENDLESS = {"Row Count": 25, "Column Count": 25, "Ratio": 80, "Min Field Size": 2, "Max Field Size": 3}
+
+
+def answer_ms(browser, button, done):
+    """From a click on the New-puzzle dialog's button to the frame after done (a script's test)
+    first holds."""
+    browser.script("""
+        const button = document.querySelector("#dialogs [data-control='" + arguments[0] + "']");
+        window.benchClick = 0; window.benchAnswer = 0;
+        const check = () => {
+          if (window.benchClick && !window.benchAnswer && (new Function(arguments[1]))())
+            requestAnimationFrame(() => (window.benchAnswer = performance.now()));
+          if (!window.benchAnswer) requestAnimationFrame(check);
+        };
+        button.addEventListener("click", () => { window.benchClick = performance.now(); check(); }, { once: true,
+                                                                                                    capture: true });
+        """, button, done)
+    browser.driver.find_element("css selector", f"#dialogs [data-control='{button}']").click()
+    answer = wait_until(lambda: browser.script("return window.benchAnswer;"), 10, "the dialog's answer")
+    return answer - browser.script("return window.benchClick;")
+
+
+def stop_and_regenerate(browser, runs):
+    """Regenerate during a run, then Stop, RUNS times, in the first dialog of a run that never ends."""
+    browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
+                   " localStorage.setItem('Kelvar/' + n, String(v));", ENDLESS)
+    browser.driver.get(browser.url + "index.html")
+    running = "return document.querySelector(\"#dialogs [data-control='2']\").textContent === 'Stop';"
+    stops, regenerates = [], []
+    for _ in range(runs):
+        wait_until(lambda: browser.script(running), 10, "a run")
+        time.sleep(0.2)
+        # A new run empties the progress bar, which a run filled.
+        regenerates.append(answer_ms(browser, 1, "return Number(document.querySelector('#dialogs .progress')"
+                                                 ".dataset.position) === 0;"))
+        time.sleep(0.2)
+        stops.append(answer_ms(browser, 2, "return document.querySelector(\"#dialogs [data-control='2']\")"
+                                           ".textContent === 'Cancel';"))
+        browser.driver.find_element("css selector", "#dialogs [data-control='1']").click()
+    return stops, regenerates
+
+
 def main():
     web_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -68,6 +111,7 @@ def main():
             wait_until(lambda: browser.script("return document.body.dataset.paints;"), 60, "the first board")
             browser.script(HOOKS)
             times = [new_puzzle_ms(browser) for _ in range(runs)]
+            stops, regenerates = stop_and_regenerate(browser, 5)
         finally:
             browser.close()
     size = sum(len(gzip.compress(open(os.path.join(web_dir, name), "rb").read(), 9))
@@ -76,6 +120,9 @@ def main():
           f"(min {min(loads):.0f}, max {max(loads):.0f}, {len(loads)} loads)")
     print(f"25 x 25 New puzzle, OK to painted board: median {statistics.median(times):.0f} ms "
           f"(min {min(times):.0f}, max {max(times):.0f}, {runs} runs)")
+    print(f"Stop during a run, click to the buttons' answer: median {statistics.median(stops):.0f} ms "
+          f"(max {max(stops):.0f}); Regenerate, click to the new run's empty bar: median "
+          f"{statistics.median(regenerates):.0f} ms (max {max(regenerates):.0f})")
     print(f"kelvar.wasm + kelvar.js gzip -9: {size / 1024:.0f} KB ({size} bytes)")
 
 

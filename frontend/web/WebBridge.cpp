@@ -82,7 +82,7 @@ EM_JS(int, js_checked, (int id), {
 });
 EM_JS(void, js_set_text, (int id, const char* text, int length), {
     const c = KelvarPage.control(id);
-    if (c) c.textContent = UTF8ToString(text, length);
+    if (c) c.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
 });
 EM_JS(void, js_enable, (int id, int enabled), {
     const c = KelvarPage.control(id);

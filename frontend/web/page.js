@@ -458,6 +458,7 @@ var KelvarPage = (function () {
       channel.port2.postMessage(0);
     }),
     postPaint: () => post({ k: Ev.DialogPaint }),
+    mnemonicHtml: mnemonicHtml,
 
     // ---- the main window
     start(menus, chords) {
