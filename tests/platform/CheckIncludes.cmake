@@ -1,7 +1,7 @@
 # Fails when a source includes what its folder may not:
 # - a window system's headers outside the folders that may: <windows.h> (in any spelling) only in
 #   the Win32 platform services, the Win32 front end and its tests, and the resource script; GTK
-#   and GDK only in the GTK front end and its tests;
+#   and GDK only in the GTK front end and its tests; emscripten's only in the web front end;
 # - a header of a layer above its own: generation/ includes nothing of the other layers, board/
 #   only generation/ and platform/, template/ only board/ and below, game/ only template/ and below,
 #   shell/ nothing of frontend/, tools/ or tests/, and platform/ nothing but itself and
@@ -16,10 +16,12 @@ endif()
 set(windows_folders platform/win32/ frontend/win32/ tests/frontend/win32/)
 set(windows_files resources/Kelvar.rc)
 set(gtk_folders frontend/gtk/ tests/frontend/gtk/)
+set(web_folders frontend/web/)
 
 # Lower-cased lines, so that <Windows.h> and <WINDOWS.H> are caught as well.
 set(windows_include "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/)?windows\\.h[>\"]")
 set(gtk_include "^[ \t]*#[ \t]*include[ \t]*[<\"](gtk|gdk)[^/>\"]*/")
+set(web_include "^[ \t]*#[ \t]*include[ \t]*[<\"]emscripten[/.]")
 
 # The layered folders and the include paths their sources may name; a path ending in / is a folder.
 set(layers generation board template game shell platform)
@@ -101,6 +103,11 @@ foreach(path IN LISTS sources)
       endif()
     elseif(lower MATCHES "${gtk_include}")
       starts_with_any("${path}" "${gtk_folders}" allowed)
+      if(NOT allowed)
+        string(APPEND violations "\n  ${path}: ${line}")
+      endif()
+    elseif(lower MATCHES "${web_include}")
+      starts_with_any("${path}" "${web_folders}" allowed)
       if(NOT allowed)
         string(APPEND violations "\n  ${path}: ${line}")
       endif()
