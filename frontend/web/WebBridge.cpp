@@ -145,7 +145,8 @@ std::optional<Event> takeEvent()
     char* text = nullptr;
     if (!js_take_event(numbers, &text))
         return std::nullopt;
-    return Event{static_cast<EventKind>(numbers[0]), numbers[1], numbers[2], numbers[3], taken(text).value_or("")};
+    return Event{static_cast<EventKind>(numbers[0]), numbers[1], numbers[2], numbers[3],
+                 taken(text).value_or("")};
 }
 
 void waitForEvent()
@@ -268,9 +269,11 @@ void showMessage(std::string_view text, std::string_view caption)
     js_message(std::string(text).c_str(), std::string(caption).c_str());
 }
 
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept, std::string_view folder)
+std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
+                                       std::string_view folder)
 {
-    return taken(js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str()));
+    return taken(
+        js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str()));
 }
 
 std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName)

@@ -71,7 +71,8 @@ void setProgress(int control, int position, int maximum); // -1 leaves either as
 void showMessage(std::string_view text, std::string_view caption);
 // The name of the chosen file, whose bytes the page has written to folder/name; none when the
 // player cancelled.
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept, std::string_view folder);
+std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
+                                       std::string_view folder);
 std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName);
 void download(std::string_view name, std::span<const char> bytes);
 

@@ -15,12 +15,12 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 19> NamedKeys{{
-    {"Enter", Key::Return},         {"NumpadEnter", Key::Return}, {"Escape", Key::Escape},
-    {"Space", Key::Space},          {"ShiftLeft", Key::Shift},    {"ShiftRight", Key::Shift},
-    {"ControlLeft", Key::Control},  {"ControlRight", Key::Control}, {"AltLeft", Key::Alt},
-    {"AltRight", Key::Alt},         {"ContextMenu", Key::Apps},   {"PageUp", Key::PageUp},
-    {"PageDown", Key::PageDown},    {"ArrowLeft", Key::Left},     {"ArrowUp", Key::Up},
-    {"ArrowRight", Key::Right},     {"ArrowDown", Key::Down},     {"NumpadMultiply", Key::Multiply},
+    {"Enter", Key::Return},        {"NumpadEnter", Key::Return},   {"Escape", Key::Escape},
+    {"Space", Key::Space},         {"ShiftLeft", Key::Shift},      {"ShiftRight", Key::Shift},
+    {"ControlLeft", Key::Control}, {"ControlRight", Key::Control}, {"AltLeft", Key::Alt},
+    {"AltRight", Key::Alt},        {"ContextMenu", Key::Apps},     {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},   {"ArrowLeft", Key::Left},       {"ArrowUp", Key::Up},
+    {"ArrowRight", Key::Right},    {"ArrowDown", Key::Down},       {"NumpadMultiply", Key::Multiply},
     {"NumpadAdd", Key::Add},
 }};
 
@@ -82,15 +82,15 @@ std::optional<Key> keyForCode(std::string_view code)
             return named.key;
     if (code == "NumpadSubtract")
         return Key::Subtract;
-    if (code.size() >= 2 && code[0] == 'F' && code.find_first_not_of("0123456789", 1) == std::string_view::npos &&
-        code.size() <= 3) {
+    if (code.size() >= 2 && code[0] == 'F' &&
+        code.find_first_not_of("0123456789", 1) == std::string_view::npos && code.size() <= 3) {
         const int number = std::stoi(std::string(code.substr(1)));
         if (number >= 1 && number <= 12)
             return keyAfter(Key::F1, number - 1);
     }
     for (const KeyRun& run : CharacterRuns)
-        if (code.size() == run.prefix.size() + 1 && code.starts_with(run.prefix) && code.back() >= run.first &&
-            code.back() <= run.last)
+        if (code.size() == run.prefix.size() + 1 && code.starts_with(run.prefix) &&
+            code.back() >= run.first && code.back() <= run.last)
             return keyAfter(run.key, code.back() - run.first);
     return std::nullopt;
 }

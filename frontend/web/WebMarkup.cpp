@@ -15,11 +15,16 @@ constexpr int TwipsPerPixel = 15; // 1440 twips an inch, 96 pixels an inch
 std::string_view kindName(ui::ItemKind kind)
 {
     switch (kind) {
-    case ui::ItemKind::Command: return "command";
-    case ui::ItemKind::Check: return "check";
-    case ui::ItemKind::Radio: return "radio";
-    case ui::ItemKind::Separator: return "separator";
-    case ui::ItemKind::Popup: return "popup";
+    case ui::ItemKind::Command:
+        return "command";
+    case ui::ItemKind::Check:
+        return "check";
+    case ui::ItemKind::Radio:
+        return "radio";
+    case ui::ItemKind::Separator:
+        return "separator";
+    case ui::ItemKind::Popup:
+        return "popup";
     }
     return "command";
 }
@@ -27,13 +32,20 @@ std::string_view kindName(ui::ItemKind kind)
 std::string_view roleName(ui::ControlRole role)
 {
     switch (role) {
-    case ui::ControlRole::Label: return "label";
-    case ui::ControlRole::Trackbar: return "trackbar";
-    case ui::ControlRole::CheckBox: return "checkbox";
-    case ui::ControlRole::ProgressBar: return "progress";
-    case ui::ControlRole::Button: return "button";
-    case ui::ControlRole::RichText: return "richtext";
-    case ui::ControlRole::Picture: return "picture";
+    case ui::ControlRole::Label:
+        return "label";
+    case ui::ControlRole::Trackbar:
+        return "trackbar";
+    case ui::ControlRole::CheckBox:
+        return "checkbox";
+    case ui::ControlRole::ProgressBar:
+        return "progress";
+    case ui::ControlRole::Button:
+        return "button";
+    case ui::ControlRole::RichText:
+        return "richtext";
+    case ui::ControlRole::Picture:
+        return "picture";
     }
     return "label";
 }
@@ -70,7 +82,8 @@ std::string itemsJson(const ui::Model& model, std::span<const ui::MenuItem> item
         json += "{\"kind\":" + jsonString(kindName(item.kind)) + ",\"text\":" + jsonString(item.text) +
                 ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
                 ",\"shortcut\":" + jsonString(shownShortcut(model, item)) +
-                ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(model, item.items) + "}";
+                ",\"command\":" + std::to_string(item.command) +
+                ",\"items\":" + itemsJson(model, item.items) + "}";
     }
     return json + "]";
 }
@@ -80,11 +93,20 @@ std::string escapedHtml(std::string_view text)
     std::string html;
     for (const char c : text) {
         switch (c) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        default: html += c;
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
         }
     }
     return html;
@@ -94,7 +116,7 @@ std::string fontFamily(const RichDocument& document, int number)
 {
     for (const RichFont& font : document.fonts)
         if (font.number == number) {
-            const std::string generic = font.family == "roman"  ? "serif"
+            const std::string generic = font.family == "roman"    ? "serif"
                                         : font.family == "modern" ? "monospace"
                                                                   : "sans-serif";
             return font.name.empty() ? generic : "'" + escapedHtml(font.name) + "', " + generic;
@@ -159,10 +181,12 @@ std::string dialogJson(const ui::Dialog& dialog)
         json += "{\"role\":" + jsonString(roleName(c.role)) + ",\"id\":" + std::to_string(c.id) +
                 ",\"text\":" + jsonString(c.text) + ",\"picture\":" + std::to_string(c.picture) +
                 ",\"row\":" + std::to_string(c.row) + ",\"column\":" + std::to_string(c.column) +
-                ",\"isDefault\":" + (c.isDefault ? "true" : "false") + ",\"centred\":" + (c.centred ? "true" : "false") +
-                ",\"framed\":" + (c.framed ? "true" : "false") + ",\"ticks\":" + (c.ticks ? "true" : "false") +
-                ",\"valueLabel\":" + std::to_string(c.valueLabel) + ",\"widthChars\":" + number(c.widthChars) +
-                ",\"heightLines\":" + number(c.heightLines) + "}";
+                ",\"isDefault\":" + (c.isDefault ? "true" : "false") +
+                ",\"centred\":" + (c.centred ? "true" : "false") +
+                ",\"framed\":" + (c.framed ? "true" : "false") +
+                ",\"ticks\":" + (c.ticks ? "true" : "false") +
+                ",\"valueLabel\":" + std::to_string(c.valueLabel) +
+                ",\"widthChars\":" + number(c.widthChars) + ",\"heightLines\":" + number(c.heightLines) + "}";
     }
     return json + "]}";
 }

@@ -306,7 +306,8 @@ std::optional<std::string> WebFileDialogs::askSavePath(const FileDialogRequest& 
 
 std::optional<std::string> WebFileDialogs::askOpenPath(const FileDialogRequest& request)
 {
-    const std::optional<std::string> name = web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
+    const std::optional<std::string> name =
+        web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
     if (!name)
         return std::nullopt;
     const std::string path = std::string(FileFolder) + "/" + *name;
@@ -338,7 +339,8 @@ void WebMessageBoxes::showMessage(std::string_view text, std::string_view captio
 std::unique_ptr<SettingsKey> WebSettings::openForReading()
 {
     const std::vector<std::string> names = web::storageItemNames();
-    if (std::none_of(names.begin(), names.end(), [](const std::string& name) { return isSettingsItem(name); }))
+    if (std::none_of(names.begin(), names.end(),
+                     [](const std::string& name) { return isSettingsItem(name); }))
         return nullptr;
     return std::make_unique<WebSettingsKey>();
 }
@@ -368,7 +370,8 @@ std::unique_ptr<ImageList> WebImageLoader::loadImageList(std::uint16_t bitmapNum
                                                          int imageHeight, int)
 {
     std::optional<RgbImage> bitmap = embeddedBitmap(bitmapNumber);
-    return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth, imageHeight);
+    return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth,
+                                               imageHeight);
 }
 
 bool WebEventLoop::createMainWindow()
@@ -422,16 +425,29 @@ void WebEventLoop::dispatch(const web::Event& event)
     }
     keys_.held = static_cast<ModifierKeys>(event.c);
     switch (event.kind) {
-    case EventKind::Key: dispatchKey(event); break;
-    case EventKind::Move: onMouseMove(*shell_, event.a, event.b, static_cast<ModifierKeys>(event.c)); break;
-    case EventKind::LeftDown: onLeftButtonDown(*shell_, event.a, event.b); break;
-    case EventKind::RightDown: onRightButtonDown(*shell_, event.a, event.b); break;
-    case EventKind::Wheel: onMouseWheel(*shell_, event.a); break;
-    case EventKind::Command: onCommand(*shell_, static_cast<CommandId>(event.a)); break;
+    case EventKind::Key:
+        dispatchKey(event);
+        break;
+    case EventKind::Move:
+        onMouseMove(*shell_, event.a, event.b, static_cast<ModifierKeys>(event.c));
+        break;
+    case EventKind::LeftDown:
+        onLeftButtonDown(*shell_, event.a, event.b);
+        break;
+    case EventKind::RightDown:
+        onRightButtonDown(*shell_, event.a, event.b);
+        break;
+    case EventKind::Wheel:
+        onMouseWheel(*shell_, event.a);
+        break;
+    case EventKind::Command:
+        onCommand(*shell_, static_cast<CommandId>(event.a));
+        break;
     case EventKind::Highlight:
         showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});
         break;
-    default: break;
+    default:
+        break;
     }
     keys_.held = ModifierKeys::None;
 }
@@ -457,7 +473,8 @@ void WebEventLoop::dispatchToDialog(const web::Event& event, WebDialogControls& 
         if (events.paint)
             events.paint();
         break;
-    default: break; // the main window is disabled while a dialog runs
+    default:
+        break; // the main window is disabled while a dialog runs
     }
 }
 
@@ -482,8 +499,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,         window,   cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
-            messageBoxes, keys,     settings, clock,        resources, imageLists};
+    return {loop,         window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
+            messageBoxes, keys,   settings, clock,        resources, imageLists};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -17,12 +17,29 @@ TEST(WebKeys, CodesOfEveryRunAndNamedKey)
         const char* code;
         Key key;
     } cases[] = {
-        {"KeyA", Key::A},         {"KeyZ", Key::Z},           {"Digit0", Key::Digit0},      {"Digit9", Key::Digit9},
-        {"Numpad0", Key::NumPad0}, {"Numpad9", Key::NumPad9}, {"NumpadAdd", Key::Add},      {"NumpadSubtract", Key::Subtract},
-        {"NumpadMultiply", Key::Multiply}, {"F1", Key::F1},   {"F12", Key::F12},            {"ArrowLeft", Key::Left},
-        {"ArrowDown", Key::Down}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},  {"Enter", Key::Return},
-        {"NumpadEnter", Key::Return}, {"Escape", Key::Escape}, {"Space", Key::Space},       {"ContextMenu", Key::Apps},
-        {"ShiftRight", Key::Shift}, {"ControlLeft", Key::Control}, {"AltLeft", Key::Alt},
+        {"KeyA", Key::A},
+        {"KeyZ", Key::Z},
+        {"Digit0", Key::Digit0},
+        {"Digit9", Key::Digit9},
+        {"Numpad0", Key::NumPad0},
+        {"Numpad9", Key::NumPad9},
+        {"NumpadAdd", Key::Add},
+        {"NumpadSubtract", Key::Subtract},
+        {"NumpadMultiply", Key::Multiply},
+        {"F1", Key::F1},
+        {"F12", Key::F12},
+        {"ArrowLeft", Key::Left},
+        {"ArrowDown", Key::Down},
+        {"PageUp", Key::PageUp},
+        {"PageDown", Key::PageDown},
+        {"Enter", Key::Return},
+        {"NumpadEnter", Key::Return},
+        {"Escape", Key::Escape},
+        {"Space", Key::Space},
+        {"ContextMenu", Key::Apps},
+        {"ShiftRight", Key::Shift},
+        {"ControlLeft", Key::Control},
+        {"AltLeft", Key::Alt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyForCode(c.code), c.key) << c.code;
@@ -30,8 +47,8 @@ TEST(WebKeys, CodesOfEveryRunAndNamedKey)
 
 TEST(WebKeys, CodesWithoutAKelvarKey)
 {
-    for (const char* code : {"", "F", "F0", "F13", "F1x", "Key", "Keya", "KeyAA", "Digit", "Digit10", "Numpad",
-                             "NumpadDecimal", "Backquote", "Tab", "a", "5"})
+    for (const char* code : {"", "F", "F0", "F13", "F1x", "Key", "Keya", "KeyAA", "Digit", "Digit10",
+                             "Numpad", "NumpadDecimal", "Backquote", "Tab", "a", "5"})
         EXPECT_EQ(keyForCode(code), std::nullopt) << code;
 }
 
@@ -41,11 +58,20 @@ TEST(WebKeys, ChordsTheBrowserKeeps)
         WebShortcut chord;
         bool kept;
     } cases[] = {
-        {{Key::N, Ctrl}, true},          {{Key::T, Ctrl}, true},          {{Key::W, Ctrl}, true},
-        {{Key::N, Ctrl | Shift}, true},  {{Key::Digit1, Alt}, true},      {{Key::Digit9, Alt}, true},
-        {{Key::O, Ctrl}, false},         {{Key::S, Ctrl}, false},         {{Key::F5, ModifierKeys::None}, false},
-        {{Key::Digit0, Alt}, false},     {{Key::Digit1, Alt | Shift}, false}, {{Key::N, Alt}, false},
-        {{Key::N, Ctrl | Alt}, false},   {{Key::NumPad1, Alt}, false},
+        {{Key::N, Ctrl}, true},
+        {{Key::T, Ctrl}, true},
+        {{Key::W, Ctrl}, true},
+        {{Key::N, Ctrl | Shift}, true},
+        {{Key::Digit1, Alt}, true},
+        {{Key::Digit9, Alt}, true},
+        {{Key::O, Ctrl}, false},
+        {{Key::S, Ctrl}, false},
+        {{Key::F5, ModifierKeys::None}, false},
+        {{Key::Digit0, Alt}, false},
+        {{Key::Digit1, Alt | Shift}, false},
+        {{Key::N, Alt}, false},
+        {{Key::N, Ctrl | Alt}, false},
+        {{Key::NumPad1, Alt}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(browserKeeps(c.chord), c.kept) << shortcutText(c.chord);
@@ -57,7 +83,8 @@ TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
     EXPECT_EQ(webShortcut({Key::N, Ctrl | Shift, IDM_NEW}), (WebShortcut{Key::N, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::Digit3, Alt, IDM_NEW}), (WebShortcut{Key::Digit3, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::O, Ctrl, IDM_OPEN}), (WebShortcut{Key::O, Ctrl}));
-    EXPECT_EQ(webShortcut({Key::F5, ModifierKeys::None, IDM_TRACK_MOUSE}), (WebShortcut{Key::F5, ModifierKeys::None}));
+    EXPECT_EQ(webShortcut({Key::F5, ModifierKeys::None, IDM_TRACK_MOUSE}),
+              (WebShortcut{Key::F5, ModifierKeys::None}));
 }
 
 // Every command of the accelerator table has a web key that reaches the page, which gives that

@@ -28,7 +28,8 @@ TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
     const std::string json = menusJson(ui::model(), IDM_LOCK);
     EXPECT_EQ(count(json, "\"isCellMenu\":true"), 1u);
     EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().menuBar.size());
-    EXPECT_NE(json.find("\"text\":\"&New ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\":\"&New ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""),
+              std::string::npos);
     EXPECT_NE(json.find("\"shortcut\":\"F5\""), std::string::npos);
     EXPECT_EQ(json.find("Ctrl+N"), std::string::npos);
     EXPECT_NE(webChordsJson(ui::model()).find("\"alt+KeyN\""), std::string::npos);
@@ -49,16 +50,19 @@ TEST(WebMarkup, DialogsKeepTheirControlsInOrder)
 
 TEST(WebMarkup, HelpTextAsStyledHtml)
 {
-    const RichDocument document = readRichText(
-        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times;}}{\\colortbl;\\red255\\green0\\blue0;}"
-        "\\f0\\fs16\\li720 {\\cf1\\b\\ul Keys <&>}\\tab x\\par\\li0\\f1 plain\\par}");
+    const RichDocument document =
+        readRichText("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman "
+                     "Times;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                     "\\f0\\fs16\\li720 {\\cf1\\b\\ul Keys <&>}\\tab x\\par\\li0\\f1 plain\\par}");
     const std::string html = documentHtml(document);
     EXPECT_NE(html.find("<p style=\"margin-left:48px\">"), std::string::npos);
-    EXPECT_NE(html.find("color:#ff0000;font-weight:bold;text-decoration:underline\">Keys &lt;&amp;&gt;</span>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("color:#ff0000;font-weight:bold;text-decoration:underline\">Keys &lt;&amp;&gt;</span>"),
+        std::string::npos);
     EXPECT_NE(html.find("font-family:'Arial', sans-serif;font-size:8pt"), std::string::npos);
     EXPECT_NE(html.find("\tx"), std::string::npos);
-    EXPECT_NE(html.find("<p style=\"margin-left:0px\"><span style=\"font-family:'Times', serif"), std::string::npos);
+    EXPECT_NE(html.find("<p style=\"margin-left:0px\"><span style=\"font-family:'Times', serif"),
+              std::string::npos);
 }
 
 } // namespace

@@ -12,10 +12,22 @@ TEST(WebSettingsRules, TextsReadAsNumbersOrNotAtAll)
         const char* text;
         std::optional<std::uint32_t> value;
     } cases[] = {
-        {"50", 50},       {"0", 0},          {" 7 ", 7},         {"\t12\t", 12},      {"007", 7},
-        {"4294967295", 4294967295u}, {"4294967296", std::nullopt}, {"99999999999999999999", std::nullopt},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"-1", std::nullopt}, {"+1", std::nullopt},
-        {"0x10", std::nullopt}, {"1 2", std::nullopt}, {"1.5", std::nullopt}, {"true", std::nullopt},
+        {"50", 50},
+        {"0", 0},
+        {" 7 ", 7},
+        {"\t12\t", 12},
+        {"007", 7},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.5", std::nullopt},
+        {"true", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(settingFromText(c.text), c.value) << '"' << c.text << '"';
