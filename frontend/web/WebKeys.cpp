@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace kelvar {
@@ -125,27 +126,28 @@ std::optional<CommandId> commandForChord(std::span<const ui::Accelerator> accele
     return found->command;
 }
 
+// The modifiers in the order both namings give them, as a menu shows them and as page.js names them.
+constexpr std::array<std::tuple<ModifierKeys, std::string_view, std::string_view>, 3> ModifierNames{{
+    {ModifierKeys::Control, "Ctrl+", "ctrl+"},
+    {ModifierKeys::Alt, "Alt+", "alt+"},
+    {ModifierKeys::Shift, "Shift+", "shift+"},
+}};
+
 std::string shortcutText(WebShortcut chord)
 {
     std::string text;
-    if (holds(chord.modifiers, ModifierKeys::Control))
-        text += "Ctrl+";
-    if (holds(chord.modifiers, ModifierKeys::Alt))
-        text += "Alt+";
-    if (holds(chord.modifiers, ModifierKeys::Shift))
-        text += "Shift+";
+    for (const auto& [modifier, shown, named] : ModifierNames)
+        if (holds(chord.modifiers, modifier))
+            text += shown;
     return text + names(chord.key).second;
 }
 
 std::string chordName(WebShortcut chord)
 {
     std::string name;
-    if (holds(chord.modifiers, ModifierKeys::Control))
-        name += "ctrl+";
-    if (holds(chord.modifiers, ModifierKeys::Alt))
-        name += "alt+";
-    if (holds(chord.modifiers, ModifierKeys::Shift))
-        name += "shift+";
+    for (const auto& [modifier, shown, named] : ModifierNames)
+        if (holds(chord.modifiers, modifier))
+            name += named;
     return name + names(chord.key).first;
 }
 

@@ -19,7 +19,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 from .images import read_ppm
-from .xsession import Geometry, ScenarioFailure, wait_until
+from .xsession import Geometry, ScenarioFailure, WindowWaits, wait_until
 
 MAIN = 1  # the number of the main window
 SCREEN = (1024, 768)
@@ -110,7 +110,7 @@ class Browser:
             self.log.close()
 
 
-class WebDisplay:
+class WebDisplay(WindowWaits):
     """The Display of run_scenario.py over the browser's page."""
 
     def __init__(self, browser, key_map=None):
@@ -127,12 +127,6 @@ class WebDisplay:
     def popups(self):
         return self.windows(None)
 
-    def wait_window(self, title, timeout=20):
-        return wait_until(lambda: (self.windows(title) or [None])[0], timeout, f'a window titled "{title}"')
-
-    def wait_no_window(self, title, timeout=10):
-        wait_until(lambda: not self.windows(title), timeout, f'the window "{title}" to go')
-
     def geometry(self, window):
         rect = self.browser.script(_RECT_SCRIPT, window)
         if not rect:
@@ -146,32 +140,6 @@ class WebDisplay:
         if result.returncode != 0:
             raise ScenarioFailure("convert could not read the browser's screenshot")
         return read_ppm(result.stdout)
-
-    def window_image(self, window):
-        geometry = self.geometry(window)
-        shot = self.screenshot()
-        return shot.crop(geometry.x, geometry.y, geometry.width, geometry.height), geometry
-
-    def stable_image(self, window, timeout=5):
-        last = None
-
-        def same():
-            nonlocal last
-            image = self.window_image(window)[0]
-            settled = image == last
-            last = image
-            return settled and image
-
-        return wait_until(same, timeout, f"window {window} to be drawn")
-
-    def popup_opened_by(self, action, what, timeout=10):
-        before = self.popups()
-        action()
-        return wait_until(lambda: [w for w in self.popups() if w not in before], timeout, what)[0]
-
-    def close_popup(self, popup, *keys, timeout=10):
-        self.key(*keys)
-        wait_until(lambda: popup not in self.popups(), timeout, "the menu to close")
 
     def close_box(self, window):
         rect = self.browser.script("""

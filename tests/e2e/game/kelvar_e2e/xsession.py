@@ -47,17 +47,52 @@ class Geometry:
         return f"{self.width} x {self.height} at ({self.x}, {self.y})"
 
 
-class Display:
-    def windows(self, title):
-        """The visible windows with exactly this title."""
-        code, out = _run(["xdotool", "search", "--onlyvisible", "--name", _title_pattern(title)])
-        return [int(w) for w in out.split()] if code == 0 else []
+class WindowWaits:
+    """What a display does with its windows(), popups(), geometry(), screenshot() and key(): waits
+    for windows and menus, and pictures of windows."""
+
+    def window_image(self, window):
+        """The window's area of a fresh screenshot (with whatever lies on top of it) and its geometry."""
+        geometry = self.geometry(window)
+        shot = self.screenshot()
+        return shot.crop(geometry.x, geometry.y, geometry.width, geometry.height), geometry
 
     def wait_window(self, title, timeout=20):
         return wait_until(lambda: (self.windows(title) or [None])[0], timeout, f'a window titled "{title}"')
 
     def wait_no_window(self, title, timeout=10):
         wait_until(lambda: not self.windows(title), timeout, f'the window "{title}" to go')
+
+    def stable_image(self, window, timeout=5):
+        """The window's image once two screenshots in a row agree: drawn, not being drawn."""
+        last = None
+
+        def same():
+            nonlocal last
+            image = self.window_image(window)[0]
+            settled = image == last
+            last = image
+            return settled and image
+
+        return wait_until(same, timeout, f"window {window} to be drawn")
+
+    def popup_opened_by(self, action, what, timeout=10):
+        """Does action() and gives the menu window that it opened."""
+        before = self.popups()
+        action()
+        return wait_until(lambda: [w for w in self.popups() if w not in before], timeout, what)[0]
+
+    def close_popup(self, popup, *keys, timeout=10):
+        """Presses the keys that close the menu, and waits until it has gone."""
+        self.key(*keys)
+        wait_until(lambda: popup not in self.popups(), timeout, "the menu to close")
+
+
+class Display(WindowWaits):
+    def windows(self, title):
+        """The visible windows with exactly this title."""
+        code, out = _run(["xdotool", "search", "--onlyvisible", "--name", _title_pattern(title)])
+        return [int(w) for w in out.split()] if code == 0 else []
 
     def geometry(self, window):
         # xdotool reports the offsets of reparented windows twice over; xwininfo's absolute corner is right.
@@ -78,25 +113,6 @@ class Display:
             raise ScenarioFailure("import could not take a screenshot")
         return read_ppm(out)
 
-    def window_image(self, window):
-        """The window's area of a fresh screenshot (with whatever lies on top of it) and its geometry."""
-        geometry = self.geometry(window)
-        shot = self.screenshot()
-        return shot.crop(geometry.x, geometry.y, geometry.width, geometry.height), geometry
-
-    def stable_image(self, window, timeout=5):
-        """The window's image once two screenshots in a row agree: drawn, not being drawn."""
-        last = None
-
-        def same():
-            nonlocal last
-            image = self.window_image(window)[0]
-            settled = image == last
-            last = image
-            return settled and image
-
-        return wait_until(same, timeout, f"window {window} to be drawn")
-
     def popups(self):
         """The open menus: visible top-level windows that the window manager does not frame."""
         code, out = _run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""])
@@ -108,17 +124,6 @@ class Display:
             if re.search(rb"Override Redirect State:\s+yes", info) and corner and int(corner.group(1)) >= 0:
                 found.append(window)
         return found
-
-    def popup_opened_by(self, action, what, timeout=10):
-        """Does action() and gives the menu window that it opened."""
-        before = self.popups()
-        action()
-        return wait_until(lambda: [w for w in self.popups() if w not in before], timeout, what)[0]
-
-    def close_popup(self, popup, *keys, timeout=10):
-        """Presses the keys that close the menu, and waits until it has gone."""
-        self.key(*keys)
-        wait_until(lambda: popup not in self.popups(), timeout, "the menu to close")
 
     def close_box(self, window):
         """The screen point of the close button that the window manager (openbox, in its default
