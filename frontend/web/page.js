@@ -263,9 +263,43 @@ var KelvarPage = (function () {
     return dialog;
   }
 
+  // The help text was laid out with tab stops every half inch in an 8-point font: one tab after a
+  // long key and two after a short one reach the same column. In the page's font that holds for
+  // other stops; the nearest interval that keeps the most lines in one column is taken.
+  function alignTabs(view) {
+    const lines = [];
+    view.querySelectorAll("p").forEach((p) => {
+      const text = p.textContent, at = text.indexOf("\t");
+      if (at <= 0) return;
+      let tabs = 0;
+      while (text[at + tabs] === "\t") ++tabs;
+      const range = document.createRange(), walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
+      range.setStart(p, 0);
+      for (let node, count = 0; (node = walker.nextNode()); count += node.length)
+        if (count + node.length >= at) {
+          range.setEnd(node, at - count);
+          break;
+        }
+      lines.push({ width: range.getBoundingClientRect().right - p.getBoundingClientRect().left, tabs: tabs });
+    });
+    const base = 48; // half an inch
+    const column = (line, interval) => (Math.floor(line.width / interval) + line.tabs) * interval;
+    // How many lines reach the column that most of them reach.
+    const aligned = (interval) => {
+      const counts = new Map();
+      lines.forEach((l) => counts.set(column(l, interval), (counts.get(column(l, interval)) || 0) + 1));
+      return Math.max(0, ...counts.values());
+    };
+    let best = base;
+    for (let offset = 1; offset <= base; ++offset)
+      for (const interval of [base + offset, base - offset])
+        if (interval > 0 && aligned(interval) > aligned(best)) best = interval;
+    view.style.tabSize = best + "px";
+  }
+
   function dialogKey(e) {
     const dialog = document.querySelector("#dialogs > .dialog:last-child");
-    if (!dialog || !dialog.dataset.control === undefined) return;
+    if (!dialog) return;
     if (e.key === "Escape") {
       post({ k: Ev.DialogCommand, a: 2 });
       e.preventDefault();
@@ -542,6 +576,7 @@ var KelvarPage = (function () {
     openDialog(model, documentHtml) {
       const dialog = buildDialog(model, documentHtml);
       pushModal(dialog);
+      dialog.querySelectorAll(".document").forEach(alignTabs);
       const button = dialog.querySelector("button.default") || dialog.querySelector("button");
       if (button) button.focus();
       return dialog;
