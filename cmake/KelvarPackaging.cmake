@@ -10,8 +10,8 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 if(WIN32)
   # Texts for Windows with the line ends that every Windows editor shows.
   configure_file(${packaging}/windows/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY NEWLINE_STYLE CRLF)
-  configure_file(${packaging}/windows/THIRD-PARTY.txt ${CMAKE_BINARY_DIR}/THIRD-PARTY.txt COPYONLY
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${packaging}/windows/THIRD-PARTY.txt ${CMAKE_BINARY_DIR}/THIRD-PARTY.txt @ONLY
                  NEWLINE_STYLE CRLF)
   install(TARGETS Kelvar RUNTIME DESTINATION .)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/THIRD-PARTY.txt
