@@ -20,6 +20,15 @@ constexpr int TabTwips = 720;
 // A help text is a few kilobytes; a source that never ends is cut here.
 constexpr std::size_t MaxRichText = 1 << 20;
 
+// The widget is never again narrower than it asks to be now.
+void keepWidth(GtkWidget* w)
+{
+    int minimum = 0, natural = 0, requested = 0;
+    gtk_widget_get_preferred_width(w, &minimum, &natural);
+    gtk_widget_get_size_request(w, &requested, nullptr);
+    gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+}
+
 bool isPushButton(const ScriptControl& c)
 {
     return c.className == "Button" && !c.hasStyle("BS_AUTOCHECKBOX") && !c.hasStyle("BS_CHECKBOX");
@@ -442,12 +451,20 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
         // between "OK" and "&Regenerate".
-        int minimum = 0, natural = 0, requested = 0;
-        gtk_widget_get_preferred_width(w, &minimum, &natural);
-        gtk_widget_get_size_request(w, &requested, nullptr);
-        gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+        keepWidth(w);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
     }
+}
+
+void GtkDialogControls::reserveRoomForText(ControlId id, std::string_view text)
+{
+    GtkWidget* w = control(id);
+    if (!w || !GTK_IS_BUTTON(w))
+        return;
+    const std::string shown = gtk_button_get_label(GTK_BUTTON(w)) ? gtk_button_get_label(GTK_BUTTON(w)) : "";
+    gtk_button_set_label(GTK_BUTTON(w), gtkMnemonic(text).c_str());
+    keepWidth(w);
+    gtk_button_set_label(GTK_BUTTON(w), shown.c_str());
 }
 
 void GtkDialogControls::enable(ControlId control, bool enabled)
