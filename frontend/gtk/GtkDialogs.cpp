@@ -6,6 +6,7 @@
 #include "frontend/gtk/MnemonicText.h"
 #include "frontend/gtk/RgbPictures.h"
 #include "frontend/gtk/RichText.h"
+#include "platform/software/TextContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,18 @@ int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
     return base;
 }
 
-void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+// The theme's colour of that name, white when the theme has none.
+RgbColor themeColour(GtkWidget* widget, const char* name)
+{
+    GdkRGBA colour{1, 1, 1, 1};
+    gtk_style_context_lookup_color(gtk_widget_get_style_context(widget), name, &colour);
+    const auto channel = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return {channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+
+// The document's colours were chosen for a light face; on a theme's face each is replaced by
+// the nearest of its shades that reads on it.
+void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs, RgbColor background)
 {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
     gtk_text_buffer_set_text(buffer, "", 0);
@@ -132,8 +144,9 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         for (const RichRun& run : paragraph.runs) {
             GtkTextTag* format = gtk_text_tag_new(nullptr);
             if (run.colour) {
-                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0,
-                                     run.colour->blue / 255.0, 1};
+                const RgbColor readable =
+                    readableColour({run.colour->red, run.colour->green, run.colour->blue}, background);
+                const GdkRGBA colour{readable.red / 255.0, readable.green / 255.0, readable.blue / 255.0, 1};
                 g_object_set(format, "foreground-rgba", &colour, nullptr);
             }
             g_object_set(format, "weight", run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
@@ -484,6 +497,7 @@ void GtkDialogControls::setRichTextOnFaceColour(ControlId control)
     gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
+    onFaceColour_.insert(control);
 }
 
 void GtkDialogControls::streamRichText(ControlId control, const TextSource& source)
@@ -495,12 +509,13 @@ void GtkDialogControls::streamRichText(ControlId control, const TextSource& sour
     char piece[4096];
     for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
         text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
+    const RgbColor background = themeColour(w, onFaceColour_.contains(control) ? "theme_bg_color" : "theme_base_color");
     try {
-        fillTextView(GTK_TEXT_VIEW(w), readRichText(text));
+        fillTextView(GTK_TEXT_VIEW(w), readRichText(text), background);
     } catch (const RichTextError& error) {
         RichRun message;
         message.text = std::string("The help text cannot be shown: ") + error.what();
-        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}});
+        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}}, background);
     }
 }
 

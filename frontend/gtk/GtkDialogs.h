@@ -84,6 +84,7 @@ private:
     std::map<ControlId, GtkWidget*> controls_;
     std::map<ControlId, Progress> progress_;
     std::set<ControlId> ticked_; // trackbars with a tick at every value
+    std::set<ControlId> onFaceColour_; // rich text views on the dialog's face colour
     std::vector<std::unique_ptr<Binding>> bindings_;
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;
