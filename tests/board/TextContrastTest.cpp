@@ -16,7 +16,7 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures)
     EXPECT_NEAR(contrastRatio(red, white), 4.0, 0.01);
     EXPECT_NEAR(contrastRatio(navy, darkFace), 1.3, 0.05);
     EXPECT_NEAR(contrastRatio(black, darkFace), 1.7, 0.05);
-    EXPECT_EQ(contrastRatio(lightFace, lightFace), 1);
+    EXPECT_NEAR(contrastRatio(lightFace, lightFace), 1, 1e-12); // x87 keeps excess precision
 }
 
 struct ReadableCase {
