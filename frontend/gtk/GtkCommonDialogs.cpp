@@ -106,7 +106,8 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
     addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
     // An open chooser would start in "Recent", where typing a name searches instead.
     std::error_code noFolder;
-    const std::string start = lastFolder_.empty() ? std::filesystem::current_path(noFolder).string() : lastFolder_;
+    const std::string start =
+        lastFolder_.empty() ? std::filesystem::current_path(noFolder).string() : lastFolder_;
     if (!start.empty())
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start.c_str());
     std::optional<std::string> chosen;

@@ -124,7 +124,9 @@ RgbColor themeColour(GtkWidget* widget, const char* name)
 {
     GdkRGBA colour{1, 1, 1, 1};
     gtk_style_context_lookup_color(gtk_widget_get_style_context(widget), name, &colour);
-    const auto channel = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const auto channel = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     return {channel(colour.red), channel(colour.green), channel(colour.blue)};
 }
 
@@ -509,7 +511,8 @@ void GtkDialogControls::streamRichText(ControlId control, const TextSource& sour
     char piece[4096];
     for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
         text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
-    const RgbColor background = themeColour(w, onFaceColour_.contains(control) ? "theme_bg_color" : "theme_base_color");
+    const RgbColor background =
+        themeColour(w, onFaceColour_.contains(control) ? "theme_bg_color" : "theme_base_color");
     try {
         fillTextView(GTK_TEXT_VIEW(w), readRichText(text), background);
     } catch (const RichTextError& error) {

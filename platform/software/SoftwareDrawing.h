@@ -42,7 +42,10 @@ BitmapSource bitmapFolderSource(std::string folder);
 // unreadable bitmap gives an empty list.
 class SoftwareImageLoader : public ImageListLoader {
 public:
-    explicit SoftwareImageLoader(std::string bitmapFolder) : source(bitmapFolderSource(std::move(bitmapFolder))) {}
+    explicit SoftwareImageLoader(std::string bitmapFolder)
+        : source(bitmapFolderSource(std::move(bitmapFolder)))
+    {
+    }
     explicit SoftwareImageLoader(BitmapSource bitmaps) : source(std::move(bitmaps)) {}
 
     std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,

@@ -35,12 +35,14 @@ double contrastRatio(RgbColor a, RgbColor b)
 RgbColor readableColour(RgbColor text, RgbColor background, double minimum)
 {
     constexpr RgbColor black{0, 0, 0}, white{255, 255, 255};
-    const RgbColor target = contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    const RgbColor target =
+        contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
     // Toward the target the contrast may first fall (a dark colour on a dark face lightened) before
     // it rises, so the blends are tried in order rather than searched.
     constexpr int steps = 255;
     for (int step = 0; step < steps; ++step) {
-        const RgbColor blended{blend(text.red, target.red, step, steps), blend(text.green, target.green, step, steps),
+        const RgbColor blended{blend(text.red, target.red, step, steps),
+                               blend(text.green, target.green, step, steps),
                                blend(text.blue, target.blue, step, steps)};
         if (contrastRatio(blended, background) >= minimum)
             return blended;

@@ -95,7 +95,8 @@ TEST_F(PuzzleImage, FailuresNameTheFileOrTheMissingBitmap)
     const BitmapSource allButOne = [&](std::uint16_t number) {
         return number == 1007 ? std::nullopt : bitmapFolderSource(folder)(number);
     };
-    EXPECT_EQ(writePuzzleImage(path, solution, false, allButOne), "cannot draw the board: bitmap 1007 is missing");
+    EXPECT_EQ(writePuzzleImage(path, solution, false, allButOne),
+              "cannot draw the board: bitmap 1007 is missing");
     const std::string unwritable = "no/such/folder/board.png";
     EXPECT_EQ(writePuzzleImage(unwritable, solution, false, builtInBitmaps()),
               unwritable + ": cannot write the image: No such file or directory");
@@ -105,8 +106,9 @@ TEST_F(PuzzleImage, FailuresNameTheFileOrTheMissingBitmap)
 TEST_F(PuzzleImage, PassesTheFileCases)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    expectFileWriteCases(
-        [&](const std::string& file) { return writePuzzleImage(file, solution, false, builtInBitmaps()).empty(); });
+    expectFileWriteCases([&](const std::string& file) {
+        return writePuzzleImage(file, solution, false, builtInBitmaps()).empty();
+    });
 }
 
 } // namespace

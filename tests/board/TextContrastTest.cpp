@@ -41,7 +41,9 @@ TEST_P(ReadableColour, ReachesTheMinimumWithTheLeastChangeAndKeepsTheHue)
         return;
     }
     EXPECT_NE(readable, c.text);
-    const auto sameOrder = [](int a, int b, int x, int y) { return (a == b) == (x == y) && (a < b) == (x < y); };
+    const auto sameOrder = [](int a, int b, int x, int y) {
+        return (a == b) == (x == y) && (a < b) == (x < y);
+    };
     EXPECT_TRUE(sameOrder(c.text.red, c.text.green, readable.red, readable.green));
     EXPECT_TRUE(sameOrder(c.text.green, c.text.blue, readable.green, readable.blue));
     const bool darker = relativeLuminance(readable) < relativeLuminance(c.text);
@@ -52,17 +54,17 @@ TEST_P(ReadableColour, ReachesTheMinimumWithTheLeastChangeAndKeepsTheHue)
     EXPECT_LT(contrastRatio(lessChanged, c.background), ReadableContrast);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, ReadableColour,
-    testing::Values(ReadableCase{"NavyOnLight", navy, lightFace, true},
-                    ReadableCase{"BlackOnLight", black, lightFace, true},
-                    ReadableCase{"WhiteOnDark", white, darkFace, true},
-                    ReadableCase{"RedOnLightDarkens", red, lightFace, false},
-                    ReadableCase{"RedOnDarkLightens", red, darkFace, false},
-                    ReadableCase{"NavyOnDarkLightens", navy, darkFace, false},
-                    ReadableCase{"BlackOnDarkTurnsGrey", black, darkFace, false},
-                    ReadableCase{"GreyOnMiddleGrey", RgbColor{128, 128, 128}, RgbColor{118, 118, 118}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colours, ReadableColour,
+                         testing::Values(ReadableCase{"NavyOnLight", navy, lightFace, true},
+                                         ReadableCase{"BlackOnLight", black, lightFace, true},
+                                         ReadableCase{"WhiteOnDark", white, darkFace, true},
+                                         ReadableCase{"RedOnLightDarkens", red, lightFace, false},
+                                         ReadableCase{"RedOnDarkLightens", red, darkFace, false},
+                                         ReadableCase{"NavyOnDarkLightens", navy, darkFace, false},
+                                         ReadableCase{"BlackOnDarkTurnsGrey", black, darkFace, false},
+                                         ReadableCase{"GreyOnMiddleGrey", RgbColor{128, 128, 128},
+                                                      RgbColor{118, 118, 118}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelvar

@@ -288,7 +288,8 @@ TEST(ThemeIcons, AreThePixelArtEnlargedByWholeFactors)
         int size;
         int artSize;
     };
-    for (const Size s : {Size{16, 16}, Size{32, 32}, Size{48, 16}, Size{64, 32}, Size{128, 32}, Size{256, 32}}) {
+    for (const Size s :
+         {Size{16, 16}, Size{32, 32}, Size{48, 16}, Size{64, 32}, Size{128, 32}, Size{256, 32}}) {
         SCOPED_TRACE(testing::Message() << s.size << " pixels");
         const std::string folder = KELVAR_BITMAP_DIR;
         std::string error;

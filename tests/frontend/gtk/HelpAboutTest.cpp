@@ -2,10 +2,10 @@
 // underlines, the About lines and banner, and which keys and buttons close them.
 #include "GtkTestSupport.h"
 
+#include "platform/software/TextContrast.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/Startup.h"
-#include "platform/software/TextContrast.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -227,8 +227,8 @@ protected:
     void SetUp() override
     {
         GtkHelpAboutTest::SetUp();
-        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
-                     GetParam().dark, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita",
+                     "gtk-application-prefer-dark-theme", GetParam().dark, nullptr);
     }
     void TearDown() override
     {
@@ -248,7 +248,8 @@ TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
           [&] { return dialog() && gtk_widget_get_mapped(control(IDC_HELP_TEXT)) && ++frames > 5; },
           [&] {
               GtkWidget* view = control(IDC_HELP_TEXT);
-              const int width = gtk_widget_get_allocated_width(view), height = gtk_widget_get_allocated_height(view);
+              const int width = gtk_widget_get_allocated_width(view),
+                        height = gtk_widget_get_allocated_height(view);
               cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
               cairo_t* cr = cairo_create(surface);
               gtk_widget_draw(view, cr);

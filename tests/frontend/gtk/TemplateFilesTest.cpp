@@ -181,12 +181,13 @@ TEST_F(GtkTemplateFilesTest, ChoosersStartInTheWorkingFolderThenInTheLastTemplat
     };
     const Step closed = [&] { return !top(); };
     play({whenShown(), command(IDM_NEW_FROM_TEMPLATE), startFolder(), cancelChooser(), closed,
-          command(IDM_SAVE_TEMPLATE), startFolder(), saveInPatterns, closed,
-          command(IDM_NEW_FROM_TEMPLATE), startFolder(), choose(saved, false), closed,
-          command(IDM_SAVE_TEMPLATE), startFolder(), cancelChooser(), exit()});
+          command(IDM_SAVE_TEMPLATE), startFolder(), saveInPatterns, closed, command(IDM_NEW_FROM_TEMPLATE),
+          startFolder(), choose(saved, false), closed, command(IDM_SAVE_TEMPLATE), startFolder(),
+          cancelChooser(), exit()});
     EXPECT_EQ(runProgram(*shell), 0);
     const std::string working = std::filesystem::current_path().string();
-    EXPECT_EQ(starts, (std::vector<std::string>{working, working, folder.path("patterns"), folder.path("patterns")}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{working, working, folder.path("patterns"), folder.path("patterns")}));
 }
 
 } // namespace
