@@ -220,6 +220,7 @@ std::vector<ShownRun> colouredRuns(GtkTextView* view)
 struct ThemeCase {
     const char* name;
     bool dark;
+    friend void PrintTo(const ThemeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HelpTextThemeTest : public GtkHelpAboutTest, public testing::WithParamInterface<ThemeCase> {
