@@ -67,8 +67,10 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
 StepRecorder::StepRecorder(ShellState& shell)
     : shell_(shell), boardsBuilt_(shell.app.boardsBuilt), replays_(shell.replays), activeBefore_(shell.app.activePos)
 {
-    if (++shell.stepDepth == 1 && shell.app.currentBoard)
-        before_ = boardPlay(*shell.app.currentBoard);
+    if (++shell.stepDepth != 1 || !shell.app.currentBoard)
+        return;
+    startHistoryIfNewBoard(shell);
+    before_ = boardPlay(*shell.app.currentBoard);
 }
 
 StepRecorder::~StepRecorder()
