@@ -35,6 +35,7 @@ public:
     // Input other than a chord key-down: the chord steps so far stay as ordinary steps.
     void endChord() { chordSteps_ = 0; }
 
+    std::size_t capacity() const { return capacity_; }
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     // The step to undo, now on the redo list; none when there is none.
