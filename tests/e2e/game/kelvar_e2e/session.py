@@ -16,6 +16,8 @@ START_SECONDS = 30
 DIALOG_SECONDS = 10
 BOARD_SECONDS = 5
 UNDERLINE_ROWS = 2
+# Blank columns that part two words of the status bar's text; the letters of a word stand closer.
+WORD_GAP = 4
 
 
 def _slug(text):
@@ -173,6 +175,11 @@ class GameWindow:
                 problems.append(f"rows {blank} below the board are the window's background")
         return problems
 
+    def status_bar(self):
+        """The status bar's picture: the window's rows below the board, as last read."""
+        top = self.view.origin[1] + self.view.size()[1]
+        return self.image.crop(0, top, self.image.width, self.image.height - top)
+
     def play(self, track_mouse=False, auto_lock=False):
         return Play(self.view, track_mouse, auto_lock)
 
@@ -237,3 +244,25 @@ def menu_item_starts(image, border=3):
                     break
         starts.append(leftmost)
     return starts
+
+
+def status_words(image, margin=8):
+    """The words of the status bar's text, left to right, as (left, pixels) of each: runs of columns
+    that hold ink against their row's colour, parted by WORD_GAP blank columns or more. A word drawn
+    at the same place in the same font gives the same pixels, so words of two texts compare
+    exactly. The margin at the right leaves out the bar's edge and size grip."""
+    backgrounds = [row_background(image, y, 0) for y in range(image.height)]
+    width = image.width - margin
+    inked = [any(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) for x in range(width)]
+    words, left, blank = [], None, 0
+    for x in range(width + WORD_GAP):
+        if x < width and inked[x]:
+            left = x if left is None else left
+            blank = 0
+        elif left is not None:
+            blank += 1
+            if blank == WORD_GAP or x >= width:
+                right = x - blank + 1
+                words.append((left, image.block(left, 0, right - left, image.height)))
+                left, blank = None, 0
+    return words
