@@ -22,6 +22,7 @@ struct PuzzleOptions {
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
     std::optional<std::string> imageFile;
+    bool retry = false; // restarts by effort with --seed too
     bool answers = false;
     bool help = false;
 };
