@@ -20,6 +20,8 @@ enum BoardBitmap : std::uint16_t {
     RedActiveDigitsBitmap = IDB_RED_ACTIVE_DIGITS,
     RedLockedDigitsBitmap = IDB_RED_LOCKED_DIGITS,
     RedLockedActiveDigitsBitmap = IDB_RED_LOCKED_ACTIVE_DIGITS,
+    MarkDigitsBitmap = IDB_MARK_DIGITS,
+    ActiveMarkDigitsBitmap = IDB_ACTIVE_MARK_DIGITS,
 };
 
 } // namespace kelvar

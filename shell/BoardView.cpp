@@ -18,6 +18,13 @@ void BoardView::activeCellChanged(const BoardCell& active)
     }
     cellMenu_.setItemChecked(valueCommand(active.value), true);
     cellMenu_.setItemGrayed(LockCommand, active.value == EmptyValue);
+    // The marks, which only an empty cell takes (and an empty cell is never locked).
+    const bool noMarks = active.value != EmptyValue || locked;
+    for (unsigned digit = 1; digit <= 9; ++digit) {
+        cellMenu_.setItemChecked(markCommand(digit), (active.marks & digitBit(digit)) != 0);
+        cellMenu_.setItemGrayed(markCommand(digit), noMarks);
+    }
+    cellMenu_.setItemGrayed(IDM_CLEAR_MARKS, noMarks);
 }
 
 void BoardView::cellDeactivated(const BoardCell& cell)

@@ -3,8 +3,10 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
+#include "board/CellMarks.h"
 #include "platform/Keys.h"
 #include "shell/CellOperations.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 
 #include <optional>
@@ -99,9 +101,7 @@ bool isLocked(const BoardCell& cell)
     return (cell.flags & CellLocked) != 0;
 }
 
-} // namespace
-
-void onKeyDown(ShellState& shell, Key key)
+void keyDown(ShellState& shell, Key key)
 {
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     if (!cell || runLockFreeKey(shell, *cell, key) || isLocked(*cell))
@@ -110,7 +110,7 @@ void onKeyDown(ShellState& shell, Key key)
         setCellValue(shell.app, *cell, *value, true);
 }
 
-void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held)
+void mouseMove(ShellState& shell, int x, int y, ModifierKeys held)
 {
     AppState& app = shell.app;
     if (!(shell.shellFlags & AppActive))
@@ -141,7 +141,7 @@ void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held)
         reportActiveCell(app);
 }
 
-void onLeftButtonDown(ShellState& shell, int x, int y)
+void leftButtonDown(ShellState& shell, int x, int y)
 {
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
     if (!cell)
@@ -152,7 +152,7 @@ void onLeftButtonDown(ShellState& shell, int x, int y)
         selectCell(shell.app, *cell, true);
 }
 
-void onRightButtonDown(ShellState& shell, int x, int y)
+void rightButtonDown(ShellState& shell, int x, int y)
 {
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
     if (!cell)
@@ -162,12 +162,57 @@ void onRightButtonDown(ShellState& shell, int x, int y)
     showContextMenu(shell, Point{x, y}, TrackButton::Right);
 }
 
-int onMouseWheel(ShellState& shell, int delta)
+void mouseWheel(ShellState& shell, int delta)
 {
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     // Whole notches only: a smaller delta stores the same value again, and parts are not summed.
     if (cell && !isLocked(*cell))
         setCellValue(shell.app, *cell, stepValue(cell->value, delta / WheelNotch), true);
+}
+
+} // namespace
+
+void onKeyDown(ShellState& shell, Key key)
+{
+    // The bare Shift and Ctrl key-downs that begin a shortcut make chord steps.
+    const Key chordKey = key == Key::Shift || key == Key::Control ? key : Key::None;
+    asStep(shell, chordKey, true, [&] { keyDown(shell, key); });
+}
+
+bool onSystemKeyDown(ShellState& shell, Key key)
+{
+    const int digit = keyOffset(key, Key::Digit0);
+    if (digit < 0 || digit > 9)
+        return false;
+    asStep(shell, Key::None, true, [&] {
+        if (const std::optional<BoardCell> cell = activeDigitCell(shell.app)) {
+            if (digit == 0)
+                clearCellMarks(shell.app, *cell);
+            else
+                toggleCellMark(shell.app, *cell, static_cast<unsigned>(digit));
+        }
+    });
+    return true;
+}
+
+void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held)
+{
+    asStep(shell, Key::None, false, [&] { mouseMove(shell, x, y, held); });
+}
+
+void onLeftButtonDown(ShellState& shell, int x, int y)
+{
+    asStep(shell, Key::None, true, [&] { leftButtonDown(shell, x, y); });
+}
+
+void onRightButtonDown(ShellState& shell, int x, int y)
+{
+    asStep(shell, Key::None, true, [&] { rightButtonDown(shell, x, y); });
+}
+
+int onMouseWheel(ShellState& shell, int delta)
+{
+    asStep(shell, Key::None, true, [&] { mouseWheel(shell, delta); });
     return 0;
 }
 

@@ -10,9 +10,11 @@ namespace kelvar {
 
 struct ShellState;
 
-
 void onCommand(ShellState& shell, CommandId id);
 void onKeyDown(ShellState& shell, Key key);
+// A key held with Alt: the top-row digits toggle the active cell's marks (0 clears them). False
+// for a key that is not the shell's, which the window system then handles as its own.
+bool onSystemKeyDown(ShellState& shell, Key key);
 // held: the modifier keys down with the move.
 void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held);
 void onLeftButtonDown(ShellState& shell, int x, int y);

@@ -34,6 +34,7 @@ void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
     if (highlight.kind == MenuHighlight::Command && highlight.command != 0)
         shell.statusText = shell.platform.resources.loadString(highlight.command, StatusTextLength);
     setStatusText(shell, shell.statusText);
+    shell.statusShows = StatusContent::Specified;
 }
 
 void fitWindowToBoard(ShellState& shell)
@@ -73,6 +74,7 @@ void resetStatusParts(ShellState& shell, int partCount)
 {
     shell.platform.statusBar.setParts(partCount, shell.platform.mainWindow.clientSize().width);
     setStatusText(shell, "Ready");
+    shell.statusShows = StatusContent::Specified;
 }
 
 void setStatusText(ShellState& shell, std::string_view text)

@@ -6,6 +6,7 @@
 #include "frontend/gtk/MnemonicText.h"
 #include "frontend/gtk/RgbPictures.h"
 #include "platform/richtext/RichText.h"
+#include "platform/software/TextContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,15 @@ namespace {
 constexpr int Spacing = 12;
 // Default tab stops every half inch, as the rich edit control sets them.
 constexpr int TabTwips = 720;
+
+// The widget is never again narrower than it asks to be now.
+void keepWidth(GtkWidget* w)
+{
+    int minimum = 0, natural = 0, requested = 0;
+    gtk_widget_get_preferred_width(w, &minimum, &natural);
+    gtk_widget_get_size_request(w, &requested, nullptr);
+    gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+}
 
 double screenDpi()
 {
@@ -102,7 +112,20 @@ int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
     return base;
 }
 
-void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+// The theme's colour of that name, white when the theme has none.
+RgbColor themeColour(GtkWidget* widget, const char* name)
+{
+    GdkRGBA colour{1, 1, 1, 1};
+    gtk_style_context_lookup_color(gtk_widget_get_style_context(widget), name, &colour);
+    const auto channel = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return {channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+
+// The document's colours were chosen for a light face; on a theme's face each is replaced by
+// the nearest of its shades that reads on it.
+void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs, RgbColor background)
 {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
     gtk_text_buffer_set_text(buffer, "", 0);
@@ -116,8 +139,9 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         for (const RichRun& run : paragraph.runs) {
             GtkTextTag* format = gtk_text_tag_new(nullptr);
             if (run.colour) {
-                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0,
-                                     run.colour->blue / 255.0, 1};
+                const RgbColor readable =
+                    readableColour({run.colour->red, run.colour->green, run.colour->blue}, background);
+                const GdkRGBA colour{readable.red / 255.0, readable.green / 255.0, readable.blue / 255.0, 1};
                 g_object_set(format, "foreground-rgba", &colour, nullptr);
             }
             g_object_set(format, "weight", run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
@@ -448,12 +472,20 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
         // between "OK" and "&Regenerate".
-        int minimum = 0, natural = 0, requested = 0;
-        gtk_widget_get_preferred_width(w, &minimum, &natural);
-        gtk_widget_get_size_request(w, &requested, nullptr);
-        gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+        keepWidth(w);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
     }
+}
+
+void GtkDialogControls::reserveRoomForText(ControlId id, std::string_view text)
+{
+    GtkWidget* w = control(id);
+    if (!w || !GTK_IS_BUTTON(w))
+        return;
+    const std::string shown = gtk_button_get_label(GTK_BUTTON(w)) ? gtk_button_get_label(GTK_BUTTON(w)) : "";
+    gtk_button_set_label(GTK_BUTTON(w), gtkMnemonic(text).c_str());
+    keepWidth(w);
+    gtk_button_set_label(GTK_BUTTON(w), shown.c_str());
 }
 
 void GtkDialogControls::enable(ControlId control, bool enabled)
@@ -473,13 +505,15 @@ void GtkDialogControls::showDocument(ControlId control, const HelpDocument& docu
     gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
+    const RgbColor background = themeColour(w, "theme_bg_color");
     try {
         fillTextView(GTK_TEXT_VIEW(w),
-                     readRichText(std::string_view(document.rtf.data(), document.rtf.size())).paragraphs);
+                     readRichText(std::string_view(document.rtf.data(), document.rtf.size())).paragraphs,
+                     background);
     } catch (const RichTextError& error) {
         RichRun message;
         message.text = std::string("The help text cannot be shown: ") + error.what();
-        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}});
+        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}}, background);
     }
 }
 

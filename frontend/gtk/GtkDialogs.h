@@ -38,6 +38,8 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    // A button is made as wide as its widest text.
+    void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
     void pumpMessages() override;

@@ -128,6 +128,8 @@ void GtkMenus::loadAccelerators()
 
 GtkCommandMenu& GtkMenus::menuOf(const ui::MenuItem& popup)
 {
+    if (holds(popup.items, IDM_NEW))
+        return gameMenu_;
     if (holds(popup.items, IDM_LOCK))
         return cellMenu_;
     if (holds(popup.items, IDM_TRACK_MOUSE))

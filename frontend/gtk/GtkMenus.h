@@ -52,7 +52,8 @@ public:
     GtkWidget* build();
     GtkAccelGroup* accelerators() const { return accelerators_; }
 
-    // The Cell menu holds the lock, the Settings menu the Track Mouse switch.
+    // The Game menu holds New, the Cell menu the lock, the Settings menu the Track Mouse switch.
+    GtkCommandMenu& gameMenu() { return gameMenu_; }
     GtkCommandMenu& cellMenu() { return cellMenu_; }
     GtkCommandMenu& settingsMenu() { return settingsMenu_; }
     GtkWidget* contextMenu() const { return contextMenu_; }
@@ -79,7 +80,7 @@ private:
     GtkMainWindow& window_;
     ShellState* shell_ = nullptr;
     GtkAccelGroup* accelerators_ = nullptr;
-    GtkCommandMenu cellMenu_, settingsMenu_, otherMenus_;
+    GtkCommandMenu gameMenu_, cellMenu_, settingsMenu_, otherMenus_;
     GtkWidget* contextMenu_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };

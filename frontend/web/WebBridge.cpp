@@ -84,6 +84,17 @@ EM_JS(void, js_set_text, (int id, const char* text, int length), {
     const c = KelvarPage.control(id);
     if (c) c.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
 });
+EM_JS(void, js_reserve, (int id, const char* text, int length), {
+    const c = KelvarPage.control(id);
+    if (!c) return;
+    const probe = c.cloneNode(false);
+    probe.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
+    probe.style.position = "absolute";
+    probe.style.visibility = "hidden";
+    c.parentNode.appendChild(probe);
+    c.style.minWidth = Math.max(c.offsetWidth, probe.offsetWidth) + "px";
+    probe.remove();
+});
 EM_JS(void, js_enable, (int id, int enabled), {
     const c = KelvarPage.control(id);
     if (!c) return;
@@ -252,6 +263,11 @@ bool controlChecked(int control)
 void setControlText(int control, std::string_view text)
 {
     js_set_text(control, text.data(), static_cast<int>(text.size()));
+}
+
+void reserveRoomForText(int control, std::string_view text)
+{
+    js_reserve(control, text.data(), static_cast<int>(text.size()));
 }
 
 void enableControl(int control, bool enabled)

@@ -65,6 +65,8 @@ int controlNumberProperty(int control, const char* property);
 void setControlChecked(int control, bool checked);
 bool controlChecked(int control);
 void setControlText(int control, std::string_view text);
+// The control keeps at least the width that it needs to show text.
+void reserveRoomForText(int control, std::string_view text);
 void enableControl(int control, bool enabled);
 void setProgress(int control, int position, int maximum); // -1 leaves either as it is
 

@@ -74,6 +74,13 @@ std::pair<std::string, std::string> names(Key key)
     return {"", ""};
 }
 
+// The modifiers in the order both namings give them, as a menu shows them and as page.js names them.
+constexpr std::array<std::tuple<ModifierKeys, std::string_view, std::string_view>, 3> ModifierNames{{
+    {ModifierKeys::Control, "Ctrl+", "ctrl+"},
+    {ModifierKeys::Alt, "Alt+", "alt+"},
+    {ModifierKeys::Shift, "Shift+", "shift+"},
+}};
+
 } // namespace
 
 std::optional<Key> keyForCode(std::string_view code)
@@ -106,15 +113,47 @@ bool browserKeeps(WebShortcut chord)
            chord.key != Key::Digit0;
 }
 
+WebShortcut webChord(WebShortcut desktop)
+{
+    if (!browserKeeps(desktop))
+        return desktop;
+    if (isDigit(desktop.key))
+        return {desktop.key, ModifierKeys::Alt | ModifierKeys::Shift};
+    const bool shift = holds(desktop.modifiers, ModifierKeys::Shift);
+    return {desktop.key, shift ? ModifierKeys::Alt | ModifierKeys::Shift : ModifierKeys::Alt};
+}
+
 WebShortcut webShortcut(const ui::Accelerator& accelerator)
 {
-    const WebShortcut chord{accelerator.key, accelerator.modifiers};
-    if (!browserKeeps(chord))
-        return chord;
-    if (isDigit(chord.key))
-        return {chord.key, ModifierKeys::Alt | ModifierKeys::Shift};
-    const bool shift = holds(chord.modifiers, ModifierKeys::Shift);
-    return {chord.key, shift ? ModifierKeys::Alt | ModifierKeys::Shift : ModifierKeys::Alt};
+    return webChord({accelerator.key, accelerator.modifiers});
+}
+
+WebShortcut desktopChord(WebShortcut pressed)
+{
+    if (pressed.modifiers == (ModifierKeys::Alt | ModifierKeys::Shift) && isDigit(pressed.key))
+        return {pressed.key, ModifierKeys::Alt};
+    return pressed;
+}
+
+std::optional<WebShortcut> parseShortcut(std::string_view text)
+{
+    WebShortcut chord;
+    for (std::size_t plus; (plus = text.find('+')) != std::string_view::npos && plus + 1 < text.size();
+         text.remove_prefix(plus + 1)) {
+        const auto named =
+            std::find_if(ModifierNames.begin(), ModifierNames.end(), [&](const auto& modifier) {
+                return std::get<1>(modifier) == text.substr(0, plus + 1);
+            });
+        if (named == ModifierNames.end())
+            return std::nullopt;
+        chord.modifiers = chord.modifiers | std::get<0>(*named);
+    }
+    for (int key = static_cast<int>(Key::None) + 1; key <= static_cast<int>(Key::Z); ++key)
+        if (names(static_cast<Key>(key)).second == text && !text.empty()) {
+            chord.key = static_cast<Key>(key);
+            return chord;
+        }
+    return std::nullopt;
 }
 
 std::optional<CommandId> commandForChord(std::span<const ui::Accelerator> accelerators, WebShortcut chord)
@@ -125,13 +164,6 @@ std::optional<CommandId> commandForChord(std::span<const ui::Accelerator> accele
         return std::nullopt;
     return found->command;
 }
-
-// The modifiers in the order both namings give them, as a menu shows them and as page.js names them.
-constexpr std::array<std::tuple<ModifierKeys, std::string_view, std::string_view>, 3> ModifierNames{{
-    {ModifierKeys::Control, "Ctrl+", "ctrl+"},
-    {ModifierKeys::Alt, "Alt+", "alt+"},
-    {ModifierKeys::Shift, "Shift+", "shift+"},
-}};
 
 std::string shortcutText(WebShortcut chord)
 {

@@ -27,8 +27,15 @@ struct WebShortcut {
 
 // Whether the browser keeps the chord for itself.
 bool browserKeeps(WebShortcut chord);
+// The chord that gives the desktop's chord in the browser: the same unless the browser keeps it.
+WebShortcut webChord(WebShortcut desktop);
 // The chord that gives the accelerator's command in the browser.
 WebShortcut webShortcut(const ui::Accelerator& accelerator);
+// The desktop's chord that a chord pressed in the browser stands for: Alt+Shift with a digit is
+// Alt with it; others stand for themselves.
+WebShortcut desktopChord(WebShortcut pressed);
+// A shortcut as menus show it ("Ctrl+N", "Alt+1", "F5"); none for a text of another form.
+std::optional<WebShortcut> parseShortcut(std::string_view text);
 // The command whose web shortcut the chord is, among accelerators; none when it is no shortcut.
 std::optional<CommandId> commandForChord(std::span<const ui::Accelerator> accelerators, WebShortcut chord);
 // As menus show it: "Alt+N", "Ctrl+O", "F5", "Alt+Shift+1".

@@ -57,13 +57,11 @@ std::string number(double value)
     return text;
 }
 
-// The shortcut a menu shows beside the item: the web key of its accelerator, or the script's text.
-std::string shownShortcut(const ui::Model& model, const ui::MenuItem& item)
+// The shortcut a menu shows beside the item: its key in the browser.
+std::string shownShortcut(const ui::MenuItem& item)
 {
-    for (const ui::Accelerator& accelerator : model.accelerators)
-        if (item.command != 0 && accelerator.command == item.command)
-            return shortcutText(webShortcut(accelerator));
-    return std::string(item.shortcut);
+    const std::optional<WebShortcut> chord = parseShortcut(item.shortcut);
+    return chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut);
 }
 
 bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
@@ -73,7 +71,7 @@ bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
     });
 }
 
-std::string itemsJson(const ui::Model& model, std::span<const ui::MenuItem> items)
+std::string itemsJson(std::span<const ui::MenuItem> items)
 {
     std::string json = "[";
     for (const ui::MenuItem& item : items) {
@@ -81,9 +79,8 @@ std::string itemsJson(const ui::Model& model, std::span<const ui::MenuItem> item
             json += ",";
         json += "{\"kind\":" + jsonString(kindName(item.kind)) + ",\"text\":" + jsonString(item.text) +
                 ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
-                ",\"shortcut\":" + jsonString(shownShortcut(model, item)) +
-                ",\"command\":" + std::to_string(item.command) +
-                ",\"items\":" + itemsJson(model, item.items) + "}";
+                ",\"shortcut\":" + jsonString(shownShortcut(item)) +
+                ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(item.items) + "}";
     }
     return json + "]";
 }
@@ -154,7 +151,7 @@ std::string menusJson(const ui::Model& model, CommandId cellCommand)
         json += "{\"text\":" + jsonString(popup.text) +
                 ",\"mnemonic\":" + jsonString(popup.mnemonic ? std::string(1, popup.mnemonic) : "") +
                 ",\"isCellMenu\":" + (holdsCommand(popup.items, cellCommand) ? "true" : "false") +
-                ",\"items\":" + itemsJson(model, popup.items) + "}";
+                ",\"items\":" + itemsJson(popup.items) + "}";
     }
     return json + "]";
 }
@@ -162,11 +159,16 @@ std::string menusJson(const ui::Model& model, CommandId cellCommand)
 std::string webChordsJson(const ui::Model& model)
 {
     std::string json = "[";
-    for (const ui::Accelerator& accelerator : model.accelerators) {
+    const auto add = [&json](WebShortcut chord) {
         if (json.size() > 1)
             json += ",";
-        json += jsonString(chordName(webShortcut(accelerator)));
-    }
+        json += jsonString(chordName(webChord(chord)));
+    };
+    for (const ui::Accelerator& accelerator : model.accelerators)
+        add({accelerator.key, accelerator.modifiers});
+    // Alt with a top-row digit is the shell's (the pencil marks).
+    for (int digit = 0; digit < 10; ++digit)
+        add({keyAfter(Key::Digit0, digit), ModifierKeys::Alt});
     return json + "]";
 }
 

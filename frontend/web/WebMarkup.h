@@ -14,7 +14,8 @@ namespace kelvar {
 std::string jsonString(std::string_view text);
 // The menu bar's popups; the one holding cellCommand is marked as the Cell menu.
 std::string menusJson(const ui::Model& model, CommandId cellCommand);
-// The chords (chordName) of every web shortcut, which the page keeps from the browser.
+// The chords (chordName) of every web shortcut and of the shell's Alt keys, which the page keeps
+// from the browser.
 std::string webChordsJson(const ui::Model& model);
 std::string dialogJson(const ui::Dialog& dialog);
 // Paragraphs with their indents, runs with colour, weight, underline, font and size; tabs kept.

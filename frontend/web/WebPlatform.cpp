@@ -224,6 +224,11 @@ void WebDialogControls::setText(ControlId control, std::string_view text)
     web::setControlText(control, text);
 }
 
+void WebDialogControls::reserveRoomForText(ControlId control, std::string_view text)
+{
+    web::reserveRoomForText(control, text);
+}
+
 void WebDialogControls::enable(ControlId control, bool enabled)
 {
     web::enableControl(control, enabled);
@@ -488,9 +493,13 @@ void WebEventLoop::dispatchKey(const web::Event& event)
         onCommand(*shell_, *command);
         return;
     }
-    // Alt's chords belong to the menu bar.
-    if (holds(held, ModifierKeys::Alt))
+    // Alt's chords belong to the menu bar, but for those the shell takes (the pencil marks).
+    if (holds(held, ModifierKeys::Alt)) {
+        const WebShortcut desktop = desktopChord({*key, held});
+        keys_.held = desktop.modifiers;
+        onSystemKeyDown(*shell_, desktop.key);
         return;
+    }
     // The page reports a modifier's own press without it; the desktop counts it as down.
     keys_.held = held | (*key == Key::Shift ? ModifierKeys::Shift : ModifierKeys::None) |
                  (*key == Key::Control ? ModifierKeys::Control : ModifierKeys::None);
@@ -499,8 +508,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,         window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
-            messageBoxes, keys,   settings, clock,        resources, imageLists};
+    return {loop,         window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+            messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
 }
 
 void WebPlatform::attach(ShellState& shell)

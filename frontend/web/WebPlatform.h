@@ -95,6 +95,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
     void pumpMessages() override;
@@ -207,6 +208,7 @@ struct WebPlatform {
     WebWindow window;
     WebMenu cellMenu;
     WebMenu settingsMenu;
+    WebMenu gameMenu;
     WebStatusBar statusBar;
     WebFileDialogs fileDialogs;
     WebEventLoop loop{window, keys, fileDialogs};

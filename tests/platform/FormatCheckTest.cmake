@@ -3,6 +3,7 @@
 #   cmake -DFORMAT=<scripts/format.sh> -DSTYLE=<.clang-format> -DFIXTURES=<format-fixtures> -DWORK=<scratch folder>
 #         -P FormatCheckTest.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckVerdict.cmake)
 
 # The fixture (format-fixtures/NAME.txt, written into the tree as a .cpp) | whether the check must pass
 set(cases formatted|PASS two-space-indent|FAIL brace-on-the-line|FAIL too-long|FAIL)
@@ -17,15 +18,7 @@ foreach(case IN LISTS cases)
   file(MAKE_DIRECTORY "${tree}/board")
   file(COPY "${STYLE}" DESTINATION "${tree}")
   file(COPY_FILE "${FIXTURES}/${name}.txt" "${tree}/board/Twice.cpp")
-  execute_process(COMMAND bash "${FORMAT}" --check "${tree}" RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
-  if(result EQUAL 0)
-    set(got PASS)
-  else()
-    set(got FAIL)
-  endif()
-  if(NOT got STREQUAL expected)
-    string(APPEND failures "\n  ${name}: expected ${expected}, got ${got}")
-  endif()
+  check_verdict(${name} ${expected} bash "${FORMAT}" --check "${tree}")
 endforeach()
 file(REMOVE_RECURSE "${WORK}")
 

@@ -2,6 +2,7 @@
 # system header and every include of a layer above, and accept each allowed place.
 #   cmake -DCHECK=<CheckIncludes.cmake> -DWORK=<scratch folder> -P IncludesCheckTest.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckVerdict.cmake)
 
 set(windows "#include <windows.h>")
 # path | text | whether the check must pass
@@ -62,16 +63,7 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
   file(REMOVE_RECURSE "${tree}")
   file(WRITE "${tree}/${path}" "// a file\n${text}\nint x;\n")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -P "${CHECK}"
-                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
-  if(result EQUAL 0)
-    set(got PASS)
-  else()
-    set(got FAIL)
-  endif()
-  if(NOT got STREQUAL expected)
-    string(APPEND failures "\n  ${path} with '${text}': expected ${expected}, got ${got}")
-  endif()
+  check_verdict("${path} with '${text}'" ${expected} "${CMAKE_COMMAND}" -DROOT=${tree} -P "${CHECK}")
 endforeach()
 file(REMOVE_RECURSE "${WORK}")
 

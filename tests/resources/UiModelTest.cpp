@@ -87,7 +87,8 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
 {
     std::map<CommandId, ui::ItemKind> kinds;
     expectSameMenu(ui::model().menuBar, res::decodeMenu(get(typeMenu, IDR_MAIN_MENU).data), "", kinds);
-    // The items the shell checks: the lock and the switches alone, the cell's value one of eleven.
+    // The items the shell checks: the lock, the marks and the switches alone, the cell's value one
+    // of eleven.
     std::map<CommandId, ui::ItemKind> checked;
     for (const auto& [command, kind] : kinds)
         if (kind != ui::ItemKind::Command)
@@ -95,9 +96,12 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
     std::map<CommandId, ui::ItemKind> expected{{IDM_LOCK, ui::ItemKind::Check},
                                                {IDM_CLEAR, ui::ItemKind::Radio},
                                                {IDM_TRACK_MOUSE, ui::ItemKind::Check},
-                                               {IDM_AUTO_LOCK, ui::ItemKind::Check}};
+                                               {IDM_AUTO_LOCK, ui::ItemKind::Check},
+                                               {IDM_SHOW_COMBINATIONS, ui::ItemKind::Check}};
     for (CommandId value = IDM_VALUE_1; value <= IDM_VALUE_9; ++value)
         expected[value] = ui::ItemKind::Radio;
+    for (CommandId mark = IDM_MARK_1; mark <= IDM_MARK_9; ++mark)
+        expected[mark] = ui::ItemKind::Check;
     EXPECT_EQ(checked, expected);
 }
 

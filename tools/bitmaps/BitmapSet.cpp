@@ -1,4 +1,4 @@
-// The layout of every bitmap: digit strips with their colours, the thirteen cell backgrounds and
+// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds and
 // the About banner.
 #include "BitmapSet.h"
 
@@ -108,6 +108,9 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
     const auto small = [&](RgbColor ink, RgbColor background) {
         return digitStrip(sources.smallDigits, 5, 9, ink, background);
     };
+    const auto marks = [&](RgbColor ink, RgbColor background) {
+        return digitStrip(sources.markDigits, 7, 7, ink, background);
+    };
     std::vector<NumberedBitmap> bitmaps;
     bitmaps.push_back({IDB_PLAIN_DIGITS, large(brightGreen, black)});
     bitmaps.push_back({IDB_ACTIVE_DIGITS, large(yellow, blue)});
@@ -121,12 +124,32 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
     bitmaps.push_back({IDB_RED_LOCKED_DIGITS, large(red, black)});
     bitmaps.push_back({IDB_RED_LOCKED_ACTIVE_DIGITS, large(red, lightGrey)});
     bitmaps.push_back({IDB_BANNER, banner(sources)});
+    // Pencil marks stand only on empty cells: the plain one and the active one.
+    bitmaps.push_back({IDB_MARK_DIGITS, marks(brightGreen, black)});
+    bitmaps.push_back({IDB_ACTIVE_MARK_DIGITS, marks(yellow, blue)});
     return bitmaps;
 }
 
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources)
 {
     return {cellPicture(sources, "32"), cellPicture(sources, "16")};
+}
+
+RgbImage enlarged(const RgbImage& picture, int factor)
+{
+    RgbImage large(picture.width * factor, picture.height * factor);
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; ++x)
+            large.at(x, y) = picture.at(x / factor, y / factor);
+    return large;
+}
+
+std::vector<RgbImage> makeThemeIcons(const ArtSources& sources)
+{
+    const RgbImage small = cellPicture(sources, "16");
+    const RgbImage large = cellPicture(sources, "32");
+    // 48 is no multiple of 32: it comes from the small picture, the rest from the large one.
+    return {small, large, enlarged(small, 3), enlarged(large, 2), enlarged(large, 4), enlarged(large, 8)};
 }
 
 } // namespace kelvar::bitmaps

@@ -106,6 +106,48 @@ TEST(WebKeys, EveryAcceleratorOfTheModelHasAWebKeyOfItsOwn)
     EXPECT_EQ(commandForChord(model.accelerators, {Key::Q, ModifierKeys::None}), std::nullopt);
 }
 
+TEST(WebKeys, ShortcutTextsOfTheMenusReadBack)
+{
+    const struct {
+        const char* text;
+        std::optional<WebShortcut> chord;
+    } cases[] = {
+        {"Ctrl+N", WebShortcut{Key::N, Ctrl}},
+        {"Alt+1", WebShortcut{Key::Digit1, Alt}},
+        {"F7", WebShortcut{Key::F7, ModifierKeys::None}},
+        {"Ctrl+Shift+Z", WebShortcut{Key::Z, Ctrl | Shift}},
+        {"", std::nullopt},
+        {"Ctrl+", std::nullopt},
+        {"Hyper+N", std::nullopt},
+        {"Ctrl+NN", std::nullopt},
+        {"+N", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseShortcut(c.text), c.chord) << c.text;
+    // Every chord a menu of the model shows reads back, so the menus can show its web key.
+    const auto check = [](const auto& self, std::span<const ui::MenuItem> items) -> void {
+        for (const ui::MenuItem& item : items) {
+            if (!item.shortcut.empty())
+                EXPECT_TRUE(parseShortcut(item.shortcut)) << item.shortcut;
+            self(self, item.items);
+        }
+    };
+    check(check, ui::model().menuBar);
+}
+
+// The marks' Alt+digit, which the browser keeps, is pressed with Shift and stands for the desktop's.
+TEST(WebKeys, AltDigitsThroughShift)
+{
+    for (int digit = 1; digit < 10; ++digit) {
+        const WebShortcut desktop{keyAfter(Key::Digit0, digit), Alt};
+        EXPECT_EQ(webChord(desktop), (WebShortcut{desktop.key, Alt | Shift}));
+        EXPECT_EQ(desktopChord(webChord(desktop)), desktop);
+    }
+    EXPECT_EQ(webChord({Key::Digit0, Alt}), (WebShortcut{Key::Digit0, Alt}));
+    EXPECT_EQ(desktopChord({Key::Z, Ctrl | Shift}), (WebShortcut{Key::Z, Ctrl | Shift}));
+    EXPECT_EQ(desktopChord({Key::NumPad1, Alt | Shift}), (WebShortcut{Key::NumPad1, Alt | Shift}));
+}
+
 TEST(WebKeys, TextsAndChordNames)
 {
     EXPECT_EQ(shortcutText({Key::N, Alt}), "Alt+N");
