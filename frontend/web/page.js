@@ -533,9 +533,22 @@ var KelvarPage = (function () {
     },
     menuBarHeight: () => $("menubar").offsetHeight,
     statusHeight: () => ($("status").hidden ? 0 : $("status").offsetHeight),
+    // Each word starts at a whole pixel, so a word looks the same wherever it stands in the line.
     showStatus(text) {
-      $("status").hidden = false;
-      $("status").textContent = text;
+      const status = $("status");
+      status.hidden = false;
+      status.innerHTML = "";
+      const leading = text.match(/^\s*/)[0];
+      if (leading) status.appendChild(document.createTextNode(leading));
+      for (const word of text.slice(leading.length).match(/\S+\s*/g) || []) {
+        const span = document.createElement("span");
+        span.className = "word";
+        span.textContent = word;
+        status.appendChild(span);
+      }
+      status.querySelectorAll(".word").forEach((span) => {
+        span.style.width = Math.ceil(span.getBoundingClientRect().width) + "px";
+      });
     },
     show() {
       $("window").classList.remove("hidden");

@@ -346,9 +346,11 @@ class WebProgram(Program):
 
     def switch_checks(self, game):
         popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
+        # The open menu's check items, in its order.
         checks = tuple(self.browser.script(
-            "return [5001, 5002].map((c) => document.querySelector(\"#menubar [data-command='\" + c + \"']\")"
-            ".classList.contains('checked'));"))
+            "const menu = Array.from(document.querySelectorAll('#menubar .popup')).find((p) => !p.hidden);"
+            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check'))"
+            ".map((r) => r.classList.contains('checked'));"))
         game.display.close_popup(popup, "Escape")
         return checks
 

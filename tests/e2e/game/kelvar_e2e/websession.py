@@ -80,7 +80,9 @@ class Browser:
         options = Options()
         options.binary_location = "/usr/bin/chromium"
         for arg in ["--no-sandbox", "--disable-dev-shm-usage", f"--window-size={SCREEN[0]},{SCREEN[1]}",
-                    "--force-device-scale-factor=1", "--no-first-run", "--disable-extensions"]:
+                    "--force-device-scale-factor=1", "--no-first-run", "--disable-extensions",
+                    # A word then looks the same wherever it stands, as on the desktops.
+                    "--disable-font-subpixel-positioning"]:
             options.add_argument(arg)
         if headless:
             options.add_argument("--headless=new")
