@@ -42,7 +42,7 @@ std::vector<std::uint8_t> rgbaOf(const RgbImage& image, const Rect& rect)
     return rgba;
 }
 
-// Keys of the page's file name: "Text Files (*.txt)" with "*.txt" accepts ".txt".
+// The file input's accept list: a filter of "*.txt" accepts ".txt".
 std::string acceptedTypes(std::span<const FileFilter> filters)
 {
     std::string accept;
@@ -89,9 +89,9 @@ void WebWindow::paintPending()
 {
     if (!dirty_ || !shell_)
         return;
-    const Size board = canvas_.image.width > 0 ? Size{canvas_.image.width, canvas_.image.height} : Size{};
-    const Rect area{std::max(dirty_->left, 0), std::max(dirty_->top, 0), std::min(dirty_->right, board.width),
-                    std::min(dirty_->bottom, board.height)};
+    const Rect area{std::max(dirty_->left, 0), std::max(dirty_->top, 0),
+                    std::min(dirty_->right, canvas_.image.width),
+                    std::min(dirty_->bottom, canvas_.image.height)};
     dirty_.reset();
     if (area.width() <= 0 || area.height() <= 0)
         return;

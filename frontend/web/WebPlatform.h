@@ -82,8 +82,6 @@ private:
     bool exists_ = false;
 };
 
-class WebModalDialogs;
-
 class WebDialogControls : public DialogControls {
 public:
     void setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum) override;

@@ -37,6 +37,11 @@ var KelvarPage = (function () {
     }
   }
 
+  // A key event as WebKeys' chordName names a chord: "ctrl+alt+shift+KeyS".
+  function chordOf(e) {
+    return (e.ctrlKey ? "ctrl+" : "") + (e.altKey ? "alt+" : "") + (e.shiftKey ? "shift+" : "") + e.code;
+  }
+
   function modifiers(e) {
     return (e.shiftKey ? Shift : 0) | (e.ctrlKey ? Control : 0) | (e.altKey ? Alt : 0);
   }
@@ -319,8 +324,8 @@ var KelvarPage = (function () {
         else if (focusable) focusable.focus();
       }
       e.preventDefault();
-    } else if (e.key === "F5" || e.key === "F6" || e.key === "F7" || (e.ctrlKey && "os".includes(e.key))) {
-      e.preventDefault();
+    } else if (takenChords.has(chordOf(e))) {
+      e.preventDefault(); // the game's shortcuts do nothing while a dialog is open, nor does the browser
     }
   }
 
@@ -394,9 +399,8 @@ var KelvarPage = (function () {
         return;
       }
     }
-    const chord = (e.ctrlKey ? "ctrl+" : "") + (e.altKey ? "alt+" : "") + (e.shiftKey ? "shift+" : "") + e.code;
     const browserKey = e.key === "F11" || e.key === "F12" || e.key === "Tab";
-    if (takenChords.has(chord) || (!e.ctrlKey && !e.altKey && !browserKey)) e.preventDefault();
+    if (takenChords.has(chordOf(e)) || (!e.ctrlKey && !e.altKey && !browserKey)) e.preventDefault();
     post({ k: Ev.Key, a: mods, s: e.code });
   }
 

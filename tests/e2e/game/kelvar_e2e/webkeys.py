@@ -40,9 +40,8 @@ def web_keys(session):
         x.key("Escape")
         wait_until(lambda: popup not in session.display.popups(), 5, "the menu to close")
     with session.step("Ctrl+O opens no browser dialog: the page keeps the keyboard"):
-        x.key("ctrl+o")
-        x.key("Escape", "Escape")
-        x.key("5")
+        # A file chooser of the browser's would take the 5.
+        x.key("ctrl+o", "5")
         play = game.play()
         play.type_value(5)
         game.wait_play(play, "a 5 typed after Ctrl+O")
