@@ -65,5 +65,12 @@ TEST(WebMarkup, HelpTextAsStyledHtml)
               std::string::npos);
 }
 
+// The page catches the reader's refusal and shows it; a build without exception catching would end
+// the program at the throw instead.
+TEST(WebMarkup, RefusedDocumentsAreCaught)
+{
+    EXPECT_THROW(readRichText("plain text"), RichTextError);
+}
+
 } // namespace
 } // namespace kelvar
