@@ -1,6 +1,8 @@
 // The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
 #include "PuzzleRun.h"
 
+#include "generation/SolutionText.h"
+
 #include <optional>
 #include <utility>
 
@@ -58,11 +60,6 @@ char layoutSymbol(std::uint8_t kind)
     return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
 }
 
-std::string sumText(std::uint8_t sum)
-{
-    return sum == NoSum ? "-" : std::to_string(sum);
-}
-
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
@@ -93,22 +90,7 @@ std::string puzzleText(const PuzzleRun& run)
         text += '\n';
     }
 
-    const SolutionGrid& solution = run.solution;
-    text +=
-        "solution " + std::to_string(solution.rowCount) + " " + std::to_string(solution.columnCount) + "\n";
-    for (int r = 0; r < solution.rowCount; ++r) {
-        for (int c = 0; c < solution.columnCount; ++c) {
-            const SolutionCell& cell = solution.cellAt(r, c);
-            if (c > 0)
-                text += ' ';
-            if (cell.kind == SolutionDigit)
-                text += std::to_string(cell.digit);
-            else
-                text += sumText(cell.vertSum) + "\\" + sumText(cell.horzSum);
-        }
-        text += '\n';
-    }
-    return text;
+    return text + solutionText(run.solution);
 }
 
 } // namespace kelvar

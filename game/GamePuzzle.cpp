@@ -1,0 +1,52 @@
+// A saved game's solution and layout.
+#include "game/GamePuzzle.h"
+
+namespace kelvar {
+
+namespace {
+
+// The digit cells that follow (r, c) along the direction.
+std::uint8_t runLength(const SavedGame& game, int r, int c, int dr, int dc)
+{
+    std::uint8_t length = 0;
+    for (r += dr, c += dc; r <= game.rows && c <= game.columns && game.cellAt(r, c).digitCell; r += dr, c += dc)
+        ++length;
+    return length;
+}
+
+} // namespace
+
+SolutionGrid solutionOf(const SavedGame& game)
+{
+    SolutionGrid solution(static_cast<std::uint16_t>(game.rows + 1), static_cast<std::uint16_t>(game.columns + 1));
+    for (int r = 0; r <= game.rows; ++r) {
+        for (int c = 0; c <= game.columns; ++c) {
+            const SavedCell& saved = game.cellAt(r, c);
+            SolutionCell& cell = solution.cellAt(r, c);
+            if (saved.digitCell) {
+                cell.kind = SolutionDigit;
+                cell.digit = saved.answer;
+                continue;
+            }
+            cell.kind = SolutionClue;
+            cell.horzSum = saved.horzSum;
+            cell.vertSum = saved.vertSum;
+            cell.horzLength = runLength(game, r, c, 0, 1);
+            cell.vertLength = runLength(game, r, c, 1, 0);
+        }
+    }
+    return solution;
+}
+
+LayoutGrid layoutOf(const SavedGame& game)
+{
+    LayoutGrid layout(game.rows, game.columns);
+    std::vector<std::uint8_t> pattern;
+    for (int r = 1; r <= game.rows; ++r)
+        for (int c = 1; c <= game.columns; ++c)
+            pattern.push_back(game.cellAt(r, c).digitCell ? 0 : 1);
+    layout.applyTemplate(pattern, nullptr);
+    return layout;
+}
+
+} // namespace kelvar

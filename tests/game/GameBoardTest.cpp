@@ -1,0 +1,68 @@
+// A saved game restored onto the board and taken back from it.
+#include "GameTestFiles.h"
+
+#include "tests/board/BoardTestSupport.h"
+
+#include "board/BoardSetup.h"
+#include "game/GameBoard.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+// What the board keeps of a game: the cells' values and locks, and the active cell.
+SavedGame boardPart(SavedGame game)
+{
+    for (SavedCell& cell : game.cells) {
+        cell.marks = 0;
+        cell.shown = false;
+    }
+    game.timePlayed = 0;
+    game.seed.reset();
+    game.difficulty.reset();
+    return game;
+}
+
+TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
+{
+    RecordingPlatform platform;
+    restoreGame(platform.state, playedGame());
+    EXPECT_EQ(platform.state.activePos, (CellPos{2, 1}));
+    EXPECT_EQ(gameOf(platform.state), boardPart(playedGame()));
+
+    const BoardCell active = platform.cell(2, 1);
+    EXPECT_EQ(active.flags, CellActive);
+    EXPECT_TRUE(platform.menu.items[IDM_VALUE_8].checked);
+    EXPECT_EQ(platform.cell(1, 2).flags, CellLocked);
+}
+
+// Auto Lock acts only on the player's moves: the cell active at the board's start holds a value
+// in the game and stays unlocked.
+TEST(GameBoard, RestoreLocksNothingThroughAutoLock)
+{
+    RecordingPlatform platform;
+    platform.state.appFlags = AutoLock;
+    SavedGame game = playedGame();
+    game.cellAt(1, 2).locked = false;
+    restoreGame(platform.state, game);
+    EXPECT_EQ(platform.cell(1, 2).flags & CellLocked, 0u);
+    EXPECT_EQ(gameOf(platform.state), boardPart(game));
+}
+
+TEST(GameBoard, RestoredValuesMarkTheWrongFields)
+{
+    RecordingPlatform platform;
+    SavedGame game = playedGame();
+    game.cellAt(2, 2).value = 9; // its answer
+    game.cellAt(3, 2).value = 9; // a second 9 in row 3 (beside the answer 9) and in column 2
+    game.cellAt(3, 1).value = 9;
+    restoreGame(platform.state, game);
+    EXPECT_EQ(platform.cell(3, 0).flags, HorzError);
+    EXPECT_EQ(platform.cell(0, 2).flags, VertError) ;
+    EXPECT_EQ(platform.cell(1, 1).flags, 0u) << "column 1: 8 and 9 are its answers";
+}
+
+} // namespace
+} // namespace kelvar
