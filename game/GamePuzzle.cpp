@@ -38,6 +38,30 @@ SolutionGrid solutionOf(const SavedGame& game)
     return solution;
 }
 
+SavedGame newGame(const SolutionGrid& solution)
+{
+    SavedGame game;
+    game.rows = static_cast<std::uint16_t>(solution.rowCount - 1);
+    game.columns = static_cast<std::uint16_t>(solution.columnCount - 1);
+    for (int r = 0; r < solution.rowCount; ++r) {
+        for (int c = 0; c < solution.columnCount; ++c) {
+            const SolutionCell& cell = solution.cellAt(r, c);
+            SavedCell saved;
+            saved.digitCell = cell.kind == SolutionDigit;
+            if (saved.digitCell) {
+                saved.answer = cell.digit;
+                if (game.active == NoCell)
+                    game.active = CellPos{static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)};
+            } else if (cell.horzLength != 0 || cell.vertLength != 0) {
+                saved.horzSum = cell.horzSum;
+                saved.vertSum = cell.vertSum;
+            }
+            game.cells.push_back(saved);
+        }
+    }
+    return game;
+}
+
 LayoutGrid layoutOf(const SavedGame& game)
 {
     LayoutGrid layout(game.rows, game.columns);

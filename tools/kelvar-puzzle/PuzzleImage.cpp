@@ -6,14 +6,16 @@
 #include "board/AppState.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
+#include "game/GameBoard.h"
+#include "game/GamePuzzle.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "resources/ResourceIds.h"
 
 namespace kelvar {
 
-std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
-                             const std::string& bitmapFolder)
+std::string writeGameImage(const std::string& path, const SavedGame& game, bool answers,
+                           const std::string& bitmapFolder)
 {
     // The board draws a missing bitmap as nothing; a picture with holes is no use here.
     for (std::uint16_t number = IDB_PLAIN_DIGITS; number <= IDB_RED_LOCKED_ACTIVE_DIGITS; ++number) {
@@ -25,7 +27,7 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
 
     SoftwareImageLoader loader(bitmapFolder);
     AppState state(BoardPlatform{loader});
-    buildBoard(state, solution);
+    restoreGame(state, game);
     const Board& board = *state.currentBoard;
     if (answers) {
         for (std::int16_t r = 0; r < board.rowCount; ++r) {
@@ -41,6 +43,12 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
     if (const std::optional<std::string> failure = writePng(path, canvas.image))
         return fileMessage(path, "cannot write the image: " + *failure);
     return {};
+}
+
+std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
+                             const std::string& bitmapFolder)
+{
+    return writeGameImage(path, newGame(solution), answers, bitmapFolder);
 }
 
 } // namespace kelvar

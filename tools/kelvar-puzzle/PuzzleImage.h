@@ -1,6 +1,7 @@
 // The board as the player first sees it, drawn in software from the bitmaps and saved as a PNG.
 #pragma once
 
+#include "game/SavedGame.h"
 #include "generation/SolutionGrid.h"
 
 #include <string>
@@ -12,5 +13,9 @@ namespace kelvar {
 // REASON" when the file could not be written.
 std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
                              const std::string& bitmapFolder);
+
+// The same for a saved game's board as it was saved: values, locks, the active cell.
+std::string writeGameImage(const std::string& path, const SavedGame& game, bool answers,
+                           const std::string& bitmapFolder);
 
 } // namespace kelvar

@@ -10,7 +10,8 @@ namespace kelvar {
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
-    "                     [--save-template FILE] [--image FILE [--answers]]\n"
+    "                     [--save-template FILE] [--save-game FILE] [--image FILE [--answers]]\n"
+    "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -23,7 +24,9 @@ const char* const puzzleUsage =
     "  --stop-after N          stop the layout search at its N-th progress report\n"
     "  --template FILE         take the pattern from a template file\n"
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
-    "  --image FILE            draw the board as the player first sees it into a PNG file\n"
+    "  --save-game FILE        write the puzzle as a game file with no entries\n"
+    "  --game FILE             print the puzzle of a game file instead of generating one\n"
+    "  --image FILE            draw the board as the player first sees it (a game: as saved) into a PNG\n"
     "  --answers               with --image: every digit cell shows its answer\n"
     "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
@@ -68,12 +71,28 @@ const NumberOption numberOptions[] = {
      [](PuzzleOptions& o, std::uint64_t v) { o.stopAfter = narrow<std::uint32_t>(v); }},
 };
 
+std::optional<std::string>* fileOption(PuzzleOptions& o, const std::string& name)
+{
+    if (name == "--template")
+        return &o.templateFile;
+    if (name == "--save-template")
+        return &o.saveTemplateFile;
+    if (name == "--save-game")
+        return &o.saveGameFile;
+    if (name == "--game")
+        return &o.gameFile;
+    if (name == "--image")
+        return &o.imageFile;
+    return nullptr;
+}
+
 } // namespace
 
 ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 {
     ParsedOptions parsed;
     PuzzleOptions& o = parsed.options;
+    std::string generating; // the last option given that only a generated puzzle takes
     auto fail = [&](std::string message) {
         parsed.error = std::move(message);
         return parsed;
@@ -89,14 +108,16 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         for (const NumberOption& candidate : numberOptions)
             if (name == candidate.name)
                 number = &candidate;
-        const bool isFile = name == "--template" || name == "--save-template" || name == "--image";
-        if (!number && !isFile)
+        std::optional<std::string>* file = fileOption(o, name);
+        if (!number && !file)
             return fail("unknown option " + escapeControlBytes(name));
         if (i + 1 >= arguments.size())
             return fail("missing value for " + name);
         const std::string& text = arguments[++i];
+        if (name != "--image" && name != "--game")
+            generating = name;
         if (!number) {
-            (name == "--template" ? o.templateFile : name == "--image" ? o.imageFile : o.saveTemplateFile) = text;
+            *file = text;
             continue;
         }
         const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
@@ -105,6 +126,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                         std::to_string(number->high) + ", not '" + escapeControlBytes(text) + "'");
         number->assign(o, *value);
     }
+    if (o.gameFile && !generating.empty())
+        return fail("--game takes only --image and --answers, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
     if (o.minField > o.maxField)

@@ -20,6 +20,8 @@ struct PuzzleOptions {
     std::optional<std::uint32_t> stopAfter;
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
+    std::optional<std::string> saveGameFile;
+    std::optional<std::string> gameFile; // read instead of generating
     std::optional<std::string> imageFile;
     bool answers = false;
     bool help = false;

@@ -5,6 +5,7 @@
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
 
+#include "game/GameFile.h"
 #include "template/TemplateFile.h"
 
 #include <chrono>
@@ -23,6 +24,30 @@ std::uint64_t steadyMilliseconds()
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+// Prints the puzzle of a game file and draws its board when asked.
+int showGame(const PuzzleOptions& options)
+{
+    const GameReading reading = readGameFile(*options.gameFile);
+    if (!reading.game) {
+        reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
+        return 1;
+    }
+    std::fputs(gameText(*options.gameFile, *reading.game).c_str(), stdout);
+    if (const std::optional<std::string> failure = standardOutputFailure()) {
+        reportFailure("cannot write the puzzle: " + *failure);
+        return 1;
+    }
+    if (options.imageFile) {
+        const std::string failure =
+            writeGameImage(*options.imageFile, *reading.game, options.answers, KELVAR_BITMAP_DIR);
+        if (!failure.empty()) {
+            reportFailure(failure);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,6 +62,8 @@ int main(int argc, char** argv)
         std::fputs(puzzleUsage, stdout);
         return 0;
     }
+    if (options.gameFile)
+        return showGame(options);
     std::unique_ptr<LayoutGrid> templateLayout;
     if (options.templateFile) {
         TemplateReading reading = readTemplateFile(*options.templateFile);
@@ -67,6 +94,11 @@ int main(int argc, char** argv)
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(run.layout))) {
             reportFailure(fileMessage(*options.saveTemplateFile, *failure));
+            return 1;
+        }
+    if (options.saveGameFile)
+        if (const auto failure = saveGameFile(*options.saveGameFile, gameOf(options, run))) {
+            reportFailure(fileMessage(*options.saveGameFile, *failure));
             return 1;
         }
     return 0;
