@@ -15,7 +15,7 @@ void restoreGame(AppState& state, const SavedGame& game)
     Board& board = *state.currentBoard;
     // Moved while every cell is still empty, so that Auto Lock locks nothing on the way.
     if (game.active != NoCell)
-        selectCell(state, board.getCell(game.active), false);
+        selectCell(state, board.getCell(game.active), true);
     for (std::int16_t r = 1; r <= game.rows; ++r) {
         for (std::int16_t c = 1; c <= game.columns; ++c) {
             const SavedCell& saved = game.cellAt(r, c);

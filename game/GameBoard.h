@@ -7,7 +7,7 @@
 namespace kelvar {
 
 // Makes the game's board currentBoard: its values (with their fields checked), locks and active
-// cell. Nothing is repainted; the caller repaints the whole board.
+// cell; the caller repaints the whole board.
 void restoreGame(AppState& state, const SavedGame& game);
 
 // The board in play, which must exist, as a game; the time and the puzzle's origin are the

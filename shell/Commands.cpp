@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
@@ -40,15 +41,24 @@ void onCommand(ShellState& shell, CommandId id)
         showNewBoard(shell);
         break;
     case IDM_OPEN:
+        if (openGame(shell))
+            showNewBoard(shell);
+        break;
     case IDM_SAVE:
+        if (shell.app.currentBoard)
+            saveGame(shell);
+        break;
     case IDM_SAVE_AS:
+        if (shell.app.currentBoard)
+            saveGameAs(shell);
         break;
     case IDM_EXIT:
         shell.platform.mainWindow.postClose();
         break;
     case IDM_NEW_FROM_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell.platform);
-        loadTemplate(shell.app, templates);
+        if (loadTemplate(shell.app, templates))
+            startNewGame(shell, std::nullopt);
         showNewBoard(shell);
         break;
     }
@@ -61,6 +71,7 @@ void onCommand(ShellState& shell, CommandId id)
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
             fillAgain(shell.app);
+            startNewGame(shell, std::nullopt);
             showNewBoard(shell);
         }
         break;

@@ -2,6 +2,7 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "board/BoardSetup.h"
+#include "shell/GameCommands.h"
 #include "shell/RegistryValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -216,6 +217,7 @@ void NewPuzzleDialog::runGeneration()
     if (!stopped) {
         makePuzzleCurrent(shell_.app, *layout);
         shell_.app.currentLayout = std::move(layout);
+        startNewGame(shell_, runStart_);
     }
 
     flags &= ~Generating;
@@ -250,8 +252,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates))
+        if (loadTemplate(shell_.app, templates)) {
+            startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
+        }
         break;
     }
     case IDC_NO_LAKES:

@@ -7,6 +7,7 @@
 #include "shell/ShellPlatform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kelvar {
@@ -25,6 +26,15 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
     flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
 }
 
+// What a saved game holds beside the board: where the puzzle came from, the time played, and the
+// file the board belongs to.
+struct GameRecord {
+    std::optional<std::string> path;         // the file opened or last saved; none for a new puzzle
+    std::optional<std::uint32_t> seed;       // the generation run's, while the board is its first filling
+    std::optional<std::uint8_t> difficulty;  // the level the puzzle was made at, when not "Any"
+    std::uint32_t playStart = 0;             // the tick count from which the time played counts
+};
+
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
         : platform(services),
@@ -38,6 +48,7 @@ struct ShellState {
     DialogFlags dialogFlags = 0;
     GenerationSettings settings;
     std::uint16_t progressMark = 0; // the highest digit-plus-block count shown in this run
+    GameRecord game;
 };
 
 } // namespace kelvar

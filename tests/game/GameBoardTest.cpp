@@ -4,6 +4,7 @@
 #include "tests/board/BoardTestSupport.h"
 
 #include "board/BoardSetup.h"
+#include "board/BoardDrawing.h"
 #include "game/GameBoard.h"
 #include "resources/ResourceIds.h"
 
@@ -11,6 +12,8 @@
 
 namespace kelvar {
 namespace {
+
+constexpr std::uint32_t AllStates = 0xFFFFFFFF;
 
 // What the board keeps of a game: the cells' values and locks, and the active cell.
 SavedGame boardPart(SavedGame game)
@@ -25,6 +28,20 @@ SavedGame boardPart(SavedGame game)
     return game;
 }
 
+// Every digit cell's images chosen from its present state.
+void expectDrawnAsTheyAre(const RecordingPlatform& platform)
+{
+    const Board& board = *platform.state.currentBoard;
+    for (std::int16_t r = 0; r < board.rowCount; ++r)
+        for (std::int16_t c = 0; c < board.columnCount; ++c) {
+            const BoardCell cell = platform.cell(r, c);
+            BoardCell chosen = cell;
+            if (cell.kind == DigitCell)
+                chooseDigitImages(chosen, AllStates);
+            EXPECT_EQ(cell.digitImages.background, chosen.digitImages.background) << r << ", " << c;
+        }
+}
+
 TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
 {
     RecordingPlatform platform;
@@ -34,8 +51,21 @@ TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
 
     const BoardCell active = platform.cell(2, 1);
     EXPECT_EQ(active.flags, CellActive);
+    expectDrawnAsTheyAre(platform);
     EXPECT_TRUE(platform.menu.items[IDM_VALUE_8].checked);
     EXPECT_EQ(platform.cell(1, 2).flags, CellLocked);
+}
+
+// The cell that a new board makes active is empty and no value redraws it.
+TEST(GameBoard, ActiveCellMovedOnAnEmptyBoardIsDrawnWhereItIs)
+{
+    RecordingPlatform platform;
+    SavedGame game = playedGame();
+    for (SavedCell& cell : game.cells)
+        cell = SavedCell{cell.digitCell, cell.answer, cell.horzSum, cell.vertSum};
+    restoreGame(platform.state, game);
+    EXPECT_EQ(platform.state.activePos, (CellPos{2, 1}));
+    expectDrawnAsTheyAre(platform);
 }
 
 // Auto Lock acts only on the player's moves: the cell active at the board's start holds a value

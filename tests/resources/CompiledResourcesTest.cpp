@@ -88,14 +88,15 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
     EXPECT_EQ(lines, expectedMenuLines);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS)
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6)
 {
     constexpr std::uint16_t virtKey = 0x01, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 4u);
+    ASSERT_EQ(table.size(), 5u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
+                                    {virtKey | control, 'S', IDM_SAVE},
                                     {virtKey, 0x74, IDM_TRACK_MOUSE}, // VK_F5
                                     {virtKey, 0x75, IDM_AUTO_LOCK}};  // VK_F6
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -201,7 +201,7 @@ TEST_F(RecordedMainWindow, AcceleratorsTurnKeysIntoCommandsAndOtherKeysIntoChara
     PostQuitMessage(0);
     program.runMessageLoop();
     holdControl(false);
-    EXPECT_THAT(seen.commands, ElementsAre(IDM_NEW, IDM_OPEN)); // Ctrl+S has no key, nor Ctrl+F5
+    EXPECT_THAT(seen.commands, ElementsAre(IDM_NEW, IDM_OPEN, IDM_SAVE)); // Ctrl+F5 is no command
 }
 
 TEST_F(RecordedMainWindow, WithoutTheTableKeysStayKeys)
