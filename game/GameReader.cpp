@@ -72,7 +72,11 @@ std::optional<std::size_t> sectionIndex(std::string_view word)
 
 std::string quoted(std::string_view word)
 {
-    return "\"" + std::string(word) + "\"";
+    // Appended piece by piece: GCC 12 at -O3 takes "\"" + word for an overlapping copy.
+    std::string text(1, '"');
+    text.append(word);
+    text += '"';
+    return text;
 }
 
 // Lines end at LF, with a CR before it taken away; a last line may lack its LF.

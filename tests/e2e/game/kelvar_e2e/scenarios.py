@@ -117,7 +117,7 @@ def cancel_at_start(session):
     display, program = session.display, session.program
 
     def no_main_window():
-        check(display.windows(program.main_title) == [], "the main window showed")
+        check(session.main_windows() == [], "the main window showed")
 
     program.clear_settings()
     program.preset_settings(ENDLESS_SETTINGS)
