@@ -153,6 +153,15 @@ TEST_F(RecordedMainWindow, InvalidationsMarkTheRectangleWithOrWithoutErasing)
     EXPECT_TRUE(wasSeen(seen, WM_ERASEBKGND));
 }
 
+TEST_F(RecordedMainWindow, TitleIsTheTextGiven)
+{
+    Win32Window window(handles);
+    window.setTitle("Kelvar - g.kelvar");
+    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar - g.kelvar");
+    window.setTitle("Kelvar");
+    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar");
+}
+
 TEST_F(RecordedMainWindow, PostedCloseDestroysTheWindowInTheLoop)
 {
     Win32Window window(handles);
