@@ -12,8 +12,8 @@ namespace kelvar {
 constexpr const char* GameOpenFailure = "Failed to open the file!";
 constexpr const char* GameWriteFailure = "Failed to write the game!";
 
-// Refuses at once, with GameOpenFailure, a path that does not lead to a regular file; reads no
-// more than one byte past the size limit.
+// Refuses at once, with GameOpenFailure, a path that does not lead to a regular file; stops
+// reading once the file has shown itself larger than the size limit.
 GameReading readGameFile(const std::string& path);
 
 // Writes the game beside path and puts it in path's place only when all of it is on disk, so a
