@@ -3,7 +3,7 @@ with Ctrl+O on the same board, the file's name in the title; a refused file's er
 
 import os
 
-from .scenarios import (ERROR, NEW_PUZZLE, changes, check, choose_file, file_bytes, new_puzzle_problems,
+from .scenarios import (NEW_PUZZLE, changes, check, choose_file, dismiss_error, file_bytes, new_puzzle_problems,
                         start_fresh)
 from .session import DIALOG_SECONDS, START_SECONDS
 from .xsession import wait_until
@@ -88,11 +88,7 @@ def saved_game(session):
     with session.step("a refused file shows an error and the game stays"):
         display.key("ctrl+o")
         choose_file(session, OPEN_GAME, refused)
-        error = display.wait_window(ERROR)
-        display.stable_image(error)
-        session.save_screen("error", error)
-        display.key("Return")
-        display.wait_no_window(ERROR)
+        dismiss_error(session)
         game.wait(lambda view: changes(view, saved), "the same board")
         expect_title(session, game, title)
 
