@@ -36,7 +36,17 @@ std::optional<std::string> saveGameFile(const std::string& path, const SavedGame
     const std::optional<FileWriteFailure> failure = writeFileSafely(path, pieces);
     if (!failure)
         return std::nullopt;
-    return failure->step == FileWriteFailure::Opening ? GameOpenFailure : GameWriteFailure;
+    switch (failure->step) {
+    case FileWriteFailure::Opening:
+        return GameOpenFailure;
+    case FileWriteFailure::Rewriting:
+        return "Failed to rewrite the file! The game is kept in " + failure->keptIn;
+    case FileWriteFailure::Writing:
+    case FileWriteFailure::Finishing:
+    case FileWriteFailure::Replacing:
+        break;
+    }
+    return GameWriteFailure;
 }
 
 } // namespace kelvar

@@ -17,7 +17,8 @@ constexpr const char* GameWriteFailure = "Failed to write the game!";
 GameReading readGameFile(const std::string& path);
 
 // Writes the game beside path and puts it in path's place only when all of it is on disk, so a
-// failure leaves an existing file whole. The message of the failure, or nothing.
+// failure leaves an existing file whole (a hard-linked one is rewritten in place; when that fails,
+// the message names the file that keeps the game). The message of the failure, or nothing.
 std::optional<std::string> saveGameFile(const std::string& path, const SavedGame& game);
 
 } // namespace kelvar

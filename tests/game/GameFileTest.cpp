@@ -61,5 +61,18 @@ TEST_F(GameFile, SaveTellsAnUnopenableTargetFromAFailedWrite)
 #endif
 }
 
+#if !defined(_WIN32)
+TEST_F(GameFile, AFailedRewriteOfAHardLinkedFileNamesTheFileThatHoldsTheGame)
+{
+    const std::string target = path("g.kelvar");
+    std::filesystem::copy_file("/bin/sleep", target);
+    std::filesystem::create_hard_link(target, path("other name.kelvar"));
+    const RunningProgram running(target);
+    const std::string kept = temporaryPathFor(target, 1);
+    EXPECT_EQ(saveGameFile(target, playedGame()), "Failed to rewrite the file! The game is kept in " + kept);
+    EXPECT_EQ(TestFolder::contents(kept), formatGame(playedGame()));
+}
+#endif
+
 } // namespace
 } // namespace kelvar

@@ -11,6 +11,7 @@ const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
     "                     [--save-template FILE] [--save-game FILE] [--image FILE [--answers]]\n"
+    "                     [--timeout SECONDS]\n"
     "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
@@ -28,6 +29,8 @@ const char* const puzzleUsage =
     "  --game FILE             print the puzzle of a game file instead of generating one\n"
     "  --image FILE            draw the board as the player first sees it (a game: as saved) into a PNG\n"
     "  --answers               with --image: every digit cell shows its answer\n"
+    "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
+    "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad option, 3 the timeout.\n"
     "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
 namespace {
@@ -69,6 +72,8 @@ const NumberOption numberOptions[] = {
     {"--fills", 1, 4294967295, [](PuzzleOptions& o, std::uint64_t v) { o.fills = narrow<std::uint32_t>(v); }},
     {"--stop-after", 1, 4294967295,
      [](PuzzleOptions& o, std::uint64_t v) { o.stopAfter = narrow<std::uint32_t>(v); }},
+    {"--timeout", 1, 86400,
+     [](PuzzleOptions& o, std::uint64_t v) { o.timeoutSeconds = narrow<std::uint32_t>(v); }},
 };
 
 std::optional<std::string>* fileOption(PuzzleOptions& o, const std::string& name)

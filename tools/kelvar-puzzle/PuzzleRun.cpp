@@ -19,6 +19,8 @@ struct MadeLayout {
     RandomSource random; // as the search left it, for the fills
     std::uint64_t callbacks;
     bool result;
+    std::uint32_t restarts = 0;
+    bool ended = false;
 };
 
 RandomSource seeded(std::uint32_t seed)
@@ -28,17 +30,22 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock)
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock,
+                        const RunCheck& check)
 {
     const bool expiring = !options.seed && !options.stopAfter;
     // When the current search started: the reading of its first report, or of the report that
     // dropped the search before it.
     std::optional<std::uint64_t> start;
-    for (;; ++seed) {
-        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+    for (std::uint32_t restarts = 0;; ++seed, ++restarts) {
+        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false, restarts};
         bool dropped = false;
         const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
             ++made.callbacks;
+            if (check && !check({seed, restarts})) {
+                made.ended = true;
+                return false;
+            }
             if (options.stopAfter && made.callbacks == *options.stopAfter)
                 return false;
             if (!expiring)
@@ -53,7 +60,7 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
         };
         made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
                                                  options.noLakes, progress, made.random);
-        if (!dropped)
+        if (!dropped || made.ended)
             return made;
     }
 }
@@ -95,14 +102,18 @@ std::string layoutText(const LayoutGrid& layout, const std::string& figures)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock)
+                    std::uint32_t seed, const Clock& clock, const RunCheck& check)
 {
     MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed, clock);
-    SolutionGrid solution = buildSolution(made.layout, made.random);
-    for (std::uint32_t fill = 1; fill < options.fills; ++fill)
+                                     : searchLayout(options, seed, clock, check);
+    const auto goesOn = [&] {
+        made.ended = made.ended || (check && !check({made.seed, made.restarts}));
+        return !made.ended;
+    };
+    SolutionGrid solution(0, 0);
+    for (std::uint32_t fill = 0; fill < options.fills && goesOn(); ++fill)
         solution = buildSolution(made.layout, made.random);
-    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution)};
+    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution), made.ended};
 }
 
 std::string puzzleText(const PuzzleRun& run)

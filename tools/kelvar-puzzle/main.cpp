@@ -1,9 +1,11 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
+#include "ProgressLine.h"
 #include "PuzzleImage.h"
 #include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
+#include "RunDeadline.h"
 
 #include "game/GameFile.h"
 #include "template/TemplateFile.h"
@@ -13,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace kelvar;
 
@@ -48,6 +52,12 @@ int showGame(const PuzzleOptions& options)
     return 0;
 }
 
+void writeToStandardError(std::string_view bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +85,24 @@ int main(int argc, char** argv)
     }
 
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
-    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds);
+    const RunDeadline deadline(steadyMilliseconds, options.timeoutSeconds);
+    const bool onTerminal = isatty(fileno(stderr));
+    ProgressLine progress(onTerminal ? ProgressLine::Terminal(writeToStandardError) : nullptr);
+    RunCheck check;
+    if (onTerminal || options.timeoutSeconds)
+        check = [&](const RunProgress& at) {
+            const std::uint64_t elapsed = deadline.elapsed();
+            if (deadline.passed(elapsed))
+                return false;
+            progress.show(elapsed, at.seed, at.restarts);
+            return true;
+        };
+    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds, check);
+    progress.clear();
+    if (run.ended) {
+        reportFailure("no puzzle within " + std::to_string(*options.timeoutSeconds) + " s");
+        return 3;
+    }
     std::fputs(puzzleText(run).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
