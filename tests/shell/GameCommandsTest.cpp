@@ -28,6 +28,8 @@ class GameCommands : public ShellTest {
 protected:
     void SetUp() override
     {
+        // A clock that moves only when the test moves it, so that the times played are exact.
+        fakes.clock.step = 0;
         fakes.clock.now = 1000;
         putPuzzleInPlay(shell);
         startNewGame(shell, 42);

@@ -9,9 +9,9 @@ namespace kelvar {
 
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
-    "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
-    "                     [--save-template FILE] [--save-game FILE] [--image FILE [--answers]]\n"
-    "                     [--timeout SECONDS]\n"
+    "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
+    "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
+    "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
@@ -21,6 +21,7 @@ const char* const puzzleUsage =
     "  --max-field N           longest field, 2..9, not below --min-field (default 9)\n"
     "  --no-lakes 0|1          1 keeps all digit cells connected (default 1)\n"
     "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
+    "  --retry                 with --seed: restart a stuck layout search from the next seed\n"
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
     "  --stop-after N          stop the layout search at its N-th progress report\n"
     "  --template FILE         take the pattern from a template file\n"
@@ -31,7 +32,8 @@ const char* const puzzleUsage =
     "  --answers               with --image: every digit cell shows its answer\n"
     "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
     "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad option, 3 the timeout.\n"
-    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
+    "Without --seed and --stop-after, or with --retry, a layout search that makes too many progress\n"
+    "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n";
 
 namespace {
 
@@ -105,8 +107,10 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help" || name == "--answers") {
-            (name == "--help" ? o.help : o.answers) = true;
+        if (name == "--help" || name == "--answers" || name == "--retry") {
+            (name == "--help" ? o.help : name == "--answers" ? o.answers : o.retry) = true;
+            if (name == "--retry")
+                generating = name;
             continue;
         }
         const NumberOption* number = nullptr;
@@ -135,6 +139,11 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--game takes only --image and --answers, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
+    // A stop by count and a pattern from a file leave no search to restart.
+    if (o.retry && o.stopAfter)
+        return fail("--retry cannot be used with --stop-after");
+    if (o.retry && o.templateFile)
+        return fail("--retry cannot be used with --template");
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");

@@ -24,6 +24,7 @@ struct PuzzleOptions {
     std::optional<std::string> saveGameFile;
     std::optional<std::string> gameFile; // read instead of generating
     std::optional<std::string> imageFile;
+    bool retry = false; // restarts by effort with --seed too
     bool answers = false;
     bool help = false;
 };

@@ -4,9 +4,9 @@
 #include "PuzzleMessages.h"
 
 #include "game/GamePuzzle.h"
+#include "generation/LayoutRestarts.h"
 #include "generation/SolutionText.h"
 
-#include <optional>
 #include <utility>
 
 namespace kelvar {
@@ -30,39 +30,32 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock,
-                        const RunCheck& check)
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const RunCheck& check)
 {
-    const bool expiring = !options.seed && !options.stopAfter;
-    // When the current search started: the reading of its first report, or of the report that
-    // dropped the search before it.
-    std::optional<std::uint64_t> start;
-    for (std::uint32_t restarts = 0;; ++seed, ++restarts) {
-        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false, restarts};
-        bool dropped = false;
+    MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+    if (options.retry || (!options.seed && !options.stopAfter)) {
+        RestartSchedule schedule(seed, made.layout.cellCount);
         const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
-            ++made.callbacks;
-            if (check && !check({seed, restarts})) {
-                made.ended = true;
-                return false;
-            }
-            if (options.stopAfter && made.callbacks == *options.stopAfter)
-                return false;
-            if (!expiring)
-                return true;
-            const std::uint64_t now = clock();
-            if (!start)
-                start = now;
-            dropped = now - *start >= RetryAfterMilliseconds;
-            if (dropped)
-                start = now;
-            return !dropped;
+            made.ended = check && !check({schedule.seed(), schedule.restarts()});
+            return !made.ended;
         };
-        made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
-                                                 options.noLakes, progress, made.random);
-        if (!dropped || made.ended)
-            return made;
+        const RestartedSearch search =
+            searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
+                               schedule, made.random, progress);
+        made.seed = schedule.seed();
+        made.restarts = schedule.restarts();
+        made.callbacks = search.reports;
+        made.result = search.completed;
+        return made;
     }
+    const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
+        ++made.callbacks;
+        made.ended = check && !check({seed, 0});
+        return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
+    };
+    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
+                                             progress, made.random);
+    return made;
 }
 
 char layoutSymbol(std::uint8_t kind)
@@ -102,10 +95,10 @@ std::string layoutText(const LayoutGrid& layout, const std::string& figures)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock, const RunCheck& check)
+                    std::uint32_t seed, const RunCheck& check)
 {
     MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed, clock, check);
+                                     : searchLayout(options, seed, check);
     const auto goesOn = [&] {
         made.ended = made.ended || (check && !check({made.seed, made.restarts}));
         return !made.ended;
