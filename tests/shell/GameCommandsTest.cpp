@@ -237,6 +237,17 @@ TEST_F(GameCommands, ANewPuzzleOrATemplateMakesTheTitlePlainAgainACancelledOneDo
     }
 }
 
+TEST_F(GameCommands, AGeneratedPuzzleIsSavedWithTheSeedOfItsRun)
+{
+    fakes.settings.key = smallBoardSettings(4, 5);
+    fakes.clock.now = 777;
+    fakes.dialogs.scripts.push_back({{DialogStep::press(OkButton)}, {}});
+    onCommand(shell, IDM_NEW);
+    fakes.fileDialogs.answer = folder.path("new.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(folder.path("new.kelvar")).seed, 777u);
+}
+
 TEST_F(GameCommands, SaveCommandsWithoutAPuzzleDoNothing)
 {
     ShellFakes empty;
