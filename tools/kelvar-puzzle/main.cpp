@@ -43,7 +43,7 @@ int showGame(const PuzzleOptions& options)
     }
     if (options.imageFile) {
         const std::string failure =
-            writeGameImage(*options.imageFile, *reading.game, options.answers, KELVAR_BITMAP_DIR);
+            writeGameImage(*options.imageFile, *reading.game, options.answers, builtInBitmaps());
         if (!failure.empty()) {
             reportFailure(failure);
             return 1;
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
 
     if (options.imageFile) {
         const std::string failure =
-            writePuzzleImage(*options.imageFile, run.solution, options.answers, KELVAR_BITMAP_DIR);
+            writePuzzleImage(*options.imageFile, run.solution, options.answers, builtInBitmaps());
         if (!failure.empty()) {
             reportFailure(failure);
             return 1;
