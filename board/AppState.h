@@ -40,6 +40,7 @@ struct AppState {
     std::unique_ptr<LayoutGrid> currentLayout;
     AppFlags appFlags = 0;
     RandomSource random;
+    std::uint32_t boardsBuilt = 0; // counts the boards built, so that a new one is told apart
 };
 
 } // namespace kelvar

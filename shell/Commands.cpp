@@ -8,6 +8,8 @@
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
+#include "shell/PlayStatus.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -31,9 +33,7 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     menu.setItemChecked(item, on);
 }
 
-} // namespace
-
-void onCommand(ShellState& shell, CommandId id)
+void runCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
     case IDM_NEW:
@@ -43,10 +43,6 @@ void onCommand(ShellState& shell, CommandId id)
     case IDM_OPEN:
         if (openGame(shell))
             showNewBoard(shell);
-        break;
-    case IDM_SAVE:
-        if (shell.app.currentBoard)
-            saveGame(shell);
         break;
     case IDM_SAVE_AS:
         if (shell.app.currentBoard)
@@ -87,10 +83,36 @@ void onCommand(ShellState& shell, CommandId id)
     case IDM_AUTO_LOCK:
         toggleSwitch(shell, id, AutoLock);
         break;
+    case IDM_SHOW_COMBINATIONS:
+        setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
     default:
-        if (id >= IDM_LOCK && id <= IDM_SHOW_VERTICAL)
+        if (id >= IDM_LOCK && id <= IDM_CLEAR_ALL_MARKS)
             runCellCommand(shell, id);
         break;
+    }
+}
+
+} // namespace
+
+void onCommand(ShellState& shell, CommandId id)
+{
+    switch (id) {
+    case IDM_UNDO:
+        undoStep(shell);
+        return;
+    case IDM_REDO:
+        redoStep(shell);
+        return;
+    case IDM_SAVE:
+        // The Ctrl of Ctrl+S is no change of the player's to keep.
+        revertHeldChordSteps(shell);
+        if (shell.app.currentBoard)
+            saveGame(shell);
+        return;
+    default:
+        asStep(shell, 0, true, [&] { runCommand(shell, id); });
+        return;
     }
 }
 

@@ -193,7 +193,8 @@ def scripted_game(session):
         expect(game, play, "hovered with Shift")
     with session.step("the Settings menu shows Track Mouse checked"):
         game.park_pointer_on_status_bar()
-        check(switch_checks(game) == (True, False), "Track Mouse is not checked, or Auto-Lock Cell is")
+        checks = switch_checks(game)
+        check(checks == (True, False, False), f"(Track Mouse, Auto-Lock Cell, Show Combinations) checked: {checks}")
     with session.step("F5 again stops the hovering"):
         display.key("F5")
         play.track_mouse = False
