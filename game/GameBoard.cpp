@@ -23,10 +23,20 @@ void restoreGame(AppState& state, const SavedGame& game)
             if (!saved.digitCell || saved.value == EmptyValue)
                 continue;
             setCellValue(state, board.getCell(pos), saved.value, false);
-            if (saved.locked) {
+            if (saved.locked)
                 board.setCellFlags(pos, CellLocked);
-                board.refreshCell(pos, nullptr);
-            }
+        }
+    }
+    // After every value: a value placed takes its digit's mark off the other cells of its fields.
+    for (std::int16_t r = 1; r <= game.rows; ++r) {
+        for (std::int16_t c = 1; c <= game.columns; ++c) {
+            const SavedCell& saved = game.cellAt(r, c);
+            if (!saved.digitCell)
+                continue;
+            const CellPos pos{r, c};
+            board.setCellMarks(pos, saved.marks);
+            board.setShownByAnswer(pos, saved.shown);
+            board.refreshCell(pos, state.platform.mainWindow);
         }
     }
     updateCellMenu(state);
@@ -47,6 +57,8 @@ SavedGame gameOf(const AppState& state)
                 saved.answer = cell.answer;
                 saved.value = cell.value;
                 saved.locked = (cell.flags & CellLocked) != 0;
+                saved.marks = cell.marks;
+                saved.shown = cell.shownByAnswer;
             } else if (cell.kind == ClueCell) {
                 saved.horzSum = cell.horzSum;
                 saved.vertSum = cell.vertSum;

@@ -6,8 +6,8 @@
 
 namespace kelvar {
 
-// Makes the game's board currentBoard: its values (with their fields checked), locks and active
-// cell; the caller repaints the whole board.
+// Makes the game's board currentBoard: its values (with their fields checked), locks, pencil
+// marks, answers shown and active cell; the caller repaints the whole board.
 void restoreGame(AppState& state, const SavedGame& game);
 
 // The board in play, which must exist, as a game; the time and the puzzle's origin are the

@@ -4,6 +4,8 @@
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "shell/PlayStatus.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 
 #include <array>
@@ -40,7 +42,9 @@ void belongTo(ShellState& shell, const std::string& path)
 SavedGame currentGame(ShellState& shell)
 {
     SavedGame game = gameOf(shell.app);
-    game.timePlayed = shell.platform.clock.ticks() - shell.game.playStart;
+    // A solved puzzle's time stopped when it was solved.
+    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
+    game.timePlayed = now - shell.puzzleStartTick;
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     return game;
@@ -61,7 +65,6 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 {
     shell.game.seed = seed;
     shell.game.difficulty.reset();
-    shell.game.playStart = shell.platform.clock.ticks();
     if (shell.game.path) {
         shell.game.path.reset();
         shell.platform.mainWindow.setTitle(PlainTitle);
@@ -84,7 +87,12 @@ bool openGame(ShellState& shell)
     shell.app.currentLayout = std::move(layout);
     shell.game.seed = game.seed;
     shell.game.difficulty = game.difficulty;
-    shell.game.playStart = shell.platform.clock.ticks() - game.timePlayed;
+    // A new history, and the time going on from what was saved.
+    startHistoryIfNewBoard(shell);
+    const std::uint32_t now = shell.platform.clock.ticks();
+    shell.puzzleStartTick = now - game.timePlayed;
+    if (isSolved(*shell.app.currentBoard))
+        shell.solvedTick = now;
     belongTo(shell, *path);
     return true;
 }

@@ -9,12 +9,13 @@ namespace kelvar {
 
 struct ShellState;
 
-// The board on screen is a new puzzle: its time starts now and it belongs to no file (the title is
-// plain "Kelvar" again). seed: the generation run's, when the board is that run's puzzle.
+// The board on screen is a new puzzle that belongs to no file (the title is plain "Kelvar"
+// again). seed: the generation run's, when the board is that run's puzzle.
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed);
 
-// True when a game was read and is now on the board, with its layout current; false when the
-// dialog was cancelled or the file refused (shown in a box), and nothing changed.
+// True when a game was read and is now on the board, with its layout current, an empty history
+// and its time going on from what was saved; false when the dialog was cancelled or the file
+// refused (shown in a box), and nothing changed.
 bool openGame(ShellState& shell);
 
 // To the file the board belongs to; without one, as saveGameAs. currentBoard must exist.

@@ -30,13 +30,12 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
     flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
 }
 
-// What a saved game holds beside the board: where the puzzle came from, the time played, and the
-// file the board belongs to.
+// What a saved game holds beside the board and the time played: where the puzzle came from, and
+// the file the board belongs to.
 struct GameRecord {
     std::optional<std::string> path;         // the file opened or last saved; none for a new puzzle
     std::optional<std::uint32_t> seed;       // the generation run's, while the board is its first filling
     std::optional<std::uint8_t> difficulty;  // the level the puzzle was made at, when not "Any"
-    std::uint32_t playStart = 0;             // the tick count from which the time played counts
 };
 
 struct ShellState {

@@ -15,13 +15,9 @@ namespace {
 
 constexpr std::uint32_t AllStates = 0xFFFFFFFF;
 
-// What the board keeps of a game: the cells' values and locks, and the active cell.
+// What the board keeps of a game: the cells and the active cell.
 SavedGame boardPart(SavedGame game)
 {
-    for (SavedCell& cell : game.cells) {
-        cell.marks = 0;
-        cell.shown = false;
-    }
     game.timePlayed = 0;
     game.seed.reset();
     game.difficulty.reset();
@@ -45,9 +41,12 @@ void expectDrawnAsTheyAre(const RecordingPlatform& platform)
 TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
 {
     RecordingPlatform platform;
-    restoreGame(platform.state, playedGame());
+    // A mark made again after the same digit was placed in its field stays.
+    SavedGame game = playedGame();
+    game.cellAt(1, 3).marks |= digitBit(4);
+    restoreGame(platform.state, game);
     EXPECT_EQ(platform.state.activePos, (CellPos{2, 1}));
-    EXPECT_EQ(gameOf(platform.state), boardPart(playedGame()));
+    EXPECT_EQ(gameOf(platform.state), boardPart(game));
 
     const BoardCell active = platform.cell(2, 1);
     EXPECT_EQ(active.flags, CellActive);

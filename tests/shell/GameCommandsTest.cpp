@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/GameCommands.h"
+#include "shell/PlayerSteps.h"
 #include "tests/game/GameTestFiles.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -32,6 +33,7 @@ protected:
         fakes.clock.step = 0;
         fakes.clock.now = 1000;
         putPuzzleInPlay(shell);
+        startHistoryIfNewBoard(shell);
         startNewGame(shell, 42);
     }
 
@@ -119,6 +121,8 @@ TEST_F(GameCommands, CancellingAnyDialogChangesNothing)
 
 TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle)
 {
+    onCommand(shell, IDM_VALUE_5);
+    ASSERT_TRUE(shell.history.canUndo());
     fakes.fileDialogs.answer = playedFile();
     fakes.clock.now = 5000;
     onCommand(shell, IDM_OPEN);
@@ -132,6 +136,9 @@ TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle
     EXPECT_EQ(locked.value, 4);
     EXPECT_EQ(locked.flags, CellLocked);
     EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{2, 4}).value, 1);
+    EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{1, 3}).marks, digitBit(1) | digitBit(2));
+    EXPECT_TRUE(shell.app.currentBoard->getCell(CellPos{2, 1}).shownByAnswer);
+    EXPECT_FALSE(shell.history.canUndo()) << "the opened game's history starts empty";
 
     // The time goes on from what was saved; the seed and level stay the puzzle's.
     fakes.clock.now = 15000;
