@@ -149,6 +149,23 @@ TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle
     EXPECT_EQ(saved.difficulty, playedGame().difficulty);
 }
 
+// A solved puzzle's time stopped when it was solved, and stays stopped through a save and an open.
+TEST_F(GameCommands, ASolvedGameKeepsTheTimeItWasSolvedIn)
+{
+    SavedGame solved = playedGame();
+    for (SavedCell& cell : solved.cells)
+        if (cell.digitCell)
+            cell = SavedCell{true, cell.answer, NoSum, NoSum, cell.answer};
+    const std::string path = folder.path("solved.kelvar");
+    ASSERT_EQ(saveGameFile(path, solved), std::nullopt);
+    fakes.fileDialogs.answer = path;
+    fakes.clock.now = 5000;
+    onCommand(shell, IDM_OPEN);
+    fakes.clock.now = 99000;
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(path).timePlayed, 65000u);
+}
+
 TEST_F(GameCommands, FillAgainAfterOpenRefillsTheGamesPatternAndLeavesTheFile)
 {
     fakes.fileDialogs.answer = playedFile();
