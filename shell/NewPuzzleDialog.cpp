@@ -3,6 +3,7 @@
 
 #include "board/BoardSetup.h"
 #include "generation/LayoutRestarts.h"
+#include "shell/GameCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -218,6 +219,7 @@ void NewPuzzleDialog::runGeneration()
     if (!stopped) {
         makePuzzleCurrent(shell_.app, *layout);
         shell_.app.currentLayout = std::move(layout);
+        startNewGame(shell_, schedule.seed());
     }
 
     flags &= ~Generating;
@@ -251,8 +253,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates))
+        if (loadTemplate(shell_.app, templates)) {
+            startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
+        }
         break;
     }
     case IDC_NO_LAKES:
