@@ -31,6 +31,9 @@ configure_and_build() {
 
 mkdir -p "$build"
 
+step "format (clang-format-14 with .clang-format)"
+bash "$root/scripts/format.sh" --check
+
 step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests --test-dir "$build/native" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
