@@ -13,7 +13,10 @@ constexpr std::string_view GameFileHeader = "Kelvar game 1";
 // The difficulty levels 1 to 4 as the file names them; level 0 ("any") is never stored.
 constexpr std::array<std::string_view, 4> DifficultyNames{"unique", "easy", "medium", "hard"};
 
-constexpr std::string_view difficultyName(std::uint8_t level) { return DifficultyNames[level - 1]; }
+constexpr std::string_view difficultyName(std::uint8_t level)
+{
+    return DifficultyNames[level - 1];
+}
 
 constexpr std::optional<std::uint8_t> difficultyLevel(std::string_view name)
 {

@@ -9,7 +9,8 @@ namespace {
 std::uint8_t runLength(const SavedGame& game, int r, int c, int dr, int dc)
 {
     std::uint8_t length = 0;
-    for (r += dr, c += dc; r <= game.rows && c <= game.columns && game.cellAt(r, c).digitCell; r += dr, c += dc)
+    for (r += dr, c += dc; r <= game.rows && c <= game.columns && game.cellAt(r, c).digitCell;
+         r += dr, c += dc)
         ++length;
     return length;
 }
@@ -18,7 +19,8 @@ std::uint8_t runLength(const SavedGame& game, int r, int c, int dr, int dc)
 
 SolutionGrid solutionOf(const SavedGame& game)
 {
-    SolutionGrid solution(static_cast<std::uint16_t>(game.rows + 1), static_cast<std::uint16_t>(game.columns + 1));
+    SolutionGrid solution(static_cast<std::uint16_t>(game.rows + 1),
+                          static_cast<std::uint16_t>(game.columns + 1));
     for (int r = 0; r <= game.rows; ++r) {
         for (int c = 0; c <= game.columns; ++c) {
             const SavedCell& saved = game.cellAt(r, c);

@@ -113,8 +113,8 @@ public:
         readActive();
         readTime();
         if (nextSectionIs(Seed))
-            game.seed =
-                static_cast<std::uint32_t>(sectionNumber(Seed, "NUMBER", Max32, "the seed must be 0 to 4294967295"));
+            game.seed = static_cast<std::uint32_t>(
+                sectionNumber(Seed, "NUMBER", Max32, "the seed must be 0 to 4294967295"));
         if (nextSectionIs(Difficulty))
             readDifficulty();
         section(End, 0, "end");
@@ -355,8 +355,8 @@ private:
 
     void readActive()
     {
-        const bool anyDigitCell =
-            std::any_of(game.cells.begin(), game.cells.end(), [](const SavedCell& cell) { return cell.digitCell; });
+        const bool anyDigitCell = std::any_of(game.cells.begin(), game.cells.end(),
+                                              [](const SavedCell& cell) { return cell.digitCell; });
         const Tokens next = peek();
         if (next.size() == 2 && next[0] == Sections[Active] && next[1] == "none") {
             ++at;

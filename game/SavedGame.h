@@ -30,11 +30,11 @@ struct SavedCell {
 };
 
 struct SavedGame {
-    std::uint16_t rows = 0;    // the layout's, 2..26; the board has one more of each
+    std::uint16_t rows = 0; // the layout's, 2..26; the board has one more of each
     std::uint16_t columns = 0;
-    std::vector<SavedCell> cells; // (rows + 1) x (columns + 1), row-major
-    CellPos active = NoCell;      // a digit cell; none only on a board without one
-    std::uint32_t timePlayed = 0; // milliseconds
+    std::vector<SavedCell> cells;           // (rows + 1) x (columns + 1), row-major
+    CellPos active = NoCell;                // a digit cell; none only on a board without one
+    std::uint32_t timePlayed = 0;           // milliseconds
     std::optional<std::uint32_t> seed;      // when the puzzle is that seed's first filling
     std::optional<std::uint8_t> difficulty; // the level it was made at: 1 Unique .. 4 Hard
 

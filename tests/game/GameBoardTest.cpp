@@ -3,8 +3,8 @@
 
 #include "tests/board/BoardTestSupport.h"
 
-#include "board/BoardSetup.h"
 #include "board/BoardDrawing.h"
+#include "board/BoardSetup.h"
 #include "game/GameBoard.h"
 #include "resources/ResourceIds.h"
 
@@ -89,7 +89,7 @@ TEST(GameBoard, RestoredValuesMarkTheWrongFields)
     game.cellAt(3, 1).value = 9;
     restoreGame(platform.state, game);
     EXPECT_EQ(platform.cell(3, 0).flags, HorzError);
-    EXPECT_EQ(platform.cell(0, 2).flags, VertError) ;
+    EXPECT_EQ(platform.cell(0, 2).flags, VertError);
     EXPECT_EQ(platform.cell(1, 1).flags, 0u) << "column 1: 8 and 9 are its answers";
 }
 

@@ -21,24 +21,24 @@ inline std::span<const std::uint8_t> bytesOf(std::string_view text)
 inline std::vector<std::string> playedGameLines()
 {
     return {
-        "Kelvar game 1",         // 1
-        "size 4 4",              // 2
-        "solution 5 5",          // 3
+        "Kelvar game 1",              // 1
+        "size 4 4",                   // 2
+        "solution 5 5",               // 3
         "-\\- -\\- 27\\- 24\\- -\\-", // 4
-        "-\\- 17\\11 4 7 8\\-",   // 5
-        "-\\28 8 9 5 6",          // 6
-        "-\\22 9 8 3 2",          // 7
-        "-\\- -\\15 6 9 -\\-",    // 8
-        "cells",                 // 9
-        "# 4L .:12 #",           // 10
-        "8S . . 1:3",            // 11
-        ". . . .",               // 12
-        "# . . #",               // 13
-        "active 2 1",            // 14
-        "time 65000",            // 15
-        "seed 1",                // 16
-        "difficulty easy",       // 17
-        "end",                   // 18
+        "-\\- 17\\11 4 7 8\\-",       // 5
+        "-\\28 8 9 5 6",              // 6
+        "-\\22 9 8 3 2",              // 7
+        "-\\- -\\15 6 9 -\\-",        // 8
+        "cells",                      // 9
+        "# 4L .:12 #",                // 10
+        "8S . . 1:3",                 // 11
+        ". . . .",                    // 12
+        "# . . #",                    // 13
+        "active 2 1",                 // 14
+        "time 65000",                 // 15
+        "seed 1",                     // 16
+        "difficulty easy",            // 17
+        "end",                        // 18
     };
 }
 
@@ -69,11 +69,11 @@ inline SavedGame playedGame()
         return cell;
     };
     const SavedCell block = clue(NoSum, NoSum);
-    game.cells = {block,          block,    clue(27, NoSum), clue(24, NoSum), block,
-                  block,          clue(17, 11), digit(4),    digit(7),        clue(8, NoSum),
-                  clue(NoSum, 28), digit(8), digit(9),       digit(5),        digit(6),
-                  clue(NoSum, 22), digit(9), digit(8),       digit(3),        digit(2),
-                  block,          clue(NoSum, 15), digit(6), digit(9),        block};
+    game.cells = {block,           block,           clue(27, NoSum), clue(24, NoSum), block,
+                  block,           clue(17, 11),    digit(4),        digit(7),        clue(8, NoSum),
+                  clue(NoSum, 28), digit(8),        digit(9),        digit(5),        digit(6),
+                  clue(NoSum, 22), digit(9),        digit(8),        digit(3),        digit(2),
+                  block,           clue(NoSum, 15), digit(6),        digit(9),        block};
     game.cellAt(1, 2).value = 4;
     game.cellAt(1, 2).locked = true;
     game.cellAt(1, 3).marks = 0b11;

@@ -12,7 +12,8 @@ namespace {
 const RichColour red{255, 0, 0}, navy{0, 0, 128}, black{0, 0, 0};
 
 // A run in the help text's font and size (font 0 at 8 points), or in the default ones.
-RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline, int halfPoints = 24)
+RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline,
+            int halfPoints = 24)
 {
     return RichRun{std::move(text), colour, bold, underline, 0, halfPoints};
 }
@@ -88,9 +89,10 @@ TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
 
 TEST(RichTextTest, KeepsTheHeaderWordsBeforeTheTextTheFontTableAndEachRunsFontAndSize)
 {
-    const RichDocument document = readRichText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Sans;}"
-                                               "{\\f1\\froman{\\*\\panose 0}Serif;}}\\f1\\fs16 a\\b b\\plain c"
-                                               "\\deff9\\par}");
+    const RichDocument document =
+        readRichText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Sans;}"
+                     "{\\f1\\froman{\\*\\panose 0}Serif;}}\\f1\\fs16 a\\b b\\plain c"
+                     "\\deff9\\par}");
     EXPECT_EQ(document.headerWords.at("rtf"), 1);
     EXPECT_EQ(document.headerWords.at("ansicpg"), 1252);
     EXPECT_EQ(document.headerWords.at("fs"), 16);

@@ -112,29 +112,30 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
 
 TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
 {
-    std::map<std::uint16_t, std::string> expected{{100, "Create a new puzzle"},
-                                                  {101, "Open a previously saved game"},
-                                                  {102, "Save the game to a file"},
-                                                  {103, "Save the game under a different name"},
-                                                  {104, "Quit Kelvar"},
-                                                  {105, "Create a new puzzle based on a template"},
-                                                  {106, "Save current table as a template"},
-                                                  {107, "Create a new puzzle based on current table"},
-                                                  {108, "Undo the last change to the board"},
-                                                  {109, "Redo the change undone last"},
-                                                  {200, "Display information about Kelvar"},
-                                                  {201, "How to use mouse and keyboard"},
-                                                  {2001, "Lock/Unlock the active cell"},
-                                                  {2011, "Clear the cell"},
-                                                  {2012, "Show correct value of current cell"},
-                                                  {2013, "Show correct value of horizontal field"},
-                                                  {2014, "Show correct value of vertical field"},
-                                                  {2015, "Clear the pencil marks of the cell"},
-                                                  {2025, "Mark every empty cell with the digits its fields still allow"},
-                                                  {2026, "Clear the pencil marks of every cell"},
-                                                  {5001, "Automatically activate the cell under the cursor"},
-                                                  {5002, "Automatically lock the cell on deactivating"},
-                                                  {5003, "Show the combinations of the active cell's fields"}};
+    std::map<std::uint16_t, std::string> expected{
+        {100, "Create a new puzzle"},
+        {101, "Open a previously saved game"},
+        {102, "Save the game to a file"},
+        {103, "Save the game under a different name"},
+        {104, "Quit Kelvar"},
+        {105, "Create a new puzzle based on a template"},
+        {106, "Save current table as a template"},
+        {107, "Create a new puzzle based on current table"},
+        {108, "Undo the last change to the board"},
+        {109, "Redo the change undone last"},
+        {200, "Display information about Kelvar"},
+        {201, "How to use mouse and keyboard"},
+        {2001, "Lock/Unlock the active cell"},
+        {2011, "Clear the cell"},
+        {2012, "Show correct value of current cell"},
+        {2013, "Show correct value of horizontal field"},
+        {2014, "Show correct value of vertical field"},
+        {2015, "Clear the pencil marks of the cell"},
+        {2025, "Mark every empty cell with the digits its fields still allow"},
+        {2026, "Clear the pencil marks of every cell"},
+        {5001, "Automatically activate the cell under the cursor"},
+        {5002, "Automatically lock the cell on deactivating"},
+        {5003, "Show the combinations of the active cell's fields"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =

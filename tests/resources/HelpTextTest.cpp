@@ -59,7 +59,8 @@ const std::vector<Line>& expectedLines()
         {Line::Heading, "Additional Commands:", 0, ""},
         {Line::Note, "", 0, "Hold down the SHIFT key while hovering the mouse to lock cells."},
         {Line::Note, "", 0, "Hold down the CTRL key while hovering the mouse to unlock cells."},
-        {Line::Note, "", 0, "A digit placed removes its pencil mark from the other cells of both its fields."},
+        {Line::Note, "", 0,
+         "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

@@ -132,8 +132,7 @@ TEST_F(Commands, AboutAndHelpOpenTheirDialogs)
 {
     onCommand(shell, IDM_ABOUT);
     onCommand(shell, IDM_MOUSE_AND_KEYBOARD);
-    EXPECT_EQ(fakes.log.calls,
-              (std::vector<std::string>{"dialog 2000", "dialog 3000"}));
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"dialog 2000", "dialog 3000"}));
 }
 
 struct SwitchToggle {

@@ -21,8 +21,8 @@ namespace {
 
 const std::vector<std::pair<std::string, std::string>> Filters = {{"Kelvar games (*.kelvar)", "*.kelvar"},
                                                                   {"All files", "*.*"}};
-const AskedDialog SaveDialog{true, "Save Game As", Filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn,
-                             "kelvar"};
+const AskedDialog SaveDialog{true, "Save Game As", Filters,
+                             OverwritePrompt | PathMustExist | NoReadOnlyReturn, "kelvar"};
 const AskedDialog OpenDialog{false, "Open Game", Filters, PathMustExist | FileMustExist, "kelvar"};
 
 class GameCommands : public ShellTest {
@@ -224,7 +224,8 @@ TEST_F(GameCommands, AFailedWriteIsShownAndKeepsTheOldFileAndTheTitle)
         const FileSizeLimit limit(10);
         onCommand(shell, IDM_SAVE_AS);
     }
-    EXPECT_EQ(fakes.messageBoxes.shown.back(), (ShownMessage{"Failed to write the game!", "Error", MessageIcon::Error}));
+    EXPECT_EQ(fakes.messageBoxes.shown.back(),
+              (ShownMessage{"Failed to write the game!", "Error", MessageIcon::Error}));
     EXPECT_EQ(TestFolder::contents(old), "the old game\n");
     EXPECT_EQ(fakes.window.title, "Kelvar");
 #endif
@@ -253,7 +254,8 @@ TEST_F(GameCommands, ANewPuzzleOrATemplateMakesTheTitlePlainAgainACancelledOneDo
         onCommand(shell, IDM_SAVE_AS);
         ASSERT_EQ(fakes.window.title, "Kelvar - g.kelvar");
         if (c.command == IDM_NEW)
-            fakes.dialogs.scripts.push_back({{DialogStep::press(c.newDialogOk ? OkButton : CancelButton)}, {}});
+            fakes.dialogs.scripts.push_back(
+                {{DialogStep::press(c.newDialogOk ? OkButton : CancelButton)}, {}});
         fakes.fileDialogs.answer = c.file;
         onCommand(shell, c.command);
         EXPECT_EQ(fakes.window.title, c.title) << c.name;

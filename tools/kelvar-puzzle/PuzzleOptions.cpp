@@ -60,8 +60,10 @@ struct NumberOption {
     void (*assign)(PuzzleOptions&, std::uint64_t);
 };
 
-template <class T>
-constexpr T narrow(std::uint64_t value) { return static_cast<T>(value); }
+template <class T> constexpr T narrow(std::uint64_t value)
+{
+    return static_cast<T>(value);
+}
 
 const NumberOption numberOptions[] = {
     {"--rows", 2, 25, [](PuzzleOptions& o, std::uint64_t v) { o.rows = narrow<std::uint16_t>(v); }},

@@ -39,9 +39,9 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
             made.ended = check && !check({schedule.seed(), schedule.restarts()});
             return !made.ended;
         };
-        const RestartedSearch search =
-            searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
-                               schedule, made.random, progress);
+        const RestartedSearch search = searchWithRestarts(
+            made.layout, {options.ratio, options.minField, options.maxField, options.noLakes}, schedule,
+            made.random, progress);
         made.seed = schedule.seed();
         made.restarts = schedule.restarts();
         made.callbacks = search.reports;
@@ -53,8 +53,8 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
         made.ended = check && !check({seed, 0});
         return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
     };
-    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
-                                             progress, made.random);
+    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
+                                             options.noLakes, progress, made.random);
     return made;
 }
 
@@ -73,7 +73,9 @@ KindCounts kindCounts(const LayoutGrid& layout)
 {
     KindCounts counts;
     for (const LayoutCell& cell : layout.cells)
-        ++(cell.kind == LayoutDigit ? counts.digits : cell.kind == LayoutBlock ? counts.blocks : counts.undecided);
+        ++(cell.kind == LayoutDigit   ? counts.digits
+           : cell.kind == LayoutBlock ? counts.blocks
+                                      : counts.undecided);
     return counts;
 }
 
@@ -82,8 +84,8 @@ std::string layoutText(const LayoutGrid& layout, const std::string& figures)
 {
     const KindCounts counts = kindCounts(layout);
     std::string text = "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) +
-                       " digits " + std::to_string(counts.digits) + " blocks " + std::to_string(counts.blocks) +
-                       figures + "\n";
+                       " digits " + std::to_string(counts.digits) + " blocks " +
+                       std::to_string(counts.blocks) + figures + "\n";
     for (int r = 0; r < layout.rows; ++r) {
         for (int c = 0; c < layout.columns; ++c)
             text += layoutSymbol(layout.cellAt(r, c).kind);
@@ -111,10 +113,12 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 
 std::string puzzleText(const PuzzleRun& run)
 {
-    const std::string figures = " undecided " + std::to_string(kindCounts(run.layout).undecided) + " callbacks " +
-                                std::to_string(run.callbacks) + " backtracks " +
-                                std::to_string(run.layout.backtrackCount) + " result " + (run.result ? "1" : "0");
-    return "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) + solutionText(run.solution);
+    const std::string figures = " undecided " + std::to_string(kindCounts(run.layout).undecided) +
+                                " callbacks " + std::to_string(run.callbacks) + " backtracks " +
+                                std::to_string(run.layout.backtrackCount) + " result " +
+                                (run.result ? "1" : "0");
+    return "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
+           solutionText(run.solution);
 }
 
 std::string gameText(const std::string& path, const SavedGame& game)

@@ -183,11 +183,10 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
           },
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
-    std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",    "  _Horizontal",
-                                        "  _Vertical",      "---",          "_Clear [x]", "_1 [ ]",
-                                        "_2 [ ]",           "_3 [ ]",       "_4 [ ]",     "_5 [ ]",
-                                        "_6 [ ]",           "_7 [ ]",       "_8 [ ]",     "_9 [ ]",
-                                        "---",              "_Marks",       "  _Clear"};
+    std::vector<std::string> cell{
+        "_Lock [ ] (grey)", "_Show Answer", "  _Cell", "  _Horizontal", "  _Vertical", "---",    "_Clear [x]",
+        "_1 [ ]",           "_2 [ ]",       "_3 [ ]",  "_4 [ ]",        "_5 [ ]",      "_6 [ ]", "_7 [ ]",
+        "_8 [ ]",           "_9 [ ]",       "---",     "_Marks",        "  _Clear"};
     for (char digit = '1'; digit <= '9'; ++digit)
         cell.push_back(std::string("  _") + digit + " [ ]");
     for (const char* line : {"  ---", "  Fill _In All Marks", "  Clear _All Marks"})
@@ -211,8 +210,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
     for (const std::string& line : cell)
         expected.push_back("  " + line);
     for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
-                             "  Show _Combinations [ ]", "_Help",
-                             "  _Mouse and Keyboard ...", "  _About"})
+                             "  Show _Combinations [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

@@ -1,7 +1,7 @@
 // The resource script read as the UI-model compiler reads it: Kelvar.rc itself, and the refusals
 // of text outside the subset it knows.
-#include "ExpectedMenuLines.h"
 #include "ResourceScript.h"
+#include "ExpectedMenuLines.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
