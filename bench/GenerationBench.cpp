@@ -32,15 +32,16 @@ const std::vector<BenchCase> benchCases = {
 
 bool generate(bool literalSearch, LayoutGrid& grid, const GenerationCase& c, RandomSource& random)
 {
-    return literalSearch ? literal::generateLayout(grid, c.ratio, c.minField, c.maxField, c.noLakes, nullptr, random)
-                         : grid.generateLayout(c.ratio, c.minField, c.maxField, c.noLakes, nullptr, random);
+    return literalSearch
+               ? literal::generateLayout(grid, c.ratio, c.minField, c.maxField, c.noLakes, nullptr, random)
+               : grid.generateLayout(c.ratio, c.minField, c.maxField, c.noLakes, nullptr, random);
 }
 
 void perPuzzle(benchmark::State& state, std::size_t puzzles)
 {
-    state.counters["per_puzzle"] = benchmark::Counter(static_cast<double>(puzzles),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["per_puzzle"] =
+        benchmark::Counter(static_cast<double>(puzzles),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void layoutBench(benchmark::State& state, const GenerationCase& c, bool literalSearch)

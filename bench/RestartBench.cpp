@@ -34,7 +34,8 @@ std::uint32_t spreadSeed(std::uint32_t i)
 // Nearest-rank percentile p (0 to 100) of sorted values.
 template <class T> T percentile(const std::vector<T>& sorted, double p)
 {
-    const std::size_t rank = static_cast<std::size_t>(static_cast<double>(sorted.size()) * p / 100.0 + 0.999999);
+    const std::size_t rank =
+        static_cast<std::size_t>(static_cast<double>(sorted.size()) * p / 100.0 + 0.999999);
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
@@ -63,7 +64,8 @@ void reportCountBench(benchmark::State& state, Settings s, std::uint32_t seeds)
     state.counters["finished"] = static_cast<double>(perCell.size()) / seeds;
     for (double within : {1.0, 2.0, 4.0, 8.0})
         state.counters["within_" + std::to_string(static_cast<int>(within))] =
-            static_cast<double>(std::upper_bound(perCell.begin(), perCell.end(), within) - perCell.begin()) / seeds;
+            static_cast<double>(std::upper_bound(perCell.begin(), perCell.end(), within) - perCell.begin()) /
+            seeds;
     if (perCell.empty())
         return;
     state.counters["p50"] = percentile(perCell, 50);
@@ -90,9 +92,9 @@ void restartedPuzzleBench(benchmark::State& state, Settings s, std::uint32_t see
             RestartSchedule schedule(spreadSeed(i), grid.cellCount);
             std::uint64_t reports = 0;
             const bool completed =
-                searchWithRestarts(grid, s.layout, schedule, random,
-                                   [&](std::uint16_t, std::uint16_t) { return ++reports < reportLimit; })
-                    .completed;
+                searchWithRestarts(grid, s.layout, schedule, random, [&](std::uint16_t, std::uint16_t) {
+                    return ++reports < reportLimit;
+                }).completed;
             unfinished += !completed;
             const SolutionGrid solution = buildSolution(grid, random);
             const auto stop = std::chrono::steady_clock::now();
@@ -128,8 +130,8 @@ void registerAll()
     }
     for (std::uint16_t size = 2; size <= 25; ++size) {
         const Settings s = defaults(size, size);
-        benchmark::RegisterBenchmark(("restartedPuzzle/" + sizeName(s)).c_str(), restartedPuzzleBench, s, 10000u,
-                                     ~std::uint64_t{0})
+        benchmark::RegisterBenchmark(("restartedPuzzle/" + sizeName(s)).c_str(), restartedPuzzleBench, s,
+                                     10000u, ~std::uint64_t{0})
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
@@ -150,8 +152,8 @@ void registerAll()
                                      std::min(seeds, 200u))
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
-        benchmark::RegisterBenchmark((std::string("restartedPuzzle/") + name).c_str(), restartedPuzzleBench, s,
-                                     seeds, std::uint64_t{5000000})
+        benchmark::RegisterBenchmark((std::string("restartedPuzzle/") + name).c_str(), restartedPuzzleBench,
+                                     s, seeds, std::uint64_t{5000000})
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board/BoardCell.h"
+#include "board/BoardChanges.h"
 #include "board/CellPos.h"
 #include "platform/ImageList.h"
-#include "board/BoardChanges.h"
 #include "platform/Rect.h"
 
 #include <array>

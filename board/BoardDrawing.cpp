@@ -18,12 +18,12 @@ struct ImageListSource {
 
 // Indexed by ImageListId.
 constexpr ImageListSource imageListSources[ImageListCount] = {
-    {PlainDigitsBitmap, 10, 19, 11},      {ActiveDigitsBitmap, 10, 19, 11},
-    {RedDigitsBitmap, 10, 19, 11},        {RedActiveDigitsBitmap, 10, 19, 11},
-    {LockedDigitsBitmap, 10, 19, 11},     {LockedActiveDigitsBitmap, 10, 19, 11},
-    {RedLockedDigitsBitmap, 10, 19, 11},  {RedLockedActiveDigitsBitmap, 10, 19, 11},
-    {SumDigitsBitmap, 5, 9, 11},          {ErrorSumDigitsBitmap, 5, 9, 11},
-    {CellBackgroundsBitmap, 25, 25, 13},  {MarkDigitsBitmap, 7, 7, 11},
+    {PlainDigitsBitmap, 10, 19, 11},     {ActiveDigitsBitmap, 10, 19, 11},
+    {RedDigitsBitmap, 10, 19, 11},       {RedActiveDigitsBitmap, 10, 19, 11},
+    {LockedDigitsBitmap, 10, 19, 11},    {LockedActiveDigitsBitmap, 10, 19, 11},
+    {RedLockedDigitsBitmap, 10, 19, 11}, {RedLockedActiveDigitsBitmap, 10, 19, 11},
+    {SumDigitsBitmap, 5, 9, 11},         {ErrorSumDigitsBitmap, 5, 9, 11},
+    {CellBackgroundsBitmap, 25, 25, 13}, {MarkDigitsBitmap, 7, 7, 11},
     {ActiveMarkDigitsBitmap, 7, 7, 11},
 };
 

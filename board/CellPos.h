@@ -14,7 +14,13 @@ static_assert(sizeof(CellPos) == 4);
 
 constexpr CellPos NoCell{-1, -1};
 
-constexpr bool operator==(CellPos a, CellPos b) { return a.row == b.row && a.column == b.column; }
-constexpr bool operator!=(CellPos a, CellPos b) { return !(a == b); }
+constexpr bool operator==(CellPos a, CellPos b)
+{
+    return a.row == b.row && a.column == b.column;
+}
+constexpr bool operator!=(CellPos a, CellPos b)
+{
+    return !(a == b);
+}
 
 } // namespace kelvar

@@ -33,7 +33,8 @@ FieldOptions fieldOptions(const Board& board, CellPos pos, FieldAxis axis)
     const BoardCell clue = board.getCell(cluePos);
     options.sum = axis == FieldAxis::Horizontal ? clue.horzSum : clue.vertSum;
     bool repeated = false;
-    for (CellPos at = nextFieldCell(board, cluePos, axis); at != NoCell; at = nextFieldCell(board, at, axis)) {
+    for (CellPos at = nextFieldCell(board, cluePos, axis); at != NoCell;
+         at = nextFieldCell(board, at, axis)) {
         ++options.length;
         const std::uint8_t value = board.getCell(at).value;
         if (value == EmptyValue)

@@ -8,14 +8,12 @@
 
 namespace kelvar {
 
-template <class Cell>
-struct ChoiceEntry {
+template <class Cell> struct ChoiceEntry {
     std::uint8_t flag = 0;
     Cell* cell = nullptr;
 };
 
-template <class Cell>
-class ChoiceStack {
+template <class Cell> class ChoiceStack {
 public:
     explicit ChoiceStack(std::uint16_t capacity) : entries(capacity), capacity(capacity) {}
 
@@ -48,8 +46,7 @@ protected:
     }
 };
 
-template <class Cell>
-class GroupedChoiceStack : public ChoiceStack<Cell> {
+template <class Cell> class GroupedChoiceStack : public ChoiceStack<Cell> {
 public:
     explicit GroupedChoiceStack(std::uint16_t capacity) : ChoiceStack<Cell>(capacity) { reset(); }
 

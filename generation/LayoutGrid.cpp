@@ -97,7 +97,8 @@ void LayoutGrid::countReachableDigits(int row, int column, std::uint16_t& counte
             ++counter;
         const int r = index / columns;
         const int c = index - r * columns;
-        for (const auto& [nr, nc] : {std::pair{r - 1, c}, std::pair{r + 1, c}, std::pair{r, c - 1}, std::pair{r, c + 1}})
+        for (const auto& [nr, nc] :
+             {std::pair{r - 1, c}, std::pair{r + 1, c}, std::pair{r, c - 1}, std::pair{r, c + 1}})
             if (enterable(nr, nc)) {
                 cellAt(nr, nc).visited = 1;
                 toVisit.push_back(static_cast<std::uint16_t>(nr * columns + nc));

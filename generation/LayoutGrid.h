@@ -38,9 +38,8 @@ public:
 
     // Decides every cell; false when progress asked to stop (the decided cells stay). Throws
     // std::length_error for a grid of more than 32 rows or columns.
-    bool generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize,
-                        std::uint16_t maxFieldSize, std::uint8_t noLakes,
-                        const ProgressCallback& progress, RandomSource& random);
+    bool generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize, std::uint16_t maxFieldSize,
+                        std::uint8_t noLakes, const ProgressCallback& progress, RandomSource& random);
 
     std::uint8_t cellOptions(int row, int column) const;
     std::uint8_t cellOptionsAt(std::uint16_t index) const;

@@ -54,7 +54,7 @@ struct LayoutSettings {
 };
 
 struct RestartedSearch {
-    bool completed;       // false only when progress asked to stop
+    bool completed;        // false only when progress asked to stop
     std::uint64_t reports; // the progress reports of the last attempt alone
 };
 

@@ -118,7 +118,8 @@ void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
         // A free choice follows a passing No Lakes test, so the region is known here; a
         // backtrack that flips this choice comes back to this very state.
         const std::uint16_t depth = grid.choiceStack->top;
-        std::copy(reachedRows.begin(), reachedRows.end(), choiceRegions.begin() + std::ptrdiff_t{depth} * grid.rows);
+        std::copy(reachedRows.begin(), reachedRows.end(),
+                  choiceRegions.begin() + std::ptrdiff_t{depth} * grid.rows);
         choiceRegionStarts[depth] = regionStart;
     }
     decide(chosen, ratio.favoursBlock(grid.digitCount, grid.blockCount) ? LayoutBlock : LayoutDigit, 1);
@@ -156,7 +157,8 @@ bool LayoutSearch::digitsConnected()
 {
     reachedValid = true;
     digitOutside = false;
-    const auto firstOpen = std::find_if(openRows.begin(), openRows.end(), [](std::uint64_t row) { return row != 0; });
+    const auto firstOpen =
+        std::find_if(openRows.begin(), openRows.end(), [](std::uint64_t row) { return row != 0; });
     if (firstOpen == openRows.end()) {
         std::fill(reachedRows.begin(), reachedRows.end(), 0);
         return grid.digitCount == 0;

@@ -56,8 +56,8 @@ private:
     // One bit per column, one word per row.
     std::vector<std::uint64_t> undecidedRows;
     std::vector<std::uint64_t> acrossFreeRows; // both halves allowed by the row
-    std::vector<std::uint64_t> downFreeRows; // both halves allowed by the column
-    std::vector<std::uint64_t> openRows; // not a block
+    std::vector<std::uint64_t> downFreeRows;   // both halves allowed by the column
+    std::vector<std::uint64_t> openRows;       // not a block
     std::vector<std::uint64_t> digitRows;
     std::vector<std::uint64_t> reachedRows;
     // reachedRows is the region of the first open cell for the current blocks, and every digit

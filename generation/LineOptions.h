@@ -12,8 +12,8 @@ namespace kelvar {
 // starts at `first` and steps by `stride`. Within a stretch between blocks (or edges) every
 // cell's walks end at the same two places, so one sweep answers for all its cells.
 template <class Report>
-void sweepLine(const LayoutCell* first, std::ptrdiff_t stride, int length, int minFieldSize,
-               int maxFieldSize, Report&& report)
+void sweepLine(const LayoutCell* first, std::ptrdiff_t stride, int length, int minFieldSize, int maxFieldSize,
+               Report&& report)
 {
     auto kindAt = [&](int position) { return first[position * stride].kind; };
     int start = 0;
@@ -48,7 +48,8 @@ void sweepLine(const LayoutCell* first, std::ptrdiff_t stride, int length, int m
                 const bool digit = fixedLeft + fixedRight + 1 <= maxFieldSize && roomForField;
                 const bool block = !(spanLeft < minFieldSize && digitsLeft > 0) &&
                                    !(spanRight < minFieldSize && digitsRight > 0);
-                report(pending, static_cast<std::uint8_t>((digit ? MayBeDigit : 0) | (block ? MayBeBlock : 0)));
+                report(pending,
+                       static_cast<std::uint8_t>((digit ? MayBeDigit : 0) | (block ? MayBeBlock : 0)));
                 previous = pending;
             }
             if (i < end) {

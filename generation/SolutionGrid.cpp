@@ -97,8 +97,9 @@ PreparedSolution prepareSolution(const LayoutGrid& layout)
                 prepared.hardCells.push_back(&cell);
         }
     }
-    std::stable_sort(prepared.hardCells.begin(), prepared.hardCells.end(),
-                     [](const SolutionCell* a, const SolutionCell* b) { return compareRunLengthSums(a, b) < 0; });
+    std::stable_sort(
+        prepared.hardCells.begin(), prepared.hardCells.end(),
+        [](const SolutionCell* a, const SolutionCell* b) { return compareRunLengthSums(a, b) < 0; });
     return prepared;
 }
 

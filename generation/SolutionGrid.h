@@ -22,7 +22,10 @@ constexpr std::uint32_t BacktracksBeforeRestart = 10000;
 
 enum SolutionKind : std::int32_t { SolutionDigit = 1, SolutionClue = 2 };
 
-constexpr DigitMask digitBit(unsigned digit) { return static_cast<DigitMask>(1u << (digit - 1)); }
+constexpr DigitMask digitBit(unsigned digit)
+{
+    return static_cast<DigitMask>(1u << (digit - 1));
+}
 
 struct SolutionCell {
     std::int32_t kind = 0;

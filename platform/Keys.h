@@ -105,7 +105,8 @@ constexpr ModifierKeys operator|(ModifierKeys a, ModifierKeys b)
 // Whether every key of keys is held in held.
 constexpr bool holds(ModifierKeys held, ModifierKeys keys)
 {
-    return (static_cast<std::uint8_t>(held) & static_cast<std::uint8_t>(keys)) == static_cast<std::uint8_t>(keys);
+    return (static_cast<std::uint8_t>(held) & static_cast<std::uint8_t>(keys)) ==
+           static_cast<std::uint8_t>(keys);
 }
 
 } // namespace kelvar

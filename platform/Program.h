@@ -1,7 +1,6 @@
 // The program's life on a window system: its main window made and its messages run.
 #pragma once
 
-
 namespace kelvar {
 
 class Program {

@@ -16,19 +16,19 @@ namespace kelvar::ui {
 
 enum class ItemKind : std::uint8_t {
     Command,
-    Check,     // shows a check mark that the shell sets
-    Radio,     // a check mark drawn as one choice of a group
+    Check, // shows a check mark that the shell sets
+    Radio, // a check mark drawn as one choice of a group
     Separator,
-    Popup,     // opens the items of a submenu
+    Popup, // opens the items of a submenu
 };
 
 struct MenuItem {
     ItemKind kind = ItemKind::Command;
     // "&New ...": '&' marks the mnemonic (the first marked character counts), "&&" is a plain '&'.
     std::string_view text;
-    char mnemonic = 0;         // the mnemonic's character in lower case; 0 without one
-    std::string_view shortcut; // the key shown beside the text, "Ctrl+N"; empty without one
-    CommandId command = 0;     // 0 for separators and popups
+    char mnemonic = 0;               // the mnemonic's character in lower case; 0 without one
+    std::string_view shortcut;       // the key shown beside the text, "Ctrl+N"; empty without one
+    CommandId command = 0;           // 0 for separators and popups
     std::span<const MenuItem> items; // a popup's
 };
 
@@ -44,28 +44,28 @@ struct StringEntry {
 };
 
 enum class ControlRole : std::uint8_t {
-    Label,       // a caption, a trackbar's value, a line of text
-    Trackbar,    // a slider over whole numbers
+    Label,    // a caption, a trackbar's value, a line of text
+    Trackbar, // a slider over whole numbers
     CheckBox,
     ProgressBar,
-    Button,      // a push button; the dialog's buttons stand in a row of their own
-    RichText,    // a read-only view of a document
-    Picture,     // a bitmap
+    Button,   // a push button; the dialog's buttons stand in a row of their own
+    RichText, // a read-only view of a document
+    Picture,  // a bitmap
 };
 
 struct DialogControl {
     ControlRole role = ControlRole::Label;
-    ControlId id = -1;       // -1 for controls the program never addresses
-    std::string_view text;   // with '&' mnemonics, as in menus
+    ControlId id = -1;         // -1 for controls the program never addresses
+    std::string_view text;     // with '&' mnemonics, as in menus
     std::uint16_t picture = 0; // a Picture's bitmap
     // Controls of one row stand side by side, columns left to right; rows go top to bottom.
     // Buttons have neither.
     int row = 0;
     int column = 0;
-    bool isDefault = false;  // the button that Enter presses
-    bool centred = false;    // a label's text centred across the dialog
-    bool framed = false;     // a picture or view drawn sunken in a frame
-    bool ticks = false;      // a trackbar's tick at every value
+    bool isDefault = false;    // the button that Enter presses
+    bool centred = false;      // a label's text centred across the dialog
+    bool framed = false;       // a picture or view drawn sunken in a frame
+    bool ticks = false;        // a trackbar's tick at every value
     ControlId valueLabel = -1; // a trackbar's label that shows its value
     // The size asked for, in average character widths and line heights of the dialog's font.
     double widthChars = 0;

@@ -31,6 +31,9 @@ configure_and_build() {
 
 mkdir -p "$build"
 
+step "format (clang-format-14 with .clang-format)"
+bash "$root/scripts/format.sh" --check
+
 step "native build and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests --test-dir "$build/native" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
@@ -45,7 +48,7 @@ configure_and_build "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVAR_SANITIZE
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests --test-dir "$build/sanitize" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
 
-step "fuzzing the template reader"
+step "fuzzing the template and game readers"
 CC=clang CXX=clang++ configure_and_build "$build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVAR_FUZZ=ON -DKELVAR_TESTS=ON -DKELVAR_BENCHMARKS=OFF
 run_tests --test-dir "$build/fuzz" -L fuzz --output-on-failure --no-tests=ignore

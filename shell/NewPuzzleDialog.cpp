@@ -3,6 +3,7 @@
 
 #include "board/BoardSetup.h"
 #include "generation/LayoutRestarts.h"
+#include "shell/GameCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -53,7 +54,7 @@ private:
 
     ShellState& shell_;
     DialogControls* controls_ = nullptr;
-    bool closed_ = false; // the close box was used: nothing may start a run again
+    bool closed_ = false;           // the close box was used: nothing may start a run again
     std::uint32_t lastPump_ = 0;    // the run's start until its first pump
     std::uint32_t lastBarMove_ = 0; // the run's start until the bar's first move
     std::uint16_t barPosition_ = 0;
@@ -206,18 +207,17 @@ void NewPuzzleDialog::runGeneration()
     // the board on screen, as it was. A stuck search starts again inside the run, from the next seed.
     auto layout = std::make_unique<LayoutGrid>(rows, columns);
     RestartSchedule schedule(start, layout->cellCount);
-    searchWithRestarts(
-        *layout,
-        {slot(RatioSetting).value, slot(MinFieldSizeSetting).value, slot(MaxFieldSizeSetting).value,
-         shell_.settings.noLakes},
-        schedule, shell_.app.random,
-        [this](std::uint16_t digits, std::uint16_t blocks) {
-            return reportGenerationProgress(digits, blocks) != 0;
-        });
+    searchWithRestarts(*layout,
+                       {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
+                        slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
+                       schedule, shell_.app.random, [this](std::uint16_t digits, std::uint16_t blocks) {
+                           return reportGenerationProgress(digits, blocks) != 0;
+                       });
     const bool stopped = flags & StopRequested;
     if (!stopped) {
         makePuzzleCurrent(shell_.app, *layout);
         shell_.app.currentLayout = std::move(layout);
+        startNewGame(shell_, schedule.seed());
     }
 
     flags &= ~Generating;
@@ -251,8 +251,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates))
+        if (loadTemplate(shell_.app, templates)) {
+            startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
+        }
         break;
     }
     case IDC_NO_LAKES:

@@ -113,8 +113,9 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
             if (!shell.solvedTick)
                 shell.solvedTick = shell.platform.clock.ticks();
             show(shell,
-                 shownByAnswer(board) ? std::string("Solved with help")
-                                      : "Solved in " + playTimeText(*shell.solvedTick - shell.puzzleStartTick),
+                 shownByAnswer(board)
+                     ? std::string("Solved with help")
+                     : "Solved in " + playTimeText(*shell.solvedTick - shell.puzzleStartTick),
                  StatusContent::Solved);
             return;
         }

@@ -65,7 +65,8 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
 } // namespace
 
 StepRecorder::StepRecorder(ShellState& shell)
-    : shell_(shell), boardsBuilt_(shell.app.boardsBuilt), replays_(shell.replays), activeBefore_(shell.app.activePos)
+    : shell_(shell), boardsBuilt_(shell.app.boardsBuilt), replays_(shell.replays),
+      activeBefore_(shell.app.activePos)
 {
     if (++shell.stepDepth != 1 || !shell.app.currentBoard)
         return;

@@ -38,6 +38,14 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
     flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
 }
 
+// What a saved game holds beside the board and the time played: where the puzzle came from, and
+// the file the board belongs to.
+struct GameRecord {
+    std::optional<std::string> path;        // the file opened or last saved; none for a new puzzle
+    std::optional<std::uint32_t> seed;      // the generation run's, while the board is its first filling
+    std::optional<std::uint8_t> difficulty; // the level the puzzle was made at, when not "Any"
+};
+
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
         : platform(services), boardView(services.mainWindow, services.cellMenu),
@@ -59,14 +67,16 @@ struct ShellState {
 
     // The player's aids.
     UndoHistory history;
-    std::uint32_t historyBoard = 0;    // the boardsBuilt of the board that the history is of
-    std::uint32_t puzzleStartTick = 0; // the tick count when the puzzle appeared
+    std::uint32_t historyBoard = 0;          // the boardsBuilt of the board that the history is of
+    std::uint32_t puzzleStartTick = 0;       // the tick count when the puzzle appeared
     std::optional<std::uint32_t> solvedTick; // while the board is solved: the tick it was solved at
-    int stepDepth = 0;            // inputs under way, one inside another while a menu pops up
-    std::uint32_t replays = 0;    // undos, redos and reverted chords so far
+    int stepDepth = 0;                       // inputs under way, one inside another while a menu pops up
+    std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
     StatusContent statusShows = StatusContent::Specified;
+
+    GameRecord game;
 };
 
 } // namespace kelvar

@@ -26,8 +26,8 @@ TemplateReading refused(std::string message)
 
 std::string sideLimits(const char* side)
 {
-    return std::string("Number of ") + side + " should be <= " + std::to_string(MaxSide) + " and >= " +
-           std::to_string(MinSide);
+    return std::string("Number of ") + side + " should be <= " + std::to_string(MaxSide) +
+           " and >= " + std::to_string(MinSide);
 }
 
 struct Header {

@@ -71,7 +71,8 @@ public:
             return seed;
         }
         ++marks_.reports;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Time::now() - *marks_.searchStart);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Time::now() - *marks_.searchStart);
         return seed + static_cast<std::uint32_t>(elapsed.count());
     }
 

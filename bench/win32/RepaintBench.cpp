@@ -46,8 +46,8 @@ template <class Repaint> void report(const char* name, int repetitions, Repaint 
         times.push_back(milliseconds(Time::now() - start));
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-28s median %8.3f ms   max %8.3f ms   (%d runs)\n", name, times[times.size() / 2], times.back(),
-                repetitions);
+    std::printf("%-28s median %8.3f ms   max %8.3f ms   (%d runs)\n", name, times[times.size() / 2],
+                times.back(), repetitions);
     std::fflush(stdout);
 }
 

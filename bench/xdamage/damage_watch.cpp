@@ -37,8 +37,9 @@ struct Area {
 
 int usage()
 {
-    std::fputs("usage: damage_watch WINDOW LEFT TOP WIDTH HEIGHT [--key KEYSYM] [--quiet MS] [--timeout MS]\n",
-               stderr);
+    std::fputs(
+        "usage: damage_watch WINDOW LEFT TOP WIDTH HEIGHT [--key KEYSYM] [--quiet MS] [--timeout MS]\n",
+        stderr);
     return 2;
 }
 

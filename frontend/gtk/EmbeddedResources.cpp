@@ -34,10 +34,7 @@ std::optional<RgbImage> decode(const std::string& name)
 
 } // namespace
 
-EmbeddedResources::EmbeddedResources()
-    : help_(lookup("help.rtf"))
-{
-}
+EmbeddedResources::EmbeddedResources() : help_(lookup("help.rtf")) {}
 
 std::string EmbeddedResources::loadString(std::uint16_t id, std::size_t maxLength)
 {

@@ -200,8 +200,8 @@ GtkDialogControls::GtkDialogControls(const ui::Dialog& dialog, const EmbeddedRes
     PangoFontMetrics* metrics =
         pango_context_get_metrics(gtk_widget_get_pango_context(dialog_), nullptr, nullptr);
     charWidth_ = pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE);
-    lineHeight_ =
-        (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / double(PANGO_SCALE);
+    lineHeight_ = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+                  double(PANGO_SCALE);
     pango_font_metrics_unref(metrics);
     build(dialog);
     g_signal_connect(dialog_, "response", G_CALLBACK(onResponse), this);
@@ -252,7 +252,8 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
         if (isButton(c))
             continue;
         const bool alone = rowLength[c.row] == 1;
-        gtk_grid_attach(GTK_GRID(grid), made[i], alone ? 0 : c.column, gridRow[c.row], alone ? columns : 1, 1);
+        gtk_grid_attach(GTK_GRID(grid), made[i], alone ? 0 : c.column, gridRow[c.row], alone ? columns : 1,
+                        1);
     }
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ui::DialogControl& c = dialog.controls[i];
@@ -260,8 +261,8 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
             continue;
         gtk_dialog_add_action_widget(GTK_DIALOG(dialog_), made[i], c.id);
         gtk_widget_show(made[i]);
-        g_object_set(gtk_widget_get_parent(made[i]), "margin-start", Spacing, "margin-end", Spacing, "margin-bottom",
-                     Spacing, nullptr);
+        g_object_set(gtk_widget_get_parent(made[i]), "margin-start", Spacing, "margin-end", Spacing,
+                     "margin-bottom", Spacing, nullptr);
         if (c.isDefault) {
             gtk_widget_set_can_default(made[i], TRUE);
             gtk_widget_grab_default(made[i]);
@@ -304,7 +305,8 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         widget = gtk_text_view_new();
         gtk_text_view_set_editable(GTK_TEXT_VIEW(widget), FALSE);
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
-        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6, nullptr);
+        g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
+                     nullptr);
         placed = framed(widget);
         gtk_widget_set_size_request(placed, static_cast<int>(c.widthChars * charWidth_),
                                     static_cast<int>(c.heightLines * lineHeight_));

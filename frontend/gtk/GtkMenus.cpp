@@ -45,9 +45,10 @@ std::pair<guint, GdkModifierType> parseShortcut(std::string_view text)
                                  : 0;
         text.remove_prefix(plus + 1);
     }
-    const guint key = text.size() == 1 ? gdk_unicode_to_keyval(static_cast<guint32>(
-                                             std::tolower(static_cast<unsigned char>(text[0]))))
-                                       : gdk_keyval_from_name(std::string(text).c_str());
+    const guint key =
+        text.size() == 1
+            ? gdk_unicode_to_keyval(static_cast<guint32>(std::tolower(static_cast<unsigned char>(text[0]))))
+            : gdk_keyval_from_name(std::string(text).c_str());
     return {key, static_cast<GdkModifierType>(mods)};
 }
 
@@ -184,8 +185,8 @@ GtkWidget* GtkMenus::buildItem(const ui::MenuItem& item, GtkCommandMenu& menu, b
     for (const ui::Accelerator& a : model_.accelerators) {
         if (a.command != item.command || !accelerators_ || !withShortcuts)
             continue;
-        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalForKey(a.key), gdkModifiers(a.modifiers),
-                                   hasKey ? GtkAccelFlags{} : GTK_ACCEL_VISIBLE);
+        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalForKey(a.key),
+                                   gdkModifiers(a.modifiers), hasKey ? GtkAccelFlags{} : GTK_ACCEL_VISIBLE);
         hasKey = true;
     }
     if (!hasKey && !item.shortcut.empty()) {

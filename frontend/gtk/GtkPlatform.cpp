@@ -5,9 +5,9 @@ namespace kelvar {
 
 ShellPlatform GtkPlatform::services(TickCount& seedClock)
 {
-    return ShellPlatform{program,   window,   menus.cellMenu(), menus.settingsMenu(),
-                         statusBar, dialogs,  fileDialogs,      messageBoxes,
-                         keys,      settings, seedClock,        resources,
+    return ShellPlatform{program,    window,          menus.cellMenu(), menus.settingsMenu(),
+                         statusBar,  dialogs,         fileDialogs,      messageBoxes,
+                         keys,       settings,        seedClock,        resources,
                          imageLists, menus.gameMenu()};
 }
 

@@ -46,6 +46,7 @@ EM_JS(void, js_show_status, (const char* text, int length), {
     KelvarPage.showStatus(UTF8ToString(text, length));
 });
 EM_JS(void, js_show_window, (), { KelvarPage.show(); });
+EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
     KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
 });
@@ -198,6 +199,11 @@ void showStatus(std::string_view text)
 void showWindow()
 {
     js_show_window();
+}
+
+void setTitle(std::string_view title)
+{
+    js_set_title(title.data(), static_cast<int>(title.size()));
 }
 
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)

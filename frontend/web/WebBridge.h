@@ -49,6 +49,7 @@ int menuBarHeight();
 int statusHeight();
 void showStatus(std::string_view text);
 void showWindow();
+void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y);
 // -1 leaves that part of the item as it is.

@@ -126,6 +126,11 @@ void WebWindow::show()
     web::showWindow();
 }
 
+void WebWindow::setTitle(std::string_view title)
+{
+    web::setTitle(title);
+}
+
 void WebWindow::resize(Size client)
 {
     client_ = client;

@@ -47,6 +47,8 @@ public:
     void postClose() override { closing_ = true; }
     // The page has no screen: points stay in the board's coordinates.
     Point clientToScreen(Point client) const override { return client; }
+    // The page's title, which the browser shows on its tab.
+    void setTitle(std::string_view title) override;
 
 private:
     void resize(Size client);

@@ -559,6 +559,10 @@ var KelvarPage = (function () {
       $("loading").hidden = true;
       $("board").focus();
     },
+    setTitle(title) {
+      document.title = title;
+      $("window").dataset.title = title;
+    },
     paint(rgba, width, height, x, y) {
       putPicture($("board"), rgba, width, height, x, y, scale);
       const body = document.body.dataset;

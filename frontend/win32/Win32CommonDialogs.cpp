@@ -49,8 +49,9 @@ std::optional<std::string> askPath(const Win32Handles& handles, const FileDialog
 
 DWORD ofnFlags(FileDialogFlags flags)
 {
-    return (flags & OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) | (flags & PathMustExist ? OFN_PATHMUSTEXIST : 0) |
-           (flags & FileMustExist ? OFN_FILEMUSTEXIST : 0) | (flags & NoReadOnlyReturn ? OFN_NOREADONLYRETURN : 0);
+    return (flags & OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) |
+           (flags & PathMustExist ? OFN_PATHMUSTEXIST : 0) | (flags & FileMustExist ? OFN_FILEMUSTEXIST : 0) |
+           (flags & NoReadOnlyReturn ? OFN_NOREADONLYRETURN : 0);
 }
 
 std::optional<std::string> Win32FileDialogs::askSavePath(const FileDialogRequest& request)

@@ -59,8 +59,8 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 DWORD CALLBACK pullRichText(DWORD_PTR cookie, LPBYTE buffer, LONG capacity, LONG* delivered)
 {
     std::int32_t count = 0;
-    const std::int32_t error =
-        rtfStreamCallback(*reinterpret_cast<RtfStreamState*>(cookie), reinterpret_cast<char*>(buffer), capacity, count);
+    const std::int32_t error = rtfStreamCallback(*reinterpret_cast<RtfStreamState*>(cookie),
+                                                 reinterpret_cast<char*>(buffer), capacity, count);
     *delivered = count;
     return static_cast<DWORD>(error);
 }
@@ -173,7 +173,8 @@ int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const Help
     DialogEvents shown = events;
     shown.initialize = [&](DialogControls& controls) {
         const HWND dialog = static_cast<Win32DialogControls&>(controls).window();
-        SendDlgItemMessageA(dialog, view, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
+        SendDlgItemMessageA(dialog, view, EM_SETBKGNDCOLOR, 0,
+                            static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
         RtfStreamState state{static_cast<std::uint32_t>(document.rtf.size()), document.rtf.data()};
         EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&state), 0, pullRichText};
         SendDlgItemMessageA(dialog, view, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));

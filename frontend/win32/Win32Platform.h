@@ -25,7 +25,7 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program,      window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
+        return {program,      window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
                 messageBoxes, keys,   settings, seedClock,    resources, imageLists, gameMenu};
     }
     ShellPlatform services() { return services(clock); }

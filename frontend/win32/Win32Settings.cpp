@@ -25,7 +25,8 @@ public:
     {
         std::array<BYTE, 4> buffer{};
         DWORD size = static_cast<DWORD>(buffer.size());
-        if (RegQueryValueExA(key_, std::string(name).c_str(), nullptr, nullptr, buffer.data(), &size) != ERROR_SUCCESS)
+        if (RegQueryValueExA(key_, std::string(name).c_str(), nullptr, nullptr, buffer.data(), &size) !=
+            ERROR_SUCCESS)
             return std::nullopt;
         return buffer[0] | buffer[1] << 8 | buffer[2] << 16 | static_cast<std::uint32_t>(buffer[3]) << 24;
     }

@@ -74,8 +74,8 @@ int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents
     const bool ranOut = !controls.result;
     const int result = controls.result.value_or(DialogCancel);
     runs.push_back({id, result, controls.trackbars, controls.checks, controls.texts, controls.enabled,
-                    std::move(documents), controls.progressMaximum,
-                    controls.progressPositions, controls.pumps, ranOut});
+                    std::move(documents), controls.progressMaximum, controls.progressPositions,
+                    controls.pumps, ranOut});
     return result;
 }
 

@@ -42,11 +42,28 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 // Destinations whose text is not part of the document.
-const std::set<std::string_view> skippedDestinations{
-    "stylesheet", "info",      "pict",     "header",    "footer",
-    "headerl",           "headerr",    "footerl",   "footerr",  "filetbl",   "listtable",
-    "listoverridetable", "rsidtbl",    "generator", "xmlnstbl", "themedata", "colorschememapping",
-    "latentstyles",      "datastore",  "object",    "field",    "fldinst"};
+const std::set<std::string_view> skippedDestinations{"stylesheet",
+                                                     "info",
+                                                     "pict",
+                                                     "header",
+                                                     "footer",
+                                                     "headerl",
+                                                     "headerr",
+                                                     "footerl",
+                                                     "footerr",
+                                                     "filetbl",
+                                                     "listtable",
+                                                     "listoverridetable",
+                                                     "rsidtbl",
+                                                     "generator",
+                                                     "xmlnstbl",
+                                                     "themedata",
+                                                     "colorschememapping",
+                                                     "latentstyles",
+                                                     "datastore",
+                                                     "object",
+                                                     "field",
+                                                     "fldinst"};
 
 enum class Destination : std::uint8_t { Text, FontTable, ColourTable, Skipped };
 

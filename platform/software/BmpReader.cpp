@@ -73,7 +73,8 @@ std::optional<RgbImage> decodeBmp(std::span<const std::uint8_t> bytes, std::stri
 
     RgbImage image(width, rows);
     for (int row = 0; row < rows; ++row) {
-        const std::size_t line = pixelOffset + stride * static_cast<std::size_t>(bottomUp ? rows - 1 - row : row);
+        const std::size_t line =
+            pixelOffset + stride * static_cast<std::size_t>(bottomUp ? rows - 1 - row : row);
         for (int x = 0; x < width; ++x) {
             const std::uint8_t index = bytes[line + static_cast<std::size_t>(x)];
             if (index >= paletteSize)
@@ -89,7 +90,8 @@ std::optional<RgbImage> readBmpFile(const std::string& path, std::string* error)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return fail(error, "cannot open the file");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     return decodeBmp(bytes, error);
 }
 

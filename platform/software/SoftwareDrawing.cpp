@@ -39,7 +39,8 @@ std::unique_ptr<ImageList> SoftwareImageLoader::loadImageList(std::uint16_t bitm
                                                               int imageHeight, int)
 {
     std::optional<RgbImage> bitmap = source(bitmapNumber);
-    return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth, imageHeight);
+    return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth,
+                                               imageHeight);
 }
 
 void SoftwareCanvas::drawImage(const ImageList& list, int index, int x, int y)

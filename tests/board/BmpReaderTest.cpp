@@ -31,7 +31,8 @@ std::vector<std::uint8_t> smallBitmap(bool topDown = false)
     bytes[26] = 1;
     bytes[28] = 8;
     putU32(bytes, 46, 3);
-    const std::uint8_t palette[] = {0, 0, 255, 0, /* red */ 0, 255, 0, 0, /* green */ 255, 0, 0, 0 /* blue */};
+    const std::uint8_t palette[] = {0, 0, 255, 0, /* red */ 0, 255, 0, 0, /* green */ 255,
+                                    0, 0, 0 /* blue */};
     std::copy(std::begin(palette), std::end(palette), bytes.begin() + 54);
     const std::uint8_t top[] = {0, 1, 2};
     const std::uint8_t bottom[] = {2, 1, 0};

@@ -27,8 +27,9 @@ TEST(ChooseDigitImages, EachStatePicksItsBackgroundAndStrip)
     for (std::uint32_t state = 0; state < 8; ++state) {
         SCOPED_TRACE(state);
         board.setDigitCell(CellPos{1, 1}, state | 0x300, 4, 5, 0); // other bits do not count
-        EXPECT_EQ(drawn(board, board.getCell(CellPos{1, 1})),
-                  (std::vector<DrawCall>{{Cells, static_cast<int>(state), 25, 25}, {strips[state], 5, 32, 28}}));
+        EXPECT_EQ(
+            drawn(board, board.getCell(CellPos{1, 1})),
+            (std::vector<DrawCall>{{Cells, static_cast<int>(state), 25, 25}, {strips[state], 5, 32, 28}}));
     }
 }
 
@@ -64,17 +65,32 @@ TEST(ChooseClueImages, SumsAreAlignedAndColouredByTheirMarks)
         std::vector<DrawCall> calls;
     };
     const Case cases[] = {
-        {"one-digit sums", 0, 7, 7,
+        {"one-digit sums",
+         0,
+         7,
+         7,
          {{Cells, 8, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1004, 7, 2, 14}, {1004, 10, 8, 14}}},
-        {"two-digit sums", 0, 10, 45,
+        {"two-digit sums",
+         0,
+         10,
+         45,
          {{Cells, 8, 0, 0}, {1004, 1, 12, 2}, {1004, 0, 18, 2}, {1004, 4, 2, 14}, {1004, 5, 8, 14}}},
         {"no horizontal field", 0, 200, 16, {{Cells, 8, 0, 0}, {1004, 1, 2, 14}, {1004, 6, 8, 14}}},
         {"no vertical field, sum 100", 0, 23, 100, {{Cells, 8, 0, 0}, {1004, 2, 12, 2}, {1004, 3, 18, 2}}},
-        {"horizontal error", HorzError, 7, 16,
+        {"horizontal error",
+         HorzError,
+         7,
+         16,
          {{Cells, 9, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1004, 1, 2, 14}, {1004, 6, 8, 14}}},
-        {"vertical error", VertError, 7, 16,
+        {"vertical error",
+         VertError,
+         7,
+         16,
          {{Cells, 10, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
-        {"both errors", HorzError | VertError, 7, 16,
+        {"both errors",
+         HorzError | VertError,
+         7,
+         16,
          {{Cells, 11, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
     };
     RecordingImageLoader loader;
@@ -108,7 +124,8 @@ std::vector<CellPos> paintedCells(const Board& board, const Rect& update)
     paintBoard(board, target, update);
     std::vector<CellPos> cells;
     for (const DrawCall& call : target.calls)
-        cells.push_back(CellPos{static_cast<std::int16_t>(call.y / 25), static_cast<std::int16_t>(call.x / 25)});
+        cells.push_back(
+            CellPos{static_cast<std::int16_t>(call.y / 25), static_cast<std::int16_t>(call.x / 25)});
     return cells;
 }
 

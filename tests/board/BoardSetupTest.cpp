@@ -58,8 +58,11 @@ TEST(BuildBoard, TwoByTwoDigitsGetAClueBorderAndTheFirstCellActive)
 TEST(BuildBoard, FirstDigitCellInRowMajorOrderBecomesActive)
 {
     RecordingPlatform platform;
-    const SolutionGrid solution =
-        buildSolution(layoutFromPattern(3, 4, "X00X" "X000" "XX00"), platform.state.random);
+    const SolutionGrid solution = buildSolution(layoutFromPattern(3, 4,
+                                                                  "X00X"
+                                                                  "X000"
+                                                                  "XX00"),
+                                                platform.state.random);
     buildBoard(platform.state, solution);
     EXPECT_EQ(platform.state.activePos, (CellPos{1, 2}));
     EXPECT_EQ(platform.cell(1, 2).flags, CellActive);
@@ -111,8 +114,12 @@ TEST(SetCellValue, MarksAClueExactlyWhileItsFieldRepeatsOrIsFullAndWrong)
         {"partial over the clue", {{1, 1, 9}}, {}},
         {"repeat across an empty cell", {{1, 1, 5}, {1, 3, 5}}, {{1, 0, HorzError}}},
         {"repeat over the clue still marks", {{2, 1, 9}, {2, 2, 9}}, {{2, 0, HorzError}}},
-        {"correct horizontal, wrong vertical", {{1, 3, 6}, {2, 1, 3}, {2, 2, 1}, {2, 3, 5}}, {{0, 3, VertError}}},
-        {"both directions at once", {{1, 1, 2}, {1, 2, 2}, {2, 2, 2}}, {{1, 0, HorzError}, {0, 2, VertError}}},
+        {"correct horizontal, wrong vertical",
+         {{1, 3, 6}, {2, 1, 3}, {2, 2, 1}, {2, 3, 5}},
+         {{0, 3, VertError}}},
+        {"both directions at once",
+         {{1, 1, 2}, {1, 2, 2}, {2, 2, 2}},
+         {{1, 0, HorzError}, {0, 2, VertError}}},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +138,8 @@ TEST(SetCellValue, MarksAClueExactlyWhileItsFieldRepeatsOrIsFullAndWrong)
                     if (mark.row == r && mark.column == col)
                         expected |= mark.error;
                 EXPECT_EQ(cell.flags, expected) << "clue (" << r << ", " << col << ")";
-                EXPECT_EQ(cell.clueImages.background, 8 + (expected >> 8)) << "clue (" << r << ", " << col << ")";
+                EXPECT_EQ(cell.clueImages.background, 8 + (expected >> 8))
+                    << "clue (" << r << ", " << col << ")";
             }
         }
     }
@@ -206,8 +214,8 @@ TEST(FillAgain, KeepsThePatternAndStartsAFreshBoard)
     AppState& state = platform.state;
     state.random.seed(7);
     state.currentLayout = std::make_unique<LayoutGrid>(10, 10);
-    ASSERT_TRUE(state.currentLayout->generateLayout(50, 2, 9, 1, [](std::uint16_t, std::uint16_t) { return true; },
-                                                    state.random));
+    ASSERT_TRUE(state.currentLayout->generateLayout(
+        50, 2, 9, 1, [](std::uint16_t, std::uint16_t) { return true; }, state.random));
     buildBoard(state, buildSolution(*state.currentLayout, state.random));
     const CellPos first = state.activePos;
     ASSERT_NE(first, NoCell);
@@ -234,7 +242,8 @@ TEST(FillAgain, KeepsThePatternAndStartsAFreshBoard)
     for (std::int16_t r = 0; r < board.rowCount; ++r) {
         for (std::int16_t c = 0; c < board.columnCount; ++c) {
             const BoardCell cell = board.getCell(CellPos{r, c});
-            const bool digit = r > 0 && c > 0 && state.currentLayout->cellAt(r - 1, c - 1).kind == LayoutDigit;
+            const bool digit =
+                r > 0 && c > 0 && state.currentLayout->cellAt(r - 1, c - 1).kind == LayoutDigit;
             EXPECT_EQ(cell.kind == DigitCell, digit) << r << ", " << c;
             EXPECT_EQ(cell.flags, (CellPos{r, c} == first ? CellActive : 0u)) << r << ", " << c;
             if (digit) {
@@ -250,7 +259,10 @@ TEST(FillAgain, ContinuesTheRandomSequenceWithoutReseeding)
     RecordingPlatform platform;
     AppState& state = platform.state;
     state.random.seed(11);
-    state.currentLayout = std::make_unique<LayoutGrid>(layoutFromPattern(3, 4, "X00X" "X000" "XX00"));
+    state.currentLayout = std::make_unique<LayoutGrid>(layoutFromPattern(3, 4,
+                                                                         "X00X"
+                                                                         "X000"
+                                                                         "XX00"));
     buildBoard(state, buildSolution(*state.currentLayout, state.random));
 
     for (int round = 0; round < 3; ++round) {
@@ -262,7 +274,8 @@ TEST(FillAgain, ContinuesTheRandomSequenceWithoutReseeding)
         for (std::int16_t r = 0; r < board.rowCount; ++r) {
             for (std::int16_t c = 0; c < board.columnCount; ++c) {
                 if (board.kindAt(CellPos{r, c}) == DigitCell) {
-                    EXPECT_EQ(board.getCell(CellPos{r, c}).answer, expected.cellAt(r, c).digit) << r << ", " << c;
+                    EXPECT_EQ(board.getCell(CellPos{r, c}).answer, expected.cellAt(r, c).digit)
+                        << r << ", " << c;
                 }
             }
         }

@@ -17,7 +17,8 @@ TEST(Board, StartsEmptyWithItsImageListsInFieldOrder)
     EXPECT_EQ(board.boardRect, (Rect{0, 0, 0, 0}));
     EXPECT_EQ(board.stateMask, 0xFFFFFFFFu);
 
-    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009, 1010, 1004, 1005, 1006, 1012, 1013};
+    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009,
+                                      1010, 1004, 1005, 1006, 1012, 1013};
     ASSERT_EQ(loader.loads.size(), std::size(expected));
     for (std::size_t i = 0; i < loader.loads.size(); ++i) {
         const RecordingImageList& load = loader.loads[i];
@@ -94,9 +95,9 @@ TEST(Board, CellAtAnswersOnlyForPixelsOnTheBoard)
         CellPos pos;
     };
     const Case cases[] = {
-        {0, 0, true, {0, 0}},     {274, 0, true, {0, 10}},  {0, 274, true, {10, 0}}, {24, 25, true, {1, 0}},
-        {275, 0, false, {}},      {0, 275, false, {}},      {-1, 0, false, {}},      {-24, 3, false, {}},
-        {3, -1, false, {}},       {-25, -25, false, {}},    {INT32_MIN, 0, false, {}}, {0, INT32_MAX, false, {}},
+        {0, 0, true, {0, 0}}, {274, 0, true, {0, 10}}, {0, 274, true, {10, 0}},   {24, 25, true, {1, 0}},
+        {275, 0, false, {}},  {0, 275, false, {}},     {-1, 0, false, {}},        {-24, 3, false, {}},
+        {3, -1, false, {}},   {-25, -25, false, {}},   {INT32_MIN, 0, false, {}}, {0, INT32_MAX, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pixel (" << c.x << ", " << c.y << ")");

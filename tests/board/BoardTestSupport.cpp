@@ -43,7 +43,8 @@ std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<
             if (word == "#")
                 board->setBlockCell(pos, 0, 0);
             else if (slash != std::string::npos)
-                board->setClueCell(pos, 0, sumFromWord(word.substr(slash + 1)), sumFromWord(word.substr(0, slash)), 0);
+                board->setClueCell(pos, 0, sumFromWord(word.substr(slash + 1)),
+                                   sumFromWord(word.substr(0, slash)), 0);
             else
                 board->setDigitCell(pos, 0, static_cast<std::uint8_t>(std::stoi(word)), EmptyValue, 0);
         }

@@ -28,7 +28,10 @@ inline void PrintTo(const Rect& r, std::ostream* out)
 {
     *out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
-inline void PrintTo(const CellPos& p, std::ostream* out) { *out << "(" << p.row << ", " << p.column << ")"; }
+inline void PrintTo(const CellPos& p, std::ostream* out)
+{
+    *out << "(" << p.row << ", " << p.column << ")";
+}
 inline void PrintTo(const Invalidation& i, std::ostream* out)
 {
     PrintTo(i.rect, out);

@@ -82,7 +82,8 @@ TEST_F(PuzzleImage, WithAnswersEveryDigitCellShowsItsAnswerAndTheFirstStaysActiv
                 continue;
             SCOPED_TRACE(testing::Message() << "cell (" << r << ", " << c << ")");
             const bool active = r == 1 && c == 1;
-            const std::optional<RgbImage> strip = readBmpFile(bitmapPath(folder, active ? 1001 : 1000), nullptr);
+            const std::optional<RgbImage> strip =
+                readBmpFile(bitmapPath(folder, active ? 1001 : 1000), nullptr);
             ASSERT_TRUE(strip);
             EXPECT_EQ(region(*image, c * 25 + 7, r * 25 + 3, 10, 19).pixels,
                       region(*strip, cell.digit * 10, 0, 10, 19).pixels);

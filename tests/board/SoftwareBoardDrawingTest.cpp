@@ -25,7 +25,10 @@ struct ColorOrder {
 };
 using ColorSet = std::set<RgbColor, ColorOrder>;
 
-ColorSet colorsOf(const RgbImage& image) { return ColorSet(image.pixels.begin(), image.pixels.end()); }
+ColorSet colorsOf(const RgbImage& image)
+{
+    return ColorSet(image.pixels.begin(), image.pixels.end());
+}
 
 class SoftwareBoardDrawing : public testing::Test {
 protected:
@@ -54,7 +57,8 @@ protected:
     // Image number image of bitmap number bitmap, cut as the board's lists cut it.
     RgbImage glyph(int bitmap, int image, int width, int height) const
     {
-        const std::optional<RgbImage> strip = readBmpFile(bitmapPath(folder, static_cast<std::uint16_t>(bitmap)), nullptr);
+        const std::optional<RgbImage> strip =
+            readBmpFile(bitmapPath(folder, static_cast<std::uint16_t>(bitmap)), nullptr);
         if (!strip)
             return RgbImage{};
         return region(*strip, image * width, 0, width, height);
@@ -63,7 +67,10 @@ protected:
     {
         return region(picture, pos.column * 25 + x, pos.row * 25 + y, width, height);
     }
-    RgbColor pixel(CellPos pos, int x, int y) const { return picture.at(pos.column * 25 + x, pos.row * 25 + y); }
+    RgbColor pixel(CellPos pos, int x, int y) const
+    {
+        return picture.at(pos.column * 25 + x, pos.row * 25 + y);
+    }
 
     const std::string folder = KELVAR_BITMAP_DIR;
     SoftwareImageLoader loader{folder};
@@ -158,7 +165,7 @@ TEST_F(SoftwareBoardDrawing, HorizontalErrorTurnsOnlyTheHorizontalSumRed)
     const CellPos clue{1, 0};
     board->setClueCell(clue, HorzError, 12, 16, 0);
     redraw(clue);
-    EXPECT_EQ(pixel(clue, 22, 15), darkRed);  // above the diagonal
+    EXPECT_EQ(pixel(clue, 22, 15), darkRed);   // above the diagonal
     EXPECT_EQ(pixel(clue, 14, 20), darkGreen); // below it
     EXPECT_EQ(pixel(clue, 15, 15), lightGrey); // on it
     EXPECT_EQ(inCell(clue, 12, 2, 5, 9).pixels, glyph(1005, 1, 5, 9).pixels);

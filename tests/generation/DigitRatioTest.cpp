@@ -43,8 +43,10 @@ TEST(DigitRatio, MatchesDoubleArithmetic)
         // Counts of a grid of at most 1024 cells.
         for (std::uint16_t blocks = 0; blocks <= 1024; ++blocks) {
             const int middle = static_cast<int>(blocks * quotient);
-            for (int digits = middle > 0 ? middle - 1 : 0; digits <= middle + 1 && digits + blocks <= 1024; ++digits)
-                ASSERT_EQ(ratio.favoursBlock(static_cast<std::uint16_t>(digits), blocks), digits > blocks * quotient)
+            for (int digits = middle > 0 ? middle - 1 : 0; digits <= middle + 1 && digits + blocks <= 1024;
+                 ++digits)
+                ASSERT_EQ(ratio.favoursBlock(static_cast<std::uint16_t>(digits), blocks),
+                          digits > blocks * quotient)
                     << percentage << "% " << digits << " digits " << blocks << " blocks";
         }
     }

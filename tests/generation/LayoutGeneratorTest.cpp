@@ -12,20 +12,21 @@ namespace {
 using Calls = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
 
 // Runs a layout search from a seed, recording the callback's arguments; stopAt 0 never stops.
-LayoutGrid generate(const GenerationCase& g, std::uint32_t seed, Calls* calls = nullptr, std::size_t stopAt = 0,
-                    bool* result = nullptr)
+LayoutGrid generate(const GenerationCase& g, std::uint32_t seed, Calls* calls = nullptr,
+                    std::size_t stopAt = 0, bool* result = nullptr)
 {
     RandomSource random;
     random.seed(seed);
     LayoutGrid grid(g.rows, g.columns);
     Calls ignored;
     Calls& log = calls ? *calls : ignored;
-    const bool finished = grid.generateLayout(g.ratio, g.minField, g.maxField, g.noLakes,
-                                              [&](std::uint16_t digits, std::uint16_t blocks) {
-                                                  log.emplace_back(digits, blocks);
-                                                  return stopAt == 0 || log.size() < stopAt;
-                                              },
-                                              random);
+    const bool finished = grid.generateLayout(
+        g.ratio, g.minField, g.maxField, g.noLakes,
+        [&](std::uint16_t digits, std::uint16_t blocks) {
+            log.emplace_back(digits, blocks);
+            return stopAt == 0 || log.size() < stopAt;
+        },
+        random);
     if (result)
         *result = finished;
     return grid;

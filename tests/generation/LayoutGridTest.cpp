@@ -35,7 +35,8 @@ class ApplyTemplate : public testing::TestWithParam<TemplateCase> {};
 TEST_P(ApplyTemplate, AcceptsFieldsOfTwoToNineAndNamesTheFirstBadLine)
 {
     const TemplateCase& tc = GetParam();
-    LayoutGrid grid(static_cast<std::uint16_t>(tc.rows.size()), static_cast<std::uint16_t>(tc.rows[0].size()));
+    LayoutGrid grid(static_cast<std::uint16_t>(tc.rows.size()),
+                    static_cast<std::uint16_t>(tc.rows[0].size()));
     std::string message = "untouched";
     const bool accepted = grid.applyTemplate(patternOf(tc.rows), &message);
     EXPECT_EQ(accepted, !tc.failure);
@@ -63,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"TenInARowFail", {"0000000000", "0000000000"}, rowMessage + "1"},
         TemplateCase{"LoneDigitInAColumn", {"00", "11", "11"}, columnMessage + "1"},
         TemplateCase{"TenInAColumnFail",
-                     {"1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100",
-                      "1111"},
+                     {"1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100", "1100", "1111"},
                      columnMessage + "3"},
         TemplateCase{"AllBlocks", {"111", "111", "111"}, std::nullopt},
         TemplateCase{"AllDigitsThreeByThree", {"000", "000", "000"}, std::nullopt}),
@@ -142,7 +142,8 @@ TEST(CellOptions, MatchesTheWalkingTestOnRandomGrids)
     for (int n = 0; n < 200; ++n) {
         LayoutGrid grid = randomGrid(random, 2 + n % 24, 2 + (n * 7) % 24);
         grid.minFieldSize = static_cast<std::uint16_t>(2 + n % 8);
-        grid.maxFieldSize = static_cast<std::uint16_t>(grid.minFieldSize + (n / 8) % (10 - grid.minFieldSize));
+        grid.maxFieldSize =
+            static_cast<std::uint16_t>(grid.minFieldSize + (n / 8) % (10 - grid.minFieldSize));
         for (int r = 0; r < grid.rows; ++r)
             for (int c = 0; c < grid.columns; ++c)
                 ASSERT_EQ(grid.cellOptions(r, c), literal::cellOptions(grid, r, c))

@@ -11,8 +11,8 @@ namespace {
 
 TEST(LayoutRestarts, LubyTermsDoubleAfterEachRepeatOfTheTermsBefore)
 {
-    const std::vector<std::uint64_t> expected{1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8,
-                                              1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, 16, 1};
+    const std::vector<std::uint64_t> expected{1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8,  1,
+                                              1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, 16, 1};
     std::vector<std::uint64_t> terms;
     for (std::uint32_t i = 0; i < expected.size(); ++i)
         terms.push_back(lubyTerm(i));
@@ -49,9 +49,9 @@ PlainSearch plainSearch(std::uint32_t seed, std::uint64_t stopAt, const LayoutSe
     RandomSource random;
     random.seed(seed);
     std::uint64_t reports = 0;
-    const bool completed = grid.generateLayout(s.percentage, s.minFieldSize, s.maxFieldSize, s.noLakes,
-                                               [&](std::uint16_t, std::uint16_t) { return ++reports < stopAt; },
-                                               random);
+    const bool completed = grid.generateLayout(
+        s.percentage, s.minFieldSize, s.maxFieldSize, s.noLakes,
+        [&](std::uint16_t, std::uint16_t) { return ++reports < stopAt; }, random);
     std::vector<std::uint8_t> kinds;
     for (const LayoutCell& cell : grid.cells)
         kinds.push_back(cell.kind);
@@ -74,10 +74,11 @@ TEST(LayoutRestarts, AStuckSearchEndsAsThePlainSearchOfTheFirstSeedThatFinishes)
     RandomSource random;
     RestartSchedule schedule(15, grid.cellCount);
     std::uint64_t reports = 0;
-    const RestartedSearch search = searchWithRestarts(grid, defaults, schedule, random, [&](std::uint16_t, std::uint16_t) {
-        ++reports;
-        return true;
-    });
+    const RestartedSearch search =
+        searchWithRestarts(grid, defaults, schedule, random, [&](std::uint16_t, std::uint16_t) {
+            ++reports;
+            return true;
+        });
     EXPECT_TRUE(search.completed);
     EXPECT_EQ(schedule.seed(), 18u);
     EXPECT_EQ(schedule.restarts(), 3u);
@@ -100,8 +101,9 @@ TEST(LayoutRestarts, AStopFromProgressIsNeverFollowedByARestart)
         RandomSource random;
         RestartSchedule schedule(15, grid.cellCount);
         std::uint64_t reports = 0;
-        const RestartedSearch search = searchWithRestarts(
-            grid, defaults, schedule, random, [&](std::uint16_t, std::uint16_t) { return ++reports < stopAt; });
+        const RestartedSearch search =
+            searchWithRestarts(grid, defaults, schedule, random,
+                               [&](std::uint16_t, std::uint16_t) { return ++reports < stopAt; });
         EXPECT_FALSE(search.completed) << stopAt;
         EXPECT_EQ(search.reports, stopAt);
         EXPECT_EQ(schedule.seed(), 15u) << stopAt;

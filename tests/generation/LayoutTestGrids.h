@@ -14,7 +14,9 @@ inline LayoutGrid drawnGrid(const std::vector<std::string>& lines)
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.columns; ++c) {
             const char symbol = lines[r][c];
-            grid.cellAt(r, c) = {0, static_cast<std::uint8_t>(symbol == '0' ? LayoutDigit : symbol == 'X' ? LayoutBlock : Undecided)};
+            grid.cellAt(r, c) = {0, static_cast<std::uint8_t>(symbol == '0'   ? LayoutDigit
+                                                              : symbol == 'X' ? LayoutBlock
+                                                                              : Undecided)};
         }
     return grid;
 }

@@ -17,7 +17,8 @@
 namespace kelvar {
 namespace {
 
-using Generate = std::function<bool(LayoutGrid&, const GenerationCase&, const ProgressCallback&, RandomSource&)>;
+using Generate =
+    std::function<bool(LayoutGrid&, const GenerationCase&, const ProgressCallback&, RandomSource&)>;
 
 struct LayoutRun {
     LayoutGrid layout;
@@ -25,7 +26,8 @@ struct LayoutRun {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> calls;
 };
 
-LayoutRun runLayout(const GenerationCase& s, std::uint32_t seed, RandomSource& random, const Generate& generate)
+LayoutRun runLayout(const GenerationCase& s, std::uint32_t seed, RandomSource& random,
+                    const Generate& generate)
 {
     random.seed(seed);
     LayoutRun run{LayoutGrid(s.rows, s.columns), false, {}};
@@ -69,10 +71,12 @@ std::array<std::uint16_t, 4> nextDraws(RandomSource& random)
 
 void expectSameRuns(const GenerationCase& s)
 {
-    const Generate literalGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p, RandomSource& r) {
+    const Generate literalGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p,
+                                        RandomSource& r) {
         return literal::generateLayout(g, t.ratio, t.minField, t.maxField, t.noLakes, p, r);
     };
-    const Generate fastGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p, RandomSource& r) {
+    const Generate fastGenerate = [](LayoutGrid& g, const GenerationCase& t, const ProgressCallback& p,
+                                     RandomSource& r) {
         return g.generateLayout(t.ratio, t.minField, t.maxField, t.noLakes, p, r);
     };
     for (std::uint32_t seed : s.seeds) {
@@ -147,7 +151,8 @@ TEST(FillerIdentity, FastFillerMatchesTheLiteralOneWhereItBacktracks)
         LayoutGrid layout(10, 10);
         layout.generateLayout(80, 3, 9, 0, nullptr, random);
         for (std::uint32_t fillSeed : d.fillSeeds) {
-            SCOPED_TRACE("layout seed " + std::to_string(d.layoutSeed) + " fill seed " + std::to_string(fillSeed));
+            SCOPED_TRACE("layout seed " + std::to_string(d.layoutSeed) + " fill seed " +
+                         std::to_string(fillSeed));
             RandomSource literalRandom;
             RandomSource fastRandom;
             literalRandom.seed(fillSeed);

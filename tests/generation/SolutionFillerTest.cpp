@@ -27,7 +27,8 @@ void expectRunsRight(const SolutionGrid& grid, bool across)
             for (int i = 1;; ++i) {
                 const int rr = across ? r : r + i;
                 const int cc = across ? c + i : c;
-                if (rr >= grid.rowCount || cc >= grid.columnCount || grid.cellAt(rr, cc).kind != SolutionDigit)
+                if (rr >= grid.rowCount || cc >= grid.columnCount ||
+                    grid.cellAt(rr, cc).kind != SolutionDigit)
                     break;
                 const SolutionCell& cell = grid.cellAt(rr, cc);
                 ASSERT_GE(cell.digit, 1);
@@ -115,7 +116,8 @@ TEST(BuildSolution, TheBorderHasNoSums)
 
 TEST(BuildSolution, TreatsUndecidedCellsAsBlocks)
 {
-    EXPECT_EQ(filledFrom(drawnGrid({"00?", "00?", "???"}), 3), filledFrom(drawnGrid({"00X", "00X", "XXX"}), 3));
+    EXPECT_EQ(filledFrom(drawnGrid({"00?", "00?", "???"}), 3),
+              filledFrom(drawnGrid({"00X", "00X", "XXX"}), 3));
 }
 
 TEST(BuildSolution, NineByNineOfDigitsIsALatinSquare)

@@ -12,7 +12,8 @@ namespace {
 const RichColour red{255, 0, 0}, navy{0, 0, 128}, black{0, 0, 0};
 
 // A run in the help text's font and size (font 0 at 8 points), or in the default ones.
-RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline, int halfPoints = 24)
+RichRun run(std::string text, std::optional<RichColour> colour, bool bold, bool underline,
+            int halfPoints = 24)
 {
     return RichRun{std::move(text), colour, bold, underline, 0, halfPoints};
 }
@@ -22,7 +23,7 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     std::ifstream in(KELVAR_SOURCE_DIR "/resources/help.rtf", std::ios::binary);
     const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<RichParagraph> paragraphs = readRichText(rtf).paragraphs;
-    ASSERT_EQ(paragraphs.size(), 23u);
+    ASSERT_EQ(paragraphs.size(), 24u);
     EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true, 16)}}));
     EXPECT_EQ(paragraphs[1],
               (RichParagraph{180,
@@ -31,13 +32,14 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     EXPECT_EQ(paragraphs[3].runs[0].text, "Space");
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
     EXPECT_EQ(paragraphs[8].runs[0].text, "Alt+1-9");
-    EXPECT_EQ(paragraphs[12], (RichParagraph{0, {}}));
-    EXPECT_EQ(paragraphs[13].runs[0].text, "Mouse Commands:");
-    EXPECT_EQ(paragraphs[20],
+    EXPECT_EQ(paragraphs[12].runs[0].text, "Ctrl+O/S");
+    EXPECT_EQ(paragraphs[13], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[14].runs[0].text, "Mouse Commands:");
+    EXPECT_EQ(paragraphs[21],
               (RichParagraph{180,
                              {run("Hold down the CTRL key while hovering the mouse to unlock cells.", black,
                                   false, false, 16)}}));
-    EXPECT_EQ(paragraphs[22], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[23], (RichParagraph{0, {}}));
 }
 
 struct TextCase {
@@ -87,9 +89,10 @@ TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
 
 TEST(RichTextTest, KeepsTheHeaderWordsBeforeTheTextTheFontTableAndEachRunsFontAndSize)
 {
-    const RichDocument document = readRichText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Sans;}"
-                                               "{\\f1\\froman{\\*\\panose 0}Serif;}}\\f1\\fs16 a\\b b\\plain c"
-                                               "\\deff9\\par}");
+    const RichDocument document =
+        readRichText("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Sans;}"
+                     "{\\f1\\froman{\\*\\panose 0}Serif;}}\\f1\\fs16 a\\b b\\plain c"
+                     "\\deff9\\par}");
     EXPECT_EQ(document.headerWords.at("rtf"), 1);
     EXPECT_EQ(document.headerWords.at("ansicpg"), 1252);
     EXPECT_EQ(document.headerWords.at("fs"), 16);

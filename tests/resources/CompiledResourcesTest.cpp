@@ -88,14 +88,15 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
     EXPECT_EQ(lines, expectedMenuLines);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6UndoRedoF7AndNoCtrlS)
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
 {
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 8u);
+    ASSERT_EQ(table.size(), 9u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
+                                    {virtKey | control, 'S', IDM_SAVE},
                                     {virtKey, 0x74, IDM_TRACK_MOUSE}, // VK_F5
                                     {virtKey, 0x75, IDM_AUTO_LOCK},   // VK_F6
                                     {virtKey | control, 'Z', IDM_UNDO},
@@ -111,29 +112,30 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6UndoRedoF7AndNoCtrlS)
 
 TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
 {
-    std::map<std::uint16_t, std::string> expected{{100, "Create a new puzzle"},
-                                                  {101, "Open a previously saved game"},
-                                                  {102, "Save the game to a file"},
-                                                  {103, "Save the game under a different name"},
-                                                  {104, "Quit Kelvar"},
-                                                  {105, "Create a new puzzle based on a template"},
-                                                  {106, "Save current table as a template"},
-                                                  {107, "Create a new puzzle based on current table"},
-                                                  {108, "Undo the last change to the board"},
-                                                  {109, "Redo the change undone last"},
-                                                  {200, "Display information about Kelvar"},
-                                                  {201, "How to use mouse and keyboard"},
-                                                  {2001, "Lock/Unlock the active cell"},
-                                                  {2011, "Clear the cell"},
-                                                  {2012, "Show correct value of current cell"},
-                                                  {2013, "Show correct value of horizontal field"},
-                                                  {2014, "Show correct value of vertical field"},
-                                                  {2015, "Clear the pencil marks of the cell"},
-                                                  {2025, "Mark every empty cell with the digits its fields still allow"},
-                                                  {2026, "Clear the pencil marks of every cell"},
-                                                  {5001, "Automatically activate the cell under the cursor"},
-                                                  {5002, "Automatically lock the cell on deactivating"},
-                                                  {5003, "Show the combinations of the active cell's fields"}};
+    std::map<std::uint16_t, std::string> expected{
+        {100, "Create a new puzzle"},
+        {101, "Open a previously saved game"},
+        {102, "Save the game to a file"},
+        {103, "Save the game under a different name"},
+        {104, "Quit Kelvar"},
+        {105, "Create a new puzzle based on a template"},
+        {106, "Save current table as a template"},
+        {107, "Create a new puzzle based on current table"},
+        {108, "Undo the last change to the board"},
+        {109, "Redo the change undone last"},
+        {200, "Display information about Kelvar"},
+        {201, "How to use mouse and keyboard"},
+        {2001, "Lock/Unlock the active cell"},
+        {2011, "Clear the cell"},
+        {2012, "Show correct value of current cell"},
+        {2013, "Show correct value of horizontal field"},
+        {2014, "Show correct value of vertical field"},
+        {2015, "Clear the pencil marks of the cell"},
+        {2025, "Mark every empty cell with the digits its fields still allow"},
+        {2026, "Clear the pencil marks of every cell"},
+        {5001, "Automatically activate the cell under the cursor"},
+        {5002, "Automatically lock the cell on deactivating"},
+        {5003, "Show the combinations of the active cell's fields"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =

@@ -148,7 +148,8 @@ ui::ControlRole roleOf(const res::DialogControl& control)
     if (name == "RICHEDIT")
         return ui::ControlRole::RichText;
     if (name == "BUTTON")
-        return (control.style & typeMask) == autoCheckBox ? ui::ControlRole::CheckBox : ui::ControlRole::Button;
+        return (control.style & typeMask) == autoCheckBox ? ui::ControlRole::CheckBox
+                                                          : ui::ControlRole::Button;
     return (control.style & typeMask) == ssBitmap ? ui::ControlRole::Picture : ui::ControlRole::Label;
 }
 
@@ -178,12 +179,15 @@ TEST_F(UiModelAgainstTheResFile, DialogsHoldTheSameControlsInTabOrderByRoleAndRo
                 EXPECT_EQ(control.picture, expected.title.number);
             const bool button = control.role == ui::ControlRole::Button;
             EXPECT_EQ(control.isDefault, button && (expected.style & 0xF) == defaultButton);
-            EXPECT_EQ(control.centred, control.role == ui::ControlRole::Label && (expected.style & 0xF) == ssCenter);
+            EXPECT_EQ(control.centred,
+                      control.role == ui::ControlRole::Label && (expected.style & 0xF) == ssCenter);
             EXPECT_EQ(control.framed, (expected.exStyle & wsExClientEdge) != 0);
-            EXPECT_EQ(control.ticks, control.role == ui::ControlRole::Trackbar && (expected.style & tbsAutoTicks));
-            EXPECT_EQ(control.valueLabel, control.role == ui::ControlRole::Trackbar && ids.contains(expected.id + 1)
-                                              ? expected.id + 1
-                                              : -1);
+            EXPECT_EQ(control.ticks,
+                      control.role == ui::ControlRole::Trackbar && (expected.style & tbsAutoTicks));
+            EXPECT_EQ(control.valueLabel,
+                      control.role == ui::ControlRole::Trackbar && ids.contains(expected.id + 1)
+                          ? expected.id + 1
+                          : -1);
             EXPECT_DOUBLE_EQ(control.widthChars, expected.width / 4.0);
             EXPECT_DOUBLE_EQ(control.heightLines, expected.height / 8.0);
             if (button)

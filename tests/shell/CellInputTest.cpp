@@ -202,8 +202,8 @@ TEST(CellInputWithoutActiveCell, KeysMouseAndWheelDoNothing)
 {
     PlayingShell playing;
     playing.play(TwoRowBoard, {{P(1, 1), 3}}, NoCell);
-    for (const Key k : {Key::Right, Key::Down, Key::Space, Key::Shift, Key::Return, Key::PageUp,
-                        keyAfter(Key::Digit0, 5)})
+    for (const Key k :
+         {Key::Right, Key::Down, Key::Space, Key::Shift, Key::Return, Key::PageUp, keyAfter(Key::Digit0, 5)})
         onKeyDown(playing.shell, k);
     EXPECT_EQ(onMouseWheel(playing.shell, 120), 0);
     EXPECT_EQ(playing.digitCells(), playing.digitCellsWith({{P(1, 1), 3}}));

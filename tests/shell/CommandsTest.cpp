@@ -79,9 +79,9 @@ TEST_F(Commands, FillAgainAfterAStoppedRunRefillsThePatternOnScreen)
     expectFittedAndRepainted();
 }
 
-TEST_F(Commands, OpenSaveAndSaveAsDoNothing)
+TEST_F(Commands, UnknownCommandsDoNothing)
 {
-    for (const CommandId id : std::initializer_list<CommandId>{IDM_OPEN, IDM_SAVE, IDM_SAVE_AS, 0, 999, 3000})
+    for (const CommandId id : std::initializer_list<CommandId>{0, 999, 3000})
         onCommand(shell, id);
     expectNothingHappened();
 }
@@ -132,8 +132,7 @@ TEST_F(Commands, AboutAndHelpOpenTheirDialogs)
 {
     onCommand(shell, IDM_ABOUT);
     onCommand(shell, IDM_MOUSE_AND_KEYBOARD);
-    EXPECT_EQ(fakes.log.calls,
-              (std::vector<std::string>{"dialog 2000", "dialog 3000"}));
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"dialog 2000", "dialog 3000"}));
 }
 
 struct SwitchToggle {

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MenuSelection{"Command", command(107), "Create a new puzzle based on current table"},
                     MenuSelection{"ContextMenuCommand", command(2001), "Lock/Unlock the active cell"},
                     MenuSelection{"LongLineCutTo255", command(5001), Cut.c_str()},
-                    MenuSelection{"Popup", {MenuHighlight::Popup, 1}, ""}, MenuSelection{"ItemZero", command(0), ""},
+                    MenuSelection{"Popup", {MenuHighlight::Popup, 1}, ""},
+                    MenuSelection{"ItemZero", command(0), ""},
                     MenuSelection{"MenuClosed", {MenuHighlight::Closed, 0}, ""},
                     MenuSelection{"CommandWithoutText", command(0xF060), ""}),
     CaseName());

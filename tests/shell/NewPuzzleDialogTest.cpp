@@ -634,11 +634,12 @@ TEST_P(PumpAndBarMarks, ComeOnlyTenAndFortyMillisecondsApart)
     EXPECT_EQ(positions.back(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, PumpAndBarMarks,
-    testing::Values(Throttle{"ClockStandsStill", 0, 0, 0}, Throttle{"ThreeMilliseconds", 3, 4, 16},
-                    Throttle{"TenMilliseconds", 10, 1, 4}, Throttle{"FortyMilliseconds", 40, 1, 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Clocks, PumpAndBarMarks,
+                         testing::Values(Throttle{"ClockStandsStill", 0, 0, 0},
+                                         Throttle{"ThreeMilliseconds", 3, 4, 16},
+                                         Throttle{"TenMilliseconds", 10, 1, 4},
+                                         Throttle{"FortyMilliseconds", 40, 1, 1}),
+                         CaseName());
 
 TEST_F(NewPuzzleDialog, UseTemplateAfterAStoppedRunMakesTheTemplateThePuzzleWithoutSaving)
 {

@@ -40,8 +40,8 @@ struct MarkCase {
     const char* name;
     std::vector<CellState> start;
     std::vector<PlayEvent> events;
-    DigitMask marks;     // of the active cell (1, 1) at the end
-    std::uint8_t value;  // the same
+    DigitMask marks;    // of the active cell (1, 1) at the end
+    std::uint8_t value; // the same
 };
 
 class Marks : public testing::TestWithParam<MarkCase> {};
@@ -61,8 +61,16 @@ TEST_P(Marks, ToggleOnEmptyUnlockedCellsOnly)
 }
 
 const MarkCase MarkCases[] = {
-    {"AltDigitsToggle", {}, {altKey(keyAfter(Key::Digit0, 3)), altKey(keyAfter(Key::Digit0, 7)), altKey(keyAfter(Key::Digit0, 7))}, digits({3}), EmptyValue},
-    {"AltZeroClears", {}, {altKey(keyAfter(Key::Digit0, 3)), altKey(keyAfter(Key::Digit0, 9)), altKey(Key::Digit0)}, 0, EmptyValue},
+    {"AltDigitsToggle",
+     {},
+     {altKey(keyAfter(Key::Digit0, 3)), altKey(keyAfter(Key::Digit0, 7)), altKey(keyAfter(Key::Digit0, 7))},
+     digits({3}),
+     EmptyValue},
+    {"AltZeroClears",
+     {},
+     {altKey(keyAfter(Key::Digit0, 3)), altKey(keyAfter(Key::Digit0, 9)), altKey(Key::Digit0)},
+     0,
+     EmptyValue},
     {"MenuItemsToggleAndClear",
      {},
      {command(IDM_MARK_3), command(IDM_MARK_5), command(IDM_CLEAR_MARKS), command(IDM_MARK_3)},
@@ -112,10 +120,10 @@ TEST(MarksAndValues, ADigitPlacedRemovesItsMarkFromBothFieldsOnly)
     playing.perform(command(IDM_FILL_IN_ALL_MARKS));
     const DigitMask unrelated = playing.cell(P(2, 6)).marks;
     playing.perform(key(keyAfter(Key::Digit0, 1)));
-    EXPECT_EQ(playing.cell(P(1, 6)).marks, digits({2}));    // across
-    EXPECT_EQ(playing.cell(P(2, 5)).marks, digits({3}));    // down
-    EXPECT_EQ(playing.cell(P(2, 6)).marks, unrelated);     // in neither field
-    EXPECT_EQ(playing.cell(P(1, 5)).marks, digits({1}));    // its own, hidden under the value
+    EXPECT_EQ(playing.cell(P(1, 6)).marks, digits({2})); // across
+    EXPECT_EQ(playing.cell(P(2, 5)).marks, digits({3})); // down
+    EXPECT_EQ(playing.cell(P(2, 6)).marks, unrelated);   // in neither field
+    EXPECT_EQ(playing.cell(P(1, 5)).marks, digits({1})); // its own, hidden under the value
 }
 
 // Each kind of step, undone one at a time back to the start and redone to the end.
@@ -165,15 +173,27 @@ const UndoCase UndoCases[] = {
      0,
      {},
      P(1, 1),
-     {key(keyAfter(Key::Digit0, 3)), wheel(120), command(IDM_VALUE_9), key(Key::Right), key(keyAfter(Key::Digit0, 3))},
+     {key(keyAfter(Key::Digit0, 3)), wheel(120), command(IDM_VALUE_9), key(Key::Right),
+      key(keyAfter(Key::Digit0, 3))},
      4},
-    {"ValuesWithTheErrorMarksTheyMade", 0, {{P(1, 5), 1}}, P(1, 6), {key(keyAfter(Key::Digit0, 1)), key(keyAfter(Key::Digit0, 5))}, 2},
-    {"LocksAndAutoLock", AutoLock, {{P(1, 1), 3}}, P(1, 1), {key(Key::Space), key(Key::Space), key(Key::Right)}, 3},
+    {"ValuesWithTheErrorMarksTheyMade",
+     0,
+     {{P(1, 5), 1}},
+     P(1, 6),
+     {key(keyAfter(Key::Digit0, 1)), key(keyAfter(Key::Digit0, 5))},
+     2},
+    {"LocksAndAutoLock",
+     AutoLock,
+     {{P(1, 1), 3}},
+     P(1, 1),
+     {key(Key::Space), key(Key::Space), key(Key::Right)},
+     3},
     {"MarksWithTheValueThatClearedOne",
      0,
      {},
      P(1, 5),
-     {altKey(keyAfter(Key::Digit0, 1)), key(Key::Right), altKey(keyAfter(Key::Digit0, 1)), altKey(keyAfter(Key::Digit0, 2)), key(Key::Left), key(keyAfter(Key::Digit0, 1))},
+     {altKey(keyAfter(Key::Digit0, 1)), key(Key::Right), altKey(keyAfter(Key::Digit0, 1)),
+      altKey(keyAfter(Key::Digit0, 2)), key(Key::Left), key(keyAfter(Key::Digit0, 1))},
      4},
     {"FillInAndClearAllMarks",
      0,
@@ -191,7 +211,8 @@ const UndoCase UndoCases[] = {
      ShellFlags{AppActive} | AppFlags{TrackMouse},
      {{P(1, 1), 3}, {P(1, 2), 5}, {P(1, 3), 8}},
      P(1, 1),
-     {moveTo(P(1, 1), ModifierKeys::Shift), moveTo(P(1, 2), ModifierKeys::Shift), moveTo(P(1, 3), ModifierKeys::Shift)},
+     {moveTo(P(1, 1), ModifierKeys::Shift), moveTo(P(1, 2), ModifierKeys::Shift),
+      moveTo(P(1, 3), ModifierKeys::Shift)},
      3},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Undo, testing::ValuesIn(UndoCases),
@@ -205,7 +226,7 @@ TEST(Undo, MovesTheActiveCellToTheCellUndoneWithoutAutoLock)
     playing.perform(key(keyAfter(Key::Digit0, 3)));
     playing.perform(key(Key::Right)); // leaves (1, 1) locked
     playing.perform(key(keyAfter(Key::Digit0, 5)));
-    playing.perform(key(Key::Down));  // to (2, 2), locking (1, 2)
+    playing.perform(key(Key::Down)); // to (2, 2), locking (1, 2)
     playing.perform(command(IDM_UNDO));
     EXPECT_EQ(playing.shell.app.activePos, P(1, 2)) << "the auto-lock of (1, 2) undone";
     EXPECT_FALSE(playing.cell(P(1, 2)).flags & CellLocked);
@@ -241,7 +262,7 @@ TEST(UndoChord, TheCtrlOfCtrlZIsRevertedAndDroppedBeforeTheUndo)
 {
     PlayingShell playing;
     playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 1));
-    playing.perform(key(Key::Space));                 // locks: a step
+    playing.perform(key(Key::Space));                   // locks: a step
     playing.perform(key(Key::Control, {Key::Control})); // unlocks: a chord step
     EXPECT_FALSE(playing.cell(P(1, 1)).flags & CellLocked);
     playing.perform({PlayEvent::Command, IDM_UNDO, 0, ModifierKeys::None, {Key::Control}});
@@ -369,8 +390,8 @@ TEST(PlayTime, IsMinutesAndSecondsThenHours)
 
 TEST(SumCombinations, AreEverySetOfDistinctDigitsInWrittenOrder)
 {
-    EXPECT_EQ(sumCombinations(10, 2), (std::vector<DigitMask>{digits({1, 9}), digits({2, 8}), digits({3, 7}),
-                                                              digits({4, 6})}));
+    EXPECT_EQ(sumCombinations(10, 2),
+              (std::vector<DigitMask>{digits({1, 9}), digits({2, 8}), digits({3, 7}), digits({4, 6})}));
     EXPECT_EQ(sumCombinations(23, 3), std::vector<DigitMask>{digits({6, 8, 9})});
     EXPECT_EQ(sumCombinations(45, 9), std::vector<DigitMask>{511});
     EXPECT_TRUE(sumCombinations(2, 2).empty());
@@ -410,15 +431,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombinationsLine, testing::ValuesIn(LineCases),
 TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
 {
     PlayingShell playing;
-    playing.play({"#     20\\-  #     #     #",
-                  "-\\20  1     2     3     4",
-                  "#     5     #     #     #",
-                  "#     6     #     #     #",
-                  "#     8     #     #     #"},
+    playing.play({"#     20\\-  #     #     #", "-\\20  1     2     3     4", "#     5     #     #     #",
+                  "#     6     #     #     #", "#     8     #     #     #"},
                  {}, P(1, 1));
     const std::string line = combinationsLine(*playing.shell.app.currentBoard, P(1, 1));
-    EXPECT_EQ(line,
-              "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
+    EXPECT_EQ(line, "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
     EXPECT_LE(line.size(), 60u);
 }
 

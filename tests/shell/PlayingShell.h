@@ -86,7 +86,7 @@ struct PlayingShell {
 // Events played on TwoRowBoard from a start, and where they lead.
 struct PlayCase {
     const char* name;
-    std::uint8_t flags; // AppFlags and AppActive
+    std::uint8_t flags;           // AppFlags and AppActive
     std::vector<CellState> start; // values and locks; every other digit cell empty and unlocked
     CellPos active;
     std::vector<PlayEvent> events;

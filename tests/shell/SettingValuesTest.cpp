@@ -37,7 +37,8 @@ TEST_P(ReadSettingBool, GivesNonzeroAsTrueAndTheDefaultWhenUnreadable)
 INSTANTIATE_TEST_SUITE_P(Values, ReadSettingBool,
                          testing::Values(StoredBool{"MissingGivesDefaultTrue", std::nullopt, true, true},
                                          StoredBool{"MissingGivesDefaultFalse", std::nullopt, false, false},
-                                         StoredBool{"One", 1, false, true}, StoredBool{"Zero", 0, true, false},
+                                         StoredBool{"One", 1, false, true},
+                                         StoredBool{"Zero", 0, true, false},
                                          StoredBool{"HighBitOnly", 0x80000000u, false, true}),
                          CaseName());
 

@@ -45,8 +45,8 @@ struct ShellFakes {
     RecordingImageLoader imageLists;
     RecordingMenu gameMenu;
 
-    ShellPlatform services{program,      window, cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs,
-                           messageBoxes, keys,   settings,  clock,        resources,  imageLists, gameMenu};
+    ShellPlatform services{program,      window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+                           messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
 };
 
 } // namespace kelvar

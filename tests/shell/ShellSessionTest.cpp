@@ -1,7 +1,7 @@
 // A long random session of the whole program over the fakes, inside its message loop: keys with
 // and without Shift and Ctrl, the mouse and the wheel anywhere, the commands a player could choose
-// at that moment, new puzzles through the dialog, Fill Again, templates, the switches. The rules of
-// play are checked after every event.
+// at that moment, new puzzles through the dialog, Fill Again, templates, saved games, the switches. The rules
+// of play are checked after every event.
 #include "TestFolder.h"
 #include "tests/shell/PlayingShell.h"
 
@@ -30,9 +30,27 @@ constexpr int EventCount = 20000;
 constexpr int RunawayPumps = 5000;
 
 const Key PlayKeys[] = {
-    Key::Return, Key::Shift, Key::Control, Key::PageUp, Key::PageDown, Key::Left,        Key::Up,
-    Key::Right,  Key::Down,  Key::Space,   Key::Apps,   Key::Multiply, Key::Add,         Key::Subtract,
-    Key::Digit0,      keyAfter(Key::Digit0, 1), keyAfter(Key::Digit0, 5),   keyAfter(Key::Digit0, 9),  Key::NumPad0,  keyAfter(Key::NumPad0, 3), keyAfter(Key::NumPad0, 9),
+    Key::Return,
+    Key::Shift,
+    Key::Control,
+    Key::PageUp,
+    Key::PageDown,
+    Key::Left,
+    Key::Up,
+    Key::Right,
+    Key::Down,
+    Key::Space,
+    Key::Apps,
+    Key::Multiply,
+    Key::Add,
+    Key::Subtract,
+    Key::Digit0,
+    keyAfter(Key::Digit0, 1),
+    keyAfter(Key::Digit0, 5),
+    keyAfter(Key::Digit0, 9),
+    Key::NumPad0,
+    keyAfter(Key::NumPad0, 3),
+    keyAfter(Key::NumPad0, 9),
 };
 
 // Commands of the menu bar beside the Cell menu's; Exit ends the session instead.
@@ -73,6 +91,7 @@ public:
         int boardsReplaced = 0;
         int popUpChoices = 0;
         int templateRefusals = 0;
+        int gamesOpened = 0;
         int historiesReplayed = 0; // boards whose every step was undone and redone
         int marks = 0;             // events after which some cell had marks
     } reached;
@@ -92,6 +111,7 @@ public:
         fakes.clock.now = 4711;
         fakes.clock.step = 3;
         templatePath = folder.path("session.txt");
+        gamePath = folder.path("session.kelvar");
         garbagePath = folder.path("garbage.txt");
         TestFolder::write(garbagePath, "not a template\n");
     }
@@ -162,7 +182,8 @@ public:
 
     void pressAltKey()
     {
-        const Key key = chance(8) ? static_cast<Key>(pick(256)) : keyAfter(Key::Digit0, static_cast<int>(pick(10)));
+        const Key key =
+            chance(8) ? static_cast<Key>(pick(256)) : keyAfter(Key::Digit0, static_cast<int>(pick(10)));
         lastEvent = "alt key " + std::to_string(static_cast<int>(key));
         onSystemKeyDown(playing.shell, key);
     }
@@ -204,15 +225,15 @@ private:
 
     void pressKey()
     {
-        const Key key =
-            chance(8) ? static_cast<Key>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
+        const Key key = chance(8) ? static_cast<Key>(pick(256)) : PlayKeys[pick(std::size(PlayKeys))];
         std::set<Key>& held = playing.fakes.keys.down;
         held.clear();
         if (key == Key::Shift || chance(4))
             held.insert(Key::Shift);
         if (key == Key::Control || chance(5))
             held.insert(Key::Control);
-        lastEvent = "key " + std::to_string(static_cast<int>(key)) + (held.contains(Key::Shift) ? " shift" : "") +
+        lastEvent = "key " + std::to_string(static_cast<int>(key)) +
+                    (held.contains(Key::Shift) ? " shift" : "") +
                     (held.contains(Key::Control) ? " ctrl" : "");
         keyOrWheel = true;
         onKeyDown(playing.shell, key);
@@ -305,13 +326,18 @@ private:
         lastEvent = "command " + std::to_string(id) + " " + how;
         if (id == IDM_NEW)
             planNewPuzzleDialog();
-        // The file the player picks, or Cancel.
-        const std::optional<std::string> answers[] = {templatePath, templatePath, garbagePath, std::nullopt};
+        // The file the player picks, or Cancel. Templates and games may be written to and read
+        // from each other's files, and are then refused.
+        const std::optional<std::string> answers[] = {templatePath, templatePath, gamePath,
+                                                      gamePath,     garbagePath,  std::nullopt};
         fakes.fileDialogs.answer = answers[pick(std::size(answers))];
         const std::size_t runs = fakes.dialogs.runs.size();
         const std::size_t refusals = fakes.messageBoxes.shown.size();
         onCommand(playing.shell, id);
-        boardReplaced = replacesBoard(id);
+        const bool opened =
+            id == IDM_OPEN && fakes.fileDialogs.answer && fakes.messageBoxes.shown.size() == refusals;
+        reached.gamesOpened += opened;
+        boardReplaced = replacesBoard(id) || opened;
         reached.newPuzzles +=
             id == IDM_NEW && fakes.dialogs.runs.size() > runs && fakes.dialogs.runs.back().result == DialogOk;
         reached.templateRefusals += fakes.messageBoxes.shown.size() > refusals;
@@ -431,6 +457,7 @@ private:
     std::mt19937 rng;
     TestFolder folder;
     std::string templatePath;
+    std::string gamePath;
     std::string garbagePath;
     std::optional<CommandId> choiceFromPopUp;
     std::string lastEvent;
@@ -462,6 +489,7 @@ TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
     EXPECT_GT(reached.boardsReplaced, 10);
     EXPECT_GT(reached.popUpChoices, 10);
     EXPECT_GT(reached.templateRefusals, 0);
+    EXPECT_GT(reached.gamesOpened, 10);
     EXPECT_GT(reached.historiesReplayed, 10);
     EXPECT_GT(reached.marks, EventCount / 20);
 }

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredSwitches{"KeyWithoutEitherTurnsBothOn", {}, true, true},
                     StoredSwitches{"KeyWithoutTrackMouse", dwords({{"Auto Lock", 0}}), true, false},
                     StoredSwitches{"BothStored", dwords({{"Track Mouse", 0}, {"Auto Lock", 1}}), false, true},
-                    StoredSwitches{"AnyNonzeroIsOn", dwords({{"Track Mouse", 49}, {"Auto Lock", 0}}), true, false}),
+                    StoredSwitches{"AnyNonzeroIsOn", dwords({{"Track Mouse", 49}, {"Auto Lock", 0}}), true,
+                                   false}),
     CaseName());
 
 TEST_F(Startup, SwitchesToggledWhileRunningAreWrittenAtTheEnd)

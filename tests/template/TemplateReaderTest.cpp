@@ -20,7 +20,10 @@ const std::string ColumnsRefusal = "Number of columns should be <= 26 and >= 2";
 const std::string SameCharacters = "Digit and block characters must be different!";
 const std::string Example = "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r";
 const std::string ExampleRows = "X00X\n0000\n0000\nX00X\n";
-const std::string ExamplePicture = "X00X" "0000" "0000" "X00X";
+const std::string ExamplePicture = "X00X"
+                                   "0000"
+                                   "0000"
+                                   "X00X";
 
 struct Refusal {
     const char* name;
@@ -45,16 +48,14 @@ TEST_P(TemplateRefusal, IsRefusedWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Template, TemplateRefusal,
     testing::Values(
-        Refusal{"EmptyFile", "", HeaderRefusal},
-        Refusal{"OnlyWhiteSpace", " \t\r\n", HeaderRefusal},
+        Refusal{"EmptyFile", "", HeaderRefusal}, Refusal{"OnlyWhiteSpace", " \t\r\n", HeaderRefusal},
         Refusal{"FourthValueOnTheNextLine", "4 4 0\nX\n" + ExampleRows, HeaderRefusal},
         Refusal{"NumbersOnly", "4 4\n" + ExampleRows, HeaderRefusal},
         Refusal{"SignWithoutDigits", "- 4 0 X\n" + ExampleRows, HeaderRefusal},
         Refusal{"NulEndsTheHeader", "4 4 0\0 X\n"s + ExampleRows, HeaderRefusal},
         Refusal{"FourthValuePastTheFirstLineLimit", "4 4 0" + std::string(254, ' ') + "X\n" + ExampleRows,
                 HeaderRefusal},
-        Refusal{"OneRow", "1 4 0 X\n0000\n", RowsRefusal},
-        Refusal{"NoRows", "0 4 0 X\n", RowsRefusal},
+        Refusal{"OneRow", "1 4 0 X\n0000\n", RowsRefusal}, Refusal{"NoRows", "0 4 0 X\n", RowsRefusal},
         Refusal{"NegativeRows", "-4 4 0 X\n" + ExampleRows, RowsRefusal},
         Refusal{"TwentySevenRows", "27 4 0 X\n", RowsRefusal},
         Refusal{"RowsJustPastInt", "2147483648 4 0 X\n" + ExampleRows, RowsRefusal},

@@ -1,5 +1,5 @@
-// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds and
-// the About banner.
+// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds
+// and the About banner.
 #include "BitmapSet.h"
 
 #include "Palette.h"

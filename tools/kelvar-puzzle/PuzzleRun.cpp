@@ -1,7 +1,11 @@
 // The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
 #include "PuzzleRun.h"
 
+#include "PuzzleMessages.h"
+
+#include "game/GamePuzzle.h"
 #include "generation/LayoutRestarts.h"
+#include "generation/SolutionText.h"
 
 #include <utility>
 
@@ -35,9 +39,9 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
             made.ended = check && !check({schedule.seed(), schedule.restarts()});
             return !made.ended;
         };
-        const RestartedSearch search =
-            searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
-                               schedule, made.random, progress);
+        const RestartedSearch search = searchWithRestarts(
+            made.layout, {options.ratio, options.minField, options.maxField, options.noLakes}, schedule,
+            made.random, progress);
         made.seed = schedule.seed();
         made.restarts = schedule.restarts();
         made.callbacks = search.reports;
@@ -49,8 +53,8 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
         made.ended = check && !check({seed, 0});
         return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
     };
-    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
-                                             progress, made.random);
+    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
+                                             options.noLakes, progress, made.random);
     return made;
 }
 
@@ -59,9 +63,35 @@ char layoutSymbol(std::uint8_t kind)
     return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
 }
 
-std::string sumText(std::uint8_t sum)
+struct KindCounts {
+    int digits = 0;
+    int blocks = 0;
+    int undecided = 0;
+};
+
+KindCounts kindCounts(const LayoutGrid& layout)
 {
-    return sum == NoSum ? "-" : std::to_string(sum);
+    KindCounts counts;
+    for (const LayoutCell& cell : layout.cells)
+        ++(cell.kind == LayoutDigit   ? counts.digits
+           : cell.kind == LayoutBlock ? counts.blocks
+                                      : counts.undecided);
+    return counts;
+}
+
+// "layout R C digits D blocks B", then what follows (ending the line), then the layout's rows.
+std::string layoutText(const LayoutGrid& layout, const std::string& figures)
+{
+    const KindCounts counts = kindCounts(layout);
+    std::string text = "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) +
+                       " digits " + std::to_string(counts.digits) + " blocks " +
+                       std::to_string(counts.blocks) + figures + "\n";
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.columns; ++c)
+            text += layoutSymbol(layout.cellAt(r, c).kind);
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -83,37 +113,26 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 
 std::string puzzleText(const PuzzleRun& run)
 {
-    const LayoutGrid& layout = run.layout;
-    int digits = 0, blocks = 0, undecided = 0;
-    for (const LayoutCell& cell : layout.cells)
-        ++(cell.kind == LayoutDigit ? digits : cell.kind == LayoutBlock ? blocks : undecided);
-    std::string text = "seed " + std::to_string(run.seed) + "\n";
-    text += "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) + " digits " +
-            std::to_string(digits) + " blocks " + std::to_string(blocks) + " undecided " +
-            std::to_string(undecided) + " callbacks " + std::to_string(run.callbacks) + " backtracks " +
-            std::to_string(layout.backtrackCount) + " result " + (run.result ? "1" : "0") + "\n";
-    for (int r = 0; r < layout.rows; ++r) {
-        for (int c = 0; c < layout.columns; ++c)
-            text += layoutSymbol(layout.cellAt(r, c).kind);
-        text += '\n';
-    }
+    const std::string figures = " undecided " + std::to_string(kindCounts(run.layout).undecided) +
+                                " callbacks " + std::to_string(run.callbacks) + " backtracks " +
+                                std::to_string(run.layout.backtrackCount) + " result " +
+                                (run.result ? "1" : "0");
+    return "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
+           solutionText(run.solution);
+}
 
-    const SolutionGrid& solution = run.solution;
-    text +=
-        "solution " + std::to_string(solution.rowCount) + " " + std::to_string(solution.columnCount) + "\n";
-    for (int r = 0; r < solution.rowCount; ++r) {
-        for (int c = 0; c < solution.columnCount; ++c) {
-            const SolutionCell& cell = solution.cellAt(r, c);
-            if (c > 0)
-                text += ' ';
-            if (cell.kind == SolutionDigit)
-                text += std::to_string(cell.digit);
-            else
-                text += sumText(cell.vertSum) + "\\" + sumText(cell.horzSum);
-        }
-        text += '\n';
-    }
-    return text;
+std::string gameText(const std::string& path, const SavedGame& game)
+{
+    return "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") +
+           solutionText(solutionOf(game));
+}
+
+SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
+{
+    SavedGame game = newGame(run.solution);
+    if (!options.templateFile && options.fills == 1)
+        game.seed = run.seed;
+    return game;
 }
 
 } // namespace kelvar

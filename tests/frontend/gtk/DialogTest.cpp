@@ -248,7 +248,8 @@ TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
     EXPECT_FALSE(savedAgain) << "Enter during the run started another";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey, testing::Values(GDK_KEY_Return, GDK_KEY_KP_Enter, GDK_KEY_space),
+INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey,
+                         testing::Values(GDK_KEY_Return, GDK_KEY_KP_Enter, GDK_KEY_space),
                          [](const auto& info) { return std::string(gdk_keyval_name(info.param)); });
 
 } // namespace

@@ -105,6 +105,25 @@ TEST_F(GtkProgramTest, TheWindowIsTheFixedSizeKelvarWithTheBoardAndReady)
     EXPECT_EQ(area, board);
 }
 
+// A file's name on Linux is bytes; what is not UTF-8 is shown replaced, not dropped.
+TEST_F(GtkProgramTest, TheTitleNamesTheGameFileWhateverItsBytes)
+{
+    std::string named, undecodable;
+    play({whenShown(),
+          [&] {
+              GtkWindow* window = GTK_WINDOW(platform->window.widget());
+              platform->window.setTitle("Kelvar - g.kelvar");
+              named = gtk_window_get_title(window);
+              platform->window.setTitle("Kelvar - \xFF.kelvar");
+              undecodable = gtk_window_get_title(window);
+              return true;
+          },
+          exitByMenu()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(named, "Kelvar - g.kelvar");
+    EXPECT_EQ(undecodable, "Kelvar - \xEF\xBF\xBD.kelvar");
+}
+
 TEST_F(GtkProgramTest, CancellingTheFirstDialogEndsBeforeAnyWindowShowsAndWritesNothing)
 {
     startLongRuns();
@@ -164,11 +183,10 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
           },
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
-    std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",    "  _Horizontal",
-                                        "  _Vertical",      "---",          "_Clear [x]", "_1 [ ]",
-                                        "_2 [ ]",           "_3 [ ]",       "_4 [ ]",     "_5 [ ]",
-                                        "_6 [ ]",           "_7 [ ]",       "_8 [ ]",     "_9 [ ]",
-                                        "---",              "_Marks",       "  _Clear"};
+    std::vector<std::string> cell{
+        "_Lock [ ] (grey)", "_Show Answer", "  _Cell", "  _Horizontal", "  _Vertical", "---",    "_Clear [x]",
+        "_1 [ ]",           "_2 [ ]",       "_3 [ ]",  "_4 [ ]",        "_5 [ ]",      "_6 [ ]", "_7 [ ]",
+        "_8 [ ]",           "_9 [ ]",       "---",     "_Marks",        "  _Clear"};
     for (char digit = '1'; digit <= '9'; ++digit)
         cell.push_back(std::string("  _") + digit + " [ ]");
     for (const char* line : {"  ---", "  Fill _In All Marks", "  Clear _All Marks"})
@@ -192,8 +210,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
     for (const std::string& line : cell)
         expected.push_back("  " + line);
     for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
-                             "  Show _Combinations [ ]", "_Help",
-                             "  _Mouse and Keyboard ...", "  _About"})
+                             "  Show _Combinations [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

@@ -39,7 +39,8 @@ protected:
                 return;
             whileOpen(threadDialog(), *controls_);
         };
-        return document ? dialogs.runDocumentDialog(id, view, *document, events) : dialogs.runDialog(id, events);
+        return document ? dialogs.runDocumentDialog(id, view, *document, events)
+                        : dialogs.runDialog(id, events);
     }
 
     DialogEvents recordingEvents()
@@ -244,7 +245,8 @@ TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibr
             char contents[2048] = {};
             GetWindowTextA(text, contents, sizeof contents);
             EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
-            EXPECT_THAT(contents, HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
+            EXPECT_THAT(contents,
+                        HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
             EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
             EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
             EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
@@ -287,32 +289,33 @@ TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
     run(
         IDD_MOUSE_AND_KEYBOARD,
         [](HWND dialog, DialogControls& controls) {
-        const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
-        const char* const lastWords = "both its fields.";
-        FINDTEXTA find{{0, -1}, lastWords};
-        const LRESULT start = SendMessageA(text, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
-        ASSERT_GE(start, 0);
-        const LRESULT last = start + static_cast<LRESULT>(std::strlen(lastWords)) - 1;
-        char rest[64] = {};
-        TEXTRANGEA after{{static_cast<LONG>(last + 1), -1}, rest};
-        SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&after));
-        EXPECT_EQ(std::string(rest).find_first_not_of("\r\n"), std::string::npos) << "text after it: " << rest;
+            const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
+            const char* const lastWords = "both its fields.";
+            FINDTEXTA find{{0, -1}, lastWords};
+            const LRESULT start = SendMessageA(text, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
+            ASSERT_GE(start, 0);
+            const LRESULT last = start + static_cast<LRESULT>(std::strlen(lastWords)) - 1;
+            char rest[64] = {};
+            TEXTRANGEA after{{static_cast<LONG>(last + 1), -1}, rest};
+            SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&after));
+            EXPECT_EQ(std::string(rest).find_first_not_of("\r\n"), std::string::npos)
+                << "text after it: " << rest;
 
-        // The top of the last character's line, and the height of a line: the one above it.
-        const auto top = [&](LRESULT index) {
-            POINTL at{};
-            SendMessageA(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), index);
-            return at.y;
-        };
-        const LRESULT line = SendMessageA(text, EM_LINEFROMCHAR, last, 0);
-        const LONG lineTop = top(last);
-        const LONG height = lineTop - top(SendMessageA(text, EM_LINEINDEX, line - 1, 0));
-        RECT shown{};
-        SendMessageA(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
-        EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-        EXPECT_GT(height, 0);
-        EXPECT_LE(lineTop + height, shown.bottom) << "line " << line << " at " << lineTop;
-        controls.end(DialogOk);
+            // The top of the last character's line, and the height of a line: the one above it.
+            const auto top = [&](LRESULT index) {
+                POINTL at{};
+                SendMessageA(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), index);
+                return at.y;
+            };
+            const LRESULT line = SendMessageA(text, EM_LINEFROMCHAR, last, 0);
+            const LONG lineTop = top(last);
+            const LONG height = lineTop - top(SendMessageA(text, EM_LINEINDEX, line - 1, 0));
+            RECT shown{};
+            SendMessageA(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+            EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+            EXPECT_GT(height, 0);
+            EXPECT_LE(lineTop + height, shown.bottom) << "line " << line << " at " << lineTop;
+            controls.end(DialogOk);
         },
         &help, IDC_HELP_TEXT);
 }

@@ -189,7 +189,6 @@ TEST_F(ImageListDrawing, MissingBitmapDrawsNothing)
     EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(25 * 25, Untouched));
 }
 
-
 // The main window's painting over a shell whose board has every look, beside the same board drawn
 // in software.
 class OffScreenPainting : public ProgramTest {

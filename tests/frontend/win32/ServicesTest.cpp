@@ -3,8 +3,8 @@
 #include "Win32TestSupport.h"
 
 #include "frontend/win32/Win32CommonDialogs.h"
-#include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Input.h"
+#include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
 #include "frontend/win32/Win32SystemState.h"
 #include "resources/ResourceIds.h"
@@ -135,7 +135,8 @@ TEST(Win32FileDialogFlags, AreTheOfnFlagsOfTheSameMeaning)
 {
     EXPECT_EQ(ofnFlags(OverwritePrompt | PathMustExist | NoReadOnlyReturn),
               static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN));
-    EXPECT_EQ(ofnFlags(PathMustExist | FileMustExist), static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
+    EXPECT_EQ(ofnFlags(PathMustExist | FileMustExist),
+              static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
     EXPECT_EQ(ofnFlags(0), 0u);
 }
 

@@ -25,7 +25,8 @@ void placeDigit(SolutionCell* cell, std::uint8_t digit)
 
 void fillHardCells(SolutionGrid& grid, std::span<SolutionCell*> list, RandomSource& random)
 {
-    grid.choiceStack = std::make_unique<GroupedChoiceStack<SolutionCell>>(static_cast<std::uint16_t>(list.size()));
+    grid.choiceStack =
+        std::make_unique<GroupedChoiceStack<SolutionCell>>(static_cast<std::uint16_t>(list.size()));
     std::uint32_t undos = 0; // since the fill began or last restarted
     for (;;) {
         auto open = std::find_if(list.begin(), list.end(),

@@ -5,6 +5,7 @@ number the page's elements carry; screen points are the viewport's pixels; scree
 browser's, read back by ImageMagick."""
 
 import os
+import re
 import socket
 import subprocess
 import sys
@@ -35,19 +36,20 @@ KEY_NAMES = {
 }
 MODIFIERS = {"ctrl": Keys.CONTROL, "shift": Keys.SHIFT, "alt": Keys.ALT}
 
-# Numbers the page's windows: the main window is 1, every dialog and menu gets its own once seen.
+# The page's windows with their titles: the main window is 1 (while it shows), every dialog and
+# menu gets a number of its own once seen; menus have no title.
 _WINDOWS_SCRIPT = """
 const found = [];
 const number = (e) => e.dataset.window || (e.dataset.window = String(++window.kelvarWindows));
 window.kelvarWindows = window.kelvarWindows || 1;
 const main = document.getElementById("window");
-if (arguments[0] === "Kelvar") {
-  if (main && !main.classList.contains("hidden") && !main.hidden && !document.body.dataset.exitCode) found.push(1);
-} else if (arguments[0] === null) {
-  document.querySelectorAll(".popup").forEach((p) => { if (p.offsetParent !== null) found.push(Number(number(p))); });
+if (arguments[0]) {
+  if (main && !main.classList.contains("hidden") && !document.body.dataset.exitCode)
+    found.push([1, main.dataset.title]);
+  document.querySelectorAll("#dialogs > .dialog").forEach((d) => found.push([Number(number(d)), d.dataset.title]));
 } else {
-  document.querySelectorAll("#dialogs > .dialog").forEach((d) => {
-    if (d.dataset.title === arguments[0]) found.push(Number(number(d)));
+  document.querySelectorAll(".popup").forEach((p) => {
+    if (p.offsetParent !== null) found.push([Number(number(p)), ""]);
   });
 }
 return found;
@@ -120,14 +122,22 @@ class WebDisplay(WindowWaits):
         self.driver = browser.driver
         self.key_map = key_map or {}
 
-    def windows(self, title):
+    def _windows(self, titled):
         try:
-            return self.browser.script(_WINDOWS_SCRIPT, title)
+            return self.browser.script(_WINDOWS_SCRIPT, titled)
         except WebDriverException:
             return []
 
+    def windows(self, title):
+        return [number for number, shown in self._windows(True) if shown == title]
+
+    def windows_matching(self, pattern):
+        """The windows whose title matches the expression (POSIX extended, which Python's re reads
+        alike for the scenarios' patterns)."""
+        return [number for number, shown in self._windows(True) if re.search(pattern, shown)]
+
     def popups(self):
-        return self.windows(None)
+        return [number for number, _ in self._windows(False)]
 
     def geometry(self, window):
         rect = self.browser.script(_RECT_SCRIPT, window)
