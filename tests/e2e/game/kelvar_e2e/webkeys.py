@@ -39,9 +39,13 @@ def web_keys(session):
         popup = session.display.popup_opened_by(lambda: x.key("alt+g"), "the Game menu")
         x.key("Escape")
         wait_until(lambda: popup not in session.display.popups(), 5, "the menu to close")
-    with session.step("Ctrl+O opens no browser dialog: the page keeps the keyboard"):
-        # A file chooser of the browser's would take the 5.
-        x.key("ctrl+o", "5")
+    with session.step("Ctrl+O opens the page's Open Game box, not the browser's file chooser"):
+        # The browser's chooser would take the keys; the page's box shows and Escape closes it.
+        x.key("ctrl+o")
+        session.display.wait_window("Open Game")
+        x.key("Escape")
+        session.display.wait_no_window("Open Game")
+        x.key("5")
         play = game.play()
         play.type_value(5)
         game.wait_play(play, "a 5 typed after Ctrl+O")
