@@ -229,28 +229,35 @@ bool CandidateGrid::completions(const PuzzleField& field)
     const Open open = openPart(field);
     if (failed_ || open.count == 0)
         return false;
-    // reach[i]: the digit sets the first i open cells can hold, distinct and within the total;
-    // complete[i]: those of them that the remaining cells can finish.
-    std::array<std::array<std::uint8_t, AllDigits + 1>, 10> reach{};
-    std::array<std::array<std::uint8_t, AllDigits + 1>, 10> complete{};
-    reach[0][open.placed] = 1;
+    // reached[i]: the digit sets the first i open cells can hold, distinct and within the total,
+    // listed in order of discovery; completes: those that the remaining cells can finish.
     const int target = open.remaining + digitTotal(open.placed);
+    std::array<std::uint8_t, AllDigits + 1> level{}; // 1 + the level a set was reached at
+    std::array<std::uint8_t, AllDigits + 1> completes{};
+    std::array<std::uint16_t, AllDigits + 1> sets{};
+    std::array<int, 11> starts{};
+    int setCount = 0;
+    sets[setCount++] = open.placed;
+    level[open.placed] = 1;
+    starts[1] = setCount;
     for (int i = 0; i < open.count; ++i) {
         const DigitMask domain = candidates_[open.cells[i]];
-        for (unsigned m = 0; m <= AllDigits; ++m) {
-            if (!reach[i][m])
-                continue;
-            for (unsigned d = 1; d <= 9; ++d) {
-                const DigitMask bit = digitBit(d);
-                if ((domain & bit) && !(m & bit) && digitTotal(static_cast<DigitMask>(m | bit)) <= target)
-                    reach[i + 1][m | bit] = 1;
+        for (int k = starts[i]; k < starts[i + 1]; ++k) {
+            const DigitMask m = sets[k];
+            for (DigitMask free = domain & static_cast<DigitMask>(~m); free; free &= free - 1) {
+                const auto next = static_cast<DigitMask>(m | (free & -free));
+                if (!level[next] && digitTotal(next) <= target) {
+                    level[next] = static_cast<std::uint8_t>(i + 2);
+                    sets[setCount++] = next;
+                }
             }
         }
+        starts[i + 2] = setCount;
     }
     bool any = false;
-    for (unsigned m = 0; m <= AllDigits; ++m)
-        if (reach[open.count][m] && digitTotal(static_cast<DigitMask>(m)) == target) {
-            complete[open.count][m] = 1;
+    for (int k = starts[open.count]; k < starts[open.count + 1]; ++k)
+        if (digitTotal(sets[k]) == target) {
+            completes[sets[k]] = 1;
             any = true;
         }
     if (!any) {
@@ -260,13 +267,12 @@ bool CandidateGrid::completions(const PuzzleField& field)
     std::array<DigitMask, 9> supported{};
     for (int i = open.count - 1; i >= 0; --i) {
         const DigitMask domain = candidates_[open.cells[i]];
-        for (unsigned m = 0; m <= AllDigits; ++m) {
-            if (!reach[i][m])
-                continue;
-            for (unsigned d = 1; d <= 9; ++d) {
-                const DigitMask bit = digitBit(d);
-                if ((domain & bit) && !(m & bit) && complete[i + 1][m | bit]) {
-                    complete[i][m] = 1;
+        for (int k = starts[i]; k < starts[i + 1]; ++k) {
+            const DigitMask m = sets[k];
+            for (DigitMask free = domain & static_cast<DigitMask>(~m); free; free &= free - 1) {
+                const auto bit = static_cast<DigitMask>(free & -free);
+                if (completes[m | bit] && level[m | bit] == i + 2) {
+                    completes[m] = 1;
                     supported[i] |= bit;
                 }
             }

@@ -1,14 +1,13 @@
 // The repair loop, its digit changes, and the refills around it.
 #include "FillingRepair.h"
 
+#include "CellGroups.h"
 #include "FieldCombinations.h"
 #include "LogicRater.h"
 #include "SolutionCounter.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kelvar {
 
@@ -118,18 +117,51 @@ Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::
     return change;
 }
 
-// The cells to change next, row-major; empty when the puzzle is at the level.
+// What keeps the puzzle from the level: cells to change, in groups that share no field.
 struct Verdict {
     bool done = false;
     bool tooEasy = false;
-    std::vector<std::uint16_t> cells;
+    std::size_t cellCount = 0;
+    std::vector<std::vector<std::uint16_t>> groups; // each row-major, by lowest cell
 };
 
-void addOpenCells(const PuzzleRating& rating, Verdict& verdict)
+// Groups marked cells that share a field.
+Verdict groupCells(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& marked)
 {
-    for (std::size_t c = 0; c < rating.candidates.size(); ++c)
-        if (!single(rating.candidates[c]))
-            verdict.cells.push_back(static_cast<std::uint16_t>(c));
+    Verdict verdict;
+    CellGroups groups(marked.size());
+    for (const PuzzleField& field : puzzle.fields) {
+        int previous = -1;
+        for (int i = 0; i < field.length; ++i) {
+            const std::uint16_t cell = field.cells[i];
+            if (!marked[cell])
+                continue;
+            if (previous >= 0)
+                groups.join(static_cast<std::uint16_t>(previous), cell);
+            previous = cell;
+        }
+    }
+    std::vector<int> groupOf(marked.size(), -1);
+    for (std::size_t c = 0; c < marked.size(); ++c) {
+        if (!marked[c])
+            continue;
+        ++verdict.cellCount;
+        const std::uint16_t root = groups.root(static_cast<std::uint16_t>(c));
+        if (groupOf[root] < 0) {
+            groupOf[root] = static_cast<int>(verdict.groups.size());
+            verdict.groups.emplace_back();
+        }
+        verdict.groups[groupOf[root]].push_back(static_cast<std::uint16_t>(c));
+    }
+    return verdict;
+}
+
+Verdict openCells(const PuzzleFields& puzzle, const PuzzleRating& rating)
+{
+    std::vector<std::uint8_t> marked(rating.candidates.size());
+    for (std::size_t c = 0; c < marked.size(); ++c)
+        marked[c] = !single(rating.candidates[c]);
+    return groupCells(puzzle, marked);
 }
 
 Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, PuzzleLevel level)
@@ -138,56 +170,65 @@ Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digit
     if (level == PuzzleLevel::Easy || level == PuzzleLevel::Medium) {
         const PuzzleRating rating =
             ratePuzzle(puzzle, level == PuzzleLevel::Easy ? FittingCombinations : Completions);
-        if (rating.solved) {
-            verdict.done = true;
-            verdict.tooEasy = level == PuzzleLevel::Medium && rating.rating < NakedSubsets;
-        } else {
-            addOpenCells(rating, verdict);
-        }
+        if (!rating.solved)
+            return openCells(puzzle, rating);
+        verdict.done = true;
+        verdict.tooEasy = level == PuzzleLevel::Medium && rating.rating < NakedSubsets;
         return verdict;
     }
     const SolutionCount count = countSolutions(puzzle, digits, CounterNodeBudget);
     if (count.decided && count.count == 1) {
         verdict.done = true;
         verdict.tooEasy = level == PuzzleLevel::Hard && ratePuzzle(puzzle, Completions).solved;
-    } else if (count.decided && count.count == 2) {
-        for (std::size_t c = 0; c < digits.size(); ++c)
-            if (count.second[c] != digits[c])
-                verdict.cells.push_back(static_cast<std::uint16_t>(c));
-    } else {
-        addOpenCells(ratePuzzle(puzzle, FittingCombinations), verdict);
+        return verdict;
     }
-    return verdict;
+    if (!count.decided)
+        return openCells(puzzle, ratePuzzle(puzzle, FittingCombinations));
+    std::vector<std::uint8_t> marked(digits.size());
+    for (std::size_t c = 0; c < digits.size(); ++c)
+        marked[c] = count.second[c] != digits[c];
+    return groupCells(puzzle, marked);
 }
 
 } // namespace
 
 std::uint32_t repairStepBudget(std::size_t cellCount)
 {
-    return static_cast<std::uint32_t>(std::max<std::size_t>(200, cellCount * 4));
+    return static_cast<std::uint32_t>(std::max<std::size_t>(200, cellCount * 2));
 }
 
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
                            RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget)
 {
     sumFields(puzzle, digits);
-    // The rater's levels keep a change only when it leaves no more cells open than before.
-    const bool climbing = level == PuzzleLevel::Easy || level == PuzzleLevel::Medium;
-    Verdict verdict = judge(puzzle, digits, level);
+    // First one solution, which the counter finds fast; then, for the rater's levels, the
+    // techniques' dead ends, keeping a change only when it leaves no more cells open.
+    const bool rated = level == PuzzleLevel::Easy || level == PuzzleLevel::Medium;
+    PuzzleLevel phase = level == PuzzleLevel::Medium ? PuzzleLevel::Unique : level;
+    Verdict verdict = judge(puzzle, digits, phase);
     for (std::uint32_t step = 0;; ++step) {
+        if (verdict.done && phase != level) {
+            phase = level;
+            verdict = judge(puzzle, digits, phase);
+        }
         if (verdict.done)
             return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
-        if (step == stepBudget || verdict.cells.empty())
+        if (step == stepBudget || verdict.groups.empty())
             return {RepairEnd::OutOfSteps, step};
         if (step > 0 && step % StepsPerReport == 0 && progress && !progress())
             return {RepairEnd::Stopped, step};
-        const Change change =
-            changeCell(puzzle, digits, verdict.cells[random.next() % verdict.cells.size()], random);
-        Verdict next = judge(puzzle, digits, level);
-        if (climbing && !next.done && next.cells.size() > verdict.cells.size())
-            undo(puzzle, digits, change);
-        else
+        // One change in each group: the groups are apart, so each can be mended at once.
+        std::vector<Change> changes;
+        for (const std::vector<std::uint16_t>& group : verdict.groups)
+            changes.push_back(changeCell(puzzle, digits, group[random.next() % group.size()], random));
+        Verdict next = judge(puzzle, digits, phase);
+        const bool worse = next.done ? next.tooEasy : next.cellCount > verdict.cellCount;
+        if (phase != PuzzleLevel::Unique && rated && worse) {
+            for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+                undo(puzzle, digits, *change);
+        } else {
             verdict = std::move(next);
+        }
     }
 }
 

@@ -12,7 +12,9 @@ namespace kelvar {
 struct SolutionCount {
     std::uint8_t count = 0; // 0, 1, or 2 for two or more
     bool decided = true;    // false when the node budget ran out before the count was known
-    std::vector<std::uint8_t> second; // with count 2: a solution other than the first found
+    // With count 2: a solution that, in every independent part of the puzzle with more than one,
+    // takes one other than the first found there.
+    std::vector<std::uint8_t> second;
     std::uint32_t nodes = 0;
 };
 
