@@ -198,7 +198,8 @@ std::uint32_t repairStepBudget(std::size_t cellCount)
 }
 
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
-                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget)
+                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
+                           std::uint32_t stepsBefore)
 {
     sumFields(puzzle, digits);
     // First one solution, which the counter finds fast; then, for the rater's levels, the
@@ -215,7 +216,7 @@ RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digi
             return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
         if (step == stepBudget || verdict.groups.empty())
             return {RepairEnd::OutOfSteps, step};
-        if (step > 0 && step % StepsPerReport == 0 && progress && !progress())
+        if (step > 0 && (stepsBefore + step) % StepsPerReport == 0 && progress && !progress())
             return {RepairEnd::Stopped, step};
         // One change in each group: the groups are apart, so each can be mended at once.
         std::vector<Change> changes;
@@ -277,7 +278,7 @@ LeveledSolution buildSolutionAtLevel(const LayoutGrid& layout, PuzzleLevel level
         if (attempt > 0)
             grid = buildSolution(layout, random);
         std::vector<std::uint8_t> digits = digitsOf(grid, puzzle);
-        const RepairResult result = repairFilling(puzzle, digits, level, random, report, budget);
+        const RepairResult result = repairFilling(puzzle, digits, level, random, report, budget, made.steps);
         const RepairEnd end = result.end;
         made.steps += result.steps;
         made.attempts = static_cast<std::uint8_t>(attempt + 1);

@@ -34,14 +34,16 @@ using RepairProgress = std::function<bool()>;
 std::uint32_t repairStepBudget(std::size_t cellCount);
 
 // Changes digits (one per cell of puzzle, whose sums it keeps up to date) until the puzzle is at
-// level, which must not be Any. Draws from random only.
+// level, which must not be Any. Draws from random only. stepsBefore: the steps of earlier
+// attempts on the layout, so that progress comes every StepsPerReport steps over all of them.
 struct RepairResult {
     RepairEnd end;
     std::uint32_t steps; // digit changes made
 };
 
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
-                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget);
+                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
+                           std::uint32_t stepsBefore = 0);
 
 // Two aligned fields of nine cells whose every crossing field holds both of their cells: the
 // two can always swap their digits, so no filling of the layout has one solution.
