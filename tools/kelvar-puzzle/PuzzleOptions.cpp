@@ -11,6 +11,7 @@ const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
     "                     [--save-template FILE] [--image FILE [--answers]]\n"
+    "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -25,6 +26,10 @@ const char* const puzzleUsage =
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
     "  --image FILE            draw the board as the player first sees it into a PNG file\n"
     "  --answers               with --image: every digit cell shows its answer\n"
+    "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
+    "                          easy, medium or hard by the techniques its solve needs\n"
+    "  --count                 print whether the puzzle has 1 solution or 2+\n"
+    "Unless --seed is given, a layout with no puzzle of the difficulty is retried with the next seed.\n"
     "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
 namespace {
@@ -81,8 +86,23 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help" || name == "--answers") {
-            (name == "--help" ? o.help : o.answers) = true;
+        if (name == "--help" || name == "--answers" || name == "--count") {
+            (name == "--help" ? o.help : name == "--answers" ? o.answers : o.count) = true;
+            continue;
+        }
+        if (name == "--difficulty") {
+            if (i + 1 >= arguments.size())
+                return fail("missing value for " + name);
+            const std::string& text = arguments[++i];
+            bool known = false;
+            for (int level = 0; level < LevelCount && !known; ++level)
+                if (text == levelWord(static_cast<PuzzleLevel>(level))) {
+                    o.difficulty = static_cast<PuzzleLevel>(level);
+                    known = true;
+                }
+            if (!known)
+                return fail("--difficulty must be any, unique, easy, medium or hard, not '" +
+                            escapeControlBytes(text) + "'");
             continue;
         }
         const NumberOption* number = nullptr;
@@ -111,6 +131,15 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");
     return parsed;
+}
+
+std::string levelWord(PuzzleLevel level)
+{
+    std::string word(levelName(level));
+    for (char& ch : word)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return word;
 }
 
 } // namespace kelvar

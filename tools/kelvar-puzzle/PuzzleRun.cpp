@@ -1,12 +1,19 @@
 // The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
 #include "PuzzleRun.h"
 
+#include "generation/FillingRepair.h"
+#include "generation/LogicRater.h"
+#include "generation/SolutionCounter.h"
+
 #include <optional>
 #include <utility>
 
 namespace kelvar {
 
 namespace {
+
+// Far beyond what any puzzle of 25 x 25 needs, so the count is always settled in practice.
+constexpr std::uint32_t CountNodeBudget = 10000000;
 
 struct MadeLayout {
     std::uint32_t seed;
@@ -53,6 +60,14 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
     }
 }
 
+// A template's pattern for one more seed's fills.
+LayoutGrid copyOf(const LayoutGrid& layout)
+{
+    LayoutGrid copy(layout.rows, layout.columns);
+    copy.cells = layout.cells;
+    return copy;
+}
+
 char layoutSymbol(std::uint8_t kind)
 {
     return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
@@ -68,15 +83,34 @@ std::string sumText(std::uint8_t sum)
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const Clock& clock)
 {
-    MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed, clock);
-    SolutionGrid solution = buildSolution(made.layout, made.random);
-    for (std::uint32_t fill = 1; fill < options.fills; ++fill)
-        solution = buildSolution(made.layout, made.random);
-    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution)};
+    for (std::uint32_t tries = 1;; ++tries, ++seed) {
+        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true}
+                                         : searchLayout(options, seed, clock);
+        std::optional<LeveledSolution> fill;
+        for (std::uint32_t count = 0; count < options.fills; ++count) {
+            fill = buildSolutionAtLevel(made.layout, options.difficulty, made.random);
+            if (fill->outcome != LevelOutcome::Made)
+                break;
+        }
+        const bool givenUp = fill->outcome != LevelOutcome::Made;
+        // A template's pattern stays what it is whatever the seed.
+        const bool hopeless = fill->swappableRows && templateLayout;
+        if (givenUp && !options.seed && !hopeless && tries < SeedsPerDifficulty) {
+            seed = made.seed;
+            continue;
+        }
+        PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result,
+                      givenUp ? SolutionGrid(0, 0) : std::move(*fill->solution)};
+        run.givenUp = givenUp;
+        if (!givenUp && options.difficulty != PuzzleLevel::Any) {
+            run.rating = ratePuzzle(fieldsOf(run.solution), Trial).rating;
+            run.changed = fill->changed;
+        }
+        return run;
+    }
 }
 
-std::string puzzleText(const PuzzleRun& run)
+std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
 {
     const LayoutGrid& layout = run.layout;
     int digits = 0, blocks = 0, undecided = 0;
@@ -107,6 +141,14 @@ std::string puzzleText(const PuzzleRun& run)
                 text += sumText(cell.vertSum) + "\\" + sumText(cell.horzSum);
         }
         text += '\n';
+    }
+    if (options.difficulty != PuzzleLevel::Any)
+        text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
+                " changed " + std::to_string(run.changed) + "\n";
+    if (options.count) {
+        const PuzzleFields puzzle = fieldsOf(solution);
+        const SolutionCount count = countSolutions(puzzle, digitsOf(solution, puzzle), CountNodeBudget);
+        text += !count.decided ? "solutions unknown\n" : count.count == 1 ? "solutions 1\n" : "solutions 2+\n";
     }
     return text;
 }

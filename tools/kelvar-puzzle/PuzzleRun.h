@@ -22,22 +22,35 @@ using Clock = std::function<std::uint64_t()>;
 // tried: the search is heavy-tailed, and some seeds run for hours.
 constexpr std::uint64_t RetryAfterMilliseconds = 3000;
 
+// Seeds tried for a puzzle of the difficulty before the run gives up: some layouts, such as the
+// smallest, have none at a level whatever the seed.
+constexpr std::uint32_t SeedsPerDifficulty = 100;
+
 struct PuzzleRun {
     std::uint32_t seed;
     LayoutGrid layout;
     std::uint64_t callbacks; // the progress reports of the search that made the layout
     bool result;
     SolutionGrid solution; // the last of the fills
+    // With a difficulty other than any: the hardest technique the solve needs (Unrated past
+    // trial) and the digit cells that differ from the layout's plain filling.
+    std::uint8_t rating = 0;
+    std::uint16_t changed = 0;
+    // No puzzle of the difficulty: on the asked-for seed's layout, on a template whose rows
+    // always swap, or from SeedsPerDifficulty seeds. The solution is then empty.
+    bool givenUp = false;
 };
 
-// Without templateLayout, searches a layout from seed. When the options ask for neither a seed
+// Without templateLayout, searches a layout from seed. Each fill is made at the options'
+// difficulty; a layout given up there moves on to the next seed, unless the seed was asked for. When the options ask for neither a seed
 // nor a stop, a search still unfinished RetryAfterMilliseconds after it started is dropped and
 // the next seed (modulo 2^32) tried, so the run is then the one that option --seed would give
 // for the seed it reports.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const Clock& clock);
 
-// The seed line, the layout and the solution, as the tool prints them.
-std::string puzzleText(const PuzzleRun& run);
+// The seed line, the layout and the solution, as the tool prints them; with a difficulty, its
+// line; with count, the solutions line.
+std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options = {});
 
 } // namespace kelvar

@@ -49,7 +49,11 @@ int main(int argc, char** argv)
 
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
     const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds);
-    std::fputs(puzzleText(run).c_str(), stdout);
+    if (run.givenUp) {
+        reportFailure("no puzzle of difficulty " + levelWord(options.difficulty) + " on this layout");
+        return 1;
+    }
+    std::fputs(puzzleText(run, options).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;

@@ -1,5 +1,6 @@
 // kelvar-puzzle's runs against a fake clock: a seed nobody asked for that stalls is dropped for
 // the next one, and the run is then the one that seed gives when asked for.
+#include "LevelGoldens.h"
 #include "PuzzleRun.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,33 @@ TEST(PuzzleRun, AskedForSeedsAndStopsHaveNoTimeLimit)
     EXPECT_EQ(asked.seed, 1u);
     EXPECT_EQ(asked.callbacks, 24u);
     EXPECT_TRUE(asked.result);
+}
+
+TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
+{
+    constexpr PuzzleLevel levels[] = {PuzzleLevel::Unique, PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard};
+    for (int i = 0; i < 4; ++i) {
+        PuzzleOptions options = seeded(sized(8, 8), 2);
+        options.difficulty = levels[i];
+        options.count = true;
+        FakeClock unread{{0}};
+        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2, std::ref(unread)), options), levelGoldens[i]);
+    }
+}
+
+TEST(PuzzleRun, ALayoutGivenUpMovesOnToTheNextSeedUnlessTheSeedWasAskedFor)
+{
+    // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
+    PuzzleOptions options = sized(6, 6);
+    options.difficulty = PuzzleLevel::Easy;
+    FakeClock clock{{0}};
+    const PuzzleRun run = runPuzzle(options, nullptr, 8, std::ref(clock));
+    EXPECT_FALSE(run.givenUp);
+    EXPECT_EQ(run.seed, 9u);
+    const PuzzleOptions asked = seeded(options, 9);
+    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 9, std::ref(clock)), asked));
+
+    EXPECT_TRUE(runPuzzle(seeded(options, 8), nullptr, 8, std::ref(clock)).givenUp);
 }
 
 } // namespace
