@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/CellPos.h"
 #include "generation/LayoutGrid.h"
+#include "generation/PuzzleLevel.h"
 #include "generation/RandomSource.h"
 #include "platform/ImageList.h"
 #include "platform/Menu.h"
@@ -40,6 +41,8 @@ struct AppState {
     std::unique_ptr<LayoutGrid> currentLayout;
     AppFlags appFlags = 0;
     RandomSource random;
+    // The difficulty the current puzzle was made at; Fill Again and New From Template keep it.
+    PuzzleLevel puzzleLevel = PuzzleLevel::Any;
 };
 
 } // namespace kelvar

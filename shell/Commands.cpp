@@ -48,7 +48,7 @@ void onCommand(ShellState& shell, CommandId id)
         break;
     case IDM_NEW_FROM_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell.platform);
-        loadTemplate(shell.app, templates);
+        loadTemplate(shell.app, templates, shell.app.puzzleLevel);
         showNewBoard(shell);
         break;
     }
@@ -60,8 +60,12 @@ void onCommand(ShellState& shell, CommandId id)
         break;
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
-            fillAgain(shell.app);
-            showNewBoard(shell);
+            if (fillAgain(shell.app)) {
+                showNewBoard(shell);
+            } else {
+                TemplatePlatform templates = templatePlatform(shell.platform);
+                showNoPuzzleOfDifficulty(templates);
+            }
         }
         break;
     case IDM_ABOUT:

@@ -6,6 +6,8 @@
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
+#include "generation/PuzzleLevel.h"
+
 #include <array>
 #include <limits>
 #include <memory>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::array<std::uint16_t, SettingCount> SettingDefaults{50, 2, 9, 10, 10};
 constexpr std::string_view NoLakesValue = "No Lakes";
+constexpr std::uint16_t DefaultDifficulty = 0;
 constexpr std::uint16_t ClickedNotification = 0;
 
 // A run that has not completed in this time starts again with a new seed; each such restart
@@ -88,11 +91,13 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
             readSetting(shell_.settings, key.get(), shell_.settings.slots[i].controlId, SettingDefaults[i]);
         if (key)
             shell_.settings.noLakes = readRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+        readSetting(shell_.settings, key.get(), IDC_DIFFICULTY, DefaultDifficulty);
         if (slot(MinFieldSizeSetting).value > slot(MaxFieldSizeSetting).value)
             slot(MaxFieldSizeSetting).value = slot(MinFieldSizeSetting).value;
     }
     for (const SettingSlot& setting : shell_.settings.slots)
         initSettingControl(setting);
+    initSettingControl(shell_.settings.difficulty);
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
@@ -101,7 +106,10 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
 void NewPuzzleDialog::showSettingValue(const SettingSlot& setting)
 {
     controls_->setTrackbarPosition(setting.controlId, setting.value);
-    controls_->setNumber(setting.controlId + 1, setting.value);
+    if (&setting == &shell_.settings.difficulty)
+        controls_->setText(setting.controlId + 1, levelName(static_cast<PuzzleLevel>(setting.value)));
+    else
+        controls_->setNumber(setting.controlId + 1, setting.value);
 }
 
 void NewPuzzleDialog::initSettingControl(const SettingSlot& setting)
@@ -133,6 +141,8 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
 {
     for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
         controls_->enable(id, enable);
+    controls_->enable(IDC_DIFFICULTY, enable);
+    controls_->enable(IDC_DIFFICULTY_VALUE, enable);
     controls_->enable(IDC_NO_LAKES, enable);
     controls_->enable(IDC_USE_TEMPLATE, enable);
 }
@@ -172,6 +182,7 @@ void NewPuzzleDialog::saveSettings()
     for (const SettingSlot& setting : shell_.settings.slots)
         writeSetting(shell_.settings, *key, setting.controlId);
     writeRegistryBool(*key, NoLakesValue, shell_.settings.noLakes);
+    writeSetting(shell_.settings, *key, IDC_DIFFICULTY);
 }
 
 void NewPuzzleDialog::showRunning(bool running)
@@ -199,24 +210,29 @@ void NewPuzzleDialog::runGeneration()
     enableSettingControls(false);
     saveSettings();
     runStart_ = shell_.platform.clock.ticks();
-    shell_.app.random.seed(runStart_);
     flags |= Generating;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was.
-    auto layout = std::make_unique<LayoutGrid>(rows, columns);
-    layout->generateLayout(
-        slot(RatioSetting).value, slot(MinFieldSizeSetting).value, slot(MaxFieldSizeSetting).value,
-        shell_.settings.noLakes,
-        [this](std::uint16_t digits, std::uint16_t blocks) {
-            return reportGenerationProgress(digits, blocks) != 0;
-        },
-        shell_.app.random);
-    const bool stopped = flags & StopRequested;
-    if (!stopped) {
-        makePuzzleCurrent(shell_.app, *layout);
-        shell_.app.currentLayout = std::move(layout);
+    // the board on screen, as it was. A layout with no puzzle of the difficulty counts as a
+    // restart with the next seed.
+    const auto level = static_cast<PuzzleLevel>(shell_.settings.difficulty.value);
+    const ProgressCallback progress = [this](std::uint16_t digits, std::uint16_t blocks) {
+        return reportGenerationProgress(digits, blocks) != 0;
+    };
+    for (std::uint32_t seed = runStart_; !(flags & StopRequested); ++seed) {
+        shell_.app.random.seed(seed);
+        auto layout = std::make_unique<LayoutGrid>(rows, columns);
+        layout->generateLayout(slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
+                               slot(MaxFieldSizeSetting).value, shell_.settings.noLakes, progress,
+                               shell_.app.random);
+        if (flags & StopRequested)
+            break;
+        if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
+            shell_.app.currentLayout = std::move(layout);
+            break;
+        }
     }
+    const bool stopped = flags & StopRequested;
 
     flags &= ~Generating;
     enableSettingControls(true);
@@ -250,7 +266,7 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates))
+        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value)))
             controls_->end(DialogOk);
         break;
     }
@@ -297,7 +313,7 @@ SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId)
     for (SettingSlot& slot : settings.slots)
         if (slot.controlId == controlId)
             return &slot;
-    return nullptr;
+    return controlId == settings.difficulty.controlId ? &settings.difficulty : nullptr;
 }
 
 void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId controlId,

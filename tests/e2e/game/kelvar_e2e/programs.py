@@ -95,8 +95,8 @@ class Win32Program(Program):
     key = r"HKCU\Software\Kelvar"
     # The dialogs' sizes and controls in dialog units, as their resources lay them out.
     dialogs = {
-        "New Cross-Sums Puzzle": ((236, 159), {"ok": (20, 139, 50, 14), "template": (83, 139, 70, 14),
-                                               "cancel": (166, 139, 50, 14), "progress": (7, 121, 222, 8)}),
+        "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
+                                               "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
         "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
