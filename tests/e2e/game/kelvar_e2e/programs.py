@@ -13,7 +13,7 @@ import time
 from .session import is_ink, menu_bands, menu_item_starts
 
 SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
-                  "Column Count", "No Lakes")
+                  "Column Count", "No Lakes", "Difficulty")
 
 
 class RunningProgram:
