@@ -10,8 +10,6 @@ namespace {
 constexpr int MaxTotal = 45;
 
 struct CombinationTable {
-    std::array<std::uint8_t, AllDigits + 1> totals{};
-    std::array<std::uint8_t, AllDigits + 1> counts{};
     // Masks ordered by (count, total, mask); group (count, total) starts at starts[count][total].
     std::array<DigitMask, AllDigits + 1> masks{};
     std::array<std::array<std::uint16_t, MaxTotal + 2>, 10> starts{};
@@ -21,12 +19,6 @@ struct CombinationTable {
 constexpr CombinationTable makeTable()
 {
     CombinationTable table;
-    for (unsigned m = 0; m <= AllDigits; ++m)
-        for (unsigned d = 1; d <= 9; ++d)
-            if (m & digitBit(d)) {
-                table.totals[m] = static_cast<std::uint8_t>(table.totals[m] + d);
-                ++table.counts[m];
-            }
     std::uint16_t next = 0;
     for (int count = 0; count <= 9; ++count)
         for (int total = 0; total <= MaxTotal + 1; ++total) {
@@ -34,7 +26,7 @@ constexpr CombinationTable makeTable()
             if (total > MaxTotal)
                 continue;
             for (unsigned m = 0; m <= AllDigits; ++m)
-                if (table.counts[m] == count && table.totals[m] == total)
+                if (digitCount(static_cast<DigitMask>(m)) == count && digitTotal(static_cast<DigitMask>(m)) == total)
                     table.masks[next++] = static_cast<DigitMask>(m);
         }
     return table;
@@ -43,10 +35,6 @@ constexpr CombinationTable makeTable()
 constexpr CombinationTable Table = makeTable();
 
 } // namespace
-
-int digitTotal(DigitMask mask) { return Table.totals[mask & AllDigits]; }
-
-int digitCount(DigitMask mask) { return Table.counts[mask & AllDigits]; }
 
 std::span<const DigitMask> combinationsOf(int count, int total)
 {

@@ -13,12 +13,12 @@ namespace kelvar {
 
 namespace {
 
+// Fitting combinations do all that singles do: a placed digit is in no combination of the open
+// cells, and a last open cell's one combination is the rest of the sum.
 void settle(CandidateGrid& grid)
 {
-    for (int field = grid.takePending(); field >= 0 && !grid.failed(); field = grid.takePending()) {
-        grid.apply(Singles, static_cast<std::uint16_t>(field));
+    for (int field = grid.takePending(); field >= 0 && !grid.failed(); field = grid.takePending())
         grid.apply(FittingCombinations, static_cast<std::uint16_t>(field));
-    }
 }
 
 std::uint8_t digitOf(DigitMask single) { return static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(single)) + 1); }
@@ -26,9 +26,9 @@ std::uint8_t digitOf(DigitMask single) { return static_cast<std::uint8_t>(std::c
 // Counts the solutions of one part, branching only on its cells.
 class Counter {
 public:
-    Counter(const std::vector<std::uint8_t>& known, const std::vector<std::uint8_t>& inPart, std::uint32_t budget,
+    Counter(const std::vector<std::uint8_t>& known, const std::vector<std::uint16_t>& part, std::uint32_t budget,
             std::uint32_t& nodes)
-        : known_(known), inPart_(inPart), budget_(budget), nodes_(nodes)
+        : known_(known), part_(part), budget_(budget), nodes_(nodes)
     {
     }
 
@@ -44,13 +44,11 @@ public:
             return true;
         int branch = -1;
         int fewest = 10;
-        for (std::size_t cell = 0; cell < known_.size(); ++cell) {
-            if (!inPart_[cell])
-                continue;
-            const int count = digitCount(grid.candidates(static_cast<std::uint16_t>(cell)));
+        for (const std::uint16_t cell : part_) {
+            const int count = digitCount(grid.candidates(cell));
             if (count > 1 && count < fewest) {
                 fewest = count;
-                branch = static_cast<int>(cell);
+                branch = cell;
             }
         }
         if (branch < 0)
@@ -89,7 +87,7 @@ private:
     }
 
     const std::vector<std::uint8_t>& known_;
-    const std::vector<std::uint8_t>& inPart_;
+    const std::vector<std::uint16_t>& part_; // row-major
     std::uint32_t budget_;
     std::uint32_t& nodes_;
 };
@@ -122,8 +120,8 @@ SolutionCount countSolutions(const PuzzleFields& puzzle, const std::vector<std::
 
     // The parts are independent: a second solution of each combines with the first of the rest.
     std::vector<std::uint8_t> digits(cells, 0);
-    std::vector<std::uint8_t> inPart(cells, 0);
-    bool ambiguous = false;
+    std::vector<std::vector<std::uint16_t>> parts;
+    std::vector<int> partOf(cells, -1);
     for (std::size_t c = 0; c < cells; ++c) {
         const auto cell = static_cast<std::uint16_t>(c);
         const DigitMask options = root.candidates(cell);
@@ -131,12 +129,16 @@ SolutionCount countSolutions(const PuzzleFields& puzzle, const std::vector<std::
             digits[c] = digitOf(options);
             continue;
         }
-        if (groups.root(cell) != cell)
-            continue;
-        for (std::size_t other = c; other < cells; ++other)
-            inPart[other] = digitCount(root.candidates(static_cast<std::uint16_t>(other))) > 1 &&
-                            groups.root(static_cast<std::uint16_t>(other)) == cell;
-        Counter counter(known, inPart, nodeBudget, result.nodes);
+        const std::uint16_t group = groups.root(cell);
+        if (partOf[group] < 0) {
+            partOf[group] = static_cast<int>(parts.size());
+            parts.emplace_back();
+        }
+        parts[partOf[group]].push_back(cell);
+    }
+    bool ambiguous = false;
+    for (const std::vector<std::uint16_t>& part : parts) {
+        Counter counter(known, part, nodeBudget, result.nodes);
         counter.search(root);
         if (!counter.decided) {
             result.decided = false;
@@ -147,10 +149,8 @@ SolutionCount countSolutions(const PuzzleFields& puzzle, const std::vector<std::
             return result;
         ambiguous |= counter.count == 2;
         const CandidateGrid& shown = counter.count == 2 ? *counter.second : *counter.first;
-        for (std::size_t other = c; other < cells; ++other)
-            if (inPart[other])
-                digits[other] = digitOf(shown.candidates(static_cast<std::uint16_t>(other)));
-        std::fill(inPart.begin(), inPart.end(), 0);
+        for (const std::uint16_t cell : part)
+            digits[cell] = digitOf(shown.candidates(cell));
     }
     result.count = ambiguous ? 2 : 1;
     if (ambiguous)
