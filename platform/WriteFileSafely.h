@@ -1,5 +1,7 @@
 // Writing a whole file so that nothing but the file asked for ever changes: the bytes go to a new
 // temporary file beside the target, which takes the target's place only once all of it is on disk.
+// A target with other hard links is rewritten in place from that file instead, so that every name
+// keeps seeing one file.
 #pragma once
 
 #include <cstddef>
@@ -16,15 +18,19 @@ struct FileWriteFailure {
         Writing,   // a piece could not be written
         Finishing, // the data could not be forced to disk, or the file not closed
         Replacing, // the finished file could not take the target's place
+        Rewriting, // a hard-linked target could not be rewritten in place; the new content is kept
     };
     Step step;
     std::size_t piece = 0; // with Writing: the piece that failed
-    std::string reason;    // the system's words for it
+    std::string reason;    // the system's words for it; with Rewriting, also where the content is kept
+    std::string keptIn;    // with Rewriting: the temporary file that holds the new content
 };
 
 // Writes the pieces in order as the new content of path. A target that exists and is not a
-// regular file is refused before anything is written. On failure the target is as it was and the
-// temporary file is gone; no other file is ever removed. On POSIX systems a symbolic link is
+// regular file, or that the user may not write (as an open for writing would find), is refused
+// with "Permission denied" before anything is written. On failure the target is as it was and the
+// temporary file is gone, except with Rewriting: then the target may be cut short and the
+// temporary file is kept. No other file is ever removed. On POSIX systems a symbolic link is
 // written through (the link stays and the file it leads to is replaced), a new file gets 0666
 // less the umask and a replaced one keeps its mode.
 std::optional<FileWriteFailure> writeFileSafely(const std::string& path,

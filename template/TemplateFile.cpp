@@ -61,6 +61,8 @@ std::optional<std::string> saveTemplateFile(const std::string& path, const Templ
         return writeFailure(failure->piece);
     case FileWriteFailure::Finishing: // the last line was not written after all
         return writeFailure(lines.size() - 1);
+    case FileWriteFailure::Rewriting:
+        return "Failed to rewrite the file! The template is kept in " + failure->keptIn;
     case FileWriteFailure::Opening:
     case FileWriteFailure::Replacing:
         break;

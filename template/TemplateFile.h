@@ -13,8 +13,10 @@ namespace kelvar {
 TemplateReading readTemplateFile(const std::string& path);
 
 // Writes the template beside path and puts it in path's place only when all of it is on disk, so
-// a failure leaves an existing file whole; a target that is not a regular file is refused. The
-// message of the failure, or nothing.
+// a failure leaves an existing file whole; a target that is not a regular file, or that the user
+// may not write, is refused. A file with other hard links is rewritten in place, and when that
+// fails the message names the file that holds the template. The message of the failure, or
+// nothing.
 std::optional<std::string> saveTemplateFile(const std::string& path, const TemplatePattern& pattern);
 
 } // namespace kelvar

@@ -1,6 +1,7 @@
 // The safe write on POSIX systems: the temporary file is created with O_EXCL and O_NOFOLLOW, so a
 // name that is taken, even by a dangling link, is never opened; its data reaches the disk before
-// rename puts it in place, and the folder is synced after.
+// rename puts it in place, and the folder is synced after. A hard-linked target is copied into
+// from the synced temporary file instead.
 #include "platform/WriteFileSafely.h"
 
 #include <cerrno>
@@ -19,7 +20,7 @@ constexpr int MaxLinks = 40; // the kernel's own limit while it resolves a path
 
 FileWriteFailure failure(FileWriteFailure::Step step, int error, std::size_t piece = 0)
 {
-    return {step, piece, std::strerror(error)};
+    return {step, piece, std::strerror(error), {}};
 }
 
 // The folder part of path with its final slash, or nothing for a bare name.
@@ -79,7 +80,22 @@ void syncFolder(const std::string& file)
     }
 }
 
-// Our temporary file, closed and removed again unless it has been put in place.
+// Copies what is left of from into to.
+bool copyRest(int from, int to)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        if (!writeAll(to, std::string_view(buffer, static_cast<std::size_t>(got))))
+            return false;
+    }
+}
+
+// Our temporary file, closed and removed again unless it has been put in place or is kept.
 class TemporaryFile {
 public:
     TemporaryFile(std::string path, int handle) : path(std::move(path)), handle(handle) {}
@@ -87,7 +103,7 @@ public:
     {
         if (handle >= 0)
             ::close(handle);
-        if (!placed)
+        if (!placed && !kept)
             unlink(path.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -103,7 +119,34 @@ public:
     const std::string path;
     int handle;
     bool placed = false;
+    bool kept = false;
 };
+
+// Another name of a hard-linked target would keep the old content after a rename, so the target
+// itself is rewritten from the finished temporary file, which is kept when that fails. The target
+// is opened without truncating it, so that a file swapped in at its name since it was examined is
+// found before anything of it is cut.
+std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const std::string& target,
+                                               const struct stat& examined)
+{
+    std::string reason;
+    const int handle = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (handle < 0 || fstat(handle, &status) != 0)
+        reason = std::strerror(errno);
+    else if (status.st_dev != examined.st_dev || status.st_ino != examined.st_ino)
+        reason = "the file was replaced meanwhile";
+    else if (ftruncate(handle, 0) != 0 || lseek(temporary.handle, 0, SEEK_SET) != 0 ||
+             !copyRest(temporary.handle, handle) || fsync(handle) != 0)
+        reason = std::strerror(errno);
+    if (handle >= 0 && close(handle) != 0 && reason.empty())
+        reason = std::strerror(errno);
+    if (reason.empty())
+        return std::nullopt;
+    temporary.kept = true;
+    return FileWriteFailure{FileWriteFailure::Rewriting, 0,
+                            reason + "; the new content is kept in " + temporary.path, temporary.path};
+}
 
 } // namespace
 
@@ -126,12 +169,15 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     if (!exists && errno != ENOENT)
         return failure(FileWriteFailure::Opening, errno);
     if (exists && !S_ISREG(status.st_mode))
-        return FileWriteFailure{FileWriteFailure::Opening, 0, "not a regular file"};
+        return FileWriteFailure{FileWriteFailure::Opening, 0, "not a regular file", {}};
+    // The check an open for writing would make, with the effective ids as open uses them.
+    if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+        return failure(FileWriteFailure::Opening, errno);
 
     std::optional<TemporaryFile> temporary;
     for (unsigned attempt = 1; !temporary; ++attempt) {
         std::string name = temporaryPathFor(*target, attempt);
-        const int handle = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int handle = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle >= 0)
             temporary.emplace(std::move(name), handle);
         else if (errno != EEXIST || attempt == MaxAttempts)
@@ -143,7 +189,11 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!writeAll(temporary->handle, pieces[i]))
             return failure(FileWriteFailure::Writing, errno, i);
-    if (fsync(temporary->handle) != 0 || !temporary->close())
+    if (fsync(temporary->handle) != 0)
+        return failure(FileWriteFailure::Finishing, errno);
+    if (exists && status.st_nlink > 1)
+        return rewriteInPlace(*temporary, *target, status);
+    if (!temporary->close())
         return failure(FileWriteFailure::Finishing, errno);
     if (rename(temporary->path.c_str(), target->c_str()) != 0)
         return failure(FileWriteFailure::Replacing, errno);

@@ -1,7 +1,7 @@
 // The safe write on Windows: the temporary file is created with CREATE_NEW, so a name that is
 // taken is never opened; FlushFileBuffers forces its data to disk before MoveFileExA puts it in
 // place. A symbolic link is replaced itself here, not followed, and the file gets the folder's
-// default attributes.
+// default attributes. A hard-linked target is copied into from the flushed temporary file instead.
 #include "platform/WriteFileSafely.h"
 
 #include <windows.h>
@@ -19,29 +19,42 @@ FileWriteFailure failure(FileWriteFailure::Step step, DWORD error, std::size_t p
                                   0, text, sizeof text, nullptr);
     while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == '.'))
         --length;
-    return {step, piece, length > 0 ? std::string(text, length) : "error " + std::to_string(error)};
+    return {step, piece, length > 0 ? std::string(text, length) : "error " + std::to_string(error), {}};
 }
 
-// A target that exists must be a disk file and no folder. Reserved names such as CON and NUL
-// open as character devices, so they are refused with every other kind of handle.
-std::optional<FileWriteFailure> refusalOf(const std::string& path)
+FileWriteFailure refusal(const char* reason)
+{
+    return {FileWriteFailure::Opening, 0, reason, {}};
+}
+
+struct TargetExamined {
+    std::optional<FileWriteFailure> refusal;
+    DWORD links = 0; // 0 when there is no target
+};
+
+// A target that exists must be a disk file and no folder, and writable: the read-only attribute
+// refuses it as an open for writing would. Reserved names such as CON and NUL open as character
+// devices, so they are refused with every other kind of handle.
+TargetExamined examine(const std::string& path)
 {
     const HANDLE target = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (target == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND)
-            return std::nullopt;
-        return failure(FileWriteFailure::Opening, error);
+            return {};
+        return {failure(FileWriteFailure::Opening, error)};
     }
     BY_HANDLE_FILE_INFORMATION information{};
     const bool regular = GetFileType(target) == FILE_TYPE_DISK &&
                          GetFileInformationByHandle(target, &information) &&
                          !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
     CloseHandle(target);
-    if (regular)
-        return std::nullopt;
-    return FileWriteFailure{FileWriteFailure::Opening, 0, "not a regular file"};
+    if (!regular)
+        return {refusal("not a regular file")};
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        return {refusal("Permission denied")};
+    return {std::nullopt, information.nNumberOfLinks};
 }
 
 bool writeAll(HANDLE file, std::string_view bytes)
@@ -60,7 +73,22 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-// Our temporary file, closed and deleted again unless it has been put in place.
+// Copies what is left of from into to.
+bool copyRest(HANDLE from, HANDLE to)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(from, buffer, sizeof buffer, &got, nullptr))
+            return false;
+        if (got == 0)
+            return true;
+        if (!writeAll(to, std::string_view(buffer, got)))
+            return false;
+    }
+}
+
+// Our temporary file, closed and deleted again unless it has been put in place or is kept.
 class TemporaryFile {
 public:
     TemporaryFile(std::string path, HANDLE handle) : path(std::move(path)), handle(handle) {}
@@ -68,7 +96,7 @@ public:
     {
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);
-        if (!placed)
+        if (!placed && !kept)
             DeleteFileA(path.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -84,7 +112,31 @@ public:
     const std::string path;
     HANDLE handle;
     bool placed = false;
+    bool kept = false;
 };
+
+// Another name of a hard-linked target would keep the old content after a move, so the target
+// itself is rewritten from the finished temporary file, which is kept when that fails.
+std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const std::string& target)
+{
+    const HANDLE handle = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool rewritten = handle != INVALID_HANDLE_VALUE &&
+                     SetFilePointer(temporary.handle, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+                     copyRest(temporary.handle, handle) && SetEndOfFile(handle) && FlushFileBuffers(handle);
+    DWORD error = GetLastError();
+    if (handle != INVALID_HANDLE_VALUE && !CloseHandle(handle) && rewritten) {
+        rewritten = false;
+        error = GetLastError();
+    }
+    if (rewritten)
+        return std::nullopt;
+    temporary.kept = true;
+    FileWriteFailure kept = failure(FileWriteFailure::Rewriting, error);
+    kept.reason += "; the new content is kept in " + temporary.path;
+    kept.keptIn = temporary.path;
+    return kept;
+}
 
 } // namespace
 
@@ -97,14 +149,15 @@ std::string temporaryPathFor(const std::string& target, unsigned attempt)
 std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
                                                 std::span<const std::string_view> pieces)
 {
-    if (std::optional<FileWriteFailure> refusal = refusalOf(path))
-        return refusal;
+    const TargetExamined target = examine(path);
+    if (target.refusal)
+        return target.refusal;
 
     std::optional<TemporaryFile> temporary;
     for (unsigned attempt = 1; !temporary; ++attempt) {
         std::string name = temporaryPathFor(path, attempt);
-        const HANDLE handle =
-            CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = GetLastError();
         if (handle != INVALID_HANDLE_VALUE)
             temporary.emplace(std::move(name), handle);
@@ -115,7 +168,11 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!writeAll(temporary->handle, pieces[i]))
             return failure(FileWriteFailure::Writing, GetLastError(), i);
-    if (!FlushFileBuffers(temporary->handle) || !temporary->close())
+    if (!FlushFileBuffers(temporary->handle))
+        return failure(FileWriteFailure::Finishing, GetLastError());
+    if (target.links > 1)
+        return rewriteInPlace(*temporary, path);
+    if (!temporary->close())
         return failure(FileWriteFailure::Finishing, GetLastError());
     if (!MoveFileExA(temporary->path.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

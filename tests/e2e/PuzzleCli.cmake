@@ -39,7 +39,8 @@ foreach(arguments
     "--rows;26" "--rows;1" "--columns;0" "--ratio;0" "--ratio;100" "--min-field;1" "--max-field;10"
     "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
-    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--difficulty;Easy" "--difficulty;" "--difficulty")
+    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
+    "--difficulty;Easy" "--difficulty;" "--difficulty")
   puzzle("refuses ${arguments}" ${arguments})
   if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
     fail("exit ${code}, stdout '${out}', stderr '${err}'")

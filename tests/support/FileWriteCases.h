@@ -20,10 +20,12 @@
 #if !defined(_WIN32)
 #include <csignal>
 #include <cstring>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -44,9 +46,17 @@ struct FolderEntry {
     friend std::ostream& operator<<(std::ostream& out, const FolderEntry& entry)
     {
         out << entry.kind << " mode " << std::oct << entry.mode << std::dec;
-        if (entry.content.size() <= 40)
-            return out << " '" << entry.content << "'";
-        return out << " of " << entry.content.size() << " bytes";
+        if (entry.content.size() > 200)
+            return out << " of " << entry.content.size() << " bytes";
+        out << " \"";
+        for (const char ch : entry.content)
+            if (ch == '\n')
+                out << "\\n";
+            else if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7F)
+                out << "\\x" << std::hex << (static_cast<unsigned>(ch) & 0xFF) << std::dec;
+            else
+                out << ch;
+        return out << '"';
     }
 };
 
@@ -118,18 +128,53 @@ inline void makeSocket(const fs::path& path)
     EXPECT_EQ(bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     close(socketHandle);
 }
+
+// A program that runs from the given file while it lives, so that the file cannot be opened for
+// writing (ETXTBSY) although it may be written.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::string& file)
+    {
+        char name[] = "sleep", seconds[] = "30";
+        char* arguments[] = {name, seconds, nullptr};
+        char* environment[] = {nullptr};
+        EXPECT_EQ(posix_spawn(&child, file.c_str(), nullptr, nullptr, arguments, environment), 0);
+    }
+    ~RunningProgram()
+    {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+private:
+    pid_t child = 0;
+};
 #endif
+
+// Whether this user may write a file whose mode or attribute says it is read-only.
+inline bool writesReadOnlyFiles()
+{
+#if defined(_WIN32)
+    return false;
+#else
+    return geteuid() == 0;
+#endif
+}
 
 struct FileWriteCase {
     const char* name;
     std::string target; // the path written, inside the case's folder
     void (*arrange)(const fs::path& folder);
     bool succeeds;
-    std::string replaced; // with success: the file that then holds the bytes
-    enum Condition { Plain, FailsHalfWay, TargetHeldOpen } condition = Plain;
+    std::vector<std::string> replaced; // with success: the names that then hold the bytes
+    enum Condition { Plain, FailsHalfWay, TargetHeldOpen, TargetRunning } condition = Plain;
+    std::string kept = {}; // a temporary file left with the bytes, as the failure says
 };
 
 inline const std::string CaseTarget = "target.txt";
+inline const std::string CaseSecondLink = "second link.txt";
 
 inline void plant(const fs::path& file, const std::string& bytes)
 {
@@ -141,14 +186,33 @@ inline std::vector<FileWriteCase> fileWriteCases()
 {
     const std::string& t = CaseTarget;
     std::vector<FileWriteCase> cases = {
-        {"a new file", t, [](const fs::path&) {}, true, t},
-        {"an existing file is replaced whole and keeps its mode", t,
+        {"a new file", t, [](const fs::path&) {}, true, {t}},
+        {"an existing file is replaced whole and keeps its mode",
+         t,
          [](const fs::path& folder) {
              plant(folder / CaseTarget, std::string(5000, 'o'));
              fs::permissions(folder / CaseTarget, fs::perms(0640));
          },
-         true, t},
-        {"files and a folder at temporary-looking names survive", t,
+         true,
+         {t}},
+        {"a read-only file is refused unless the user may write it anyway",
+         t,
+         [](const fs::path& folder) {
+             plant(folder / CaseTarget, "the old file");
+             fs::permissions(folder / CaseTarget, fs::perms(0444));
+         },
+         writesReadOnlyFiles(),
+         {t}},
+        {"a file with two hard links is rewritten in place, for both names",
+         t,
+         [](const fs::path& folder) {
+             plant(folder / CaseTarget, std::string(5000, 'o'));
+             fs::create_hard_link(folder / CaseTarget, folder / CaseSecondLink);
+         },
+         true,
+         {t, CaseSecondLink}},
+        {"files and a folder at temporary-looking names survive",
+         t,
          [](const fs::path& folder) {
              const std::string target = (folder / CaseTarget).string();
              for (const std::string& name :
@@ -157,41 +221,73 @@ inline std::vector<FileWriteCase> fileWriteCases()
                  plant(name, "the user's notes");
              fs::create_directory(temporaryPathFor(target, 3));
          },
-         true, t},
-        {"a folder as target is refused", t,
-         [](const fs::path& folder) { plant(folder / CaseTarget / "inside.txt", "kept"); }, false, ""},
-        {"a target in a missing folder fails", "missing/" + t, [](const fs::path&) {}, false, ""},
+         true,
+         {t}},
+        {"a folder as target is refused",
+         t,
+         [](const fs::path& folder) { plant(folder / CaseTarget / "inside.txt", "kept"); },
+         false,
+         {}},
+        {"a target in a missing folder fails", "missing/" + t, [](const fs::path&) {}, false, {}},
 #if defined(_WIN32)
-        {"the device NUL is refused", "NUL", [](const fs::path&) {}, false, ""},
-        {"a target that cannot be replaced stays", t,
-         [](const fs::path& folder) { plant(folder / CaseTarget, "the old file"); }, false, "",
+        {"the device NUL is refused", "NUL", [](const fs::path&) {}, false, {}},
+        {"a target that cannot be replaced stays",
+         t,
+         [](const fs::path& folder) { plant(folder / CaseTarget, "the old file"); },
+         false,
+         {},
          FileWriteCase::TargetHeldOpen},
 #else
-        {"links planted at the temporary names are not followed", t,
+        {"links planted at the temporary names are not followed",
+         t,
          [](const fs::path& folder) {
              const std::string target = (folder / CaseTarget).string();
              plant(folder / "victim.txt", "not to be written");
              fs::create_symlink("victim.txt", temporaryPathFor(target, 1));
              fs::create_symlink("created.txt", temporaryPathFor(target, 2));
          },
-         true, t},
-        {"a FIFO as target is refused", t,
-         [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / CaseTarget).c_str(), 0644), 0); }, false,
-         ""},
-        {"a socket as target is refused", t, [](const fs::path& folder) { makeSocket(folder / CaseTarget); },
-         false, ""},
-        {"a link as target is written through and stays", t,
+         true,
+         {t}},
+        {"a FIFO as target is refused",
+         t,
+         [](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / CaseTarget).c_str(), 0644), 0); },
+         false,
+         {}},
+        {"a socket as target is refused",
+         t,
+         [](const fs::path& folder) { makeSocket(folder / CaseTarget); },
+         false,
+         {}},
+        {"a link as target is written through and stays",
+         t,
          [](const fs::path& folder) {
              plant(folder / "real" / "file.txt", "the old file");
              fs::permissions(folder / "real" / "file.txt", fs::perms(0600));
              fs::create_symlink("real/file.txt", folder / CaseTarget);
          },
-         true, "real/file.txt"},
-        {"a dangling link as target makes the file it names", t,
-         [](const fs::path& folder) { fs::create_symlink("new.txt", folder / CaseTarget); }, true, "new.txt"},
-        {"an existing file survives a write that fails half-way", t,
-         [](const fs::path& folder) { plant(folder / CaseTarget, "the old file"); }, false, "",
+         true,
+         {"real/file.txt"}},
+        {"a dangling link as target makes the file it names",
+         t,
+         [](const fs::path& folder) { fs::create_symlink("new.txt", folder / CaseTarget); },
+         true,
+         {"new.txt"}},
+        {"an existing file survives a write that fails half-way",
+         t,
+         [](const fs::path& folder) { plant(folder / CaseTarget, "the old file"); },
+         false,
+         {},
          FileWriteCase::FailsHalfWay},
+        {"a hard-linked file that cannot be rewritten keeps the new bytes in the temporary file",
+         t,
+         [](const fs::path& folder) {
+             fs::copy_file("/bin/sleep", folder / CaseTarget);
+             fs::create_hard_link(folder / CaseTarget, folder / CaseSecondLink);
+         },
+         false,
+         {},
+         FileWriteCase::TargetRunning,
+         temporaryPathFor(CaseTarget, 1)},
 #endif
     };
     return cases;
@@ -208,6 +304,10 @@ inline bool writeUnder(FileWriteCase::Condition condition, const FileWrite& writ
 #else
     if (condition == FileWriteCase::FailsHalfWay) {
         const FileSizeLimit limit(size / 2);
+        return write(target);
+    }
+    if (condition == FileWriteCase::TargetRunning) {
+        const RunningProgram running(target);
         return write(target);
     }
 #endif
@@ -235,15 +335,21 @@ inline void expectFileWriteCases(const FileWrite& write)
 
         EXPECT_EQ(writeUnder(c.condition, write, (folder / c.target).string(), bytes.size()), c.succeeds);
         FolderContents expected = before;
-        if (c.succeeds) {
+        for (const std::string& name : c.succeeds ? c.replaced : std::vector<std::string>()) {
             FolderEntry replaced{"file", bytes, 0};
 #if !defined(_WIN32)
-            const auto old = before.find(c.replaced);
+            const auto old = before.find(name);
             replaced.mode = old != before.end() ? old->second.mode : newFileMode();
 #endif
-            expected[c.replaced] = replaced;
+            expected[name] = replaced;
         }
+        if (!c.kept.empty())
+            expected[c.kept] = {"file", bytes, before.at(c.target).mode};
         EXPECT_EQ(folderContents(folder), expected);
+        // Windows will not delete a read-only file when the scratch folder goes.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && !entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "FileWriteCases.h"
 #include "TemplateTestBytes.h"
 #include "TestFolder.h"
+#if !defined(_WIN32)
+#include "Unprivileged.h"
+#endif
 
 #include "template/TemplateFile.h"
 #include "template/TemplateWriter.h"
@@ -16,7 +19,11 @@
 namespace kelvar {
 namespace {
 
-const TemplatePattern Example = patternFrom(4, 4, "X00X" "0000" "0000" "X00X");
+const TemplatePattern Example = patternFrom(4, 4,
+                                            "X00X"
+                                            "0000"
+                                            "0000"
+                                            "X00X");
 const std::string OpenFailure = "Failed to open the file!";
 
 class TemplateFile : public testing::Test {
@@ -115,6 +122,33 @@ TEST_F(TemplateFile, SaveTellsTheLineThatCouldNotBeWritten)
         EXPECT_EQ(saveTemplateFile(path("t.txt"), Example), c.message) << "limit " << c.limit;
     }
     EXPECT_TRUE(folderContents(path("")).empty());
+}
+
+// Root may write a read-only file, so the refusal shows only for another user.
+TEST_F(TemplateFile, SaveRefusesAReadOnlyFileOfAnUnprivilegedUser)
+{
+    const std::string target = path("t.txt");
+    TestFolder::write(target, "the old file\n");
+    std::filesystem::permissions(target, std::filesystem::perms(0444));
+    const FolderContents before = folderContents(path(""));
+    const UnprivilegedRun run =
+        runUnprivileged(path(""), [&] { return saveTemplateFile(target, Example).value_or("saved"); });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << run.skipped;
+    EXPECT_EQ(run.answer, OpenFailure);
+    EXPECT_EQ(folderContents(path("")), before);
+}
+
+TEST_F(TemplateFile, AFailedRewriteOfAHardLinkedFileNamesTheFileThatHoldsTheTemplate)
+{
+    const std::string target = path("t.txt");
+    std::filesystem::copy_file("/bin/sleep", target);
+    std::filesystem::create_hard_link(target, path("other name.txt"));
+    const RunningProgram running(target);
+    const std::string kept = temporaryPathFor(target, 1);
+    EXPECT_EQ(saveTemplateFile(target, Example),
+              "Failed to rewrite the file! The template is kept in " + kept);
+    EXPECT_EQ(TestFolder::contents(kept), formatTemplate(Example));
 }
 #endif
 

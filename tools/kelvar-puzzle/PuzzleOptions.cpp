@@ -10,7 +10,7 @@ namespace kelvar {
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
-    "                     [--save-template FILE] [--image FILE [--answers]]\n"
+    "                     [--save-template FILE] [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
@@ -26,9 +26,12 @@ const char* const puzzleUsage =
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
     "  --image FILE            draw the board as the player first sees it into a PNG file\n"
     "  --answers               with --image: every digit cell shows its answer\n"
+    "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
     "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
     "                          easy, medium or hard by the techniques its solve needs\n"
     "  --count                 print whether the puzzle has 1 solution or 2+\n"
+    "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
+    "option, 3 the timeout.\n"
     "Unless --seed is given, a layout with no puzzle of the difficulty is retried with the next seed.\n"
     "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
 
@@ -71,6 +74,8 @@ const NumberOption numberOptions[] = {
     {"--fills", 1, 4294967295, [](PuzzleOptions& o, std::uint64_t v) { o.fills = narrow<std::uint32_t>(v); }},
     {"--stop-after", 1, 4294967295,
      [](PuzzleOptions& o, std::uint64_t v) { o.stopAfter = narrow<std::uint32_t>(v); }},
+    {"--timeout", 1, 86400,
+     [](PuzzleOptions& o, std::uint64_t v) { o.timeoutSeconds = narrow<std::uint32_t>(v); }},
 };
 
 } // namespace

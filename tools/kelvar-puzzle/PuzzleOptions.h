@@ -20,6 +20,7 @@ struct PuzzleOptions {
     std::optional<std::uint32_t> seed;
     std::uint32_t fills = 1;
     std::optional<std::uint32_t> stopAfter;
+    std::optional<std::uint32_t> timeoutSeconds;
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
     std::optional<std::string> imageFile;

@@ -21,6 +21,8 @@ struct MadeLayout {
     RandomSource random; // as the search left it, for the fills
     std::uint64_t callbacks;
     bool result;
+    std::uint32_t restarts = 0;
+    bool ended = false;
 };
 
 RandomSource seeded(std::uint32_t seed)
@@ -30,17 +32,23 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock)
+// restarts: how often the run started afresh before this search.
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock,
+                        const RunCheck& check, std::uint32_t restarts)
 {
     const bool expiring = !options.seed && !options.stopAfter;
     // When the current search started: the reading of its first report, or of the report that
     // dropped the search before it.
     std::optional<std::uint64_t> start;
-    for (;; ++seed) {
-        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+    for (;; ++seed, ++restarts) {
+        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false, restarts};
         bool dropped = false;
         const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
             ++made.callbacks;
+            if (check && !check({seed, restarts})) {
+                made.ended = true;
+                return false;
+            }
             if (options.stopAfter && made.callbacks == *options.stopAfter)
                 return false;
             if (!expiring)
@@ -55,7 +63,7 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
         };
         made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
                                                  options.noLakes, progress, made.random);
-        if (!dropped)
+        if (!dropped || made.ended)
             return made;
     }
 }
@@ -81,16 +89,26 @@ std::string sumText(std::uint8_t sum)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock)
+                    std::uint32_t seed, const Clock& clock, const RunCheck& check)
 {
-    for (std::uint32_t tries = 1;; ++tries, ++seed) {
-        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true}
-                                         : searchLayout(options, seed, clock);
+    for (std::uint32_t tries = 1, restarts = 0;; ++tries, ++seed, ++restarts) {
+        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true, restarts}
+                                         : searchLayout(options, seed, clock, check, restarts);
+        restarts = made.restarts;
+        const auto goesOn = [&] {
+            made.ended = made.ended || (check && !check({made.seed, made.restarts}));
+            return !made.ended;
+        };
         std::optional<LeveledSolution> fill;
-        for (std::uint32_t count = 0; count < options.fills; ++count) {
+        for (std::uint32_t count = 0; count < options.fills && goesOn(); ++count) {
             fill = buildSolutionAtLevel(made.layout, options.difficulty, made.random);
             if (fill->outcome != LevelOutcome::Made)
                 break;
+        }
+        if (made.ended) {
+            PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result, SolutionGrid(0, 0)};
+            run.ended = true;
+            return run;
         }
         const bool givenUp = fill->outcome != LevelOutcome::Made;
         // A template's pattern stays what it is whatever the seed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PuzzleOptions.h"
+#include "RunDeadline.h"
 
 #include "generation/LayoutGrid.h"
 #include "generation/SolutionGrid.h"
@@ -13,10 +14,6 @@
 #include <string>
 
 namespace kelvar {
-
-// Milliseconds from any fixed moment, steadily increasing. The run reads it only at the layout
-// search's progress reports.
-using Clock = std::function<std::uint64_t()>;
 
 // How long a layout search from a seed that nobody asked for may run before the next seed is
 // tried: the search is heavy-tailed, and some seeds run for hours.
@@ -39,15 +36,27 @@ struct PuzzleRun {
     // No puzzle of the difficulty: on the asked-for seed's layout, on a template whose rows
     // always swap, or from SeedsPerDifficulty seeds. The solution is then empty.
     bool givenUp = false;
+    bool ended = false; // by the run's check, before it made a puzzle
 };
 
+// Where a run stands: the seed of its current search and how often it started afresh.
+struct RunProgress {
+    std::uint32_t seed;
+    std::uint32_t restarts;
+};
+
+// Asked at every progress report of the layout search and before every fill whether the run may
+// go on; false ends it without a puzzle.
+using RunCheck = std::function<bool(const RunProgress&)>;
+
 // Without templateLayout, searches a layout from seed. Each fill is made at the options'
-// difficulty; a layout given up there moves on to the next seed, unless the seed was asked for. When the options ask for neither a seed
+// difficulty; a layout given up there moves on to the next seed, unless the seed was asked for.
+// When the options ask for neither a seed
 // nor a stop, a search still unfinished RetryAfterMilliseconds after it started is dropped and
 // the next seed (modulo 2^32) tried, so the run is then the one that option --seed would give
-// for the seed it reports.
+// for the seed it reports. The clock is read only at the search's progress reports.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock);
+                    std::uint32_t seed, const Clock& clock, const RunCheck& check = nullptr);
 
 // The seed line, the layout and the solution, as the tool prints them; with a difficulty, its
 // line; with count, the solutions line.

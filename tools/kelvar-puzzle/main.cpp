@@ -1,9 +1,11 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
+#include "ProgressLine.h"
 #include "PuzzleImage.h"
 #include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
+#include "RunDeadline.h"
 
 #include "template/TemplateFile.h"
 
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace kelvar;
 
 namespace {
@@ -21,6 +25,12 @@ std::uint64_t steadyMilliseconds()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void writeToStandardError(std::string_view bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -48,7 +58,24 @@ int main(int argc, char** argv)
     }
 
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
-    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds);
+    const RunDeadline deadline(steadyMilliseconds, options.timeoutSeconds);
+    const bool onTerminal = isatty(fileno(stderr));
+    ProgressLine progress(onTerminal ? ProgressLine::Terminal(writeToStandardError) : nullptr);
+    RunCheck check;
+    if (onTerminal || options.timeoutSeconds)
+        check = [&](const RunProgress& at) {
+            const std::uint64_t elapsed = deadline.elapsed();
+            if (deadline.passed(elapsed))
+                return false;
+            progress.show(elapsed, at.seed, at.restarts);
+            return true;
+        };
+    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds, check);
+    progress.clear();
+    if (run.ended) {
+        reportFailure("no puzzle within " + std::to_string(*options.timeoutSeconds) + " s");
+        return 3;
+    }
     if (run.givenUp) {
         reportFailure("no puzzle of difficulty " + levelWord(options.difficulty) + " on this layout");
         return 1;

@@ -300,6 +300,50 @@ def pattern_problems(view, rows):
     return [] if view.pattern() == rows else [f"pattern on screen {view.pattern()}, expected {rows}"]
 
 
+def settings_file_kept(session):
+    """kelvar's key file: a link to a user's text is never written over, and a valid file keeps what
+    is not Kelvar's, its values read with blanks around them. The GTK program only."""
+    program = session.program
+    settings = program.settings
+    notes = os.path.abspath(os.path.join(program.home, "notes.txt"))
+    user_text = b"Row Count=7\nthe user's own notes, not settings\n"
+    if os.path.lexists(settings):
+        os.remove(settings)
+    os.makedirs(os.path.dirname(settings), exist_ok=True)
+    with open(notes, "wb") as f:
+        f.write(user_text)
+    os.symlink(notes, settings)
+    session.launch()
+    game = session.wait_main_window()
+    with session.step("a link to a text file: the defaults, and the text untouched at exit"):
+        game.wait(lambda view: new_puzzle_problems(game, 10, 10), "the first puzzle", START_SECONDS)
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+        check(os.path.islink(settings) and os.readlink(settings) == notes, "the link is gone")
+        check(file_bytes(notes) == user_text, f"the user's text is now {file_bytes(notes)!r}")
+    with session.step("one line on stderr says that the settings were not saved"):
+        with open(session.run.log_path, "rb") as log:
+            lines = [line for line in log.read().decode(errors="replace").splitlines() if line.startswith("kelvar:")]
+        expected = f"kelvar: {settings}: not saved: not a settings file"
+        check(lines == [expected], f"lines {lines}, expected [{expected!r}]")
+
+    os.remove(settings)
+    with open(settings, "wb") as f:
+        f.write(b"# mine\n\n[Other]\nName=Hello\n\n[Kelvar]\nRow Count= 7 \nColumn Count=\t12\t\n")
+    session.launch()
+    game = session.wait_main_window()
+    with session.step("values with blanks around them are read"):
+        game.wait(lambda view: new_puzzle_problems(game, 7, 12), "a puzzle of 7 x 12", START_SECONDS)
+        game.record("7 x 12 from values with blanks")
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+    with session.step("the other group and the comment are kept"):
+        text = file_bytes(settings).decode()
+        check(text.startswith("# mine\n\n[Other]\nName=Hello\n\n[Kelvar]\n"), f"the file is now {text!r}")
+        problems = settings_problems(program.read_settings(), {"Row Count": 7, "Column Count": 12})
+        check(not problems, "; ".join(problems))
+
+
 SCENARIOS = {
     "first-run": first_run,
     "preset-settings": preset_settings,
@@ -307,4 +351,5 @@ SCENARIOS = {
     "new-puzzle-dialog": new_puzzle_dialog,
     "help-and-about": help_and_about,
     "templates": templates,
+    "settings-file-kept": settings_file_kept,
 }

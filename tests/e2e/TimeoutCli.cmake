@@ -1,0 +1,59 @@
+# End-to-end checks of kelvar-puzzle's --timeout and progress line: a setting that never completes
+# ends at its timeout with exit code 3, and the progress line shows only on a terminal.
+# cmake -DPUZZLE=<kelvar-puzzle> -DWORK=<scratch folder> -P TimeoutCli.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# No layout has every field of two cells with 99 % digit cells.
+set(never --rows 25 --columns 25 --ratio 99 --min-field 2 --max-field 2)
+
+run_puzzle(${never} --timeout 1)
+expect("never completes: exit code" "${code}" 3)
+expect("never completes: stderr" "${err}" "kelvar-puzzle: no puzzle within 1 s\n")
+expect("never completes: stdout" "${out}" "")
+
+# With a seed asked for there are no restarts, and the timeout holds all the same.
+run_puzzle(${never} --seed 4 --timeout 1)
+expect("never completes from seed 4: exit code" "${code}" 3)
+
+# A timeout that is not needed changes nothing.
+run_puzzle(--rows 6 --columns 6 --seed 1)
+set(plain "${out}")
+run_puzzle(--rows 6 --columns 6 --seed 1 --timeout 60)
+expect("an unneeded timeout: exit code" "${code}" 0)
+expect("an unneeded timeout: stdout" "${out}" "${plain}")
+
+# On a terminal: the line is rewritten in place (carriage return, erase to the end), at most
+# twice a second from the first second on, and wiped before the last message.
+function(run_on_terminal)
+  execute_process(COMMAND python3 "${CMAKE_CURRENT_LIST_DIR}/on_terminal.py" "${WORK}/terminal" "${WORK}/stdout"
+                          "${PUZZLE}" ${ARGN} RESULT_VARIABLE code TIMEOUT 30)
+  file(READ "${WORK}/terminal" terminal)
+  file(READ "${WORK}/stdout" out)
+  set(code "${code}" PARENT_SCOPE)
+  set(terminal "${terminal}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+string(ASCII 13 cr)
+string(ASCII 27 esc)
+set(wipe "${cr}${esc}\\[K")
+run_on_terminal(${never} --seed 4 --timeout 2)
+expect("on a terminal: exit code" "${code}" 3)
+set(line "${wipe}kelvar-puzzle: searching, seed 4, restarts 0, [0-9]\\.[05] s")
+# The terminal ends the line with CR LF, of which file(READ) keeps only the LF.
+if(NOT terminal MATCHES "^(${line})+${wipe}kelvar-puzzle: no puzzle within 2 s${cr}?\n$")
+  message(FATAL_ERROR "on a terminal: what the terminal showed:\n${terminal}")
+endif()
+string(REGEX MATCHALL "searching" lines "${terminal}")
+list(LENGTH lines count)
+if(count LESS 2 OR count GREATER 3)
+  message(FATAL_ERROR "on a terminal: ${count} progress lines in 2 s:\n${terminal}")
+endif()
+
+# A search done within its first second shows nothing, and the puzzle is as it is elsewhere.
+run_on_terminal(--rows 6 --columns 6 --seed 1)
+expect("quick on a terminal: exit code" "${code}" 0)
+expect("quick on a terminal: terminal" "${terminal}" "")
+expect("quick on a terminal: stdout" "${out}" "${plain}")
