@@ -62,8 +62,9 @@ void undo(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, const Change&
         setDigit(puzzle, digits, change.cells[i], change.digits[i]);
 }
 
-// A new digit for cell that keeps both its fields distinct, the one leaving the fewest
-// combinations to its sums; failing that, a swap with a cell of one of its fields.
+// A new digit for cell that keeps both its fields distinct, the one whose sums leave the fewest
+// combinations (their product, so one field pinned down counts most); failing that, a swap with a
+// cell of one of its fields.
 Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::uint16_t cell, RandomSource& random)
 {
     Change change;
@@ -75,7 +76,7 @@ Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::
         if (d == digits[cell] || fieldHolds(puzzle, digits, fields[0], d, cell) ||
             fieldHolds(puzzle, digits, fields[1], d, cell))
             continue;
-        const int score = combinationsWith(puzzle, digits, fields[0], cell, d) +
+        const int score = combinationsWith(puzzle, digits, fields[0], cell, d) *
                           combinationsWith(puzzle, digits, fields[1], cell, d);
         if (bestCount == 0 || score < bestScore) {
             bestScore = score;
