@@ -103,6 +103,18 @@ bool CandidateGrid::apply(Technique technique, std::uint16_t field)
     }
 }
 
+bool CandidateGrid::restrictOpen(const Open& open, DigitMask allowed)
+{
+    if (allowed == 0) {
+        failed_ = true;
+        return false;
+    }
+    bool changed = false;
+    for (int i = 0; i < open.count; ++i)
+        changed |= restrict(open.cells[i], allowed);
+    return changed;
+}
+
 bool CandidateGrid::singles(const PuzzleField& field)
 {
     const Open open = openPart(field);
@@ -129,14 +141,7 @@ bool CandidateGrid::combinations(const PuzzleField& field)
     for (const DigitMask combination : combinationsOf(open.count, open.remaining))
         if (!(combination & open.placed))
             allowed |= combination;
-    if (allowed == 0) {
-        failed_ = true;
-        return false;
-    }
-    bool changed = false;
-    for (int i = 0; i < open.count; ++i)
-        changed |= restrict(open.cells[i], allowed);
-    return changed;
+    return restrictOpen(open, allowed);
 }
 
 bool CandidateGrid::fittingCombinations(const PuzzleField& field)
@@ -160,13 +165,7 @@ bool CandidateGrid::fittingCombinations(const PuzzleField& field)
         allowed |= combination;
         needed &= combination;
     }
-    if (allowed == 0) {
-        failed_ = true;
-        return false;
-    }
-    bool changed = false;
-    for (int i = 0; i < open.count; ++i)
-        changed |= restrict(open.cells[i], allowed);
+    bool changed = restrictOpen(open, allowed);
     for (unsigned d = 1; d <= 9 && !failed_; ++d) {
         if (!(needed & digitBit(d)))
             continue;

@@ -50,6 +50,8 @@ private:
         std::uint16_t cells[9];
     };
     Open openPart(const PuzzleField& field);
+    // Every open cell keeps only allowed digits; none allowed is a contradiction.
+    bool restrictOpen(const Open& open, DigitMask allowed);
 
     bool singles(const PuzzleField& field);
     bool combinations(const PuzzleField& field);
