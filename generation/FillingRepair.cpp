@@ -282,8 +282,6 @@ LeveledSolution buildSolutionAtLevel(const LayoutGrid& layout, PuzzleLevel level
         const RepairResult result = repairFilling(puzzle, digits, level, random, report, budget, made.steps);
         const RepairEnd end = result.end;
         made.steps += result.steps;
-        made.attempts = static_cast<std::uint8_t>(attempt + 1);
-        made.lastEnd = end;
         if (end == RepairEnd::Stopped) {
             made.outcome = LevelOutcome::Stopped;
             return made;

@@ -16,6 +16,7 @@
 namespace kelvar {
 
 constexpr std::uint32_t StepsPerReport = 1000;
+// Nodes a count may visit during a repair; past them the puzzle counts as not yet unique.
 constexpr std::uint32_t CounterNodeBudget = 20000;
 // Fills of a layout after the first before it is given up.
 constexpr int Refills = 3;
@@ -33,13 +34,14 @@ using RepairProgress = std::function<bool()>;
 // The step budget for a puzzle of this many digit cells.
 std::uint32_t repairStepBudget(std::size_t cellCount);
 
-// Changes digits (one per cell of puzzle, whose sums it keeps up to date) until the puzzle is at
-// level, which must not be Any. Draws from random only. stepsBefore: the steps of earlier
-// attempts on the layout, so that progress comes every StepsPerReport steps over all of them.
 struct RepairResult {
     RepairEnd end;
     std::uint32_t steps; // digit changes made
 };
+
+// Changes digits (one per cell of puzzle, whose sums it keeps up to date) until the puzzle is at
+// level, which must not be Any. Draws from random only. stepsBefore: the steps of earlier
+// attempts on the layout, so that progress comes every StepsPerReport steps over all of them.
 
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
                            RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
@@ -57,8 +59,6 @@ struct LeveledSolution {
     std::uint16_t changed = 0;   // digit cells that differ from the layout's plain filling
     bool swappableRows = false;  // given up at once: hasSwappableNinePair
     std::uint32_t steps = 0;     // over every attempt, for measurements
-    std::uint8_t attempts = 0;   // fillings tried
-    RepairEnd lastEnd = RepairEnd::Done;
 };
 
 // The plain filling of the layout, then, for any other level, its repair; a failed repair fills
