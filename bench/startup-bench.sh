@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Times Kelvar.exe from its start to its first painted board (bench/startup_bench.py) under Wine, on
+# Times Kelvar.exe from its start to its first painted board (bench/startup_bench.py) under Wine, beside
+# the bare main window's start in the same prefix (bench/win32/plain_window.exe), on
 # an Xvfb display and in a Wine prefix of its own, both ended when it is done. Uses the build trees
 # of scripts/test.sh (KELVAR_BUILD_DIR, build/ci by default); the argument is the number of runs.
 set -euo pipefail
@@ -13,4 +14,5 @@ start_display "$build/bench-display"
 trap stop_display EXIT
 start_wine "$build/bench-wineprefix"
 trap 'stop_wine; stop_display' EXIT
-/usr/bin/python3 "$root/bench/startup_bench.py" --exe "$exe" --bitmaps "$build/native/bitmaps" --runs "${1:-15}"
+/usr/bin/python3 "$root/bench/startup_bench.py" --exe "$exe" --bitmaps "$build/native/bitmaps" --runs "${1:-15}" \
+  --baseline "$build/windows/bench/win32/plain_window.exe"

@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "game"))
 
 from kelvar_e2e.boardview import BoardReader, BoardUnreadable  # noqa: E402
-from kelvar_e2e.programs import Win32Program  # noqa: E402
+from kelvar_e2e.programs import RunningProgram, Win32Program  # noqa: E402
 from kelvar_e2e.xsession import Display  # noqa: E402
 
 PROGRAMS = {"win32": Win32Program}
@@ -52,21 +52,45 @@ def one_run(program, display, reader, log_path):
         run.kill()
 
 
+def baseline_run(program, display, exe, log_path):
+    """Seconds from the start of the bare main window (bench/win32/plain_window.exe) until it shows."""
+    began = time.monotonic()
+    run = RunningProgram(["wine", exe], log_path)
+    try:
+        while time.monotonic() - began < GIVE_UP_SECONDS:
+            if display.windows(program.main_title):
+                return time.monotonic() - began
+            time.sleep(POLL_SECONDS)
+        raise RuntimeError(f"the bare window never showed; see {log_path}")
+    finally:
+        run.kill()
+        while display.windows(program.main_title):
+            time.sleep(POLL_SECONDS)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", choices=sorted(PROGRAMS), default="win32")
     parser.add_argument("--exe", required=True)
     parser.add_argument("--bitmaps", required=True)
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--baseline", help="the bare main window's program, timed to its showing first")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="kelvar-startup-")
     program = PROGRAMS[args.program](os.path.abspath(args.exe), work)
     display, reader = Display(), BoardReader(args.bitmaps)
 
+    rows = []
+    if args.baseline:
+        exe = os.path.abspath(args.baseline)
+        baseline_run(program, display, exe, os.path.join(work, "baseline-warm-up.log"))
+        rows.append(("bare window shown", [baseline_run(program, display, exe, os.path.join(work, f"baseline-{i}.log"))
+                                           for i in range(args.runs)]))
     one_run(program, display, reader, os.path.join(work, "warm-up.log"))
     times = [one_run(program, display, reader, os.path.join(work, f"run-{i}.log")) for i in range(args.runs)]
     shown, painted = zip(*times)
-    for name, values in (("main window shown", shown), ("first board painted", painted)):
+    rows += [("main window shown", shown), ("first board painted", painted)]
+    for name, values in rows:
         print(f"{name:20} median {statistics.median(values):.3f} s, min {min(values):.3f} s, "
               f"max {max(values):.3f} s over {len(values)} runs")
     return 0

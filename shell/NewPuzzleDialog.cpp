@@ -2,6 +2,7 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "board/BoardSetup.h"
+#include "generation/LayoutRestarts.h"
 #include "shell/RegistryValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -9,7 +10,6 @@
 #include "generation/PuzzleLevel.h"
 
 #include <array>
-#include <limits>
 #include <memory>
 
 namespace kelvar {
@@ -21,9 +21,11 @@ constexpr std::string_view NoLakesValue = "No Lakes";
 constexpr std::uint16_t DefaultDifficulty = 0;
 constexpr std::uint16_t ClickedNotification = 0;
 
-// A run that has not completed in this time starts again with a new seed; each such restart
-// doubles the time for the next, so slow settings that do finish still get there.
-constexpr std::uint32_t FirstTimeAllowed = 3000;
+// A report pumps the dialog's messages only this long after the run's start or the last pump, and
+// moves the bar only this long after its last move: under Wine a pump costs as much as dozens of
+// reports of a stuck search, and a move of the bar milliseconds.
+constexpr std::uint32_t PumpInterval = 10;
+constexpr std::uint32_t BarInterval = 40;
 
 // One opening of the dialog: its controls once it shows, and what its runs keep between reports.
 class NewPuzzleDialog {
@@ -39,7 +41,6 @@ private:
     void onSettingScroll(ControlId trackbar);
     void enableSettingControls(bool enable);
     int reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
-    void regenerateIfOverdue();
     void saveSettings();
     void runGeneration();
     void onDialogCommand(ControlId id, std::uint16_t notification);
@@ -53,8 +54,9 @@ private:
     ShellState& shell_;
     DialogControls* controls_ = nullptr;
     bool closed_ = false; // the close box was used: nothing may start a run again
-    std::uint32_t runStart_ = 0;
-    std::uint32_t timeAllowed_ = FirstTimeAllowed;
+    std::uint32_t lastPump_ = 0;    // the run's start until its first pump
+    std::uint32_t lastBarMove_ = 0; // the run's start until the bar's first move
+    std::uint16_t barPosition_ = 0;
 };
 
 DialogEvents NewPuzzleDialog::events()
@@ -149,29 +151,21 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
 
 int NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
 {
-    // The counts fall when the search backtracks; the bar only ever moves on.
+    // The counts fall when the search backtracks or restarts; the bar only ever moves on.
     const std::uint16_t count = static_cast<std::uint16_t>(digits + blocks);
-    if (count > shell_.progressMark) {
+    if (count > shell_.progressMark)
         shell_.progressMark = count;
-        controls_->setProgressPosition(IDC_PROGRESS, count);
+    const std::uint32_t now = shell_.platform.clock.ticks();
+    if (now - lastPump_ >= PumpInterval) {
+        lastPump_ = now;
+        if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
+            lastBarMove_ = now;
+            barPosition_ = shell_.progressMark;
+            controls_->setProgressPosition(IDC_PROGRESS, barPosition_);
+        }
+        controls_->pumpMessages();
     }
-    // Before the pump, so that a Stop or a close in this pump still has the last word.
-    regenerateIfOverdue();
-    controls_->pumpMessages();
     return shell_.dialogFlags & StopRequested ? 0 : 1;
-}
-
-void NewPuzzleDialog::regenerateIfOverdue()
-{
-    // Stop and the close box set StopRequested, so this never undoes either.
-    if (shell_.dialogFlags & StopRequested)
-        return;
-    if (shell_.platform.clock.ticks() - runStart_ < timeAllowed_)
-        return;
-    shell_.dialogFlags |= StopRequested | RegenerateRequested;
-    timeAllowed_ = timeAllowed_ > std::numeric_limits<std::uint32_t>::max() / 2
-                       ? std::numeric_limits<std::uint32_t>::max()
-                       : timeAllowed_ * 2;
 }
 
 void NewPuzzleDialog::saveSettings()
@@ -209,28 +203,35 @@ void NewPuzzleDialog::runGeneration()
     shell_.progressMark = 0;
     enableSettingControls(false);
     saveSettings();
-    runStart_ = shell_.platform.clock.ticks();
+    const std::uint32_t start = shell_.platform.clock.ticks();
+    lastPump_ = lastBarMove_ = start;
+    barPosition_ = 0;
     flags |= Generating;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was. A layout with no puzzle of the difficulty counts as a
-    // restart with the next seed.
+    // the board on screen, as it was. A stuck search starts again inside the run, from the next
+    // seed, and so does a layout with no puzzle of the difficulty.
     const auto level = static_cast<PuzzleLevel>(shell_.settings.difficulty.value);
     const ProgressCallback progress = [this](std::uint16_t digits, std::uint16_t blocks) {
         return reportGenerationProgress(digits, blocks) != 0;
     };
-    for (std::uint32_t seed = runStart_; !(flags & StopRequested); ++seed) {
-        shell_.app.random.seed(seed);
-        auto layout = std::make_unique<LayoutGrid>(rows, columns);
-        layout->generateLayout(slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
-                               slot(MaxFieldSizeSetting).value, shell_.settings.noLakes, progress,
-                               shell_.app.random);
+    auto layout = std::make_unique<LayoutGrid>(rows, columns);
+    RestartSchedule schedule(start, layout->cellCount);
+    for (;;) {
+        searchWithRestarts(*layout,
+                           {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
+                            slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
+                           schedule, shell_.app.random, progress);
         if (flags & StopRequested)
             break;
         if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
             shell_.app.currentLayout = std::move(layout);
             break;
         }
+        if (flags & StopRequested)
+            break;
+        schedule.restart();
+        layout = std::make_unique<LayoutGrid>(rows, columns);
     }
     const bool stopped = flags & StopRequested;
 
@@ -250,7 +251,6 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
     DialogFlags& flags = shell_.dialogFlags;
     switch (id) {
     case OkButton:
-        timeAllowed_ = FirstTimeAllowed;
         runGeneration();
         // A Regenerate during the run stopped it; the next run starts once it has returned.
         while ((flags & RegenerateRequested) && !(flags & Generating))

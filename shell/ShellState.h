@@ -37,7 +37,7 @@ struct ShellState {
     std::string statusText; // the menu help line; the status bar shows at most 255 characters
     DialogFlags dialogFlags = 0;
     GenerationSettings settings;
-    std::uint16_t progressMark = 0; // the highest digit-plus-block count shown in this run
+    std::uint16_t progressMark = 0; // the highest digit-plus-block count reported in this run
 };
 
 } // namespace kelvar

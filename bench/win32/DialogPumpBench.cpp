@@ -1,9 +1,11 @@
-// What the New-puzzle dialog's pump costs a generation run: fixed seeds that finish, each run
-// alone (generateLayout and buildSolution with a progress callback that only counts) and through
-// the real dialog, started by itself at its first paint, with a tick count fixed at the seed so
-// that both make the same search. Prints the medians over repeated runs.
+// What the New-puzzle dialog's pump costs a generation run: fixed seeds, each run alone (the search
+// with its restarts and buildSolution, with a progress callback that only counts) and through the
+// real dialog, started by itself at its first paint, with a tick count that answers the seed at
+// the run's start and then moves on in real time, so that both make the same search and the dialog
+// pumps and moves its bar as often as in the program. Prints the medians over repeated runs.
 //   dialog_pump_bench [repetitions]
 #include "frontend/win32/Win32Platform.h"
+#include "generation/LayoutRestarts.h"
 #include "generation/SolutionGrid.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/RegistryValues.h"
@@ -31,12 +33,13 @@ struct PumpCase {
 };
 
 // Field sizes 2 to 9 and No Lakes, as the dialog first shows them. The last case's seed searches
-// for about a million reports before it finishes.
+// for about a million reports before it finishes on its own; with the restarts, seed 9 makes the
+// puzzle.
 const std::vector<PumpCase> pumpCases = {
     {"10x10 defaults", 10, 10, 50, {1, 2, 3}, 21},
     {"20x20 defaults", 20, 20, 50, {1, 2, 4}, 21},
     {"25x25 ratio 50", 25, 25, 50, {1, 2, 5}, 21},
-    {"25x25 ratio 50, long", 25, 25, 50, {8}, 5},
+    {"25x25 ratio 50, seed 8", 25, 25, 50, {8}, 21},
 };
 constexpr std::uint16_t MinField = 2;
 constexpr std::uint16_t MaxField = 9;
@@ -55,19 +58,21 @@ struct RunMarks {
     bool searching() const { return searchStart && !searchEnd; }
 };
 
-// A tick count that always answers the seed, so every run in the dialog uses it and none is ever
-// overdue. The run reads it once before its search and then at every progress report.
-class FixedClock : public TickCount {
+// A tick count that answers the seed at the run's first reading, before its search, and then the
+// seed plus the real milliseconds since; the run reads it again at every progress report.
+class SeedClock : public TickCount {
 public:
-    explicit FixedClock(RunMarks& marks) : marks_(marks) {}
+    explicit SeedClock(RunMarks& marks) : marks_(marks) {}
 
     std::uint32_t ticks() override
     {
-        if (!marks_.searchStart)
+        if (!marks_.searchStart) {
             marks_.searchStart = Time::now();
-        else
-            ++marks_.reports;
-        return seed;
+            return seed;
+        }
+        ++marks_.reports;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Time::now() - *marks_.searchStart);
+        return seed + static_cast<std::uint32_t>(elapsed.count());
     }
 
     std::uint32_t seed = 1;
@@ -209,17 +214,15 @@ struct Alone {
 Alone runAlone(const PumpCase& c, std::uint32_t seed)
 {
     RandomSource random;
-    random.seed(seed);
     LayoutGrid layout(c.rows, c.columns);
+    RestartSchedule schedule(seed, layout.cellCount);
     std::uint32_t reports = 0;
     const auto start = Time::now();
-    layout.generateLayout(
-        c.ratio, MinField, MaxField, NoLakes,
-        [&](std::uint16_t, std::uint16_t) {
-            ++reports;
-            return true;
-        },
-        random);
+    searchWithRestarts(layout, {c.ratio, MinField, MaxField, NoLakes}, schedule, random,
+                       [&](std::uint16_t, std::uint16_t) {
+                           ++reports;
+                           return true;
+                       });
     const SolutionGrid solution = buildSolution(layout, random);
     const auto stop = Time::now();
     return {milliseconds(stop - start), reports, std::move(layout)};
@@ -301,7 +304,7 @@ private:
 
     Win32Platform platform_{GetModuleHandleA(nullptr)};
     RunMarks marks_;
-    FixedClock clock_{marks_};
+    SeedClock clock_{marks_};
     MarkingImageLoader loader_{platform_.imageLists, marks_};
     TimedDialogs dialogs_{platform_.dialogs, marks_};
     ShellState shell_{timedServices(platform_.services(clock_), dialogs_, loader_)};

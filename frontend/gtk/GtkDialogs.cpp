@@ -241,6 +241,7 @@ void GtkDialogControls::build(const ScriptDialog& dialog)
             if (c.isDefault) {
                 gtk_widget_set_can_default(made[&c], TRUE);
                 gtk_widget_grab_default(made[&c]);
+                defaultButton_ = c.id;
             }
         }
     gtk_widget_show_all(grid);
@@ -250,6 +251,7 @@ GtkWidget* GtkDialogControls::makeButton(const ScriptControl& c)
 {
     GtkWidget* button = gtk_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
     controls_[c.id] = button;
+    pushButtons_[button] = c.id;
     return button;
 }
 
@@ -524,15 +526,32 @@ gboolean GtkDialogControls::onDelete(GtkWidget*, GdkEvent*, gpointer self)
     return TRUE;
 }
 
-// Escape is the Cancel command, as in a Windows dialog. While a run pumps the dialog's messages,
-// keys are not turned into commands at all.
+// Escape is the Cancel command, as in a Windows dialog. Enter and Space give a focused push
+// button's command at once, and Enter elsewhere the default button's: GTK's own activation first
+// shows the button pressed for about a quarter of a second. While a run pumps the dialog's
+// messages, keys are not turned into commands at all.
 gboolean GtkDialogControls::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
 {
     auto* d = static_cast<GtkDialogControls*>(self);
     if (d->pumping_)
         return TRUE;
-    if (event->keyval == GDK_KEY_Escape) {
+    const guint key = event->keyval;
+    if (key == GDK_KEY_Escape) {
         d->sendCommand(DialogCancel);
+        return TRUE;
+    }
+    const bool enter = key == GDK_KEY_Return || key == GDK_KEY_KP_Enter || key == GDK_KEY_ISO_Enter;
+    const bool space = key == GDK_KEY_space || key == GDK_KEY_KP_Space;
+    if (!enter && !space)
+        return FALSE;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(d->dialog_));
+    const auto button = d->pushButtons_.find(focus);
+    if (button != d->pushButtons_.end() && gtk_widget_is_sensitive(focus)) {
+        d->sendCommand(button->second);
+        return TRUE;
+    }
+    if (enter && d->defaultButton_ && gtk_widget_is_sensitive(d->controls_[d->defaultButton_])) {
+        d->sendCommand(d->defaultButton_);
         return TRUE;
     }
     return FALSE;

@@ -80,6 +80,8 @@ private:
     const DialogEvents& events_;
     GtkWidget* dialog_ = nullptr;
     std::map<ControlId, GtkWidget*> controls_;
+    std::map<GtkWidget*, ControlId> pushButtons_;
+    ControlId defaultButton_ = 0; // none
     std::map<ControlId, Progress> progress_;
     std::set<ControlId> ticked_; // trackbars with a tick at every value
     std::vector<std::unique_ptr<Binding>> bindings_;

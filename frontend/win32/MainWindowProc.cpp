@@ -1,7 +1,7 @@
 // The main window's messages turned into shell calls, with their arguments unpacked.
 #include "frontend/win32/MainWindowProc.h"
 
-#include "frontend/win32/Win32ImageLists.h"
+#include "frontend/win32/OffScreenPainting.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
@@ -26,9 +26,7 @@ void paint(const ShellState& shell, HWND window)
 {
     PAINTSTRUCT paintStruct;
     const HDC dc = BeginPaint(window, &paintStruct);
-    Win32DrawingTarget target(dc);
-    const RECT& update = paintStruct.rcPaint;
-    paintMainWindow(shell, target, Rect{update.left, update.top, update.right, update.bottom});
+    paintOffScreen(shell, dc, paintStruct.rcPaint);
     EndPaint(window, &paintStruct);
 }
 
@@ -49,6 +47,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
         paint(*shell, window);
         return 0;
+    case WM_ERASEBKGND: {
+        RECT client{};
+        GetClientRect(window, &client);
+        eraseOutsideBoard(*shell, reinterpret_cast<HDC>(wParam), client);
+        return 1;
+    }
     case WM_ACTIVATEAPP:
         onActivateApp(*shell, wParam != 0);
         return 0;

@@ -1,32 +1,54 @@
-// Image lists through ImageList_Create, ImageList_Add and ImageList_Draw.
+// Image lists as DIB-section strips copied with BitBlt: the common controls' lists round a
+// palette's shades or, in true colour, draw an image many times slower under Wine.
 #include "frontend/win32/Win32ImageLists.h"
+
+#include <algorithm>
 
 namespace kelvar {
 
+Win32ImageList::Win32ImageList(HBITMAP strip, int imageWidth, int imageHeight, int imageCount)
+    : strip_(strip), imageWidth_(imageWidth), imageHeight_(imageHeight)
+{
+    BITMAP bitmap{};
+    if (!strip_ || !GetObjectA(strip_, sizeof bitmap, &bitmap) || imageWidth <= 0)
+        return;
+    dc_ = CreateCompatibleDC(nullptr);
+    if (!dc_)
+        return;
+    original_ = SelectObject(dc_, strip_);
+    // As ImageList_Add would: only whole images of the strip count.
+    imageCount_ = std::min(imageCount, static_cast<int>(bitmap.bmWidth / imageWidth));
+}
+
 Win32ImageList::~Win32ImageList()
 {
-    if (list_)
-        ImageList_Destroy(list_);
+    if (dc_) {
+        SelectObject(dc_, original_);
+        DeleteDC(dc_);
+    }
+    if (strip_)
+        DeleteObject(strip_);
+}
+
+void Win32ImageList::draw(HDC target, int image, int x, int y) const
+{
+    if (image < 0 || image >= imageCount_)
+        return;
+    BitBlt(target, x, y, imageWidth_, imageHeight_, dc_, image * imageWidth_, 0, SRCCOPY);
 }
 
 std::unique_ptr<ImageList> Win32ImageLoader::loadImageList(std::uint16_t bitmapNumber, int imageWidth,
                                                            int imageHeight, int imageCount)
 {
-    // A missing bitmap leaves the list empty; its images are then simply not drawn. The 8-bit list
-    // keeps the bitmaps' own colours but rounds the shades at the glyphs' edges to its palette.
-    const HBITMAP bitmap = LoadBitmapA(handles_.instance, MAKEINTRESOURCEA(bitmapNumber));
-    const HIMAGELIST list = ImageList_Create(imageWidth, imageHeight, ILC_COLOR8, imageCount, imageCount);
-    if (bitmap) {
-        ImageList_Add(list, bitmap, nullptr);
-        DeleteObject(bitmap);
-    }
-    return std::make_unique<Win32ImageList>(list);
+    const HANDLE strip = LoadImageA(handles_.instance, MAKEINTRESOURCEA(bitmapNumber), IMAGE_BITMAP, 0, 0,
+                                    LR_CREATEDIBSECTION);
+    return std::make_unique<Win32ImageList>(static_cast<HBITMAP>(strip), imageWidth, imageHeight, imageCount);
 }
 
 void Win32DrawingTarget::drawImage(const ImageList& list, int image, int x, int y)
 {
     if (const auto* win32 = dynamic_cast<const Win32ImageList*>(&list))
-        ImageList_Draw(win32->handle(), image, dc_, x, y, ILD_NORMAL);
+        win32->draw(dc_, image, x, y);
 }
 
 } // namespace kelvar

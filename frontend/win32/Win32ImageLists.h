@@ -1,25 +1,31 @@
-// Image lists of the common controls, cut from the program's bitmap resources, and a drawing
-// target over a device context.
+// Image lists over the program's bitmap resources, kept as DIB sections so that every pixel keeps
+// its exact colour, and a drawing target over a device context that copies cells with BitBlt.
 #pragma once
 
 #include "frontend/win32/Win32Handles.h"
 #include "platform/ImageList.h"
 
-#include <commctrl.h>
-
 namespace kelvar {
 
+// One strip of images side by side, selected into a memory device context of its own so that
+// drawing an image is one BitBlt. A missing bitmap gives a list without images.
 class Win32ImageList : public ImageList {
 public:
-    explicit Win32ImageList(HIMAGELIST list) : list_(list) {}
+    Win32ImageList(HBITMAP strip, int imageWidth, int imageHeight, int imageCount);
     ~Win32ImageList() override;
     Win32ImageList(const Win32ImageList&) = delete;
     Win32ImageList& operator=(const Win32ImageList&) = delete;
 
-    HIMAGELIST handle() const { return list_; }
+    // Copies image opaquely to (x, y) of target; nothing for an image the strip does not hold.
+    void draw(HDC target, int image, int x, int y) const;
 
 private:
-    HIMAGELIST list_;
+    HBITMAP strip_;
+    HDC dc_ = nullptr;
+    HGDIOBJ original_ = nullptr;
+    int imageWidth_;
+    int imageHeight_;
+    int imageCount_ = 0;
 };
 
 class Win32ImageLoader : public ImageListLoader {
@@ -33,7 +39,7 @@ private:
     const Win32Handles& handles_;
 };
 
-// Draws onto a device context that its owner keeps valid, such as the one BeginPaint gives.
+// Draws onto a device context that its owner keeps valid, such as an off-screen one.
 class Win32DrawingTarget : public DrawingTarget {
 public:
     explicit Win32DrawingTarget(HDC dc) : dc_(dc) {}

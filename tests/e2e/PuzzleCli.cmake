@@ -40,6 +40,7 @@ foreach(arguments
     "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
     "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
+    "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
     "--difficulty;Easy" "--difficulty;" "--difficulty")
   puzzle("refuses ${arguments}" ${arguments})
   if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
@@ -67,7 +68,7 @@ endif()
 
 puzzle("--help" --help)
 if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: kelvar-puzzle \\[--rows N\\]" OR NOT out MATCHES "--template FILE" OR
-   NOT out MATCHES "\nWithout --seed and --stop-after, [^\n]* 3 seconds [^\n]* next seed\\.\n$")
+   NOT out MATCHES "--retry " OR NOT out MATCHES "\nWithout --seed and --stop-after, or with --retry, [^\n]*\n[^\n]*next seed; the seed printed made the puzzle\\.\n$")
   fail("exit ${code}, output:\n${out}")
 endif()
 
@@ -86,16 +87,27 @@ if(NOT code EQUAL 0 OR NOT out STREQUAL first OR
   fail("exit ${code}, output:\n${out}--- first run:\n${first}")
 endif()
 
-# Without --seed the clock picks the seed, and the output is what --seed gives for the one printed.
-puzzle("seed from the clock" --rows 6 --columns 6)
-set(first "${out}")
-if(NOT code EQUAL 0 OR NOT out MATCHES "^seed ([0-9]+)\n")
-  fail("exit ${code}, output:\n${out}")
-else()
-  puzzle("seed from the clock, asked for" --rows 6 --columns 6 --seed ${CMAKE_MATCH_1})
-  if(NOT out STREQUAL first)
-    fail("output:\n${out}--- without --seed:\n${first}")
+# Without --seed the clock picks the seed, and the output is what --seed gives for the one printed;
+# at 25 x 25 about two seeds in five get stuck and are restarted from the next.
+foreach(size 6 25)
+  puzzle("seed from the clock, ${size} x ${size}" --rows ${size} --columns ${size})
+  set(first "${out}")
+  if(NOT code EQUAL 0 OR NOT out MATCHES "^seed ([0-9]+)\n")
+    fail("exit ${code}, output:\n${out}")
+  else()
+    puzzle("seed from the clock, asked for, ${size} x ${size}" --rows ${size} --columns ${size} --seed ${CMAKE_MATCH_1})
+    if(NOT out STREQUAL first)
+      fail("output:\n${out}--- without --seed:\n${first}")
+    endif()
   endif()
+endforeach()
+
+# Seed 4 at 25 x 25 runs for hours; --retry gives up on it and prints the puzzle of seed 5.
+puzzle("--retry on a stuck seed" --rows 25 --columns 25 --seed 4 --retry)
+set(first "${out}")
+puzzle("the seed after it" --rows 25 --columns 25 --seed 5)
+if(NOT code EQUAL 0 OR NOT first MATCHES "^seed 5\n" OR NOT out STREQUAL first)
+  fail("exit ${code}, output:\n${out}--- with --retry:\n${first}")
 endif()
 
 if(failures)

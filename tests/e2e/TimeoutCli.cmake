@@ -5,8 +5,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# No layout has every field of two cells with 99 % digit cells.
-set(never --rows 25 --columns 25 --ratio 99 --min-field 2 --max-field 2)
+# Fields of two or three cells over 25 x 25: no search was seen to finish, from any seed, plain or
+# restarted by effort.
+set(never --rows 25 --columns 25 --min-field 2 --max-field 3)
 
 run_puzzle(${never} --timeout 1)
 expect("never completes: exit code" "${code}" 3)

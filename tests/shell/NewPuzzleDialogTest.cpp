@@ -1,7 +1,10 @@
 // The New-puzzle dialog played through a scripted modal loop: the settings as the key holds them,
 // the trackbars, Cancel, the runs with their progress, Stop, Regenerate and the close box at
-// chosen pumps, and the automatic regenerate of a run that takes too long.
+// chosen pumps, the restarts of a stuck search inside a run, and how often a run pumps and moves
+// its bar.
 #include "shell/NewPuzzleDialog.h"
+
+#include "generation/LayoutRestarts.h"
 
 #include "TestFolder.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -575,38 +578,58 @@ TEST_F(NewPuzzleDialog, CloseDuringTheFirstRunEndsTheDialogAtOnce)
     EXPECT_EQ(shell.app.currentLayout, nullptr);
 }
 
-TEST_F(NewPuzzleDialog, RunNotCompleteInTimeRegeneratesWithDoublingTime)
-{
-    fakes.settings.key = stallingSettings();
-    fakes.clock.now = 5000;
-    atPump[3] = [this](RecordingDialogControls&) { fakes.clock.now = 7999; };
-    atPump[4] = [this](RecordingDialogControls&) { fakes.clock.now = 8000; };   // 3 s: again at 8000
-    atPump[10] = [this](RecordingDialogControls&) { fakes.clock.now = 13999; }; // within 6 s
-    atPump[20] = [this](RecordingDialogControls&) { fakes.clock.now = 14000; }; // 6 s: again at 14000
-    atPump[30] = [this](RecordingDialogControls&) { fakes.clock.now = 25999; }; // within 12 s
-    script().idle = {press(OkButton), press(CancelButton)};
-    script().atPump[40] = {press(CancelButton)};
-    showNewPuzzleDialog(shell, false);
+// At 25 x 25 with the other settings at their defaults, seeds 15, 16 and 17 stay stuck far beyond
+// budgets of one, one and two units and seed 18 finishes within one; seed 4 is stuck and seed 5
+// finishes within one.
+constexpr std::uint32_t ThreeStuckSeeds = 15;
+constexpr std::uint32_t OneStuckSeed = 4;
+constexpr int BudgetUnit = ReportsPerCell * 625;
 
-    EXPECT_EQ(runStarts(), (std::vector<int>{0, 5, 21}));
-    EXPECT_EQ(lastRun().pumps, 40);
-    EXPECT_EQ(lastRun().result, DialogCancel);
-    EXPECT_EQ(lastRun().progressPositions.back(), 0);
+TEST_F(NewPuzzleDialog, AStuckSearchStartsAgainInsideTheRunFromTheNextSeedWithTheScheduledBudgets)
+{
+    fakes.settings.key = smallBoardSettings(25, 25);
+    fakes.clock.now = ThreeStuckSeeds;
+    std::map<ControlId, bool> enabled;
+    std::map<ControlId, std::string> texts;
+    const int inTheThirdRestart = 3 * BudgetUnit;
+    atPump[inTheThirdRestart] = [&](RecordingDialogControls& controls) {
+        enabled = controls.enabled;
+        texts = controls.texts;
+    };
+    script().idle = {press(OkButton)};
+    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+
+    int reports = 0;
+    EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(ThreeStuckSeeds + 3, &reports));
+    EXPECT_EQ(lastRun().pumps, BudgetUnit + BudgetUnit + 2 * BudgetUnit + reports);
+    EXPECT_EQ(runStarts(), std::vector<int>{0});
+    EXPECT_EQ(countCalls(fakes.log, "set Ratio"), 1) << "the settings are saved once per press";
+    EXPECT_EQ(texts.at(OkButton), "&Regenerate");
+    EXPECT_EQ(texts.at(CancelButton), "&Stop");
+    EXPECT_FALSE(enabled.at(IDC_RATIO));
+    const std::vector<int>& positions = lastRun().progressPositions;
+    ASSERT_GE(positions.size(), 4u);
+    for (std::size_t i = 3; i + 1 < positions.size(); ++i)
+        EXPECT_GT(positions[i], positions[i - 1]) << "the bar never moves back over the restarts, at " << i;
+    EXPECT_EQ(positions.back(), 0);
 }
 
-TEST_F(NewPuzzleDialog, EveryOkPressAllowsThreeSecondsAgain)
+TEST_F(NewPuzzleDialog, EveryRegenerateStartsTheScheduleFromItsFirstBudget)
 {
-    fakes.settings.key = stallingSettings();
-    fakes.clock.now = 5000;
-    atPump[2] = [this](RecordingDialogControls&) { fakes.clock.now = 8000; };  // regenerates at report 3
-    atPump[5] = [this](RecordingDialogControls&) { fakes.clock.now = 10000; }; // pressed Regenerate too
-    atPump[9] = [this](RecordingDialogControls&) { fakes.clock.now = 13000; }; // 3 s after the press
-    script().idle = {press(OkButton), press(CancelButton)};
-    script().atPump[5] = {press(OkButton)};
-    script().atPump[20] = {press(CancelButton)};
-    showNewPuzzleDialog(shell, false);
+    fakes.settings.key = smallBoardSettings(25, 25);
+    fakes.clock.now = OneStuckSeed;
+    // Within the first run's second attempt; the second run has the same stuck seed, which a
+    // schedule carried on would give two units.
+    const int pressed = BudgetUnit + 75;
+    atPump[pressed] = [this](RecordingDialogControls&) { fakes.clock.now = OneStuckSeed; };
+    script().idle = {press(OkButton)};
+    script().atPump[pressed] = {press(OkButton)};
+    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
 
-    EXPECT_EQ(runStarts(), (std::vector<int>{0, 3, 5, 10}));
+    int reports = 0;
+    EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(OneStuckSeed + 1, &reports));
+    EXPECT_EQ(runStarts(), (std::vector<int>{0, pressed}));
+    EXPECT_EQ(lastRun().pumps, pressed + BudgetUnit + reports);
 }
 
 struct LateStop {
@@ -619,24 +642,79 @@ void PrintTo(const LateStop& s, std::ostream* out)
     *out << s.name;
 }
 
-class StopInTheOverduePump : public NewPuzzleDialog, public testing::WithParamInterface<LateStop> {};
+class StopAtTheBudgetsLastReport : public NewPuzzleDialog, public testing::WithParamInterface<LateStop> {};
 
-TEST_P(StopInTheOverduePump, WinsOverTheAutomaticRegenerate)
+TEST_P(StopAtTheBudgetsLastReport, WinsOverTheRestart)
 {
-    fakes.settings.key = stallingSettings();
-    fakes.clock.now = 5000;
-    atPump[3] = [this](RecordingDialogControls&) { fakes.clock.now = 9000; };
+    fakes.settings.key = smallBoardSettings(25, 25);
+    fakes.clock.now = ThreeStuckSeeds;
     script().idle = {press(OkButton), press(CancelButton)};
-    script().atPump[4] = GetParam().steps;
+    script().atPump[BudgetUnit] = GetParam().steps;
     EXPECT_FALSE(showNewPuzzleDialog(shell, false));
     EXPECT_EQ(runStarts(), std::vector<int>{0});
-    EXPECT_EQ(lastRun().pumps, 4);
+    EXPECT_EQ(lastRun().pumps, BudgetUnit) << "no search of the next seed reported";
+    EXPECT_EQ(lastRun().progressPositions.back(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, StopInTheOverduePump,
+INSTANTIATE_TEST_SUITE_P(Presses, StopAtTheBudgetsLastReport,
                          testing::Values(LateStop{"Stop", {press(CancelButton)}},
                                          LateStop{"CloseBox", {DialogStep::close()}}),
                          CaseName());
+
+// How often the dialog pumps and moves its bar as the tick count moves between reports.
+struct Throttle {
+    const char* name;
+    std::uint32_t millisecondsPerReading;
+    int pumpEvery; // reports; 0: never
+    int barEvery;
+};
+
+void PrintTo(const Throttle& t, std::ostream* out)
+{
+    *out << t.name;
+}
+
+class PumpAndBarMarks : public NewPuzzleDialog, public testing::WithParamInterface<Throttle> {};
+
+TEST_P(PumpAndBarMarks, ComeOnlyTenAndFortyMillisecondsApart)
+{
+    fakes.settings.key = smallBoardSettings(8, 8);
+    fakes.clock.now = 1234;
+    fakes.clock.step = GetParam().millisecondsPerReading;
+    // The reading at the run's start comes first, so report n is reading n + 1.
+    std::vector<int> pumped, barMoved;
+    std::size_t positionsSeen = 2; // 0 at the opening and at the run's start
+    fakes.dialogs.onPump = [&](RecordingDialogControls& controls) {
+        const int report = fakes.clock.readings - 1;
+        pumped.push_back(report);
+        if (controls.progressPositions.size() > positionsSeen)
+            barMoved.push_back(report);
+        positionsSeen = controls.progressPositions.size();
+    };
+    script().idle = {press(OkButton)};
+    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    int reports = 0;
+    ASSERT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(1234, &reports));
+
+    std::vector<int> expectedPumps, expectedBar;
+    for (int report = 1; report <= reports; ++report) {
+        if (GetParam().pumpEvery && report % GetParam().pumpEvery == 0)
+            expectedPumps.push_back(report);
+        if (GetParam().barEvery && report % GetParam().barEvery == 0)
+            expectedBar.push_back(report);
+    }
+    EXPECT_EQ(pumped, expectedPumps);
+    EXPECT_EQ(barMoved, expectedBar);
+    const std::vector<int>& positions = lastRun().progressPositions;
+    EXPECT_EQ(positions.size(), 3 + expectedBar.size()) << "0 at the opening, at the start and at the end";
+    EXPECT_EQ(positions.back(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, PumpAndBarMarks,
+    testing::Values(Throttle{"ClockStandsStill", 0, 0, 0}, Throttle{"ThreeMilliseconds", 3, 4, 16},
+                    Throttle{"TenMilliseconds", 10, 1, 4}, Throttle{"FortyMilliseconds", 40, 1, 1}),
+    CaseName());
 
 TEST_F(NewPuzzleDialog, UseTemplateAfterAStoppedRunMakesTheTemplateThePuzzleWithoutSaving)
 {

@@ -24,6 +24,9 @@ struct ShellFakes {
         statusBar.log = &log;
         dialogs.log = &log;
         settings.log = &log;
+        // Every reading passes the New-puzzle dialog's pump mark, so that each progress report
+        // pumps and scripts can name their pumps by report.
+        clock.step = 10;
     }
 
     CallLog log;

@@ -9,9 +9,9 @@ namespace kelvar {
 
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
-    "                     [--no-lakes 0|1] [--seed S] [--fills K] [--stop-after N] [--template FILE]\n"
-    "                     [--save-template FILE] [--image FILE [--answers]] [--timeout SECONDS]\n"
-    "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
+    "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
+    "                     [--template FILE] [--save-template FILE] [--image FILE [--answers]]\n"
+    "                     [--timeout SECONDS] [--difficulty any|unique|easy|medium|hard] [--count]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -20,6 +20,7 @@ const char* const puzzleUsage =
     "  --max-field N           longest field, 2..9, not below --min-field (default 9)\n"
     "  --no-lakes 0|1          1 keeps all digit cells connected (default 1)\n"
     "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
+    "  --retry                 with --seed: restart a stuck layout search from the next seed\n"
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
     "  --stop-after N          stop the layout search at its N-th progress report\n"
     "  --template FILE         take the pattern from a template file\n"
@@ -32,8 +33,10 @@ const char* const puzzleUsage =
     "  --count                 print whether the puzzle has 1 solution or 2+\n"
     "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
     "option, 3 the timeout.\n"
-    "Unless --seed is given, a layout with no puzzle of the difficulty is retried with the next seed.\n"
-    "Without --seed and --stop-after, a layout unfinished after 3 seconds is retried with the next seed.\n";
+    "Without --seed, or with --retry, a layout with no puzzle of the difficulty is retried with the\n"
+    "next seed.\n"
+    "Without --seed and --stop-after, or with --retry, a layout search that makes too many progress\n"
+    "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n";
 
 namespace {
 
@@ -91,8 +94,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help" || name == "--answers" || name == "--count") {
-            (name == "--help" ? o.help : name == "--answers" ? o.answers : o.count) = true;
+        if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count") {
+            (name == "--help" ? o.help : name == "--answers" ? o.answers : name == "--retry" ? o.retry : o.count) = true;
             continue;
         }
         if (name == "--difficulty") {
@@ -132,6 +135,11 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
     }
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
+    // A stop by count and a pattern from a file leave no search to restart.
+    if (o.retry && o.stopAfter)
+        return fail("--retry cannot be used with --stop-after");
+    if (o.retry && o.templateFile)
+        return fail("--retry cannot be used with --template");
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");

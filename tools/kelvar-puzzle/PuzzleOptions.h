@@ -24,6 +24,7 @@ struct PuzzleOptions {
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
     std::optional<std::string> imageFile;
+    bool retry = false; // restarts by effort with --seed too
     bool answers = false;
     PuzzleLevel difficulty = PuzzleLevel::Any;
     bool count = false; // print the number of solutions, 1 or 2+

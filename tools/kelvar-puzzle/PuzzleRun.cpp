@@ -2,6 +2,7 @@
 #include "PuzzleRun.h"
 
 #include "generation/FillingRepair.h"
+#include "generation/LayoutRestarts.h"
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"
 
@@ -32,40 +33,32 @@ RandomSource seeded(std::uint32_t seed)
     return random;
 }
 
-// restarts: how often the run started afresh before this search.
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const Clock& clock,
-                        const RunCheck& check, std::uint32_t restarts)
+MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const RunCheck& check)
 {
-    const bool expiring = !options.seed && !options.stopAfter;
-    // When the current search started: the reading of its first report, or of the report that
-    // dropped the search before it.
-    std::optional<std::uint64_t> start;
-    for (;; ++seed, ++restarts) {
-        MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false, restarts};
-        bool dropped = false;
+    MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
+    if (options.retry || (!options.seed && !options.stopAfter)) {
+        RestartSchedule schedule(seed, made.layout.cellCount);
         const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
-            ++made.callbacks;
-            if (check && !check({seed, restarts})) {
-                made.ended = true;
-                return false;
-            }
-            if (options.stopAfter && made.callbacks == *options.stopAfter)
-                return false;
-            if (!expiring)
-                return true;
-            const std::uint64_t now = clock();
-            if (!start)
-                start = now;
-            dropped = now - *start >= RetryAfterMilliseconds;
-            if (dropped)
-                start = now;
-            return !dropped;
+            made.ended = check && !check({schedule.seed(), schedule.restarts()});
+            return !made.ended;
         };
-        made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
-                                                 options.noLakes, progress, made.random);
-        if (!dropped || made.ended)
-            return made;
+        const RestartedSearch search =
+            searchWithRestarts(made.layout, {options.ratio, options.minField, options.maxField, options.noLakes},
+                               schedule, made.random, progress);
+        made.seed = schedule.seed();
+        made.restarts = schedule.restarts();
+        made.callbacks = search.reports;
+        made.result = search.completed;
+        return made;
     }
+    const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
+        ++made.callbacks;
+        made.ended = check && !check({seed, 0});
+        return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
+    };
+    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField, options.noLakes,
+                                             progress, made.random);
+    return made;
 }
 
 // A template's pattern for one more seed's fills.
@@ -89,12 +82,15 @@ std::string sumText(std::uint8_t sum)
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock, const RunCheck& check)
+                    std::uint32_t seed, const RunCheck& check)
 {
-    for (std::uint32_t tries = 1, restarts = 0;; ++tries, ++seed, ++restarts) {
-        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true, restarts}
-                                         : searchLayout(options, seed, clock, check, restarts);
-        restarts = made.restarts;
+    const bool movesOn = !options.seed || options.retry;
+    // The restarts of the seeds given up before the current one's search.
+    std::uint32_t restartsBefore = 0;
+    for (std::uint32_t tries = 1;; ++tries) {
+        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true}
+                                         : searchLayout(options, seed, check);
+        made.restarts += restartsBefore;
         const auto goesOn = [&] {
             made.ended = made.ended || (check && !check({made.seed, made.restarts}));
             return !made.ended;
@@ -113,8 +109,9 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
         const bool givenUp = fill->outcome != LevelOutcome::Made;
         // A template's pattern stays what it is whatever the seed.
         const bool hopeless = fill->swappableRows && templateLayout;
-        if (givenUp && !options.seed && !hopeless && tries < SeedsPerDifficulty) {
-            seed = made.seed;
+        if (givenUp && movesOn && !hopeless && tries < SeedsPerDifficulty) {
+            seed = made.seed + 1;
+            restartsBefore = made.restarts + 1;
             continue;
         }
         PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result,

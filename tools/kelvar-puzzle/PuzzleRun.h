@@ -3,7 +3,6 @@
 #pragma once
 
 #include "PuzzleOptions.h"
-#include "RunDeadline.h"
 
 #include "generation/LayoutGrid.h"
 #include "generation/SolutionGrid.h"
@@ -15,10 +14,6 @@
 
 namespace kelvar {
 
-// How long a layout search from a seed that nobody asked for may run before the next seed is
-// tried: the search is heavy-tailed, and some seeds run for hours.
-constexpr std::uint64_t RetryAfterMilliseconds = 3000;
-
 // Seeds tried for a puzzle of the difficulty before the run gives up: some layouts, such as the
 // smallest, have none at a level whatever the seed.
 constexpr std::uint32_t SeedsPerDifficulty = 100;
@@ -26,7 +21,7 @@ constexpr std::uint32_t SeedsPerDifficulty = 100;
 struct PuzzleRun {
     std::uint32_t seed;
     LayoutGrid layout;
-    std::uint64_t callbacks; // the progress reports of the search that made the layout
+    std::uint64_t callbacks; // the progress reports of the last seed's search alone
     bool result;
     SolutionGrid solution; // the last of the fills
     // With a difficulty other than any: the hardest technique the solve needs (Unrated past
@@ -49,14 +44,13 @@ struct RunProgress {
 // go on; false ends it without a puzzle.
 using RunCheck = std::function<bool(const RunProgress&)>;
 
-// Without templateLayout, searches a layout from seed. Each fill is made at the options'
-// difficulty; a layout given up there moves on to the next seed, unless the seed was asked for.
-// When the options ask for neither a seed
-// nor a stop, a search still unfinished RetryAfterMilliseconds after it started is dropped and
-// the next seed (modulo 2^32) tried, so the run is then the one that option --seed would give
-// for the seed it reports. The clock is read only at the search's progress reports.
+// Without templateLayout, searches a layout from seed. With --retry, or when the options ask for
+// neither a seed nor a stop, a search stuck beyond its budget of reports starts again from the
+// next seed (see generation/LayoutRestarts.h), so the run is then the one that option --seed would
+// give for the seed it reports. Each fill is made at the options' difficulty; a layout given up
+// there moves on to the next seed too, unless the seed was asked for without --retry.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
-                    std::uint32_t seed, const Clock& clock, const RunCheck& check = nullptr);
+                    std::uint32_t seed, const RunCheck& check = nullptr);
 
 // The seed line, the layout and the solution, as the tool prints them; with a difficulty, its
 // line; with count, the solutions line.

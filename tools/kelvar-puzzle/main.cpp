@@ -70,7 +70,7 @@ int main(int argc, char** argv)
             progress.show(elapsed, at.seed, at.restarts);
             return true;
         };
-    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, steadyMilliseconds, check);
+    const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, check);
     progress.clear();
     if (run.ended) {
         reportFailure("no puzzle within " + std::to_string(*options.timeoutSeconds) + " s");

@@ -158,5 +158,56 @@ TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
     EXPECT_FALSE(mainWindowShown());
 }
 
+// Enter and Space on the focused OK button start the run from inside the key's own handling, not
+// after GTK's pressed look of a quarter second; during the run Enter starts nothing.
+class DefaultButtonKey : public GtkDialogTest, public testing::WithParamInterface<guint> {
+protected:
+    void pressOnDialog(guint keyval)
+    {
+        GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(dialog()->window())));
+        event->key.keyval = keyval;
+        gtk_widget_event(dialog()->window(), event);
+        gdk_event_free(event);
+    }
+};
+
+TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
+{
+    startLongRuns();
+    makeMainWindow();
+    bool keyReturned = false, startedWithinTheKey = false, savedAgain = true;
+    int ticksAfterEnter = 0;
+    play({[&] { return dialog() != nullptr && buttonText(OkButton) == "OK"; },
+          [&] {
+              gtk_widget_grab_focus(control(OkButton));
+              soon([&] {
+                  pressOnDialog(GetParam());
+                  keyReturned = true; // only once the run has ended
+              });
+              return true;
+          },
+          running(),
+          [&] {
+              startedWithinTheKey = !keyReturned;
+              std::filesystem::remove(settingsPath);
+              pressOnDialog(GDK_KEY_Return); // the run pumps from within this step's caller
+              return true;
+          },
+          [&] { return ++ticksAfterEnter == 10; },
+          [&] {
+              savedAgain = std::filesystem::exists(settingsPath);
+              click(CancelButton);
+              return true;
+          },
+          idle(), clickWhen([] { return true; }, CancelButton)});
+    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_TRUE(startedWithinTheKey);
+    EXPECT_FALSE(savedAgain) << "Enter during the run started another";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey, testing::Values(GDK_KEY_Return, GDK_KEY_KP_Enter, GDK_KEY_space),
+                         [](const auto& info) { return std::string(gdk_keyval_name(info.param)); });
+
 } // namespace
 } // namespace kelvar

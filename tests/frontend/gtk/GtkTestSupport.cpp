@@ -48,6 +48,9 @@ void GtkTest::SetUp()
 {
     if (!gtkStarted())
         GTEST_SKIP() << "no X display";
+    // Each reading passes the New-puzzle dialog's pump mark, so a run handles its messages at every
+    // progress report.
+    clock.step = 10;
     platform = std::make_unique<GtkPlatform>(settingsPath);
     shell = std::make_unique<ShellState>(platform->services(clock));
     platform->attach(*shell);
@@ -70,7 +73,7 @@ void GtkTest::writeSettings(const std::string& text)
 
 void GtkTest::startLongRuns()
 {
-    writeSettings("[Kelvar]\nRow Count=25\nColumn Count=25\nRatio=80\nMin Field Size=5\nMax Field Size=5\n");
+    writeSettings("[Kelvar]\nRow Count=25\nColumn Count=25\nRatio=80\nMin Field Size=2\nMax Field Size=3\n");
     clock.now = 1;
 }
 

@@ -30,8 +30,8 @@ protected:
     void TearDown() override;
 
     void writeSettings(const std::string& text);
-    // Settings and seeds (1, then 1 + the clock's step) whose layout searches were measured to
-    // run for many seconds, so that a test can act during a run.
+    // Settings under which no layout search was seen to finish, even restarted from seed after
+    // seed, so that a test can act during a run.
     void startLongRuns();
     // Plays the steps in order from GTK's loop, each until it is done. Steps that take longer
     // than the limit fail the test and end the process, which is all a stuck modal loop allows.

@@ -1,17 +1,19 @@
-// The board drawn through the common controls' image lists from the program's bitmap resources
-// gives exactly the pixels of the software drawing from the generated bitmap files.
-#include "Win32TestSupport.h"
+// The board drawn from the program's bitmap resources, directly and through the main window's
+// off-screen painting, gives exactly the pixels of the software drawing from the generated bitmap
+// files; the erase leaves the board alone.
+#include "ProgramTestSupport.h"
 
 #include "board/BoardDrawing.h"
+#include "frontend/win32/OffScreenPainting.h"
 #include "frontend/win32/Win32ImageLists.h"
 #include "generation/SolutionGrid.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "tests/board/BoardTestSupport.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace kelvar {
@@ -124,42 +126,15 @@ protected:
     RgbImage drawnInSoftware;
 };
 
-// The colours that the bitmaps are made of, as opposed to the shades at the glyphs' stroke edges.
-const RgbColor namedColours[] = {
-    {0, 0, 0},       {255, 255, 255}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {192, 192, 192},
-    {128, 128, 128}, {0, 96, 64},     {128, 0, 0}, {255, 0, 0},   Untouched,
-};
-
-bool isNamed(const RgbColor& colour)
-{
-    return std::find(std::begin(namedColours), std::end(namedColours), colour) != std::end(namedColours);
-}
-
-int channelDistance(const RgbColor& a, const RgbColor& b)
-{
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
-}
-
-// An 8-bit image list keeps the named colours but rounds the edge shades to its own palette, up to
-// one step of it; a wrong image or position differs far more.
-constexpr int PaletteStep = 32;
-
+// Exactly, pixel for pixel: the strips keep the bitmaps' own colours.
 void expectSamePicture(const RgbImage& drawn, const RgbImage& expected)
 {
     ASSERT_EQ(drawn.width, expected.width);
     ASSERT_EQ(drawn.height, expected.height);
-    int wrongNamed = 0, farShades = 0, worstShade = 0;
-    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-        const int distance = channelDistance(drawn.pixels[i], expected.pixels[i]);
-        if (isNamed(expected.pixels[i])) {
-            wrongNamed += distance != 0;
-        } else {
-            farShades += distance > PaletteStep;
-            worstShade = std::max(worstShade, distance);
-        }
-    }
-    EXPECT_EQ(wrongNamed, 0);
-    EXPECT_EQ(farShades, 0) << "worst edge shade is off by " << worstShade;
+    int wrong = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i)
+        wrong += !(drawn.pixels[i] == expected.pixels[i]);
+    EXPECT_EQ(wrong, 0) << "pixels that differ";
 }
 
 TEST_F(ImageListDrawing, WholeBoardMatchesTheSoftwareDrawing)
@@ -187,6 +162,98 @@ TEST_F(ImageListDrawing, MissingBitmapDrawsNothing)
     Win32DrawingTarget target(memory.dc());
     target.drawImage(*list, 0, 0, 0);
     EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(25 * 25, Untouched));
+}
+
+
+// The main window's painting over a shell whose board has every look, beside the same board drawn
+// in software.
+class OffScreenPainting : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (std::string(KELVAR_BITMAP_DIR).empty())
+            GTEST_SKIP() << "no bitmap folder in this build";
+        InitCommonControls();
+        shell.app.currentBoard = boardFromRows(win32Loader, everyLook);
+        giveEveryLook(*shell.app.currentBoard);
+        softwareBoard = boardFromRows(softwareLoader, everyLook);
+        giveEveryLook(*softwareBoard);
+    }
+
+    const Rect& boardRect() const { return shell.app.currentBoard->boardRect; }
+    // The software board drawn whole on a canvas of the given size.
+    RgbImage softwarePicture(int width, int height, RgbColor around) const
+    {
+        SoftwareCanvas canvas(width, height, around);
+        paintBoard(*softwareBoard, canvas, Rect{0, 0, width, height});
+        return canvas.image;
+    }
+    // The same change of look on both boards.
+    void setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t value)
+    {
+        for (Board* board : {shell.app.currentBoard.get(), softwareBoard.get()}) {
+            const BoardCell cell = board->getCell(pos);
+            board->setDigitCell(pos, flags, cell.answer, value, 0);
+        }
+    }
+
+    Win32ImageLoader win32Loader{handles};
+    SoftwareImageLoader softwareLoader{KELVAR_BITMAP_DIR};
+    std::unique_ptr<Board> softwareBoard;
+};
+
+RgbColor windowColour()
+{
+    const COLORREF colour = GetSysColor(COLOR_WINDOW);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+TEST_F(OffScreenPainting, EraseFillsOnlyTheClientOutsideTheBoardAndPaintCopiesTheBoardExactly)
+{
+    const int width = boardRect().right + 7, height = boardRect().bottom + 5;
+    MemoryCanvas memory(width, height);
+    const RECT client{0, 0, width, height};
+    eraseOutsideBoard(shell, memory.dc(), client);
+    const RgbImage erased = memory.picture();
+    EXPECT_EQ(erased.at(0, 0), Untouched) << "the board is not erased";
+    EXPECT_EQ(erased.at(boardRect().right - 1, boardRect().bottom - 1), Untouched);
+    EXPECT_EQ(erased.at(boardRect().right, 0), windowColour());
+    EXPECT_EQ(erased.at(0, boardRect().bottom), windowColour());
+    EXPECT_EQ(erased.at(width - 1, height - 1), windowColour());
+
+    paintOffScreen(shell, memory.dc(), client);
+    expectSamePicture(memory.picture(), softwarePicture(width, height, windowColour()));
+}
+
+TEST_F(OffScreenPainting, CellUpdatesRepaintTheirCellsExactlyAndNothingElse)
+{
+    const int width = boardRect().right, height = boardRect().bottom;
+    MemoryCanvas memory(width, height);
+    paintOffScreen(shell, memory.dc(), RECT{0, 0, width, height});
+    // A locked 3 where a plain 7 was, then an empty active cell; each cell's rectangle repainted.
+    const struct {
+        CellPos pos;
+        std::uint32_t flags;
+        std::uint8_t value;
+    } changes[] = {{{1, 3}, CellLocked, 3}, {{2, 2}, CellActive, EmptyValue}};
+    for (const auto& change : changes) {
+        setDigitCell(change.pos, change.flags, change.value);
+        const Board& board = *shell.app.currentBoard;
+        const BoardCell cell = board.getCell(change.pos);
+        const RECT rect{cell.x, cell.y, cell.x + board.cellWidth, cell.y + board.cellHeight};
+        paintOffScreen(shell, memory.dc(), rect);
+        expectSamePicture(memory.picture(), softwarePicture(width, height, Untouched));
+    }
+}
+
+TEST_F(OffScreenPainting, WithoutABoardNothingIsPaintedAndTheWholeClientErased)
+{
+    shell.app.currentBoard.reset();
+    MemoryCanvas memory(30, 20);
+    paintOffScreen(shell, memory.dc(), RECT{0, 0, 30, 20});
+    EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(30 * 20, Untouched));
+    eraseOutsideBoard(shell, memory.dc(), RECT{0, 0, 30, 20});
+    EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(30 * 20, windowColour()));
 }
 
 } // namespace

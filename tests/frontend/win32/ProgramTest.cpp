@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -362,18 +363,26 @@ TEST_F(PlayTest, RegenerateStartsAFreshRunOnTheRealDialogAndStopEndsIt)
     EXPECT_TRUE(EqualRect(&clientBefore, &clientAfter)); // the old board stays
 }
 
-TEST_F(PlayTest, RunThatTakesTooLongRegeneratesByItselfUntilStopped)
+TEST_F(PlayTest, AStuckRunStartsAgainInsideItselfUntilStopped)
 {
+    // Thousands of reports: several budgets of the restart schedule, each ending in a restart.
+    constexpr int StopAtReading = 5000;
     IdleDialog afterStop;
+    std::vector<int> positions;
     play([&] {
-        clock.step = 1000; // a second passes at every reading
-        afterStop = watchSlowRuns(3, [&](HWND dialog, int run, int) {
-            if (run == 3)
-                postClick(dialog, IDCANCEL);
-        });
+        const int firstReading = clock.readings;
+        clock.onReading = [&](int reading) {
+            if (reading == firstReading + StopAtReading)
+                postClick(threadDialog(), IDCANCEL);
+        };
+        afterStop = watchSlowRuns(1, [&](HWND, int, int position) { positions.push_back(position); });
     });
-    EXPECT_THAT(ranges, ElementsAre(625, 625, 625));
+    EXPECT_THAT(ranges, ElementsAre(625)) << "one run: the restarts set the bar up again nowhere";
+    EXPECT_GE(clock.readings, StopAtReading);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << "the bar never moves back";
     EXPECT_EQ(afterStop.okText, "OK");
+    EXPECT_EQ(afterStop.progress, 0);
 }
 
 } // namespace

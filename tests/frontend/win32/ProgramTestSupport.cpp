@@ -77,7 +77,7 @@ void storeSlowSettings()
 {
     storeSettings({{"Ratio", 80},
                    {"Min Field Size", 2},
-                   {"Max Field Size", 2},
+                   {"Max Field Size", 3},
                    {"Row Count", 25},
                    {"Column Count", 25},
                    {"No Lakes", 1}});

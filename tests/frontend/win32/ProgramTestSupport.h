@@ -16,7 +16,8 @@
 namespace kelvar {
 
 // A tick count that answers now and then moves on by step; onReading runs at every reading,
-// before it answers.
+// before it answers. Each reading passes the New-puzzle dialog's 10 ms pump mark by default, so
+// that a run handles its messages at every progress report.
 class ScriptedClock : public TickCount {
 public:
     std::uint32_t ticks() override
@@ -30,7 +31,7 @@ public:
     }
 
     std::uint32_t now = 1;
-    std::uint32_t step = 0;
+    std::uint32_t step = 10;
     int readings = 0;
     std::function<void(int reading)> onReading;
 };

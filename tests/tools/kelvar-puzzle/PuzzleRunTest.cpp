@@ -1,5 +1,5 @@
-// kelvar-puzzle's runs against a fake clock: a seed nobody asked for that stalls is dropped for
-// the next one, and the run is then the one that seed gives when asked for; a deadline ends a run
+// kelvar-puzzle's runs: a stuck search from a seed nobody asked for, or with --retry, moves on to
+// the next seed, and the run is then the one that seed gives when asked for; a deadline ends a run
 // that never completes, and the progress line shows how it goes; each difficulty's whole output,
 // and a layout given up at one.
 #include "LevelGoldens.h"
@@ -9,21 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace kelvar {
 namespace {
-
-// Gives its readings one per read, the last one from then on.
-struct FakeClock {
-    std::vector<std::uint64_t> readings;
-    std::size_t reads = 0;
-
-    std::uint64_t operator()() { return readings[std::min(reads++, readings.size() - 1)]; }
-};
 
 PuzzleOptions sized(std::uint16_t rows, std::uint16_t columns)
 {
@@ -33,55 +24,43 @@ PuzzleOptions sized(std::uint16_t rows, std::uint16_t columns)
     return options;
 }
 
-PuzzleOptions seeded(PuzzleOptions options, std::uint32_t seed)
+PuzzleOptions seeded(PuzzleOptions options, std::uint32_t seed, bool retry = false)
 {
     options.seed = seed;
+    options.retry = retry;
     return options;
 }
 
-TEST(PuzzleRun, AStalledSearchMovesOnToTheNextSeedAndPrintsWhatThatSeedGives)
-{
-    // Seed 4 of 25 x 25 runs for hours. It starts at its first report's reading 0 and is dropped
-    // at the fifth, 3000 (not at 2999); seed 5 then counts from there, and finishes with every
-    // report reading 5999.
-    const PuzzleOptions options = sized(25, 25);
-    FakeClock clock{{0, 2999, 2999, 2999, 3000, 5999}};
-    const PuzzleRun run = runPuzzle(options, nullptr, 4, std::ref(clock));
-    EXPECT_EQ(run.seed, 5u);
-    EXPECT_EQ(clock.reads, 5 + run.callbacks);
+// At 25 x 25 with the defaults, seed 4 runs for hours and seed 5 finishes at once.
+constexpr std::uint32_t StuckSeed = 4;
 
-    FakeClock unread{{0}};
-    const PuzzleRun asked = runPuzzle(seeded(options, 5), nullptr, 5, std::ref(unread));
-    EXPECT_EQ(unread.reads, 0u);
-    EXPECT_EQ(puzzleText(run), puzzleText(asked));
-    EXPECT_TRUE(run.result);
+TEST(PuzzleRun, AStuckSearchMovesOnToTheNextSeedAndPrintsWhatThatSeedGives)
+{
+    const PuzzleRun asked = runPuzzle(seeded(sized(25, 25), StuckSeed + 1), nullptr, StuckSeed + 1);
+    ASSERT_TRUE(asked.result);
+    for (const PuzzleOptions& options : {sized(25, 25), seeded(sized(25, 25), StuckSeed, true)}) {
+        const PuzzleRun run = runPuzzle(options, nullptr, StuckSeed);
+        EXPECT_EQ(run.seed, StuckSeed + 1);
+        EXPECT_EQ(puzzleText(run), puzzleText(asked)) << "the callbacks count the last seed's search only";
+    }
 }
 
-TEST(PuzzleRun, TheNextSeedAfterTheLargestIsZero)
+TEST(PuzzleRun, ARetryThatNeedsNoRestartKeepsItsSeed)
 {
-    FakeClock clock{{0, 3000}};
-    const PuzzleRun run = runPuzzle(sized(6, 6), nullptr, 4294967295u, std::ref(clock));
-    EXPECT_EQ(run.seed, 0u);
-    FakeClock unread{{0}};
-    EXPECT_EQ(puzzleText(run), puzzleText(runPuzzle(seeded(sized(6, 6), 0), nullptr, 0, std::ref(unread))));
+    const PuzzleRun retried = runPuzzle(seeded(sized(6, 6), 1, true), nullptr, 1);
+    EXPECT_EQ(puzzleText(retried), puzzleText(runPuzzle(seeded(sized(6, 6), 1), nullptr, 1)));
+    EXPECT_EQ(retried.seed, 1u);
+    EXPECT_EQ(retried.callbacks, 24u);
 }
 
-TEST(PuzzleRun, AskedForSeedsAndStopsHaveNoTimeLimit)
+TEST(PuzzleRun, AStopAfterReportsEndsTheOneSearch)
 {
-    PuzzleOptions stopped = sized(7, 7);
-    stopped.stopAfter = 5;
-    FakeClock clock{{0, 100000}};
-    const PuzzleRun run = runPuzzle(stopped, nullptr, 9, std::ref(clock));
-    EXPECT_EQ(clock.reads, 0u);
-    EXPECT_EQ(run.seed, 9u);
-    EXPECT_EQ(run.callbacks, 5u);
+    PuzzleOptions stopped = sized(25, 25);
+    stopped.stopAfter = 5000;
+    const PuzzleRun run = runPuzzle(stopped, nullptr, StuckSeed);
+    EXPECT_EQ(run.seed, StuckSeed);
+    EXPECT_EQ(run.callbacks, 5000u) << "far beyond the budget of a restart";
     EXPECT_FALSE(run.result);
-
-    const PuzzleRun asked = runPuzzle(seeded(sized(6, 6), 1), nullptr, 1, std::ref(clock));
-    EXPECT_EQ(clock.reads, 0u);
-    EXPECT_EQ(asked.seed, 1u);
-    EXPECT_EQ(asked.callbacks, 24u);
-    EXPECT_TRUE(asked.result);
 }
 
 TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
@@ -91,8 +70,7 @@ TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
         PuzzleOptions options = seeded(sized(8, 8), 2);
         options.difficulty = levels[i];
         options.count = true;
-        FakeClock unread{{0}};
-        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2, std::ref(unread)), options), levelGoldens[i]);
+        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2), options), levelGoldens[i]);
     }
 }
 
@@ -101,14 +79,16 @@ TEST(PuzzleRun, ALayoutGivenUpMovesOnToTheNextSeedUnlessTheSeedWasAskedFor)
     // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
     PuzzleOptions options = sized(6, 6);
     options.difficulty = PuzzleLevel::Easy;
-    FakeClock clock{{0}};
-    const PuzzleRun run = runPuzzle(options, nullptr, 8, std::ref(clock));
+    const PuzzleRun run = runPuzzle(options, nullptr, 8);
     EXPECT_FALSE(run.givenUp);
     EXPECT_EQ(run.seed, 9u);
     const PuzzleOptions asked = seeded(options, 9);
-    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 9, std::ref(clock)), asked));
+    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 9), asked));
 
-    EXPECT_TRUE(runPuzzle(seeded(options, 8), nullptr, 8, std::ref(clock)).givenUp);
+    EXPECT_TRUE(runPuzzle(seeded(options, 8), nullptr, 8).givenUp);
+    PuzzleOptions retried = seeded(options, 8);
+    retried.retry = true;
+    EXPECT_EQ(runPuzzle(retried, nullptr, 8).seed, 9u) << "--retry moves on as without a seed";
 }
 
 // Moves on by its step at every reading.
@@ -119,38 +99,37 @@ struct TickingClock {
     std::uint64_t operator()() { return now += step; }
 };
 
-// Every field as long as every other and every row full of digits: no layout fits.
+// Fields of two or three cells over 25 x 25: no search from any seed was seen to finish, plain or
+// restarted (bench/RestartBench.cpp).
 PuzzleOptions neverCompletes()
 {
     PuzzleOptions options = sized(25, 25);
-    options.ratio = 99;
     options.minField = 2;
-    options.maxField = 2;
+    options.maxField = 3;
     return options;
 }
 
 TEST(PuzzleRun, ADeadlineEndsARunThatNeverCompletesWhateverItsRestarts)
 {
-    // One millisecond per report on both clocks: the 3-second restarts come at the 3000th report
-    // of each search, the 10-second deadline at the 10000th of the run.
+    // One millisecond per report: the 10-second deadline comes at the 10000th report of the run,
+    // the last one of the tenth search (budgets of 625 reports times 1, 1, 2, 1, 1, 2, 4, 1, 1, 1).
     struct Case {
         const char* name;
         PuzzleOptions options;
         std::uint32_t lastSeed;
     } cases[] = {
-        {"restarting", neverCompletes(), 103},
+        {"restarting", neverCompletes(), 109},
         {"an asked-for seed", seeded(neverCompletes(), 100), 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TickingClock restartClock{1}, deadlineClock{1};
+        TickingClock deadlineClock{1};
         const RunDeadline deadline(std::ref(deadlineClock), 10);
         std::vector<RunProgress> seen;
-        const PuzzleRun run =
-            runPuzzle(c.options, nullptr, 100, std::ref(restartClock), [&](const RunProgress& at) {
-                seen.push_back(at);
-                return !deadline.passed(deadline.elapsed());
-            });
+        const PuzzleRun run = runPuzzle(c.options, nullptr, 100, [&](const RunProgress& at) {
+            seen.push_back(at);
+            return !deadline.passed(deadline.elapsed());
+        });
         EXPECT_TRUE(run.ended);
         ASSERT_EQ(seen.size(), 10000u);
         EXPECT_EQ(seen.back().seed, c.lastSeed);
@@ -160,12 +139,12 @@ TEST(PuzzleRun, ADeadlineEndsARunThatNeverCompletesWhateverItsRestarts)
 
 TEST(PuzzleRun, TheCheckComesBeforeEveryFillOfATemplate)
 {
-    PuzzleRun made = runPuzzle(seeded(sized(6, 6), 1), nullptr, 1, FakeClock{{0}});
+    PuzzleRun made = runPuzzle(seeded(sized(6, 6), 1), nullptr, 1);
     PuzzleOptions options;
     options.fills = 1000;
     int checks = 0;
     const PuzzleRun run =
-        runPuzzle(options, std::make_unique<LayoutGrid>(std::move(made.layout)), 1, FakeClock{{0}},
+        runPuzzle(options, std::make_unique<LayoutGrid>(std::move(made.layout)), 1,
                   [&](const RunProgress& at) { return at.seed == 1 && at.restarts == 0 && ++checks < 3; });
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(checks, 3);
@@ -174,10 +153,9 @@ TEST(PuzzleRun, TheCheckComesBeforeEveryFillOfATemplate)
 TEST(PuzzleRun, ACheckThatLetsItGoOnChangesNothing)
 {
     const PuzzleOptions options = seeded(sized(9, 9), 3);
-    const PuzzleRun checked =
-        runPuzzle(options, nullptr, 3, FakeClock{{0}}, [](const RunProgress&) { return true; });
+    const PuzzleRun checked = runPuzzle(options, nullptr, 3, [](const RunProgress&) { return true; });
     EXPECT_FALSE(checked.ended);
-    EXPECT_EQ(puzzleText(checked), puzzleText(runPuzzle(options, nullptr, 3, FakeClock{{0}})));
+    EXPECT_EQ(puzzleText(checked), puzzleText(runPuzzle(options, nullptr, 3)));
 }
 
 TEST(ProgressLine, ShowsAfterASecondAtMostTwiceASecondAndIsWipedOnlyWhenShown)

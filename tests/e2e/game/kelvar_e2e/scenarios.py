@@ -18,8 +18,8 @@ ERROR = "Error"
 
 DEFAULT_SETTINGS = {"Ratio": 50, "Min Field Size": 2, "Max Field Size": 9, "Row Count": 10, "Column Count": 10,
                     "No Lakes": 1, "Difficulty": 0}
-# Settings under which no run finishes for a long time: a run to stop.
-ENDLESS_SETTINGS = {"Row Count": 25, "Column Count": 25, "Ratio": 80, "Min Field Size": 2, "Max Field Size": 2,
+# Settings under which no run was seen to finish, even restarting from seed after seed: a run to stop.
+ENDLESS_SETTINGS = {"Row Count": 25, "Column Count": 25, "Ratio": 80, "Min Field Size": 2, "Max Field Size": 3,
                     "No Lakes": 1}
 # A template of 6 rows and 8 columns whose fields are all 2 to 6 cells long.
 TEMPLATE_ROWS = ["00XX0000", "00000000", "X0000X00", "X0000X00", "00000000", "00XX0000"]
