@@ -36,6 +36,9 @@ public:
     // A control's text as a signed decimal number, or as the given text.
     virtual void setNumber(ControlId control, int value) = 0;
     virtual void setText(ControlId control, std::string_view text) = 0;
+    // The control will show text too, later: a platform that sizes controls to their texts makes
+    // room for it before the dialog first shows, so the dialog keeps one size.
+    virtual void reserveRoomForText(ControlId control, std::string_view text) = 0;
     virtual void enable(ControlId control, bool enabled) = 0;
 
     // A rich text control on the dialog's face colour, its contents replaced by the RTF document

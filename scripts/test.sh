@@ -59,17 +59,43 @@ ctest --test-dir "$build/windows" -L e2e --output-on-failure
 step "GTK front end on Xvfb"
 NO_AT_BRIDGE=1 ctest --test-dir "$build/native" -L gtk --output-on-failure
 
-step "Debian package of kelvar"
+step "Debian package of kelvar and kelvar-puzzle"
 rm -f "$build/native"/kelvar_*.deb
 (cd "$build/native" && cpack -G DEB >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log"; exit 1; }
 deb=$(ls "$build/native"/kelvar_*.deb)
 dpkg-deb -f "$deb" Maintainer | grep -qx 'Kelvar developers <noreply@kelvar.invalid>' || { echo "wrong maintainer"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q 'libgtk-3-0' || { echo "no library dependencies found"; exit 1; }
+# Lintian at its default level: neither errors nor warnings.
+lintian --fail-on error,warning "$deb"
+id=invalid.kelvar.Kelvar
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/kelvar ./usr/share/applications/kelvar.desktop \
-            ./usr/share/icons/hicolor/16x16/apps/kelvar.png ./usr/share/icons/hicolor/32x32/apps/kelvar.png; do
+for file in ./usr/games/kelvar ./usr/games/kelvar-puzzle ./usr/share/applications/$id.desktop \
+            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man6/kelvar.6.gz \
+            ./usr/share/man/man6/kelvar-puzzle.6.gz ./usr/share/doc/kelvar/changelog.gz \
+            ./usr/share/doc/kelvar/copyright; do
   grep -qx "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
+for size in 16 32 48 64 128 256; do
+  grep -qx "./usr/share/icons/hicolor/${size}x$size/apps/$id.png" <<<"$contents" ||
+    { echo "the package lacks the $size px icon"; exit 1; }
+done
 rm -rf "$build/package" && dpkg -x "$deb" "$build/package"
-python3 "$root/tests/e2e/game/run_scenario.py" --program gtk --exe "$build/package/usr/bin/kelvar" \
+appstreamcli validate --no-net "$build/package/usr/share/metainfo/$id.metainfo.xml"
+# The installed tool draws with the bitmaps built into it.
+"$build/package/usr/games/kelvar-puzzle" --rows 6 --columns 6 --seed 1 --image "$build/package-board.png" >/dev/null
+[ "$(head -c 8 "$build/package-board.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+  { echo "kelvar-puzzle from the package wrote no PNG"; exit 1; }
+python3 "$root/tests/e2e/game/run_scenario.py" --program gtk --exe "$build/package/usr/games/kelvar" \
   --bitmaps "$build/native/bitmaps" --work "$build/package-first-run" first-run
+
+step "zip of Kelvar.exe"
+rm -f "$build/windows"/Kelvar-*-win32.zip
+(cd "$build/windows" && cpack -G ZIP >"$build/cpack-zip.log" 2>&1) || { cat "$build/cpack-zip.log"; exit 1; }
+zip=$(ls "$build/windows"/Kelvar-*-win32.zip)
+top=$(basename "$zip" .zip)
+listing=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(n for n in zipfile.ZipFile(sys.argv[1]).namelist() if not n.endswith("/"))))' "$zip")
+expected=$(printf '%s\n' "$top/Kelvar.exe" "$top/LICENSE.txt" "$top/README.txt" "$top/THIRD-PARTY.txt")
+[ "$listing" = "$expected" ] || { printf 'the zip holds:\n%s\nnot:\n%s\n' "$listing" "$expected"; exit 1; }
+rm -rf "$build/zip" && python3 -m zipfile -e "$zip" "$build/zip"
+python3 "$root/tests/e2e/game/run_scenario.py" --program win32 --exe "$build/zip/$top/Kelvar.exe" \
+  --bitmaps "$build/native/bitmaps" --work "$build/zip-first-run" first-run

@@ -20,6 +20,9 @@ constexpr std::array<std::uint16_t, SettingCount> SettingDefaults{50, 2, 9, 10, 
 constexpr std::string_view NoLakesValue = "No Lakes";
 constexpr std::uint16_t DefaultDifficulty = 0;
 constexpr std::uint16_t ClickedNotification = 0;
+// What OK and Cancel read while a run goes on.
+constexpr std::string_view RegenerateText = "&Regenerate";
+constexpr std::string_view StopText = "&Stop";
 
 // A report pumps the dialog's messages only this long after the run's start or the last pump, and
 // moves the bar only this long after its last move: under Wine a pump costs as much as dozens of
@@ -103,6 +106,8 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
+    controls.reserveRoomForText(OkButton, RegenerateText);
+    controls.reserveRoomForText(CancelButton, StopText);
 }
 
 void NewPuzzleDialog::showSettingValue(const SettingSlot& setting)
@@ -181,8 +186,8 @@ void NewPuzzleDialog::saveSettings()
 
 void NewPuzzleDialog::showRunning(bool running)
 {
-    controls_->setText(OkButton, running ? "&Regenerate" : "OK");
-    controls_->setText(CancelButton, running ? "&Stop" : "Cancel");
+    controls_->setText(OkButton, running ? RegenerateText : "OK");
+    controls_->setText(CancelButton, running ? StopText : "Cancel");
 }
 
 void NewPuzzleDialog::runGeneration()

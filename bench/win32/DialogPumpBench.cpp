@@ -134,6 +134,10 @@ public:
     bool isChecked(ControlId box) const override { return controls_.isChecked(box); }
     void setNumber(ControlId control, int value) override { controls_.setNumber(control, value); }
     void setText(ControlId control, std::string_view text) override { controls_.setText(control, text); }
+    void reserveRoomForText(ControlId control, std::string_view text) override
+    {
+        controls_.reserveRoomForText(control, text);
+    }
     void enable(ControlId control, bool enabled) override { controls_.enable(control, enabled); }
     void setRichTextOnFaceColour(ControlId control) override { controls_.setRichTextOnFaceColour(control); }
     void streamRichText(ControlId control, const TextSource& source) override

@@ -104,6 +104,12 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
     gtk_window_set_modal(GTK_WINDOW(chooser), TRUE);
     gtk_dialog_set_default_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
+    // An open chooser would start in "Recent", where typing a name searches instead.
+    std::error_code noFolder;
+    const std::string start =
+        lastFolder_.empty() ? std::filesystem::current_path(noFolder).string() : lastFolder_;
+    if (!start.empty())
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start.c_str());
     std::optional<std::string> chosen;
     while (!chosen && runModal(window_, chooser) == GTK_RESPONSE_ACCEPT) {
         const std::unique_ptr<char, GFreeString> name(
@@ -129,6 +135,7 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
             !askToReplace(window_, GTK_WINDOW(chooser), path))
             continue;
         chosen = path.string();
+        lastFolder_ = path.parent_path().string();
     }
     gtk_widget_destroy(chooser);
     return chosen;

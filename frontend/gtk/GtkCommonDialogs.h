@@ -4,6 +4,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 
+#include <string>
+
 namespace kelvar {
 
 class GtkMainWindow;
@@ -12,8 +14,9 @@ class GtkFileDialogs : public FileDialogs {
 public:
     explicit GtkFileDialogs(GtkMainWindow& window) : window_(window) {}
 
-    // The default extension is added to a name typed without one, and only then is an existing
-    // file confirmed, so the confirmation names the file that will be written.
+    // Both choosers start in the folder of the last file chosen in either, else in the working
+    // folder. The default extension is added to a name typed without one, and only then is an
+    // existing file confirmed, so the confirmation names the file that will be written.
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
 
@@ -21,6 +24,7 @@ private:
     std::optional<std::string> ask(const FileDialogRequest& request, bool save);
 
     GtkMainWindow& window_;
+    std::string lastFolder_;
 };
 
 class GtkMessageBoxes : public MessageBoxes {

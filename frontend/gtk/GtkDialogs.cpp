@@ -6,6 +6,7 @@
 #include "frontend/gtk/MnemonicText.h"
 #include "frontend/gtk/RgbPictures.h"
 #include "frontend/gtk/RichText.h"
+#include "platform/software/TextContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,15 @@ constexpr int Spacing = 12;
 constexpr int TabTwips = 720;
 // A help text is a few kilobytes; a source that never ends is cut here.
 constexpr std::size_t MaxRichText = 1 << 20;
+
+// The widget is never again narrower than it asks to be now.
+void keepWidth(GtkWidget* w)
+{
+    int minimum = 0, natural = 0, requested = 0;
+    gtk_widget_get_preferred_width(w, &minimum, &natural);
+    gtk_widget_get_size_request(w, &requested, nullptr);
+    gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+}
 
 bool isPushButton(const ScriptControl& c)
 {
@@ -109,7 +119,20 @@ int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
     return base;
 }
 
-void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+// The theme's colour of that name, white when the theme has none.
+RgbColor themeColour(GtkWidget* widget, const char* name)
+{
+    GdkRGBA colour{1, 1, 1, 1};
+    gtk_style_context_lookup_color(gtk_widget_get_style_context(widget), name, &colour);
+    const auto channel = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return {channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+
+// The document's colours were chosen for a light face; on a theme's face each is replaced by
+// the nearest of its shades that reads on it.
+void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraphs, RgbColor background)
 {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
     gtk_text_buffer_set_text(buffer, "", 0);
@@ -123,8 +146,9 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         for (const RichRun& run : paragraph.runs) {
             GtkTextTag* format = gtk_text_tag_new(nullptr);
             if (run.colour) {
-                const GdkRGBA colour{run.colour->red / 255.0, run.colour->green / 255.0,
-                                     run.colour->blue / 255.0, 1};
+                const RgbColor readable =
+                    readableColour({run.colour->red, run.colour->green, run.colour->blue}, background);
+                const GdkRGBA colour{readable.red / 255.0, readable.green / 255.0, readable.blue / 255.0, 1};
                 g_object_set(format, "foreground-rgba", &colour, nullptr);
             }
             g_object_set(format, "weight", run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "underline",
@@ -444,12 +468,20 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
         // between "OK" and "&Regenerate".
-        int minimum = 0, natural = 0, requested = 0;
-        gtk_widget_get_preferred_width(w, &minimum, &natural);
-        gtk_widget_get_size_request(w, &requested, nullptr);
-        gtk_widget_set_size_request(w, std::max(natural, requested), -1);
+        keepWidth(w);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
     }
+}
+
+void GtkDialogControls::reserveRoomForText(ControlId id, std::string_view text)
+{
+    GtkWidget* w = control(id);
+    if (!w || !GTK_IS_BUTTON(w))
+        return;
+    const std::string shown = gtk_button_get_label(GTK_BUTTON(w)) ? gtk_button_get_label(GTK_BUTTON(w)) : "";
+    gtk_button_set_label(GTK_BUTTON(w), gtkMnemonic(text).c_str());
+    keepWidth(w);
+    gtk_button_set_label(GTK_BUTTON(w), shown.c_str());
 }
 
 void GtkDialogControls::enable(ControlId control, bool enabled)
@@ -469,6 +501,7 @@ void GtkDialogControls::setRichTextOnFaceColour(ControlId control)
     gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
+    onFaceColour_.insert(control);
 }
 
 void GtkDialogControls::streamRichText(ControlId control, const TextSource& source)
@@ -480,12 +513,14 @@ void GtkDialogControls::streamRichText(ControlId control, const TextSource& sour
     char piece[4096];
     for (std::int32_t n; text.size() < MaxRichText && (n = source(piece, sizeof piece)) > 0;)
         text.append(piece, static_cast<std::size_t>(std::min<std::int32_t>(n, sizeof piece)));
+    const RgbColor background =
+        themeColour(w, onFaceColour_.contains(control) ? "theme_bg_color" : "theme_base_color");
     try {
-        fillTextView(GTK_TEXT_VIEW(w), readRichText(text));
+        fillTextView(GTK_TEXT_VIEW(w), readRichText(text), background);
     } catch (const RichTextError& error) {
         RichRun message;
         message.text = std::string("The help text cannot be shown: ") + error.what();
-        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}});
+        fillTextView(GTK_TEXT_VIEW(w), {RichParagraph{0, {message}}}, background);
     }
 }
 

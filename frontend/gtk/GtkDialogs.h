@@ -38,6 +38,8 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    // A button is made as wide as its widest text.
+    void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void setRichTextOnFaceColour(ControlId control) override;
     void streamRichText(ControlId control, const TextSource& source) override;
@@ -84,6 +86,7 @@ private:
     ControlId defaultButton_ = 0; // none
     std::map<ControlId, Progress> progress_;
     std::set<ControlId> ticked_; // trackbars with a tick at every value
+    std::set<ControlId> onFaceColour_; // rich text views on the dialog's face colour
     std::vector<std::unique_ptr<Binding>> bindings_;
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;

@@ -20,6 +20,8 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    // The template gives every control its size.
+    void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override;
     void setRichTextOnFaceColour(ControlId control) override;
     void streamRichText(ControlId control, const TextSource& source) override;

@@ -71,6 +71,7 @@ public:
     }
     void setNumber(ControlId control, int value) override { texts[control] = std::to_string(value); }
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
+    void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override { this->enabled[control] = enabled; }
     void setRichTextOnFaceColour(ControlId control) override { faceColoured.push_back(control); }
     void streamRichText(ControlId control, const TextSource& source) override

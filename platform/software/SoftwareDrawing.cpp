@@ -28,10 +28,17 @@ std::string bitmapPath(const std::string& folder, std::uint16_t bitmapNumber)
     return folder + "/bitmap" + std::to_string(bitmapNumber) + ".bmp";
 }
 
+BitmapSource bitmapFolderSource(std::string folder)
+{
+    return [folder = std::move(folder)](std::uint16_t number) {
+        return readBmpFile(bitmapPath(folder, number), nullptr);
+    };
+}
+
 std::unique_ptr<ImageList> SoftwareImageLoader::loadImageList(std::uint16_t bitmapNumber, int imageWidth,
                                                               int imageHeight, int)
 {
-    std::optional<RgbImage> bitmap = readBmpFile(bitmapPath(folder, bitmapNumber), nullptr);
+    std::optional<RgbImage> bitmap = source(bitmapNumber);
     return std::make_unique<SoftwareImageList>(bitmap ? std::move(*bitmap) : RgbImage{}, imageWidth, imageHeight);
 }
 

@@ -6,7 +6,9 @@
 #include "platform/software/RgbImage.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kelvar {
@@ -30,16 +32,27 @@ private:
 // <folder>/bitmapN.bmp, where the bitmap generator writes bitmap N.
 std::string bitmapPath(const std::string& folder, std::uint16_t bitmapNumber);
 
-// Reads bitmap N from bitmapPath; a missing or unreadable file gives an empty list.
+// Bitmap N decoded, or none when it is missing or unreadable.
+using BitmapSource = std::function<std::optional<RgbImage>(std::uint16_t bitmapNumber)>;
+
+// Bitmap N read from bitmapPath in folder.
+BitmapSource bitmapFolderSource(std::string folder);
+
+// Takes bitmap N from its source (by default the files of a bitmap folder); a missing or
+// unreadable bitmap gives an empty list.
 class SoftwareImageLoader : public ImageListLoader {
 public:
-    explicit SoftwareImageLoader(std::string bitmapFolder) : folder(std::move(bitmapFolder)) {}
+    explicit SoftwareImageLoader(std::string bitmapFolder)
+        : source(bitmapFolderSource(std::move(bitmapFolder)))
+    {
+    }
+    explicit SoftwareImageLoader(BitmapSource bitmaps) : source(std::move(bitmaps)) {}
 
     std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,
                                              int imageCount) override;
 
 private:
-    std::string folder;
+    BitmapSource source;
 };
 
 class SoftwareCanvas : public DrawingTarget {

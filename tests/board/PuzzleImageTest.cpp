@@ -51,10 +51,11 @@ protected:
 TEST_F(PuzzleImage, IsTheBoardAsPaintedRightAfterSetUp)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    ASSERT_EQ(writePuzzleImage(path, solution, false, folder), "");
+    ASSERT_EQ(writePuzzleImage(path, solution, false, builtInBitmaps()), "");
     const std::optional<RgbImage> image = readPng(path);
     ASSERT_TRUE(image);
 
+    // The built-in bitmaps are the generated files.
     SoftwareImageLoader loader(folder);
     AppState state(BoardPlatform{loader});
     buildBoard(state, solution);
@@ -70,7 +71,7 @@ TEST_F(PuzzleImage, IsTheBoardAsPaintedRightAfterSetUp)
 TEST_F(PuzzleImage, WithAnswersEveryDigitCellShowsItsAnswerAndTheFirstStaysActive)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    ASSERT_EQ(writePuzzleImage(path, solution, true, folder), "");
+    ASSERT_EQ(writePuzzleImage(path, solution, true, builtInBitmaps()), "");
     const std::optional<RgbImage> image = readPng(path);
     ASSERT_TRUE(image);
     for (int r = 1; r < solution.rowCount; ++r) {
@@ -88,13 +89,16 @@ TEST_F(PuzzleImage, WithAnswersEveryDigitCellShowsItsAnswerAndTheFirstStaysActiv
     }
 }
 
-TEST_F(PuzzleImage, FailuresNameTheFile)
+TEST_F(PuzzleImage, FailuresNameTheFileOrTheMissingBitmap)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    const std::string noFolder = writePuzzleImage(path, solution, false, "no/such/folder");
-    EXPECT_EQ(noFolder.rfind("no/such/folder/bitmap1000.bmp: ", 0), 0u) << noFolder;
+    const BitmapSource allButOne = [&](std::uint16_t number) {
+        return number == 1007 ? std::nullopt : bitmapFolderSource(folder)(number);
+    };
+    EXPECT_EQ(writePuzzleImage(path, solution, false, allButOne),
+              "cannot draw the board: bitmap 1007 is missing");
     const std::string unwritable = "no/such/folder/board.png";
-    EXPECT_EQ(writePuzzleImage(unwritable, solution, false, folder),
+    EXPECT_EQ(writePuzzleImage(unwritable, solution, false, builtInBitmaps()),
               unwritable + ": cannot write the image: No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -102,8 +106,9 @@ TEST_F(PuzzleImage, FailuresNameTheFile)
 TEST_F(PuzzleImage, PassesTheFileCases)
 {
     const SolutionGrid solution = buildSolution(layout, random);
-    expectFileWriteCases(
-        [&](const std::string& file) { return writePuzzleImage(file, solution, false, folder).empty(); });
+    expectFileWriteCases([&](const std::string& file) {
+        return writePuzzleImage(file, solution, false, builtInBitmaps()).empty();
+    });
 }
 
 } // namespace

@@ -281,5 +281,30 @@ TEST(Icon, HoldsA32AndA16PixelSixteenColourPictureOfTheCell)
     }
 }
 
+// Each theme icon is a picture of the art enlarged by a whole factor: every pixel a square.
+TEST(ThemeIcons, AreThePixelArtEnlargedByWholeFactors)
+{
+    struct Size {
+        int size;
+        int artSize;
+    };
+    for (const Size s :
+         {Size{16, 16}, Size{32, 32}, Size{48, 16}, Size{64, 32}, Size{128, 32}, Size{256, 32}}) {
+        SCOPED_TRACE(testing::Message() << s.size << " pixels");
+        const std::string folder = KELVAR_BITMAP_DIR;
+        std::string error;
+        const auto icon = readBmpFile(folder + "/icon" + std::to_string(s.size) + ".bmp", &error);
+        const auto art = readBmpFile(folder + "/icon" + std::to_string(s.artSize) + ".bmp", &error);
+        ASSERT_TRUE(icon && art) << error;
+        ASSERT_EQ(icon->width, s.size);
+        ASSERT_EQ(icon->height, s.size);
+        const int factor = s.size / s.artSize;
+        for (int y = 0; y < s.size; ++y)
+            for (int x = 0; x < s.size; ++x)
+                ASSERT_EQ(icon->at(x, y), art->at(x / factor, y / factor)) << x << "," << y;
+        expectCellPicture(*art, s.artSize);
+    }
+}
+
 } // namespace
 } // namespace kelvar

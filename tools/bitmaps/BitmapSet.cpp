@@ -136,4 +136,21 @@ std::vector<RgbImage> makeIconPictures(const ArtSources& sources)
     return {cellPicture(sources, "32"), cellPicture(sources, "16")};
 }
 
+RgbImage enlarged(const RgbImage& picture, int factor)
+{
+    RgbImage large(picture.width * factor, picture.height * factor);
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; ++x)
+            large.at(x, y) = picture.at(x / factor, y / factor);
+    return large;
+}
+
+std::vector<RgbImage> makeThemeIcons(const ArtSources& sources)
+{
+    const RgbImage small = cellPicture(sources, "16");
+    const RgbImage large = cellPicture(sources, "32");
+    // 48 is no multiple of 32: it comes from the small picture, the rest from the large one.
+    return {small, large, enlarged(small, 3), enlarged(large, 2), enlarged(large, 4), enlarged(large, 8)};
+}
+
 } // namespace kelvar::bitmaps

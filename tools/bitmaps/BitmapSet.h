@@ -24,5 +24,10 @@ struct NumberedBitmap {
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);
+// The icon at the sizes desktop icon themes ask for, 16 to 256 pixels, smallest first: each
+// picture of the art enlarged by a whole factor, pixel by pixel, so the pixel art stays sharp.
+std::vector<RgbImage> makeThemeIcons(const ArtSources& sources);
+// Every pixel of picture as a factor x factor square.
+RgbImage enlarged(const RgbImage& picture, int factor);
 
 } // namespace kelvar::bitmaps

@@ -40,10 +40,9 @@ int main(int argc, char** argv)
         for (const NumberedBitmap& bitmap : makeBitmaps(sources))
             writeFile(outputDir / ("bitmap" + std::to_string(bitmap.number) + ".bmp"),
                       encodeBmp8(bitmap.image));
-        const std::vector<kelvar::RgbImage> icon = makeIconPictures(sources);
-        writeFile(outputDir / "kelvar.ico", encodeIcon16(icon));
-        // The same pictures for window systems that take no icon files.
-        for (const kelvar::RgbImage& picture : icon)
+        writeFile(outputDir / "kelvar.ico", encodeIcon16(makeIconPictures(sources)));
+        // The icon's pictures for window systems and icon themes that take no icon files.
+        for (const kelvar::RgbImage& picture : makeThemeIcons(sources))
             writeFile(outputDir / ("icon" + std::to_string(picture.width) + ".bmp"), encodeBmp8(picture));
     } catch (const std::exception& e) {
         std::cerr << "kelvar-bitmaps: " << e.what() << '\n';

@@ -1,6 +1,7 @@
 // Puzzle images: board set-up and painting through the software drawing target.
 #include "PuzzleImage.h"
 
+#include "EmbeddedBitmaps.h"
 #include "PngWriter.h"
 #include "PuzzleMessages.h"
 #include "board/AppState.h"
@@ -12,18 +13,20 @@
 
 namespace kelvar {
 
+BitmapSource builtInBitmaps()
+{
+    return [](std::uint16_t number) { return decodeBmp(embeddedBitmap(number), nullptr); };
+}
+
 std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
-                             const std::string& bitmapFolder)
+                             const BitmapSource& bitmaps)
 {
     // The board draws a missing bitmap as nothing; a picture with holes is no use here.
-    for (std::uint16_t number = IDB_PLAIN_DIGITS; number <= IDB_RED_LOCKED_ACTIVE_DIGITS; ++number) {
-        std::string error;
-        const std::string bitmap = bitmapPath(bitmapFolder, number);
-        if (!readBmpFile(bitmap, &error))
-            return fileMessage(bitmap, error);
-    }
+    for (std::uint16_t number = IDB_PLAIN_DIGITS; number <= IDB_RED_LOCKED_ACTIVE_DIGITS; ++number)
+        if (!bitmaps(number))
+            return "cannot draw the board: bitmap " + std::to_string(number) + " is missing";
 
-    SoftwareImageLoader loader(bitmapFolder);
+    SoftwareImageLoader loader(bitmaps);
     AppState state(BoardPlatform{loader});
     buildBoard(state, solution);
     const Board& board = *state.currentBoard;

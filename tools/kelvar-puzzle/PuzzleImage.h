@@ -2,15 +2,19 @@
 #pragma once
 
 #include "generation/SolutionGrid.h"
+#include "platform/software/SoftwareDrawing.h"
 
 #include <string>
 
 namespace kelvar {
 
-// Builds a board from solution and draws all of it; with answers every digit cell shows its
-// answer. The empty string on success, otherwise the message, "PATH: cannot write the image:
-// REASON" when the file could not be written.
+// Builds a board from solution and draws all of it with the board's bitmaps from bitmaps; with
+// answers every digit cell shows its answer. The empty string on success, otherwise the message:
+// "PATH: cannot write the image: REASON" when the file could not be written.
 std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
-                             const std::string& bitmapFolder);
+                             const BitmapSource& bitmaps);
+
+// The board's bitmaps that the program holds.
+BitmapSource builtInBitmaps();
 
 } // namespace kelvar

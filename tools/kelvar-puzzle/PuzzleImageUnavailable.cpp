@@ -3,9 +3,14 @@
 
 namespace kelvar {
 
-std::string writePuzzleImage(const std::string&, const SolutionGrid&, bool, const std::string&)
+std::string writePuzzleImage(const std::string&, const SolutionGrid&, bool, const BitmapSource&)
 {
     return "--image is not available in this build";
+}
+
+BitmapSource builtInBitmaps()
+{
+    return [](std::uint16_t) { return std::nullopt; };
 }
 
 } // namespace kelvar

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 
     if (options.imageFile) {
         const std::string failure =
-            writePuzzleImage(*options.imageFile, run.solution, options.answers, KELVAR_BITMAP_DIR);
+            writePuzzleImage(*options.imageFile, run.solution, options.answers, builtInBitmaps());
         if (!failure.empty()) {
             reportFailure(failure);
             return 1;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 namespace kelvar {
 namespace {
@@ -156,6 +157,47 @@ TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
           }});
     EXPECT_EQ(runProgram(*shell), -1);
     EXPECT_FALSE(mainWindowShown());
+}
+
+// Every size the dialog's window is given from its first show to its end is one size: the
+// buttons' longer texts during a run do not widen it, nor does their return.
+TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
+{
+    startLongRuns();
+    makeMainWindow();
+    std::set<std::pair<int, int>> sizes;
+    std::pair<int, int> before, during, after;
+    const auto size = [this] {
+        return std::pair{gtk_widget_get_allocated_width(dialog()->window()),
+                         gtk_widget_get_allocated_height(dialog()->window())};
+    };
+    const auto record = +[](GtkWidget*, GdkRectangle* allocation, gpointer sizes) {
+        static_cast<std::set<std::pair<int, int>>*>(sizes)->insert({allocation->width, allocation->height});
+    };
+    play({[&] { return dialog() && gtk_widget_get_mapped(dialog()->window()); },
+          [&] {
+              before = size();
+              g_signal_connect(dialog()->window(), "size-allocate", G_CALLBACK(record), &sizes);
+              // The run pumps the dialog's loop, in which the next steps go on.
+              soon([this] { click(OkButton); });
+              return true;
+          },
+          running(), [&] { return progress() > 0; },
+          [&] {
+              during = size();
+              click(CancelButton);
+              return true;
+          },
+          idle(),
+          [&] {
+              after = size();
+              click(CancelButton);
+              return true;
+          }});
+    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(sizes, testing::Each(before));
 }
 
 // Enter and Space on the focused OK button start the run from inside the key's own handling, not

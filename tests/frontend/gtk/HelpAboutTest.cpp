@@ -2,12 +2,14 @@
 // underlines, the About lines and banner, and which keys and buttons close them.
 #include "GtkTestSupport.h"
 
+#include "platform/software/TextContrast.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/Startup.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace kelvar {
 namespace {
@@ -124,7 +126,9 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
     EXPECT_EQ(text.rfind("Keyboard Commands:\n1-9\t\tSet cell value (if not locked)\n", 0), 0u) << text;
     EXPECT_NE(text.find("Hold down the CTRL key while hovering the mouse to unlock cells.\n"),
               std::string::npos);
-    EXPECT_EQ(formats, (std::vector<Format>{{"#ff0000", true, true}, {"#000080", true, true}, {"#000000"}}));
+    // The document's red is darkened just enough to read on the light face; navy and black read as
+    // they are.
+    EXPECT_EQ(formats, (std::vector<Format>{{"#e30000", true, true}, {"#000080", true, true}, {"#000000"}}));
     EXPECT_TRUE(openAfterEscape);
 }
 
@@ -173,6 +177,124 @@ TEST_F(GtkHelpAboutTest, AboutShowsTheBannerAndFourLinesAndTheCloseBoxClosesIt)
                                                "Copyright (C) the Kelvar developers",
                                                "Report problems on Kelvar's issue tracker"}));
 }
+
+// A run of the help text on screen: its characters' boxes in the view's coordinates.
+struct ShownRun {
+    std::string text;
+    std::vector<GdkRectangle> boxes;
+};
+
+// The help text's coloured runs, one per tag, with where their visible characters lie.
+std::vector<ShownRun> colouredRuns(GtkTextView* view)
+{
+    std::vector<ShownRun> runs;
+    GtkTextIter at;
+    gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(view), &at);
+    GtkTextTag* current = nullptr;
+    do {
+        GtkTextTag* coloured = nullptr;
+        GSList* tags = gtk_text_iter_get_tags(&at);
+        for (GSList* t = tags; t; t = t->next) {
+            gboolean set = FALSE;
+            g_object_get(t->data, "foreground-set", &set, nullptr);
+            if (set)
+                coloured = GTK_TEXT_TAG(t->data);
+        }
+        g_slist_free(tags);
+        const gunichar c = gtk_text_iter_get_char(&at);
+        if (!coloured || g_unichar_isspace(c))
+            continue;
+        if (coloured != current)
+            runs.emplace_back();
+        current = coloured;
+        GdkRectangle box;
+        gtk_text_view_get_iter_location(view, &at, &box);
+        gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, box.x, box.y, &box.x, &box.y);
+        char utf8[6];
+        runs.back().text.append(utf8, static_cast<std::size_t>(g_unichar_to_utf8(c, utf8)));
+        runs.back().boxes.push_back(box);
+    } while (gtk_text_iter_forward_char(&at));
+    return runs;
+}
+
+struct ThemeCase {
+    const char* name;
+    bool dark;
+    friend void PrintTo(const ThemeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HelpTextThemeTest : public GtkHelpAboutTest, public testing::WithParamInterface<ThemeCase> {
+protected:
+    void SetUp() override
+    {
+        GtkHelpAboutTest::SetUp();
+        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita",
+                     "gtk-application-prefer-dark-theme", GetParam().dark, nullptr);
+    }
+    void TearDown() override
+    {
+        g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", FALSE, nullptr);
+        GtkHelpAboutTest::TearDown();
+    }
+};
+
+// Read from the view's pixels as drawn: in every run of the text the pixel that stands out most
+// from the face contrasts with it by at least 4.5 to 1, and headings stay red, keys blue.
+TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
+{
+    std::vector<std::pair<std::string, double>> contrasts;
+    RgbColor face, heading, key;
+    int frames = 0;
+    play({whenShown(), open(IDM_MOUSE_AND_KEYBOARD),
+          [&] { return dialog() && gtk_widget_get_mapped(control(IDC_HELP_TEXT)) && ++frames > 5; },
+          [&] {
+              GtkWidget* view = control(IDC_HELP_TEXT);
+              const int width = gtk_widget_get_allocated_width(view),
+                        height = gtk_widget_get_allocated_height(view);
+              cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+              cairo_t* cr = cairo_create(surface);
+              gtk_widget_draw(view, cr);
+              cairo_destroy(cr);
+              cairo_surface_flush(surface);
+              const unsigned char* data = cairo_image_surface_get_data(surface);
+              const int stride = cairo_image_surface_get_stride(surface);
+              const auto pixel = [&](int x, int y) {
+                  std::uint32_t v;
+                  std::memcpy(&v, data + y * stride + x * 4, 4);
+                  return RgbColor{std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+              };
+              face = pixel(width - 2, height - 2);
+              for (const ShownRun& run : colouredRuns(GTK_TEXT_VIEW(view))) {
+                  RgbColor strongest = face;
+                  for (const GdkRectangle& box : run.boxes)
+                      for (int y = std::max(0, box.y); y < std::min(height, box.y + box.height); ++y)
+                          for (int x = std::max(0, box.x); x < std::min(width, box.x + box.width); ++x)
+                              if (contrastRatio(pixel(x, y), face) > contrastRatio(strongest, face))
+                                  strongest = pixel(x, y);
+                  contrasts.emplace_back(run.text, contrastRatio(strongest, face));
+                  if (run.text == "KeyboardCommands:")
+                      heading = strongest;
+                  if (run.text == "1-9")
+                      key = strongest;
+              }
+              cairo_surface_destroy(surface);
+              click(OkButton);
+              return true;
+          },
+          exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(relativeLuminance(face) < 0.2, GetParam().dark) << "the theme was not applied";
+    EXPECT_GE(contrasts.size(), 20u);
+    for (const auto& [text, contrast] : contrasts)
+        EXPECT_GE(contrast, ReadableContrast) << text;
+    EXPECT_GT(heading.red, heading.green + 40);
+    EXPECT_GT(heading.red, heading.blue + 40);
+    EXPECT_GT(key.blue, key.red + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adwaita, HelpTextThemeTest,
+                         testing::Values(ThemeCase{"Light", false}, ThemeCase{"Dark", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelvar

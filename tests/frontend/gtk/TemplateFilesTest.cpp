@@ -151,5 +151,44 @@ TEST_F(GtkTemplateFilesTest, ARefusedTemplateIsReportedInABoxCaptionedError)
     EXPECT_EQ(boxes[0].rfind("Error: ", 0), 0u) << boxes[0];
 }
 
+// The Open chooser starts in the working folder, not in "Recent"; after a template is used, both
+// choosers start in its folder.
+TEST_F(GtkTemplateFilesTest, ChoosersStartInTheWorkingFolderThenInTheLastTemplatesFolder)
+{
+    std::filesystem::create_directories(folder.path("patterns"));
+    const std::string saved = folder.path("patterns/mine.txt");
+    std::vector<std::string> starts;
+    // The chooser names its folder once it has loaded it; "Recent" has none.
+    const auto startFolder = [&] {
+        return [&, tries = 0]() mutable {
+            if (!chooser())
+                return false;
+            gchar* start = gtk_file_chooser_get_current_folder(chooser());
+            if (!start && ++tries < 100)
+                return false;
+            starts.push_back(start ? start : "(none)");
+            g_free(start);
+            return true;
+        };
+    };
+    Step saveInPatterns = [&] {
+        if (!chooser())
+            return false;
+        gtk_file_chooser_set_current_folder(chooser(), folder.path("patterns").c_str());
+        gtk_file_chooser_set_current_name(chooser(), "mine.txt");
+        gtk_widget_activate(gtk_dialog_get_widget_for_response(GTK_DIALOG(top()), GTK_RESPONSE_ACCEPT));
+        return true;
+    };
+    const Step closed = [&] { return !top(); };
+    play({whenShown(), command(IDM_NEW_FROM_TEMPLATE), startFolder(), cancelChooser(), closed,
+          command(IDM_SAVE_TEMPLATE), startFolder(), saveInPatterns, closed, command(IDM_NEW_FROM_TEMPLATE),
+          startFolder(), choose(saved, false), closed, command(IDM_SAVE_TEMPLATE), startFolder(),
+          cancelChooser(), exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    const std::string working = std::filesystem::current_path().string();
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{working, working, folder.path("patterns"), folder.path("patterns")}));
+}
+
 } // namespace
 } // namespace kelvar

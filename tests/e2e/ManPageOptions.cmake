@@ -1,0 +1,31 @@
+# The manual page lists exactly the options that kelvar-puzzle --help names, and --help itself:
+# the option names in the tags of its OPTIONS section against every --name in the help text.
+# cmake -DPUZZLE=<kelvar-puzzle> -DMANPAGE=<kelvar-puzzle.6> -P ManPageOptions.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
+
+run_puzzle(--help)
+expect("--help: exit code" "${code}" 0)
+string(REGEX MATCHALL "--[a-z][a-z-]*" helped "${out}")
+list(APPEND helped --help)
+list(REMOVE_DUPLICATES helped)
+list(SORT helped)
+
+file(STRINGS "${MANPAGE}" lines)
+set(section "")
+set(tag_next FALSE)
+set(documented "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^\\.SH +(.*)")
+    set(section "${CMAKE_MATCH_1}")
+  elseif(section STREQUAL "OPTIONS" AND line MATCHES "^\\.T[PQ]")
+    set(tag_next TRUE)
+  elseif(tag_next)
+    set(tag_next FALSE)
+    string(REPLACE "\\-" "-" tag "${line}")
+    string(REGEX MATCHALL "--[a-z][a-z-]*" names "${tag}")
+    list(APPEND documented ${names})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES documented)
+list(SORT documented)
+expect("the options of ${MANPAGE}" "${documented}" "${helped}")
