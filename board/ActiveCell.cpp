@@ -107,6 +107,13 @@ void updateCellMenu(AppState& state)
     }
     checkItem(state, valueCommand(active.value), true);
     grayItem(state, LockCommand, active.value == EmptyValue);
+    // The marks, which only an empty cell takes (and an empty cell is never locked).
+    const bool noMarks = active.value != EmptyValue || locked;
+    for (unsigned digit = 1; digit <= 9; ++digit) {
+        checkItem(state, markCommand(digit), (active.marks & digitBit(digit)) != 0);
+        grayItem(state, markCommand(digit), noMarks);
+    }
+    grayItem(state, IDM_CLEAR_MARKS, noMarks);
 }
 
 } // namespace kelvar

@@ -17,6 +17,12 @@ constexpr CommandId valueCommand(std::uint8_t value)
     return static_cast<CommandId>(LockCommand + value);
 }
 
+// The Marks item of a digit: IDM_MARK_1..IDM_MARK_9.
+constexpr CommandId markCommand(unsigned digit)
+{
+    return static_cast<CommandId>(IDM_MARK_1 + digit - 1);
+}
+
 // Each takes a copy of a cell just taken from the board and changes the board only through its
 // position. With repaint the cells concerned are refreshed and the Cell menu brought up to date.
 void activateCell(AppState& state, const BoardCell& cell, bool repaint);

@@ -43,6 +43,7 @@ struct AppState {
     RandomSource random;
     // The difficulty the current puzzle was made at; Fill Again and New From Template keep it.
     PuzzleLevel puzzleLevel = PuzzleLevel::Any;
+    std::uint32_t boardsBuilt = 0; // counts the boards built, so that a new one is told apart
 };
 
 } // namespace kelvar

@@ -20,7 +20,7 @@ using BoardImageLists = std::array<std::unique_ptr<ImageList>, ImageListCount>;
 
 class Board {
 public:
-    // Loads the eleven image lists through loader; the board starts with no cells.
+    // Loads the image lists through loader; the board starts with no cells.
     explicit Board(ImageListLoader& loader);
 
     void setRowCount(std::int16_t count);
@@ -41,6 +41,10 @@ public:
     // Neither chooses images nor repaints: callers follow with refreshCell.
     void setCellFlags(CellPos pos, std::uint32_t bits) { cellRows[pos.row][pos.column].flags |= bits; }
     void clearCellFlags(CellPos pos, std::uint32_t bits) { cellRows[pos.row][pos.column].flags &= ~bits; }
+
+    // Like the flags: callers follow with refreshCell.
+    void setCellMarks(CellPos pos, DigitMask marks) { cellRows[pos.row][pos.column].marks = marks; }
+    void setShownByAnswer(CellPos pos, bool shown) { cellRows[pos.row][pos.column].shownByAnswer = shown; }
 
     // window may be none (no window system): then nothing is invalidated.
     void invalidateCell(const BoardCell& cell, Window* window) const;

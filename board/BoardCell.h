@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/CellPos.h"
+#include "generation/SolutionGrid.h"
 
 #include <cstdint>
 
@@ -23,8 +24,8 @@ constexpr std::uint8_t EmptyValue = 10;
 constexpr std::uint8_t FirstNoSum = 100;
 constexpr std::uint8_t BlankGlyph = 10;
 
-// The board's eleven image lists, in the order the board creates them; cells name their strips
-// by these indexes so that a cell stays a value.
+// The board's image lists, in the order the board creates them: the eleven of the plain game,
+// then the pencil marks'; cells name their strips by these indexes so that a cell stays a value.
 enum ImageListId : std::uint8_t {
     PlainDigits,
     ActiveDigits,
@@ -37,6 +38,8 @@ enum ImageListId : std::uint8_t {
     SumDigits,
     ErrorSumDigits,
     CellImages,
+    MarkDigits,
+    ActiveMarkDigits,
     ImageListCount
 };
 
@@ -44,6 +47,7 @@ struct DigitImages {
     std::uint8_t background = 0;
     std::uint8_t digitGlyph = BlankGlyph;
     ImageListId digitStrip = PlainDigits;
+    ImageListId markStrip = MarkDigits;
 };
 
 struct ClueImages {
@@ -72,6 +76,10 @@ struct BoardCell {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::uint32_t tag = 0;
+    // A digit cell's pencil marks, drawn while it holds no value, and whether its value was
+    // revealed by a Show Answer command.
+    DigitMask marks = 0;
+    bool shownByAnswer = false;
 };
 
 } // namespace kelvar

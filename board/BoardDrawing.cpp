@@ -23,8 +23,13 @@ constexpr ImageListSource imageListSources[ImageListCount] = {
     {IDB_LOCKED_DIGITS, 10, 19, 11},     {IDB_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
     {IDB_RED_LOCKED_DIGITS, 10, 19, 11}, {IDB_RED_LOCKED_ACTIVE_DIGITS, 10, 19, 11},
     {IDB_SUM_DIGITS, 5, 9, 11},          {IDB_ERROR_SUM_DIGITS, 5, 9, 11},
-    {IDB_CELL_BACKGROUNDS, 25, 25, 13},
+    {IDB_CELL_BACKGROUNDS, 25, 25, 13}, {IDB_MARK_DIGITS, 7, 7, 11},
+    {IDB_ACTIVE_MARK_DIGITS, 7, 7, 11},
 };
+
+// The marks stand in a 3 x 3 arrangement, 1 top-left to 9 bottom-right, on 7-pixel steps.
+constexpr int MarkOrigin = 2;
+constexpr int MarkStep = 7;
 
 // Digit strip by state: CellActive + 2 x CellLocked + 4 x StateBit2.
 constexpr ImageListId digitStrips[8] = {
@@ -39,6 +44,17 @@ std::int32_t floorDiv(std::int32_t value, std::int32_t divisor)
 {
     const std::int32_t quotient = value / divisor;
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+void drawMarks(const Board& board, DrawingTarget& target, const BoardCell& cell, std::int32_t x,
+               std::int32_t y)
+{
+    const ImageList& strip = board.imageList(cell.digitImages.markStrip);
+    for (unsigned digit = 1; digit <= 9; ++digit)
+        if (cell.marks & digitBit(digit))
+            target.drawImage(strip, static_cast<int>(digit),
+                             x + MarkOrigin + static_cast<int>((digit - 1) % 3) * MarkStep,
+                             y + MarkOrigin + static_cast<int>((digit - 1) / 3) * MarkStep);
 }
 
 } // namespace
@@ -60,6 +76,8 @@ void chooseDigitImages(BoardCell& cell, std::uint32_t stateMask)
     cell.digitImages.background = static_cast<std::uint8_t>(state);
     cell.digitImages.digitStrip = digitStrips[state];
     cell.digitImages.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
+    // Marks are seen only on empty cells, which are never locked.
+    cell.digitImages.markStrip = (state & CellActive) ? ActiveMarkDigits : MarkDigits;
 }
 
 void chooseClueImages(BoardCell& cell, std::uint32_t stateMask)
@@ -97,7 +115,10 @@ void drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell)
     case DigitCell: {
         const DigitImages& images = cell.digitImages;
         target.drawImage(cellImages, images.background, x, y);
-        target.drawImage(board.imageList(images.digitStrip), images.digitGlyph, x + 7, y + 3);
+        if (cell.value == EmptyValue && cell.marks != 0)
+            drawMarks(board, target, cell, x, y);
+        else
+            target.drawImage(board.imageList(images.digitStrip), images.digitGlyph, x + 7, y + 3);
         break;
     }
     case ClueCell: {

@@ -2,6 +2,7 @@
 #include "board/BoardSetup.h"
 
 #include "board/ActiveCell.h"
+#include "board/CellMarks.h"
 #include "board/FieldWalk.h"
 
 namespace kelvar {
@@ -83,6 +84,7 @@ void buildBoard(AppState& state, const SolutionGrid& solution)
         }
     }
     state.currentBoard = std::move(board);
+    ++state.boardsBuilt;
     if (firstDigit)
         activateCell(state, state.currentBoard->getCell(*firstDigit), true);
 }
@@ -93,6 +95,9 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
         return;
     Board& board = *state.currentBoard;
     board.setDigitCell(cell.pos, cell.flags, cell.answer, value, cell.tag);
+    // A value of the player's own, even one that a shown answer had, is no help any more.
+    if (value != cell.value)
+        board.setShownByAnswer(cell.pos, false);
     if (repaint) {
         board.invalidateCell(cell, state.platform.mainWindow);
         if (cell.pos == state.activePos)
@@ -100,6 +105,8 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
     }
     checkField(state, cell.pos, horizontal);
     checkField(state, cell.pos, vertical);
+    if (value != EmptyValue)
+        removeMarkFromFields(state, cell.pos, value);
 }
 
 LevelOutcome makePuzzleCurrent(AppState& state, const LayoutGrid& layout, PuzzleLevel level,

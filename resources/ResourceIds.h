@@ -11,7 +11,7 @@
 #define IDD_MOUSE_AND_KEYBOARD 3000
 #define IDR_HELP_TEXT 3000
 
-// The board's bitmap strips, and the About dialog's banner.
+// The board's bitmap strips, the About dialog's banner, and the pencil-mark strips.
 #define IDB_PLAIN_DIGITS 1000
 #define IDB_ACTIVE_DIGITS 1001
 #define IDB_LOCKED_DIGITS 1002
@@ -24,6 +24,8 @@
 #define IDB_RED_LOCKED_DIGITS 1009
 #define IDB_RED_LOCKED_ACTIVE_DIGITS 1010
 #define IDB_BANNER 1011
+#define IDB_MARK_DIGITS 1012
+#define IDB_ACTIVE_MARK_DIGITS 1013
 
 // Game menu.
 #define IDM_NEW 100
@@ -34,6 +36,8 @@
 #define IDM_NEW_FROM_TEMPLATE 105
 #define IDM_SAVE_TEMPLATE 106
 #define IDM_FILL_AGAIN 107
+#define IDM_UNDO 108
+#define IDM_REDO 109
 
 // Help menu.
 #define IDM_ABOUT 200
@@ -55,9 +59,24 @@
 #define IDM_SHOW_HORIZONTAL 2013
 #define IDM_SHOW_VERTICAL 2014
 
+// Cell menu, Marks: Clear, then the marks 1..9 at 2016..2024, and the marks of every cell.
+#define IDM_CLEAR_MARKS 2015
+#define IDM_MARK_1 2016
+#define IDM_MARK_2 2017
+#define IDM_MARK_3 2018
+#define IDM_MARK_4 2019
+#define IDM_MARK_5 2020
+#define IDM_MARK_6 2021
+#define IDM_MARK_7 2022
+#define IDM_MARK_8 2023
+#define IDM_MARK_9 2024
+#define IDM_FILL_IN_ALL_MARKS 2025
+#define IDM_CLEAR_ALL_MARKS 2026
+
 // Settings menu.
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
+#define IDM_SHOW_COMBINATIONS 5003
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

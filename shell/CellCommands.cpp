@@ -3,6 +3,7 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
+#include "board/CellMarks.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellOperations.h"
 #include "shell/ShellState.h"
@@ -21,6 +22,14 @@ void runCellCommand(ShellState& shell, CommandId id)
     case IDM_SHOW_VERTICAL:
         showFieldAnswer(shell, FieldAxis::Vertical);
         return;
+    case IDM_FILL_IN_ALL_MARKS:
+        if (shell.app.currentBoard)
+            fillInAllMarks(shell.app);
+        return;
+    case IDM_CLEAR_ALL_MARKS:
+        if (shell.app.currentBoard)
+            clearAllMarks(shell.app);
+        return;
     default:
         break;
     }
@@ -32,6 +41,10 @@ void runCellCommand(ShellState& shell, CommandId id)
         toggleCellLock(shell.app, *cell, true);
     else if (id >= IDM_VALUE_1 && id <= IDM_CLEAR)
         setCellValue(shell.app, *cell, static_cast<std::uint8_t>(id - IDM_LOCK), true);
+    else if (id == IDM_CLEAR_MARKS)
+        clearCellMarks(shell.app, *cell);
+    else if (id >= IDM_MARK_1 && id <= IDM_MARK_9)
+        toggleCellMark(shell.app, *cell, static_cast<unsigned>(id - IDM_MARK_1 + 1));
 }
 
 } // namespace kelvar

@@ -3,8 +3,10 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
+#include "board/CellMarks.h"
 #include "platform/VirtualKeys.h"
 #include "shell/CellOperations.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 
 #include <optional>
@@ -98,9 +100,7 @@ bool isLocked(const BoardCell& cell)
     return (cell.flags & CellLocked) != 0;
 }
 
-} // namespace
-
-void onKeyDown(ShellState& shell, VirtualKey key)
+void keyDown(ShellState& shell, VirtualKey key)
 {
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     if (!cell || runLockFreeKey(shell, *cell, key) || isLocked(*cell))
@@ -109,7 +109,7 @@ void onKeyDown(ShellState& shell, VirtualKey key)
         setCellValue(shell.app, *cell, *value, true);
 }
 
-void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
+void mouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
 {
     AppState& app = shell.app;
     if (!(app.appFlags & AppActive))
@@ -139,7 +139,7 @@ void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
         updateCellMenu(app);
 }
 
-void onLeftButtonDown(ShellState& shell, int x, int y)
+void leftButtonDown(ShellState& shell, int x, int y)
 {
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
     if (!cell)
@@ -150,7 +150,7 @@ void onLeftButtonDown(ShellState& shell, int x, int y)
         selectCell(shell.app, *cell, true);
 }
 
-void onRightButtonDown(ShellState& shell, int x, int y)
+void rightButtonDown(ShellState& shell, int x, int y)
 {
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
     if (!cell)
@@ -160,12 +160,56 @@ void onRightButtonDown(ShellState& shell, int x, int y)
     showContextMenu(shell, Point{x, y}, TrackButton::Right);
 }
 
-int onMouseWheel(ShellState& shell, int delta)
+void mouseWheel(ShellState& shell, int delta)
 {
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     // Whole notches only: a smaller delta stores the same value again, and parts are not summed.
     if (cell && !isLocked(*cell))
         setCellValue(shell.app, *cell, stepValue(cell->value, delta / WheelNotch), true);
+}
+
+} // namespace
+
+void onKeyDown(ShellState& shell, VirtualKey key)
+{
+    // The bare Shift and Ctrl key-downs that begin a shortcut make chord steps.
+    const VirtualKey chordKey = key == KeyShift || key == KeyControl ? key : VirtualKey{0};
+    asStep(shell, chordKey, true, [&] { keyDown(shell, key); });
+}
+
+bool onSystemKeyDown(ShellState& shell, VirtualKey key)
+{
+    if (key < Key0 || key > Key0 + 9)
+        return false;
+    asStep(shell, 0, true, [&] {
+        if (const std::optional<BoardCell> cell = activeDigitCell(shell.app)) {
+            if (key == Key0)
+                clearCellMarks(shell.app, *cell);
+            else
+                toggleCellMark(shell.app, *cell, static_cast<unsigned>(key - Key0));
+        }
+    });
+    return true;
+}
+
+void onMouseMove(ShellState& shell, int x, int y, std::uint32_t keyState)
+{
+    asStep(shell, 0, false, [&] { mouseMove(shell, x, y, keyState); });
+}
+
+void onLeftButtonDown(ShellState& shell, int x, int y)
+{
+    asStep(shell, 0, true, [&] { leftButtonDown(shell, x, y); });
+}
+
+void onRightButtonDown(ShellState& shell, int x, int y)
+{
+    asStep(shell, 0, true, [&] { rightButtonDown(shell, x, y); });
+}
+
+int onMouseWheel(ShellState& shell, int delta)
+{
+    asStep(shell, 0, true, [&] { mouseWheel(shell, delta); });
     return 0;
 }
 

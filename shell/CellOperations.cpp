@@ -21,6 +21,14 @@ std::int16_t wrapStep(std::int16_t at, int step, std::int16_t count)
     return static_cast<std::int16_t>(next);
 }
 
+// The value is marked as shown, for the solved puzzle to say it had help.
+void showAnswerIn(ShellState& shell, const BoardCell& cell)
+{
+    setCellValue(shell.app, cell, cell.answer, true);
+    if (cell.kind == DigitCell)
+        shell.app.currentBoard->setShownByAnswer(cell.pos, true);
+}
+
 } // namespace
 
 std::optional<BoardCell> activeDigitCell(const AppState& state)
@@ -73,7 +81,7 @@ void showContextMenu(ShellState& shell, Point client, TrackButton button)
 void showCellAnswer(ShellState& shell)
 {
     if (const std::optional<BoardCell> cell = activeDigitCell(shell.app))
-        setCellValue(shell.app, *cell, cell->answer, true);
+        showAnswerIn(shell, *cell);
 }
 
 void showFieldAnswer(ShellState& shell, FieldAxis axis)
@@ -86,7 +94,7 @@ void showFieldAnswer(ShellState& shell, FieldAxis axis)
          pos = nextFieldCell(board, pos, axis)) {
         const BoardCell cell = board.getCell(pos);
         if (cell.value != cell.answer)
-            setCellValue(shell.app, cell, cell.answer, true);
+            showAnswerIn(shell, cell);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
+#include "shell/PlayStatus.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -30,9 +32,7 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     menu.setItemChecked(item, on);
 }
 
-} // namespace
-
-void onCommand(ShellState& shell, CommandId id)
+void runCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
     case IDM_NEW:
@@ -40,7 +40,6 @@ void onCommand(ShellState& shell, CommandId id)
         showNewBoard(shell);
         break;
     case IDM_OPEN:
-    case IDM_SAVE:
     case IDM_SAVE_AS:
         break;
     case IDM_EXIT:
@@ -80,10 +79,34 @@ void onCommand(ShellState& shell, CommandId id)
     case IDM_AUTO_LOCK:
         toggleSwitch(shell, id, AutoLock);
         break;
+    case IDM_SHOW_COMBINATIONS:
+        setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
     default:
-        if (id >= IDM_LOCK && id <= IDM_SHOW_VERTICAL)
+        if (id >= IDM_LOCK && id <= IDM_CLEAR_ALL_MARKS)
             runCellCommand(shell, id);
         break;
+    }
+}
+
+} // namespace
+
+void onCommand(ShellState& shell, CommandId id)
+{
+    switch (id) {
+    case IDM_UNDO:
+        undoStep(shell);
+        return;
+    case IDM_REDO:
+        redoStep(shell);
+        return;
+    case IDM_SAVE:
+        // Saving does nothing yet, but a chord's Ctrl is no change of the player's to keep.
+        revertHeldChordSteps(shell);
+        return;
+    default:
+        asStep(shell, 0, true, [&] { runCommand(shell, id); });
+        return;
     }
 }
 

@@ -41,6 +41,7 @@ void showMenuHelp(ShellState& shell, std::uint16_t item, std::uint16_t flags)
     if (!noHelp)
         shell.statusText = shell.platform.resources.loadString(item, StatusTextLength);
     setStatusText(shell, shell.statusText);
+    shell.statusShows = StatusContent::Specified;
 }
 
 void fitWindowToBoard(ShellState& shell)
@@ -80,6 +81,7 @@ void resetStatusParts(ShellState& shell, int partCount)
 {
     shell.platform.statusBar.setParts(partCount, shell.platform.mainWindow.clientSize().width);
     setStatusText(shell, "Ready");
+    shell.statusShows = StatusContent::Specified;
 }
 
 void setStatusText(ShellState& shell, std::string_view text)

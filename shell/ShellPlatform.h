@@ -30,6 +30,7 @@ struct ShellPlatform {
     TickCount& clock;
     Resources& resources;
     ImageListLoader& imageLists;
+    Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
 };
 
 } // namespace kelvar

@@ -5,8 +5,10 @@
 #include "board/AppState.h"
 #include "shell/GenerationSettings.h"
 #include "shell/ShellPlatform.h"
+#include "shell/UndoHistory.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kelvar {
@@ -18,6 +20,9 @@ enum : DialogFlags {
     RegenerateRequested = 0x04, // a stopped run starts again with a new seed
     Generating = 0x08,          // a generation run is under way
 };
+
+// What the status bar shows beside the specified texts, so that it is replaced when out of date.
+enum class StatusContent : std::uint8_t { Specified, Solved, Combinations };
 
 // Sets or clears bits of a flag byte.
 template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
@@ -38,6 +43,17 @@ struct ShellState {
     DialogFlags dialogFlags = 0;
     GenerationSettings settings;
     std::uint16_t progressMark = 0; // the highest digit-plus-block count reported in this run
+
+    // The player's aids.
+    UndoHistory history;
+    std::uint32_t historyBoard = 0;    // the boardsBuilt of the board that the history is of
+    std::uint32_t puzzleStartTick = 0; // the tick count when the puzzle appeared
+    std::optional<std::uint32_t> solvedTick; // while the board is solved: the tick it was solved at
+    int stepDepth = 0;            // inputs under way, one inside another while a menu pops up
+    std::uint32_t replays = 0;    // undos, redos and reverted chords so far
+    bool showCombinations = false;
+    bool combinationsStoredOn = false; // the stored setting was on at start
+    StatusContent statusShows = StatusContent::Specified;
 };
 
 } // namespace kelvar

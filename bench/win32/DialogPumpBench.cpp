@@ -194,7 +194,8 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.settings,
             services.clock,
             services.resources,
-            loader};
+            loader,
+            services.gameMenu};
 }
 
 double milliseconds(Time::duration duration)

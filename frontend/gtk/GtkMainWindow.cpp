@@ -345,10 +345,17 @@ gboolean GtkMainWindow::onDraw(GtkWidget*, cairo_t* cr, gpointer self)
 gboolean GtkMainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
 {
     auto* w = static_cast<GtkMainWindow*>(self);
-    // Alt combinations belong to the menu bar, as system keys do on Windows.
-    if (!w->shell_ || (event->state & GDK_MOD1_MASK))
+    if (!w->shell_)
         return FALSE;
     const std::optional<VirtualKey> key = virtualKeyOf(event);
+    // Alt combinations belong to the menu bar, as system keys do on Windows, but for those the
+    // shell takes (the pencil marks).
+    if (event->state & GDK_MOD1_MASK) {
+        if (!key)
+            return FALSE;
+        GtkKeyState::EventScope scope(w->keys_, static_cast<GdkModifierType>(event->state));
+        return onSystemKeyDown(*w->shell_, *key) ? TRUE : FALSE;
+    }
     if (!key)
         return FALSE;
     // X reports a modifier's own press without the modifier; Windows counts it as down.

@@ -18,10 +18,11 @@ namespace {
 constexpr std::uint16_t PopupFlag = 0x0010, MenuClosed = 0xFFFF;
 
 // The items the shell checks: the lock, the cell's value (one of eleven, so drawn as a radio
-// item) and the two switches.
+// item), its marks and the three switches.
 bool isCheckItem(CommandId id)
 {
-    return (id >= IDM_LOCK && id <= IDM_CLEAR) || id == IDM_TRACK_MOUSE || id == IDM_AUTO_LOCK;
+    return (id >= IDM_LOCK && id <= IDM_CLEAR) || (id >= IDM_MARK_1 && id <= IDM_MARK_9) ||
+           id == IDM_TRACK_MOUSE || id == IDM_AUTO_LOCK || id == IDM_SHOW_COMBINATIONS;
 }
 bool isValueItem(CommandId id)
 {
@@ -173,16 +174,19 @@ GtkWidget* GtkMenus::buildItem(const ScriptMenuItem& item, std::uint16_t positio
                                              : gtk_menu_item_new_with_mnemonic(text.label.c_str());
     if (isValueItem(item.id))
         gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(widget), TRUE);
-    const ScriptAccelerator* accelerator = nullptr;
-    for (const ScriptAccelerator& a : script_.accelerators)
-        if (a.command == item.id)
-            accelerator = &a;
-    if (accelerator && accelerators_ && withShortcuts) {
-        const guint mods = (accelerator->control ? GDK_CONTROL_MASK : 0) |
-                           (accelerator->shift ? GDK_SHIFT_MASK : 0) | (accelerator->alt ? GDK_MOD1_MASK : 0);
-        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalOf(accelerator->key),
-                                   static_cast<GdkModifierType>(mods), GTK_ACCEL_VISIBLE);
-    } else if (!text.shortcut.empty()) {
+    // Every key of the item; the first is the one its label shows.
+    bool hasKey = false;
+    for (const ScriptAccelerator& a : script_.accelerators) {
+        if (a.command != item.id || !accelerators_ || !withShortcuts)
+            continue;
+        const guint mods =
+            (a.control ? GDK_CONTROL_MASK : 0) | (a.shift ? GDK_SHIFT_MASK : 0) | (a.alt ? GDK_MOD1_MASK : 0);
+        gtk_widget_add_accelerator(widget, "activate", accelerators_, keyvalOf(a.key),
+                                   static_cast<GdkModifierType>(mods),
+                                   hasKey ? GtkAccelFlags{} : GTK_ACCEL_VISIBLE);
+        hasKey = true;
+    }
+    if (!hasKey && !text.shortcut.empty()) {
         // Shown as on Windows, though no key goes with it.
         const auto [key, mods] = parseShortcut(text.shortcut);
         gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(widget))), key, mods);

@@ -52,6 +52,7 @@ public:
     GtkWidget* build();
     GtkAccelGroup* accelerators() const { return accelerators_; }
 
+    GtkCommandMenu& gameMenu() { return menus_[GamePosition]; }
     GtkCommandMenu& cellMenu() { return menus_[CellPosition]; }
     GtkCommandMenu& settingsMenu() { return menus_[SettingsPosition]; }
     GtkWidget* contextMenu() const { return contextMenu_; }
@@ -62,7 +63,7 @@ public:
     static void onDeselect(GtkMenuItem*, gpointer binding);
 
 private:
-    static constexpr std::size_t CellPosition = 1, SettingsPosition = 2;
+    static constexpr std::size_t GamePosition = 0, CellPosition = 1, SettingsPosition = 2;
 
     struct Binding {
         GtkMenus* menus;

@@ -8,7 +8,7 @@ ShellPlatform GtkPlatform::services(TickCount& seedClock)
     return ShellPlatform{program,   window,   menus.cellMenu(), menus.settingsMenu(),
                          statusBar, dialogs,  fileDialogs,      messageBoxes,
                          keys,      settings, seedClock,        resources,
-                         imageLists};
+                         imageLists, menus.gameMenu()};
 }
 
 void GtkPlatform::attach(ShellState& shell)

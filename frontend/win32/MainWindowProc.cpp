@@ -65,6 +65,16 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         }
         onKeyDown(*shell, static_cast<VirtualKey>(wParam));
         return 0;
+    case WM_SYSKEYDOWN:
+        // Alt+digit is the shell's; the window system still sees the key-down, so that releasing
+        // Alt does not open the menu bar.
+        onSystemKeyDown(*shell, static_cast<VirtualKey>(wParam));
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCHAR:
+        // A digit's character would find no menu mnemonic and beep.
+        if (wParam >= '0' && wParam <= '9')
+            return 0;
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_COMMAND:
         onCommand(*shell, LOWORD(wParam));
         return 0;

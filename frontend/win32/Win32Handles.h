@@ -9,6 +9,7 @@ namespace kelvar {
 struct Win32Handles {
     HINSTANCE instance = nullptr;
     HWND mainWindow = nullptr;
+    HMENU gameMenu = nullptr;     // position 0 of the menu bar
     HMENU cellMenu = nullptr;     // position 1 of the menu bar
     HMENU settingsMenu = nullptr; // position 2 of the menu bar
     HWND statusBar = nullptr;

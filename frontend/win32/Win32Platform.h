@@ -26,13 +26,14 @@ struct Win32Platform {
     ShellPlatform services(TickCount& seedClock)
     {
         return {program,      window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
-                messageBoxes, keys,   settings, seedClock,    resources, imageLists};
+                messageBoxes, keys,   settings, seedClock,    resources, imageLists, gameMenu};
     }
     ShellPlatform services() { return services(clock); }
 
     Win32Handles handles;
     Win32Program program{handles, mainWindowProc};
     Win32Window window{handles};
+    Win32Menu gameMenu{handles, &Win32Handles::gameMenu};
     Win32Menu cellMenu{handles, &Win32Handles::cellMenu};
     Win32Menu settingsMenu{handles, &Win32Handles::settingsMenu};
     Win32StatusBar statusBar{handles};

@@ -68,6 +68,7 @@ bool Win32Program::createMainWindow()
         return false;
     SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
     const HMENU menuBar = GetMenu(handles_.mainWindow);
+    handles_.gameMenu = GetSubMenu(menuBar, 0);
     handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);
     handles_.settingsMenu = GetSubMenu(menuBar, SettingsMenuPosition);
     return true;

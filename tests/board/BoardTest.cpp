@@ -8,7 +8,7 @@
 namespace kelvar {
 namespace {
 
-TEST(Board, StartsEmptyWithElevenImageListsInFieldOrder)
+TEST(Board, StartsEmptyWithItsImageListsInFieldOrder)
 {
     RecordingImageLoader loader;
     const Board board(loader);
@@ -17,15 +17,16 @@ TEST(Board, StartsEmptyWithElevenImageListsInFieldOrder)
     EXPECT_EQ(board.boardRect, (Rect{0, 0, 0, 0}));
     EXPECT_EQ(board.stateMask, 0xFFFFFFFFu);
 
-    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009, 1010, 1004, 1005, 1006};
+    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009, 1010, 1004, 1005, 1006, 1012, 1013};
     ASSERT_EQ(loader.loads.size(), std::size(expected));
     for (std::size_t i = 0; i < loader.loads.size(); ++i) {
         const RecordingImageList& load = loader.loads[i];
         EXPECT_EQ(load.bitmapNumber, expected[i]);
         const bool cells = load.bitmapNumber == 1006;
         const bool sums = load.bitmapNumber == 1004 || load.bitmapNumber == 1005;
-        EXPECT_EQ(load.imageWidth, cells ? 25 : sums ? 5 : 10);
-        EXPECT_EQ(load.imageHeight, cells ? 25 : sums ? 9 : 19);
+        const bool marks = load.bitmapNumber >= 1012;
+        EXPECT_EQ(load.imageWidth, cells ? 25 : sums ? 5 : marks ? 7 : 10);
+        EXPECT_EQ(load.imageHeight, cells ? 25 : sums ? 9 : marks ? 7 : 19);
         EXPECT_EQ(load.imageCount, cells ? 13 : 11);
     }
 }

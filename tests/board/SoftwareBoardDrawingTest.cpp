@@ -179,3 +179,39 @@ TEST_F(SoftwareBoardDrawing, MissingBitmapsDrawNothing)
 
 } // namespace
 } // namespace kelvar
+
+namespace kelvar {
+namespace {
+
+// Marks 1, 5 and 9 stand top-left, in the middle and bottom-right, in the active cell's colours
+// when it is active; a value hides them, and clearing it shows them again.
+TEST_F(SoftwareBoardDrawing, MarksStandInThreeByThreeAndGiveWayToAValue)
+{
+    draw(smallBoard);
+    board->setCellMarks(firstDigit, digitBit(1) | digitBit(5) | digitBit(9));
+    board->refreshCell(firstDigit, nullptr);
+    redraw(firstDigit);
+    EXPECT_EQ(inCell(firstDigit, 2, 2, 7, 7).pixels, glyph(1012, 1, 7, 7).pixels);
+    EXPECT_EQ(inCell(firstDigit, 9, 9, 7, 7).pixels, glyph(1012, 5, 7, 7).pixels);
+    EXPECT_EQ(inCell(firstDigit, 16, 16, 7, 7).pixels, glyph(1012, 9, 7, 7).pixels);
+    EXPECT_EQ(colorsOf(inCell(firstDigit, 9, 2, 7, 7)), ColorSet{black}) << "no mark 2";
+    EXPECT_EQ(pixel(firstDigit, 0, 0), darkGrey);
+
+    board->setCellFlags(firstDigit, CellActive);
+    board->refreshCell(firstDigit, nullptr);
+    redraw(firstDigit);
+    EXPECT_EQ(inCell(firstDigit, 9, 9, 7, 7).pixels, glyph(1013, 5, 7, 7).pixels);
+    EXPECT_EQ(colorsOf(inCell(firstDigit, 2, 2, 7, 7)), (ColorSet{blue, yellow}));
+
+    const RgbImage marked = picture;
+    board->setDigitCell(firstDigit, CellActive, 5, 4, 0);
+    redraw(firstDigit);
+    EXPECT_EQ(inCell(firstDigit, 7, 3, 10, 19).pixels, glyph(1001, 4, 10, 19).pixels);
+    EXPECT_EQ(pixel(firstDigit, 3, 4), blue) << "mark 1 hidden";
+    board->setDigitCell(firstDigit, CellActive, 5, 10, 0);
+    redraw(firstDigit);
+    EXPECT_EQ(picture.pixels, marked.pixels);
+}
+
+} // namespace
+} // namespace kelvar

@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, DigitStrip,
                                          StripCase{1009, red, black, 10, 19, 3, 16, false},
                                          StripCase{1010, red, lightGrey, 10, 19, 3, 16, false}));
 
+// The pencil marks: nine of them share a cell, so each glyph keeps its ink to a 3 x 5 box in the
+// middle of its 7 x 7 image, in two colours, the same shape on both backgrounds.
+TEST(MarkStrips, HoldTwoColourDigitsInsideTheirMiddleBoxOnBothBackgrounds)
+{
+    const RgbImage plain = readBitmap(1012);
+    const RgbImage active = readBitmap(1013);
+    for (const RgbImage* strip : {&plain, &active}) {
+        ASSERT_EQ(strip->width, 77);
+        ASSERT_EQ(strip->height, 7);
+    }
+    for (int glyph = 0; glyph <= 10; ++glyph) {
+        int ink = 0;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const RgbColor p = plain.at(glyph * 7 + x, y);
+                const RgbColor a = active.at(glyph * 7 + x, y);
+                EXPECT_TRUE(p == black || p == brightGreen);
+                EXPECT_TRUE(a == blue || a == yellow);
+                EXPECT_EQ(p == brightGreen, a == yellow) << "glyph " << glyph << " at " << x << "," << y;
+                if (p == brightGreen) {
+                    ++ink;
+                    EXPECT_TRUE(x >= 2 && x <= 4 && y >= 1 && y <= 5) << "glyph " << glyph;
+                }
+            }
+        EXPECT_EQ(ink > 0, glyph < 10) << "glyph " << glyph;
+    }
+}
+
 TEST(DigitStrips, ShareOneShapeForEveryDigitAcrossColourings)
 {
     // Same ink weight at the same pixel in every strip: compare which pixels are background.

@@ -88,16 +88,20 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
     EXPECT_EQ(lines, expectedMenuLines);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6AndNoCtrlS)
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6UndoRedoF7AndNoCtrlS)
 {
-    constexpr std::uint16_t virtKey = 0x01, control = 0x08;
+    constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 4u);
+    ASSERT_EQ(table.size(), 8u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey, 0x74, IDM_TRACK_MOUSE}, // VK_F5
-                                    {virtKey, 0x75, IDM_AUTO_LOCK}};  // VK_F6
+                                    {virtKey, 0x75, IDM_AUTO_LOCK},   // VK_F6
+                                    {virtKey | control, 'Z', IDM_UNDO},
+                                    {virtKey | control, 'Y', IDM_REDO},
+                                    {virtKey | control | shift, 'Z', IDM_REDO},
+                                    {virtKey, 0x76, IDM_SHOW_COMBINATIONS}}; // VK_F7
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -115,6 +119,8 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
                                                   {105, "Create a new puzzle based on a template"},
                                                   {106, "Save current table as a template"},
                                                   {107, "Create a new puzzle based on current table"},
+                                                  {108, "Undo the last change to the board"},
+                                                  {109, "Redo the change undone last"},
                                                   {200, "Display information about Kelvar"},
                                                   {201, "How to use mouse and keyboard"},
                                                   {2001, "Lock/Unlock the active cell"},
@@ -122,10 +128,17 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
                                                   {2012, "Show correct value of current cell"},
                                                   {2013, "Show correct value of horizontal field"},
                                                   {2014, "Show correct value of vertical field"},
+                                                  {2015, "Clear the pencil marks of the cell"},
+                                                  {2025, "Mark every empty cell with the digits its fields still allow"},
+                                                  {2026, "Clear the pencil marks of every cell"},
                                                   {5001, "Automatically activate the cell under the cursor"},
-                                                  {5002, "Automatically lock the cell on deactivating"}};
-    for (int digit = 1; digit <= 9; ++digit)
+                                                  {5002, "Automatically lock the cell on deactivating"},
+                                                  {5003, "Show the combinations of the active cell's fields"}};
+    for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
+        expected[static_cast<std::uint16_t>(2015 + digit)] =
+            "Mark or unmark " + std::to_string(digit) + " as a candidate of the cell";
+    }
     EXPECT_EQ(decodeStringTables(resources), expected);
 }
 
@@ -233,15 +246,15 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 165, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 145, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 130, esMultiline | esReadOnly, wsTabStop,
+                 240, 230, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 210, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 195, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge}});
 }
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
 {
-    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_BANNER; ++n) {
+    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_ACTIVE_MARK_DIGITS; ++n) {
         const std::vector<std::uint8_t> file =
             readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" + std::to_string(n) + ".bmp");
         ASSERT_GT(file.size(), 14u);

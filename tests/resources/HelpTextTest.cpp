@@ -44,6 +44,11 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Enter", 2, "Display context menu"},
         {Line::Entry, "F5", 2, "Toggle mouse tracking state"},
         {Line::Entry, "F6", 2, "Toggle auto-lock state"},
+        {Line::Entry, "F7", 2, "Toggle the combinations line"},
+        {Line::Entry, "Alt+1-9", 1, "Toggle pencil mark (if empty)"},
+        {Line::Entry, "Alt+0", 2, "Clear pencil marks (if empty)"},
+        {Line::Entry, "Ctrl+Z", 1, "Undo the last change"},
+        {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
         {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},
@@ -53,6 +58,7 @@ const std::vector<Line>& expectedLines()
         {Line::Heading, "Additional Commands:", 0, ""},
         {Line::Note, "", 0, "Hold down the SHIFT key while hovering the mouse to lock cells."},
         {Line::Note, "", 0, "Hold down the CTRL key while hovering the mouse to unlock cells."},
+        {Line::Note, "", 0, "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

@@ -6,6 +6,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
+#include "shell/PlayerSteps.h"
 
 #include <sstream>
 
@@ -99,6 +100,10 @@ PlayEvent command(CommandId id)
 {
     return {PlayEvent::Command, id, 0, 0, {}};
 }
+PlayEvent altKey(VirtualKey key)
+{
+    return {PlayEvent::AltKey, key, 0, 0, {}};
+}
 
 std::map<CommandId, MenuItemState> cellMenuItems(const RecordingMenu& menu)
 {
@@ -182,6 +187,9 @@ void PlayingShell::play(const std::vector<std::string>& rows, const std::vector<
     }
     if (active != NoCell)
         activateCell(app, cell(active), true);
+    // A board of its own: the history starts with it.
+    ++app.boardsBuilt;
+    startHistoryIfNewBoard(shell);
     fakes.window.invalidations.clear();
 }
 
@@ -206,6 +214,9 @@ void PlayingShell::perform(const PlayEvent& event)
         break;
     case PlayEvent::Command:
         onCommand(shell, static_cast<CommandId>(event.first));
+        break;
+    case PlayEvent::AltKey:
+        onSystemKeyDown(shell, static_cast<VirtualKey>(event.first));
         break;
     }
     fakes.keys.down.clear();

@@ -24,7 +24,7 @@ struct CellState {
 
 // One thing the player does, with the keys held down meanwhile.
 struct PlayEvent {
-    enum Kind { Key, Move, LeftClick, RightClick, Wheel, Command } kind;
+    enum Kind { Key, Move, LeftClick, RightClick, Wheel, Command, AltKey } kind;
     int first = 0;  // the key, the x coordinate, the wheel delta or the command
     int second = 0; // the y coordinate
     std::uint32_t mouseKeys = 0;
@@ -46,6 +46,8 @@ PlayEvent clickOn(CellPos pos);
 PlayEvent rightClickOn(CellPos pos);
 PlayEvent wheel(int delta);
 PlayEvent command(CommandId id);
+// A key held with Alt, as a system key.
+PlayEvent altKey(VirtualKey key);
 
 // The Cell menu's items of the lock and the values, as the fake holds them and as a cell wants them.
 std::map<CommandId, MenuItemState> cellMenuItems(const RecordingMenu& menu);

@@ -43,9 +43,10 @@ struct ShellFakes {
     FakeTickCount clock;
     RecordingResources resources;
     RecordingImageLoader imageLists;
+    RecordingMenu gameMenu;
 
-    ShellPlatform services{program,      window, cellMenu, settingsMenu, statusBar, dialogs,   fileDialogs,
-                           messageBoxes, keys,   settings, clock,        resources, imageLists};
+    ShellPlatform services{program,      window, cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs,
+                           messageBoxes, keys,   settings,  clock,        resources,  imageLists, gameMenu};
 };
 
 } // namespace kelvar

@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 #include "tests/shell/PlayingShell.h"
 
+#include "board/CellPlay.h"
 #include "platform/VirtualKeys.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
@@ -47,6 +48,10 @@ const CommandId MenuBarCommands[] = {
     IDM_MOUSE_AND_KEYBOARD,
     IDM_TRACK_MOUSE,
     IDM_AUTO_LOCK,
+    IDM_UNDO,
+    IDM_REDO,
+    IDM_UNDO,
+    IDM_SHOW_COMBINATIONS,
 };
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
@@ -68,6 +73,8 @@ public:
         int boardsReplaced = 0;
         int popUpChoices = 0;
         int templateRefusals = 0;
+        int historiesReplayed = 0; // boards whose every step was undone and redone
+        int marks = 0;             // events after which some cell had marks
     } reached;
 
     explicit ShellSession(PlayingShell& playing) : playing(playing), rng(SessionSeed)
@@ -102,8 +109,10 @@ public:
             play(index, [this] { click(false); });
         else if (kind < 78)
             play(index, [this] { turnWheel(); });
-        else if (kind < 96)
+        else if (kind < 92)
             play(index, [this] { chooseCommand(); });
+        else if (kind < 96)
+            play(index, [this] { pressAltKey(); });
         else if (kind < 98)
             play(index, [this] { pressAccelerator(); });
         else
@@ -113,6 +122,49 @@ public:
             ++reached.popUpChoices;
             play(index, [this, chosen] { sendCommand(*chosen, "from the pop-up"); });
         }
+        if (index % 97 == 0)
+            expectHistoryReplays(index);
+    }
+
+    // Every cell's play state, row by row.
+    std::vector<CellPlay> boardPlay() const
+    {
+        std::vector<CellPlay> play;
+        for (const BoardCell& cell : cells())
+            play.push_back(cellPlay(cell));
+        return play;
+    }
+
+    // Undoing every step returns the board to how its history began, redoing all of them to
+    // how it is now, unless the oldest steps have been dropped.
+    void expectHistoryReplays(int index)
+    {
+        ShellState& shell = playing.shell;
+        if (!shell.app.currentBoard || shell.historyBoard != historyStartBoard)
+            return;
+        SCOPED_TRACE("history replayed after event " + std::to_string(index));
+        const std::vector<CellPlay> end = boardPlay();
+        std::size_t undone = 0;
+        while (shell.history.canUndo()) {
+            onCommand(shell, IDM_UNDO);
+            ++undone;
+        }
+        if (undone < shell.history.capacity()) {
+            EXPECT_EQ(boardPlay(), historyStart);
+            ++reached.historiesReplayed;
+        }
+        // Steps undone before the check stay on the redo list beyond them.
+        for (std::size_t i = 0; i < undone; ++i)
+            onCommand(shell, IDM_REDO);
+        EXPECT_EQ(boardPlay(), end);
+        EXPECT_EQ(playRuleBreaks(shell, playing.fakes.cellMenu), std::vector<std::string>{});
+    }
+
+    void pressAltKey()
+    {
+        const VirtualKey key = chance(8) ? static_cast<VirtualKey>(pick(256)) : static_cast<VirtualKey>(Key0 + pick(10));
+        lastEvent = "alt key " + std::to_string(key);
+        onSystemKeyDown(playing.shell, key);
     }
 
 private:
@@ -231,7 +283,7 @@ private:
         if (chance(2))
             return std::nullopt;
         std::vector<CommandId> enabled;
-        for (CommandId id = IDM_LOCK; id <= IDM_SHOW_VERTICAL; ++id) {
+        for (CommandId id = IDM_LOCK; id <= IDM_CLEAR_ALL_MARKS; ++id) {
             const auto item = playing.fakes.cellMenu.items.find(id);
             if (item == playing.fakes.cellMenu.items.end() || !item->second.grayed)
                 enabled.push_back(id);
@@ -316,19 +368,33 @@ private:
         boardReplaced = false;
         keyOrWheel = false;
         lastEvent.clear();
+        noteHistoryStart(); // the first board, from the start-up
         event();
         expectRulesHold(index, before);
         tally();
+        noteHistoryStart();
+    }
+
+    // A new board: its history starts from the board as it is now.
+    void noteHistoryStart()
+    {
+        if (playing.shell.historyBoard != historyStartBoard) {
+            historyStartBoard = playing.shell.historyBoard;
+            historyStart = boardPlay();
+        }
     }
 
     void tally()
     {
         bool locked = false;
         bool marked = false;
+        bool pencilled = false;
         for (const BoardCell& cell : cells()) {
             locked = locked || (cell.flags & CellLocked);
             marked = marked || (cell.flags & (HorzError | VertError));
+            pencilled = pencilled || cell.marks != 0;
         }
+        reached.marks += pencilled;
         reached.locks += locked;
         reached.errorMarks += marked;
         reached.boardsReplaced += boardReplaced;
@@ -370,6 +436,8 @@ private:
     std::string lastEvent;
     bool boardReplaced = false;
     bool keyOrWheel = false;
+    std::uint32_t historyStartBoard = 0;
+    std::vector<CellPlay> historyStart;
 };
 
 TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
@@ -394,6 +462,8 @@ TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
     EXPECT_GT(reached.boardsReplaced, 10);
     EXPECT_GT(reached.popUpChoices, 10);
     EXPECT_GT(reached.templateRefusals, 0);
+    EXPECT_GT(reached.historiesReplayed, 10);
+    EXPECT_GT(reached.marks, EventCount / 20);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The layout of every bitmap: digit strips with their colours, the thirteen cell backgrounds and
+// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds and
 // the About banner.
 #include "BitmapSet.h"
 
@@ -115,6 +115,9 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
     const auto small = [&](RgbColor ink, RgbColor background) {
         return digitStrip(sources.smallDigits, 5, 9, ink, background);
     };
+    const auto marks = [&](RgbColor ink, RgbColor background) {
+        return digitStrip(sources.markDigits, 7, 7, ink, background);
+    };
     std::vector<NumberedBitmap> bitmaps;
     bitmaps.push_back({IDB_PLAIN_DIGITS, large(brightGreen, black)});
     bitmaps.push_back({IDB_ACTIVE_DIGITS, large(yellow, blue)});
@@ -128,6 +131,9 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
     bitmaps.push_back({IDB_RED_LOCKED_DIGITS, large(red, black)});
     bitmaps.push_back({IDB_RED_LOCKED_ACTIVE_DIGITS, large(red, lightGrey)});
     bitmaps.push_back({IDB_BANNER, banner(sources)});
+    // Pencil marks stand only on empty cells: the plain one and the active one.
+    bitmaps.push_back({IDB_MARK_DIGITS, marks(brightGreen, black)});
+    bitmaps.push_back({IDB_ACTIVE_MARK_DIGITS, marks(yellow, blue)});
     return bitmaps;
 }
 

@@ -1,4 +1,4 @@
-// Composing the program's twelve bitmaps and its icon pictures from the pixel-art sources.
+// Composing the program's fourteen bitmaps and its icon pictures from the pixel-art sources.
 #pragma once
 
 #include "ArtFile.h"
@@ -11,6 +11,7 @@ namespace kelvar::bitmaps {
 struct ArtSources {
     ArtFile largeDigits; // pictures "0" to "9", 10 x 19
     ArtFile smallDigits; // pictures "0" to "9", 5 x 9, full ink or none
+    ArtFile markDigits;  // pictures "0" to "9", 7 x 7, full ink or none
     ArtFile cellPicture; // pictures "32" and "16" with their legend: the icon's cell
     ArtFile bannerWord;  // picture "Kelvar": the name, ink only
 };
@@ -20,7 +21,7 @@ struct NumberedBitmap {
     RgbImage image;
 };
 
-// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_BANNER (1011) in number order.
+// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_ACTIVE_MARK_DIGITS (1013) in number order.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);

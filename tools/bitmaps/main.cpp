@@ -35,6 +35,7 @@ int main(int argc, char** argv)
         const fs::path outputDir = argv[2];
         const ArtSources sources{
             ArtFile::load(sourceDir / "digits-large.txt"), ArtFile::load(sourceDir / "digits-small.txt"),
+            ArtFile::load(sourceDir / "digits-marks.txt"),
             ArtFile::load(sourceDir / "cell.txt"), ArtFile::load(sourceDir / "banner-word.txt")};
         fs::create_directories(outputDir);
         for (const NumberedBitmap& bitmap : makeBitmaps(sources))

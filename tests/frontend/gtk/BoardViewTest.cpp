@@ -30,6 +30,19 @@ void setStates(Board& board)
             board.refreshCell({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}, nullptr);
 }
 
+// Pencil marks on the active empty cell and on a plain one, and a mark that a value hides.
+void setMarks(Board& board)
+{
+    setStates(board);
+    board.setDigitCell({1, 1}, CellActive, 3, EmptyValue, 0);
+    board.setDigitCell({2, 1}, 0, 9, EmptyValue, 0);
+    board.setCellMarks({1, 1}, digitBit(1) | digitBit(5) | digitBit(9));
+    board.setCellMarks({2, 1}, digitBit(2) | digitBit(4) | digitBit(6) | digitBit(8));
+    board.setCellMarks({1, 2}, digitBit(3));
+    for (const CellPos pos : {CellPos{1, 1}, CellPos{2, 1}, CellPos{1, 2}})
+        board.refreshCell(pos, nullptr);
+}
+
 RgbImage pixelsOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
@@ -47,26 +60,33 @@ RgbImage pixelsOf(cairo_surface_t* surface)
     return image;
 }
 
-using GtkBoardViewTest = GtkTest;
+class GtkBoardViewTest : public GtkTest {
+protected:
+    // The board in these states as the main window paints it, and as the software target does.
+    void paintBothWays(void (*states)(Board&));
 
-TEST_F(GtkBoardViewTest, PaintsTheSamePixelsAsTheSoftwareTarget)
+    RgbImage painted;
+    RgbImage expected;
+};
+
+void GtkBoardViewTest::paintBothWays(void (*states)(Board&))
 {
     SoftwareImageLoader software(KELVAR_BITMAP_DIR);
     const std::unique_ptr<Board> reference = boardFromRows(software, rows);
-    setStates(*reference);
+    states(*reference);
     SoftwareCanvas canvas(reference->boardRect.right, reference->boardRect.bottom);
     paintBoard(*reference, canvas, reference->boardRect);
+    expected = canvas.image;
 
     makeMainWindow();
     shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
-    setStates(*shell->app.currentBoard);
+    states(*shell->app.currentBoard);
     fitWindowToBoard(*shell);
     platform->window.show();
-    RgbImage painted;
     play({[&] { return gtk_widget_get_mapped(platform->window.board()); },
           [&] {
               SurfacePtr surface(
-                  cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.image.width, canvas.image.height));
+                  cairo_image_surface_create(CAIRO_FORMAT_RGB24, expected.width, expected.height));
               cairo_t* cr = cairo_create(surface.get());
               gtk_widget_draw(platform->window.board(), cr);
               cairo_destroy(cr);
@@ -75,12 +95,27 @@ TEST_F(GtkBoardViewTest, PaintsTheSamePixelsAsTheSoftwareTarget)
               return true;
           }});
     gtk_main();
-    ASSERT_EQ(painted.width, canvas.image.width);
-    ASSERT_EQ(painted.height, canvas.image.height);
+    ASSERT_EQ(painted.width, expected.width);
+    ASSERT_EQ(painted.height, expected.height);
     int differing = 0;
     for (std::size_t i = 0; i < painted.pixels.size(); ++i)
-        differing += painted.pixels[i] == canvas.image.pixels[i] ? 0 : 1;
+        differing += painted.pixels[i] == expected.pixels[i] ? 0 : 1;
     EXPECT_EQ(differing, 0) << "of " << painted.pixels.size() << " pixels";
+}
+
+TEST_F(GtkBoardViewTest, PaintsTheSamePixelsAsTheSoftwareTarget)
+{
+    paintBothWays(setStates);
+}
+
+TEST_F(GtkBoardViewTest, PaintsPencilMarksAsTheSoftwareTargetDoes)
+{
+    paintBothWays(setMarks);
+    if (HasFatalFailure())
+        return;
+    // Mark 1 of the active cell (1, 1) and mark 2 of the plain one (2, 1), in their inks.
+    EXPECT_EQ(painted.at(25 + 2 + 3, 25 + 2 + 1), (RgbColor{255, 255, 0}));
+    EXPECT_EQ(painted.at(25 + 9 + 2, 50 + 2 + 1), (RgbColor{0, 255, 0}));
 }
 
 TEST_F(GtkBoardViewTest, TheBoardAreaIsTheBoardsSizeAndItsOriginTheBoardsOrigin)

@@ -132,6 +132,48 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
     EXPECT_TRUE(openAfterEscape);
 }
 
+// The help text has no scroll bar: its last line must stand inside the view and above OK.
+TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
+{
+    std::string lastLine;
+    int lineBottom = 0, viewBottom = 0, okTop = 0;
+    play({whenShown(), open(IDM_MOUSE_AND_KEYBOARD),
+          [&] {
+              if (!dialog() || !gtk_widget_get_mapped(control(IDC_HELP_TEXT)))
+                  return false;
+              GtkTextView* view = GTK_TEXT_VIEW(control(IDC_HELP_TEXT));
+              GtkWidget* window = dialog()->window();
+              GtkTextIter last, lineStart;
+              gtk_text_buffer_get_end_iter(gtk_text_view_get_buffer(view), &last);
+              while (gtk_text_iter_backward_char(&last) && gtk_text_iter_get_char(&last) == '\n') {
+              }
+              lineStart = last;
+              gtk_text_iter_set_line_offset(&lineStart, 0);
+              gtk_text_iter_forward_char(&last);
+              gchar* text = gtk_text_iter_get_text(&lineStart, &last);
+              lastLine = text;
+              g_free(text);
+              GdkRectangle location;
+              gtk_text_view_get_iter_location(view, &lineStart, &location);
+              int x = 0, y = 0;
+              gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, location.x,
+                                                    location.y + location.height, &x, &y);
+              gtk_widget_translate_coordinates(GTK_WIDGET(view), window, x, y, &x, &lineBottom);
+              gtk_widget_translate_coordinates(GTK_WIDGET(view), window, 0,
+                                               gtk_widget_get_allocated_height(GTK_WIDGET(view)), &x,
+                                               &viewBottom);
+              gtk_widget_translate_coordinates(control(OkButton), window, 0, 0, &x, &okTop);
+              click(OkButton);
+              return true;
+          },
+          exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(lastLine, "A digit placed removes its pencil mark from the other cells of both its fields.");
+    EXPECT_GT(lineBottom, 0);
+    EXPECT_LE(lineBottom, viewBottom);
+    EXPECT_LE(viewBottom, okTop);
+}
+
 TEST_F(GtkHelpAboutTest, AboutShowsTheBannerAndFourLinesAndTheCloseBoxClosesIt)
 {
     std::vector<std::pair<int, std::string>> lines; // from the top down

@@ -164,15 +164,23 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
           },
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
-    const std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",    "  _Horizontal",
+    std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",    "  _Horizontal",
                                         "  _Vertical",      "---",          "_Clear [x]", "_1 [ ]",
                                         "_2 [ ]",           "_3 [ ]",       "_4 [ ]",     "_5 [ ]",
-                                        "_6 [ ]",           "_7 [ ]",       "_8 [ ]",     "_9 [ ]"};
+                                        "_6 [ ]",           "_7 [ ]",       "_8 [ ]",     "_9 [ ]",
+                                        "---",              "_Marks",       "  _Clear"};
+    for (char digit = '1'; digit <= '9'; ++digit)
+        cell.push_back(std::string("  _") + digit + " [ ]");
+    for (const char* line : {"  ---", "  Fill _In All Marks", "  Clear _All Marks"})
+        cell.push_back(line);
     std::vector<std::string> expected{"_Game",
                                       "  _New ...",
                                       "  _Open ...",
                                       "  _Save",
                                       "  _Save _As ...",
+                                      "  ---",
+                                      "  _Undo (grey)",
+                                      "  _Redo (grey)",
                                       "  ---",
                                       "  New From _Template ...",
                                       "  Save Te_mplate ...",
@@ -183,7 +191,8 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
-    for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "_Help",
+    for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
+                             "  Show _Combinations [ ]", "_Help",
                              "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);

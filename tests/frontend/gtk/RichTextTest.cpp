@@ -21,7 +21,7 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     std::ifstream in(KELVAR_SOURCE_DIR "/resources/help.rtf", std::ios::binary);
     const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<RichParagraph> paragraphs = readRichText(rtf);
-    ASSERT_EQ(paragraphs.size(), 17u);
+    ASSERT_EQ(paragraphs.size(), 23u);
     EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true)}}));
     EXPECT_EQ(paragraphs[1],
               (RichParagraph{180,
@@ -29,13 +29,14 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
                               run("\t\tSet cell value (if not locked)", black, false, false)}}));
     EXPECT_EQ(paragraphs[3].runs[0].text, "Space");
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
-    EXPECT_EQ(paragraphs[7], (RichParagraph{0, {}}));
-    EXPECT_EQ(paragraphs[8].runs[0].text, "Mouse Commands:");
-    EXPECT_EQ(paragraphs[15],
+    EXPECT_EQ(paragraphs[8].runs[0].text, "Alt+1-9");
+    EXPECT_EQ(paragraphs[12], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[13].runs[0].text, "Mouse Commands:");
+    EXPECT_EQ(paragraphs[20],
               (RichParagraph{180,
                              {run("Hold down the CTRL key while hovering the mouse to unlock cells.", black,
                                   false, false)}}));
-    EXPECT_EQ(paragraphs[16], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[22], (RichParagraph{0, {}}));
 }
 
 struct TextCase {

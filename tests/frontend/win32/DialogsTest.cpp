@@ -270,5 +270,52 @@ TEST_F(HelpDialogTest, RichTextArrivesWholeInSmallPiecesAndFormattedOnTheButtonF
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
 }
 
+// The help text has no scroll bar: its last line, the note on pencil marks, must stand whole inside
+// the control.
+TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
+{
+    std::unique_ptr<LoadedLibrary> library = program.loadLibrary("riched32.dll");
+    ASSERT_NE(library, nullptr);
+    const std::span<const char> help = resources.helpText();
+    std::size_t sent = 0;
+    initialize = [&](DialogControls& controls) {
+        controls.setRichTextOnFaceColour(IDC_HELP_TEXT);
+        controls.streamRichText(IDC_HELP_TEXT, [&](char* buffer, std::int32_t capacity) {
+            const std::size_t n = std::min<std::size_t>(help.size() - sent, static_cast<std::size_t>(capacity));
+            std::memcpy(buffer, help.data() + sent, n);
+            sent += n;
+            return static_cast<std::int32_t>(n);
+        });
+    };
+    run(IDD_MOUSE_AND_KEYBOARD, [](HWND dialog, DialogControls& controls) {
+        const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
+        const char* const lastWords = "both its fields.";
+        FINDTEXTA find{{0, -1}, lastWords};
+        const LRESULT start = SendMessageA(text, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
+        ASSERT_GE(start, 0);
+        const LRESULT last = start + static_cast<LRESULT>(std::strlen(lastWords)) - 1;
+        char rest[64] = {};
+        TEXTRANGEA after{{static_cast<LONG>(last + 1), -1}, rest};
+        SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&after));
+        EXPECT_EQ(std::string(rest).find_first_not_of("\r\n"), std::string::npos) << "text after it: " << rest;
+
+        // The top of the last character's line, and the height of a line: the one above it.
+        const auto top = [&](LRESULT index) {
+            POINTL at{};
+            SendMessageA(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), index);
+            return at.y;
+        };
+        const LRESULT line = SendMessageA(text, EM_LINEFROMCHAR, last, 0);
+        const LONG lineTop = top(last);
+        const LONG height = lineTop - top(SendMessageA(text, EM_LINEINDEX, line - 1, 0));
+        RECT shown{};
+        SendMessageA(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+        EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        EXPECT_GT(height, 0);
+        EXPECT_LE(lineTop + height, shown.bottom) << "line " << line << " at " << lineTop;
+        controls.end(DialogOk);
+    });
+}
+
 } // namespace
 } // namespace kelvar

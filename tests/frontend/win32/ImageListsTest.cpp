@@ -94,6 +94,18 @@ void giveEveryLook(Board& board)
     board.setClueCell(CellPos{2, 3}, HorzError | VertError, 3, 4, 0);
 }
 
+// Pencil marks on the active empty cell and on a plain one, and marks that a value hides.
+void giveMarks(Board& board)
+{
+    const CellPos plain{2, 2};
+    board.setDigitCell(plain, 0, board.getCell(plain).answer, EmptyValue, 0);
+    board.setCellMarks(plain, digitBit(2) | digitBit(4) | digitBit(6) | digitBit(8));
+    board.setCellMarks(CellPos{3, 2}, digitBit(1) | digitBit(5) | digitBit(9));
+    board.setCellMarks(CellPos{1, 1}, digitBit(3));
+    for (const CellPos pos : {plain, CellPos{3, 2}, CellPos{1, 1}})
+        board.refreshCell(pos, nullptr);
+}
+
 class ImageListDrawing : public Win32Test {
 protected:
     void SetUp() override
@@ -104,11 +116,11 @@ protected:
     }
 
     // The board drawn both ways within update, on canvases that start Untouched.
-    void drawBothWays(const Rect& update)
+    void drawBothWays(const Rect& update, void (*look)(Board&) = giveEveryLook)
     {
         Win32ImageLoader win32Loader(handles);
         std::unique_ptr<Board> win32Board = boardFromRows(win32Loader, everyLook);
-        giveEveryLook(*win32Board);
+        look(*win32Board);
         MemoryCanvas memory(win32Board->boardRect.right, win32Board->boardRect.bottom);
         Win32DrawingTarget target(memory.dc());
         paintBoard(*win32Board, target, update);
@@ -116,7 +128,7 @@ protected:
 
         SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
         std::unique_ptr<Board> softwareBoard = boardFromRows(softwareLoader, everyLook);
-        giveEveryLook(*softwareBoard);
+        look(*softwareBoard);
         SoftwareCanvas canvas(softwareBoard->boardRect.right, softwareBoard->boardRect.bottom, Untouched);
         paintBoard(*softwareBoard, canvas, update);
         drawnInSoftware = canvas.image;
@@ -142,6 +154,18 @@ TEST_F(ImageListDrawing, WholeBoardMatchesTheSoftwareDrawing)
     drawBothWays(Rect{0, 0, 125, 100});
     expectSamePicture(drawnByImageLists, drawnInSoftware);
     EXPECT_NE(drawnByImageLists.at(0, 0), Untouched);
+}
+
+TEST_F(ImageListDrawing, PencilMarksMatchTheSoftwareDrawing)
+{
+    drawBothWays(Rect{0, 0, 125, 100}, [](Board& board) {
+        giveEveryLook(board);
+        giveMarks(board);
+    });
+    expectSamePicture(drawnByImageLists, drawnInSoftware);
+    // Mark 1 of the active cell (3, 2) and mark 2 of the plain one (2, 2), in their inks.
+    EXPECT_EQ(drawnByImageLists.at(50 + 2 + 3, 75 + 2 + 1), (RgbColor{255, 255, 0}));
+    EXPECT_EQ(drawnByImageLists.at(50 + 9 + 2, 50 + 2 + 1), (RgbColor{0, 255, 0}));
 }
 
 TEST_F(ImageListDrawing, UpdateRectangleDrawsTheCellsItMeets)

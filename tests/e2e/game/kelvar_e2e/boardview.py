@@ -1,6 +1,6 @@
 """Reads the board back from a screenshot. Every cell is drawn from the game's own bitmaps, so each
 cell on screen must equal one composition of a background and its glyphs; which one tells its kind,
-value, lock, activity, clue sums and error marks. A cell that equals none is a drawing fault,
+value, pencil marks, lock, activity, clue sums and error marks. A cell that equals none is a drawing fault,
 reported with its place.
 
 The bitmaps' named colours arrive exactly. The shades at the edges of the large digits may not: an
@@ -23,6 +23,10 @@ PALETTE_STEP = 32
 # Digit-cell states 0 to 3 (active bit 1, locked bit 2): background image and digit strip.
 DIGIT_STRIPS = {0: 1000, 1: 1001, 2: 1002, 3: 1003}
 SUM_STRIP, ERROR_SUM_STRIP, CELL_IMAGES = 1004, 1005, 1006
+# The pencil marks' strips of an empty cell, by its state (only the active bit: an empty cell is never
+# locked); mark d stands in the 3 x 3 arrangement at MARK_AT + MARK_STEP * (column, row).
+MARK_STRIPS = {0: 1012, 1: 1013}
+MARK_SIZE, MARK_AT, MARK_STEP = 7, 2, 7
 CLUE_BACKGROUND, BLOCK_IMAGE = 8, 12
 DIGIT_AT = (7, 3)
 DIGIT_SIZE = (10, 19)
@@ -46,6 +50,7 @@ class Cell:
     vert_sum: int | None = None
     horz_error: bool = False
     vert_error: bool = False
+    marks: tuple = ()  # the pencil marks of an empty digit cell, in rising order
 
 
 class BoardView:
@@ -99,6 +104,7 @@ class BoardReader:
         # Digit and block cells have few drawings: all of them, by their pixels. An empty cell looks
         # the same locked or not; it is never locked, so the unlocked reading, made first, stays.
         self.known_cells = {self.backgrounds[BLOCK_IMAGE].data: Cell("block")}
+        self.mark_strips = {state: strip(number, MARK_SIZE, MARK_SIZE) for state, number in MARK_STRIPS.items()}
         self.digit_drawings = []
         for state, number in DIGIT_STRIPS.items():
             digits = strip(number, *DIGIT_SIZE)
@@ -146,7 +152,8 @@ class BoardReader:
         drawing = image.block(x, y, CELL, CELL)
         known = self.known_cells.get(drawing)
         if known is None:
-            known = self._read_shaded_digit(image, x, y) or self._read_clue(image, x, y)
+            known = (self._read_shaded_digit(image, x, y) or self._read_marks(image, x, y)
+                     or self._read_clue(image, x, y))
             if known is None:
                 raise BoardUnreadable(f"cell {pos} at ({x}, {y}) of the window matches no drawing of a cell")
             self.known_cells[drawing] = known
@@ -158,6 +165,21 @@ class BoardReader:
         for drawing, cell in self.digit_drawings:
             if drawing.pixel(2, 2) == inside and _near(image, x, y, drawing):
                 return cell
+        return None
+
+    def _read_marks(self, image, x, y):
+        """An empty digit cell with pencil marks: its background with each mark's glyph, or the
+        background, in each of the nine places."""
+        for state, glyphs in self.mark_strips.items():
+            drawing = self.backgrounds[state]
+            marks = []
+            for digit in range(1, 10):
+                mx, my = (MARK_AT + MARK_STEP * ((digit - 1) % 3), MARK_AT + MARK_STEP * ((digit - 1) // 3))
+                if image.block(x + mx, y + my, MARK_SIZE, MARK_SIZE) == glyphs[digit].data:
+                    marks.append(digit)
+                    drawing = drawing.paste(mx, my, glyphs[digit])
+            if marks and drawing.data == image.block(x, y, CELL, CELL):
+                return Cell("digit", active=bool(state), marks=tuple(marks))
         return None
 
     def _read_clue(self, image, x, y):

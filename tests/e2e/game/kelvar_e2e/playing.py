@@ -192,7 +192,8 @@ def scripted_game(session):
         expect(game, play, "hovered with Shift")
     with session.step("the Settings menu shows Track Mouse checked"):
         game.park_pointer_on_status_bar()
-        check(switch_checks(game) == (True, False), "Track Mouse is not checked, or Auto-Lock Cell is")
+        checks = switch_checks(game)
+        check(checks == (True, False, False), f"(Track Mouse, Auto-Lock Cell, Show Combinations) checked: {checks}")
     with session.step("F5 again stops the hovering"):
         display.key("F5")
         play.track_mouse = False
@@ -256,7 +257,7 @@ def easy_by_answers(session):
     """An Easy puzzle: its clues on screen have one solution, which the Show Answer commands reveal,
     and the level stays stored."""
     # A key without a switch's value turns that switch on: both are stored off.
-    game = start_fresh(session, {"Difficulty": 2, "Track Mouse": 0, "Auto Lock": 0})
+    game = start_fresh(session, {"Difficulty": 2, "Track Mouse": 0, "Auto Lock": 0, "Show Combinations": 0})
     with session.step("the clues on screen have exactly one solution"):
         found = solutions(game.view)
         check(len(found) == 1, f"{len(found)} solutions found for the clues shown (at most 2 sought)")

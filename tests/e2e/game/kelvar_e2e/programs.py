@@ -10,7 +10,7 @@ import re
 import subprocess
 import time
 
-from .session import is_ink, menu_bands, menu_item_starts
+from .session import is_ink, menu_bands, menu_item_starts, row_background
 
 SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
                   "Column Count", "No Lakes", "Difficulty")
@@ -69,7 +69,8 @@ class Program:
         raise NotImplementedError
 
     def switch_checks(self, game):
-        """Whether the Settings menu shows "Track Mouse" and "Auto-Lock Cell" checked."""
+        """Whether the Settings menu shows each of its switches checked, in its order: "Track Mouse",
+        "Auto-Lock Cell", "Show Combinations"."""
         raise NotImplementedError
 
     def control(self, display, dialog, title, name):
@@ -144,8 +145,8 @@ class Win32Program(Program):
 
     def switch_checks(self, game):
         # A check mark stands left of where the texts of the Help menu, which never has one, begin.
-        text_start = min(game.menu_rows(["alt+h"], 2))
-        return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"], 2))
+        text_start = min(game.menu_rows(["alt+h"]))
+        return tuple(start < text_start - 2 for start in game.menu_rows(["alt+s"]))
 
     def dialog_path(self, path):
         return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -197,9 +198,12 @@ class GtkProgram(Program):
         # Every check item shows its box; a checked one has a mark inside it, across the box's middle.
         image = game.menu_image(["alt+s"])
         checks = []
-        for (top, band), start in zip(menu_bands(image, 2), menu_item_starts(image, 2)):
-            background = image.pixel(3, top + band // 2)
-            inside = [(x, y) for x in range(start + 3, start + 10) for y in range(top + band // 2 - 3, top + band // 2 + 4)]
+        for (top, band), start in zip(menu_bands(image), menu_item_starts(image)):
+            # The box's left side is the item's leftmost ink: its middle is the middle of that side.
+            side = [y for y in range(top, top + band) if is_ink(image, start, y, row_background(image, y, 3))]
+            middle = (side[0] + side[-1]) // 2
+            background = row_background(image, middle, 3)
+            inside = [(x, y) for x in range(start + 3, start + 10) for y in range(middle - 3, middle + 4)]
             checks.append(sum(is_ink(image, x, y, background) for x, y in inside) >= 4)
         return tuple(checks)
 

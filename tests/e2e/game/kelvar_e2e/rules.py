@@ -129,12 +129,14 @@ def _puzzle_part(cell):
 
 
 class Play:
-    """The expected state of the board: values, locks, the active cell and the two switches."""
+    """The expected state of the board: values, pencil marks, locks, the active cell and the two
+    switches."""
 
     def __init__(self, view, track_mouse=False, auto_lock=False):
         self.view = view
         self.values = seen_values(view)
         self.locked = {pos for pos in self.values if view.cell(pos).locked}
+        self.marks = {pos: frozenset(view.cell(pos).marks) for pos in self.values}
         active = view.active_cells()
         self.active = active[0] if len(active) == 1 else None
         self.track_mouse = track_mouse
@@ -165,8 +167,18 @@ class Play:
         self.active = pos
 
     def set_value(self, value):
-        """A value chosen from the Cell menu or revealed for the active cell (None clears it)."""
+        """A value chosen from the Cell menu or revealed for the active cell (None clears it). A digit
+        placed takes its mark off the other cells of both fields through the cell."""
         self.values[self.active] = value
+        for direction in DIRECTIONS if value is not None else ():
+            for pos in field_of(self.view, self.active, direction)[1]:
+                if pos != self.active:
+                    self.marks[pos] = self.marks[pos] - {value}
+
+    def toggle_mark(self, digit):
+        """Alt and a digit: an empty, unlocked cell takes the mark or gives it up."""
+        if self.values[self.active] is None and self.active not in self.locked:
+            self.marks[self.active] = self.marks[self.active] ^ {digit}
 
     def type_value(self, value):
         """A value key: a locked cell ignores it."""
@@ -222,10 +234,11 @@ class Play:
         problems = []
         for pos, value in self.values.items():
             cell = view.cell(pos)
-            seen = (cell.value, cell.locked, cell.active)
-            wanted = (value, pos in self.locked, pos == self.active)
+            seen = (cell.value, cell.locked, cell.active, set(cell.marks))
+            # A value hides the marks.
+            wanted = (value, pos in self.locked, pos == self.active, set(self.marks[pos]) if value is None else set())
             if seen != wanted:
-                problems.append(f"digit cell {pos}: (value, locked, active) is {seen}, expected {wanted}")
+                problems.append(f"digit cell {pos}: (value, locked, active, marks) is {seen}, expected {wanted}")
         for pos, marks in error_marks(self.view, self.values).items():
             cell = view.cell(pos)
             if (cell.horz_error, cell.vert_error) != marks:

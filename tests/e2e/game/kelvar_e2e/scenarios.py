@@ -52,7 +52,8 @@ def new_puzzle_problems(game, rows, columns):
 
 
 def switch_checks(game):
-    """Whether "Track Mouse" and "Auto-Lock Cell" are checked, as the Settings menu shows them."""
+    """Whether "Track Mouse", "Auto-Lock Cell" and "Show Combinations" are checked, as the Settings menu
+    shows them."""
     return game.session.program.switch_checks(game)
 
 
@@ -77,8 +78,10 @@ def start_fresh(session, settings=None, rows=10, columns=10):
 
 def first_run(session):
     game = start_fresh(session)
-    with session.step("both switches start off"):
-        check(switch_checks(game) == (False, False), "Track Mouse or Auto-Lock Cell is checked on a first run")
+    with session.step("every switch starts off"):
+        checks = switch_checks(game)
+        check(checks == (False, False, False), f"(Track Mouse, Auto-Lock Cell, Show Combinations) checked "
+                                               f"on a first run: {checks}")
     with session.step("Exit ends the program with code 0"):
         code = exit_by_menu(session)
         check(code == 0, f"exit code {code}")
@@ -91,11 +94,11 @@ def first_run(session):
 
 def preset_settings(session):
     # No "Track Mouse" in a key that exists: the switch starts on.
-    preset = {"Row Count": 7, "Column Count": 12, "Ratio": 60, "Auto Lock": 0}
+    preset = {"Row Count": 7, "Column Count": 12, "Ratio": 60, "Auto Lock": 0, "Show Combinations": 1}
     game = start_fresh(session, preset, rows=7, columns=12)
-    with session.step("Track Mouse starts checked, Auto-Lock Cell not"):
+    with session.step("Track Mouse and Show Combinations start checked, Auto-Lock Cell not"):
         checks = switch_checks(game)
-        check(checks == (True, False), f"(Track Mouse, Auto-Lock Cell) checked: {checks}")
+        check(checks == (True, False, True), f"(Track Mouse, Auto-Lock Cell, Show Combinations) checked: {checks}")
     with session.step("Exit stores the settings as they were and Track Mouse on"):
         code = exit_by_menu(session)
         check(code == 0, f"exit code {code}")

@@ -2,6 +2,7 @@
 the screenshots go. Steps are named; a failing step leaves a screenshot of the whole screen named
 after it, and recorded steps leave one of the game's window."""
 
+import collections
 import contextlib
 import os
 import re
@@ -14,6 +15,9 @@ from .xsession import ScenarioFailure, wait_until
 START_SECONDS = 30
 DIALOG_SECONDS = 10
 BOARD_SECONDS = 5
+UNDERLINE_ROWS = 2
+# Blank columns that part two words of the status bar's text; the letters of a word stand closer.
+WORD_GAP = 4
 
 
 def _slug(text):
@@ -171,6 +175,11 @@ class GameWindow:
                 problems.append(f"rows {blank} below the board are the window's background")
         return problems
 
+    def status_bar(self):
+        """The status bar's picture: the window's rows below the board, as last read."""
+        top = self.view.origin[1] + self.view.size()[1]
+        return self.image.crop(0, top, self.image.width, self.image.height - top)
+
     def play(self, track_mouse=False, auto_lock=False):
         return Play(self.view, track_mouse, auto_lock)
 
@@ -182,32 +191,78 @@ class GameWindow:
         self.display.close_popup(popup, "Escape", "Escape")
         return image
 
-    def menu_rows(self, keys, items):
+    def menu_rows(self, keys):
         """For each item of a menu of the menu bar, how far from the menu's left edge its first drawn
         pixel lies."""
-        return menu_item_starts(self.menu_image(keys), items)
-
-
-def menu_bands(image, items, border=3):
-    """Splits a popup menu of text items into equal bands: (top, height) of each."""
-    band = (image.height - 2 * border) // items
-    return [(border + i * band, band) for i in range(items)]
+        return menu_item_starts(self.menu_image(keys))
 
 
 def is_ink(image, x, y, background, threshold=150):
     return sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > threshold
 
 
-def menu_item_starts(image, items, border=3):
+def row_background(image, y, border):
+    """The colour that most of a row inside the menu's frame has: the menu's, or the highlight's."""
+    row = image.row(border, y, image.width - 2 * border)
+    colours = collections.Counter(row[i:i + 3] for i in range(0, len(row), 3))
+    return tuple(colours.most_common(1)[0][0])
+
+
+def row_has_ink(image, y, border):
+    background = row_background(image, y, border)
+    return any(is_ink(image, x, y, background) for x in range(border, image.width - border))
+
+
+def menu_bands(image, border=3):
+    """The items of a popup menu of text items, found from its picture whatever their number: (top,
+    height) of each run of rows that hold ink, the check mark or box and the text. A mnemonic's
+    underline, a run too thin to be a line of text, belongs to the item above it."""
+    bands, top = [], None
+    for y in range(border, image.height - border + 1):
+        inked = y < image.height - border and row_has_ink(image, y, border)
+        if inked and top is None:
+            top = y
+        elif not inked and top is not None:
+            if y - top <= UNDERLINE_ROWS and bands:
+                bands[-1] = (bands[-1][0], y - bands[-1][0])
+            else:
+                bands.append((top, y - top))
+            top = None
+    return bands
+
+
+def menu_item_starts(image, border=3):
     """The leftmost ink of each item of a popup menu of text items."""
     starts = []
-    for top, band in menu_bands(image, items, border):
-        background = image.pixel(border, top + band // 2)
+    for top, band in menu_bands(image, border):
         leftmost = image.width
         for y in range(top, top + band):
+            background = row_background(image, y, border)
             for x in range(border, min(leftmost, image.width - border)):
                 if is_ink(image, x, y, background):
                     leftmost = x
                     break
         starts.append(leftmost)
     return starts
+
+
+def status_words(image, margin=8):
+    """The words of the status bar's text, left to right, as (left, pixels) of each: runs of columns
+    that hold ink against their row's colour, parted by WORD_GAP blank columns or more. A word drawn
+    at the same place in the same font gives the same pixels, so words of two texts compare
+    exactly. The margin at the right leaves out the bar's edge and size grip."""
+    backgrounds = [row_background(image, y, 0) for y in range(image.height)]
+    width = image.width - margin
+    inked = [any(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) for x in range(width)]
+    words, left, blank = [], None, 0
+    for x in range(width + WORD_GAP):
+        if x < width and inked[x]:
+            left = x if left is None else left
+            blank = 0
+        elif left is not None:
+            blank += 1
+            if blank == WORD_GAP or x >= width:
+                right = x - blank + 1
+                words.append((left, image.block(left, 0, right - left, image.height)))
+                left, blank = None, 0
+    return words

@@ -1,0 +1,32 @@
+// What the status bar says of the play beside the specified texts: that the puzzle is solved,
+// and the combinations of the active cell's fields.
+#pragma once
+
+#include "board/Board.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kelvar {
+
+struct ShellState;
+
+// "M:SS", or "H:MM:SS" from an hour on.
+std::string playTimeText(std::uint32_t milliseconds);
+
+// Every digit cell holds a value and no clue is marked.
+bool isSolved(const Board& board);
+
+// The open digits of each combination of the active cell's two fields, at most 60 characters,
+// for example "Across 23 in 3: 689  Down 16 in 2: 79".
+std::string combinationsLine(const Board& board, CellPos active);
+
+// After an input that changed the board (boardChanged) or moved the active cell: "Solved in" or
+// "Solved with help" once the board is solved, else the combinations line when it is on; a solved
+// text that a change made out of date gives way to "Ready".
+void showPlayStatus(ShellState& shell, bool boardChanged);
+
+// Turns the combinations line on or off (the Settings menu's check mark follows).
+void setShowCombinations(ShellState& shell, bool on);
+
+} // namespace kelvar

@@ -1,0 +1,103 @@
+"""The player's aids from outside: pencil marks typed and seen, a digit taking its mark off its
+field, undo and redo seen on the board, and a puzzle solved by hand that the status bar calls
+solved."""
+
+import os
+
+from .images import write_png
+from .playing import expect, reveal
+from .rules import fields
+from .scenarios import check, start_fresh
+from .session import BOARD_SECONDS, status_words
+from .xsession import ScenarioFailure, wait_until
+
+
+def status_shown(session, game, name, counts):
+    """The words of the status bar once it shows as many as counts holds, its picture kept for people
+    to look at. A text's words are compared by their pixels: the status bar has no text to read back."""
+
+    def shown():
+        game.read()
+        words = status_words(game.status_bar())
+        return words if len(words) in counts else None
+
+    try:
+        words = wait_until(shown, BOARD_SECONDS, f'"{name}" in the status bar')
+    except ScenarioFailure as e:
+        raise ScenarioFailure(f"{e}: it shows {len(status_words(game.status_bar()))} words") from None
+    finally:
+        write_png(os.path.join(session.work_dir, f"status-{name.replace(' ', '-')}.png"), game.status_bar())
+    return words
+
+
+def player_aids(session):
+    game = start_fresh(session)
+    display = session.display
+    play = game.play()
+    # The first field in reading order, so that its cells are the first that Show Answer fills.
+    _, field = fields(game.view, "horizontal")[0]
+    marked, placed = field[0], field[1]
+
+    with session.step("Alt and a digit toggle the active cell's pencil marks"):
+        game.click(marked)
+        play.click(marked)
+        for digit in (1, 5, 9, 9):
+            display.key(f"alt+{digit}")
+            play.toggle_mark(digit)
+        expect(game, play, "marks 1 and 5")
+    with session.step("a digit placed in the field takes its mark off the marked cell"):
+        game.click(placed)
+        play.click(placed)
+        display.key("1")
+        play.type_value(1)
+        expect(game, play, "1 placed, its mark gone")
+    with session.step("Ctrl+Z takes the digit back and the mark returns"):
+        display.key("ctrl+z")
+        play.set_value(None)
+        play.marks[marked] |= {1}
+        expect(game, play, "undone")
+    with session.step("Ctrl+Y places the digit again and the mark goes again"):
+        display.key("ctrl+y")
+        play.type_value(1)
+        expect(game, play, "redone")
+
+    horizontal = fields(game.view, "horizontal")
+    before = (dict(play.values), dict(play.marks))
+    with session.step("Show Answer on every field fills the board, solved with help"):
+        for index, (_, cells) in enumerate(horizontal):
+            if play.active != cells[0]:
+                game.click(cells[0])
+                play.click(cells[0])
+            display.key("alt+c", "s", "h")
+            reveal(game, play, cells, f"field {index} answered")
+        answers = dict(play.values)
+        helped = status_shown(session, game, "Solved with help", {3})
+    with session.step("Ctrl+Z as often as there were answers takes them all back"):
+        display.key(*["ctrl+z"] * len(horizontal))
+        play.values, play.marks = dict(before[0]), dict(before[1])
+        # Undo makes the cell of the step undone active: the last one undone was the first answer's.
+        play.active = horizontal[0][1][0]
+        expect(game, play, "every answer undone")
+    with session.step("F7 shows the active cell's combinations in the status bar"):
+        display.key("F7")
+        # "Across 29 in 4: 5789  Down ...": more words than any other text.
+        combinations = status_shown(session, game, "combinations", range(4, 100))
+        display.key("F7")
+    with session.step("the answers typed by hand solve the puzzle"):
+        for pos in game.view.positions("digit"):
+            if play.active != pos:
+                game.click(pos)
+                play.click(pos)
+            display.key(str(answers[pos]))
+            play.type_value(answers[pos])
+        expect(game, play, "solved by hand")
+    with session.step('the status bar says "Solved in" and the time'):
+        # "Solved" in the pixels of "Solved with help", "in" in those of the combinations line (its
+        # third word), and then a time, not "help".
+        solved = status_shown(session, game, "Solved in", {3})
+        check(solved[0] == helped[0], 'its first word is not the "Solved" of "Solved with help"')
+        check(solved[1][1] == combinations[2][1], 'its second word is not the "in" of the combinations line')
+        check(solved[2][1] != helped[2][1], 'it ends in "help"')
+
+
+SCENARIOS = {"player-aids": player_aids}

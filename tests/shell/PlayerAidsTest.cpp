@@ -1,0 +1,446 @@
+// The player's aids on a board in play: pencil marks, undo and redo with the chord rule, the
+// solved puzzle's status text and the combinations line.
+#include "tests/shell/PlayingShell.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include "TestFolder.h"
+
+#include "board/CellPlay.h"
+#include "board/FieldCombinations.h"
+#include "platform/VirtualKeys.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
+#include "shell/PlayStatus.h"
+#include "shell/PlayerSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+DigitMask digits(std::initializer_list<unsigned> list)
+{
+    DigitMask mask = 0;
+    for (const unsigned d : list)
+        mask |= digitBit(d);
+    return mask;
+}
+
+// Every cell's play state, row by row.
+std::vector<CellPlay> boardPlay(const PlayingShell& playing)
+{
+    std::vector<CellPlay> play;
+    for (const auto& row : playing.shell.app.currentBoard->cellRows)
+        for (const BoardCell& cell : row)
+            play.push_back(cellPlay(cell));
+    return play;
+}
+
+struct MarkCase {
+    const char* name;
+    std::vector<CellState> start;
+    std::vector<PlayEvent> events;
+    DigitMask marks;     // of the active cell (1, 1) at the end
+    std::uint8_t value;  // the same
+};
+
+class Marks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(Marks, ToggleOnEmptyUnlockedCellsOnly)
+{
+    const MarkCase& c = GetParam();
+    PlayingShell playing;
+    playing.play(TwoRowBoard, c.start, P(1, 1));
+    for (const PlayEvent& event : c.events)
+        playing.perform(event);
+    EXPECT_EQ(playing.cell(P(1, 1)).marks, c.marks);
+    EXPECT_EQ(playing.cell(P(1, 1)).value, c.value);
+    const MenuItemState mark3 = playing.fakes.cellMenu.items[IDM_MARK_3];
+    EXPECT_EQ(mark3.checked, (c.marks & digitBit(3)) != 0);
+    EXPECT_EQ(mark3.grayed, c.value != EmptyValue);
+}
+
+const MarkCase MarkCases[] = {
+    {"AltDigitsToggle", {}, {altKey(Key0 + 3), altKey(Key0 + 7), altKey(Key0 + 7)}, digits({3}), EmptyValue},
+    {"AltZeroClears", {}, {altKey(Key0 + 3), altKey(Key0 + 9), altKey(Key0)}, 0, EmptyValue},
+    {"MenuItemsToggleAndClear",
+     {},
+     {command(IDM_MARK_3), command(IDM_MARK_5), command(IDM_CLEAR_MARKS), command(IDM_MARK_3)},
+     digits({3}),
+     EmptyValue},
+    {"ACellWithAValueRefuses", {{P(1, 1), 4}}, {altKey(Key0 + 3), command(IDM_MARK_5)}, 0, 4},
+    {"ALockedCellRefuses", {{P(1, 1), 4, true}}, {altKey(Key0 + 3)}, 0, 4},
+    {"KeypadDigitsWithAltAreNoMarks", {}, {altKey(KeyNumPad0 + 3)}, 0, EmptyValue},
+    {"CtrlOrShiftWithADigitStillEntersTheValue",
+     {},
+     {key(Key0 + 3, {KeyControl}), key(KeyNumPad0 + 3, {KeyShift})},
+     0,
+     3},
+    {"AValueHidesTheMarksAndClearingItShowsThemAgain",
+     {},
+     {altKey(Key0 + 3), key(Key0 + 1), key(Key0)},
+     digits({3}),
+     EmptyValue},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(MarkCases),
+                         [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+TEST(FillInAllMarks, GivesEachEmptyCellTheDigitsBothFieldsAllow)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 2));
+    playing.perform(command(IDM_FILL_IN_ALL_MARKS));
+    // Across 16 in 3 holding 3: 49, 58 or 67 beside it; down 13 in 2 the same.
+    EXPECT_EQ(playing.cell(P(1, 2)).marks, digits({4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(playing.cell(P(2, 2)).marks, digits({4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(playing.cell(P(2, 1)).marks, digits({1})); // down 4 in 2 holding 3
+    EXPECT_EQ(playing.cell(P(1, 5)).marks, digits({1})); // across 3 in 2, down 4 in 2
+    EXPECT_EQ(playing.cell(P(1, 6)).marks, digits({1, 2}));
+    EXPECT_EQ(playing.cell(P(2, 6)).marks, digits({1}));
+    EXPECT_EQ(playing.cell(P(1, 1)).marks, 0) << "a cell with a value keeps its marks";
+
+    playing.perform(command(IDM_CLEAR_ALL_MARKS));
+    for (const auto& row : playing.shell.app.currentBoard->cellRows)
+        for (const BoardCell& cell : row)
+            EXPECT_EQ(cell.marks, 0);
+}
+
+TEST(MarksAndValues, ADigitPlacedRemovesItsMarkFromBothFieldsOnly)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {}, P(1, 5));
+    playing.perform(command(IDM_FILL_IN_ALL_MARKS));
+    const DigitMask unrelated = playing.cell(P(2, 6)).marks;
+    playing.perform(key(Key0 + 1));
+    EXPECT_EQ(playing.cell(P(1, 6)).marks, digits({2}));    // across
+    EXPECT_EQ(playing.cell(P(2, 5)).marks, digits({3}));    // down
+    EXPECT_EQ(playing.cell(P(2, 6)).marks, unrelated);     // in neither field
+    EXPECT_EQ(playing.cell(P(1, 5)).marks, digits({1}));    // its own, hidden under the value
+}
+
+// Each kind of step, undone one at a time back to the start and redone to the end.
+struct UndoCase {
+    const char* name;
+    AppFlags flags;
+    std::vector<CellState> start;
+    CellPos active;
+    std::vector<PlayEvent> events;
+    std::size_t steps;
+};
+
+class Undo : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(Undo, RestoresEveryStepExactlyBackAndForth)
+{
+    const UndoCase& c = GetParam();
+    PlayingShell playing;
+    playing.play(TwoRowBoard, c.start, c.active);
+    playing.shell.app.appFlags = c.flags;
+    const std::vector<CellPlay> start = boardPlay(playing);
+    for (const PlayEvent& event : c.events)
+        playing.perform(event);
+    const std::vector<CellPlay> end = boardPlay(playing);
+    ASSERT_NE(start, end);
+
+    std::size_t undone = 0;
+    while (playing.shell.history.canUndo()) {
+        playing.perform(command(IDM_UNDO));
+        EXPECT_TRUE(playRuleBreaks(playing.shell, playing.fakes.cellMenu).empty());
+        ++undone;
+    }
+    EXPECT_EQ(undone, c.steps);
+    EXPECT_EQ(boardPlay(playing), start);
+    EXPECT_TRUE(playing.fakes.gameMenu.items[IDM_UNDO].grayed);
+    EXPECT_FALSE(playing.fakes.gameMenu.items[IDM_REDO].grayed);
+    while (playing.shell.history.canRedo())
+        playing.perform(command(IDM_REDO));
+    EXPECT_EQ(boardPlay(playing), end);
+    EXPECT_FALSE(playing.fakes.gameMenu.items[IDM_UNDO].grayed);
+    EXPECT_TRUE(playing.fakes.gameMenu.items[IDM_REDO].grayed);
+}
+
+const UndoCase UndoCases[] = {
+    {"ValuesByKeyWheelAndMenu",
+     0,
+     {},
+     P(1, 1),
+     {key(Key0 + 3), wheel(120), command(IDM_VALUE_9), key(KeyRight), key(Key0 + 3)},
+     4},
+    {"ValuesWithTheErrorMarksTheyMade", 0, {{P(1, 5), 1}}, P(1, 6), {key(Key0 + 1), key(Key0 + 5)}, 2},
+    {"LocksAndAutoLock", AutoLock, {{P(1, 1), 3}}, P(1, 1), {key(KeySpace), key(KeySpace), key(KeyRight)}, 3},
+    {"MarksWithTheValueThatClearedOne",
+     0,
+     {},
+     P(1, 5),
+     {altKey(Key0 + 1), key(KeyRight), altKey(Key0 + 1), altKey(Key0 + 2), key(KeyLeft), key(Key0 + 1)},
+     4},
+    {"FillInAndClearAllMarks",
+     0,
+     {},
+     P(1, 1),
+     {command(IDM_FILL_IN_ALL_MARKS), command(IDM_CLEAR_ALL_MARKS), command(IDM_FILL_IN_ALL_MARKS)},
+     3},
+    {"ShowAnswerOfACellAndOfFields",
+     0,
+     {{P(1, 2), 9, true}},
+     P(1, 2),
+     {command(IDM_SHOW_CELL), command(IDM_SHOW_HORIZONTAL), key(KeyDown), command(IDM_SHOW_HORIZONTAL)},
+     3},
+    {"AShiftSweepCellByCell",
+     AppActive | TrackMouse,
+     {{P(1, 1), 3}, {P(1, 2), 5}, {P(1, 3), 8}},
+     P(1, 1),
+     {moveTo(P(1, 1), MouseShift), moveTo(P(1, 2), MouseShift), moveTo(P(1, 3), MouseShift)},
+     3},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, Undo, testing::ValuesIn(UndoCases),
+                         [](const testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
+
+TEST(Undo, MovesTheActiveCellToTheCellUndoneWithoutAutoLock)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    playing.shell.app.appFlags = AutoLock;
+    playing.perform(key(Key0 + 3));
+    playing.perform(key(KeyRight)); // leaves (1, 1) locked
+    playing.perform(key(Key0 + 5));
+    playing.perform(key(KeyDown));  // to (2, 2), locking (1, 2)
+    playing.perform(command(IDM_UNDO));
+    EXPECT_EQ(playing.shell.app.activePos, P(1, 2)) << "the auto-lock of (1, 2) undone";
+    EXPECT_FALSE(playing.cell(P(1, 2)).flags & CellLocked);
+    playing.perform(command(IDM_UNDO));
+    EXPECT_EQ(playing.cell(P(1, 2)).value, EmptyValue);
+    EXPECT_FALSE(playing.cell(P(1, 2)).flags & CellLocked) << "the move to it locked nothing";
+    EXPECT_EQ(cellMenuItems(playing.fakes.cellMenu), cellMenuFor(playing.cell(P(1, 2))));
+}
+
+TEST(Undo, ANewStepEmptiesTheRedoListAndTheHistoryIsBounded)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    playing.perform(key(Key0 + 3));
+    playing.perform(command(IDM_UNDO));
+    EXPECT_TRUE(playing.shell.history.canRedo());
+    playing.perform(key(Key0 + 4));
+    EXPECT_FALSE(playing.shell.history.canRedo());
+
+    // 10 digit cells: 200 steps kept, the oldest dropped.
+    for (int i = 0; i < 250; ++i)
+        playing.perform(key(KeyPageUp));
+    int undone = 0;
+    while (playing.shell.history.canUndo()) {
+        playing.perform(command(IDM_UNDO));
+        ++undone;
+    }
+    EXPECT_EQ(undone, 200);
+    EXPECT_NE(playing.cell(P(1, 1)).value, EmptyValue) << "the first steps are gone";
+}
+
+TEST(UndoChord, TheCtrlOfCtrlZIsRevertedAndDroppedBeforeTheUndo)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 1));
+    playing.perform(key(KeySpace));                 // locks: a step
+    playing.perform(key(KeyControl, {KeyControl})); // unlocks: a chord step
+    EXPECT_FALSE(playing.cell(P(1, 1)).flags & CellLocked);
+    playing.perform({PlayEvent::Command, IDM_UNDO, 0, 0, {KeyControl}});
+    EXPECT_FALSE(playing.cell(P(1, 1)).flags & CellLocked) << "the lock undone, not the unlock";
+    EXPECT_FALSE(playing.shell.history.canUndo());
+    playing.perform({PlayEvent::Command, IDM_REDO, 0, 0, {KeyControl}});
+    EXPECT_TRUE(playing.cell(P(1, 1)).flags & CellLocked);
+}
+
+TEST(UndoChord, ChordStepsKeepTheRedoListAndStayOnceTheKeyIsUp)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {{P(1, 1), 3}}, P(1, 1));
+    playing.perform(key(KeySpace));
+    playing.perform(command(IDM_UNDO));
+    playing.perform(key(KeyShift, {KeyShift})); // locks again: a chord step
+    EXPECT_TRUE(playing.shell.history.canRedo());
+    playing.perform(command(IDM_UNDO)); // Shift is up: the chord step is undone as a step
+    EXPECT_FALSE(playing.cell(P(1, 1)).flags & CellLocked);
+    EXPECT_FALSE(playing.shell.history.canUndo());
+    EXPECT_TRUE(playing.shell.history.canRedo());
+}
+
+TEST(UndoChord, OtherInputEndsTheChord)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {{P(1, 1), 3, true}}, P(1, 1));
+    playing.perform(key(KeyControl, {KeyControl})); // unlocks
+    playing.perform(key(KeyRight, {KeyControl}));
+    playing.perform({PlayEvent::Command, IDM_UNDO, 0, 0, {KeyControl}});
+    EXPECT_TRUE(playing.cell(P(1, 1)).flags & CellLocked) << "undone as an ordinary step";
+    EXPECT_EQ(playing.shell.app.activePos, P(1, 1));
+}
+
+class History : public ShellTest {};
+
+TEST_F(History, IsEmptiedByANewBoardOfEveryKind)
+{
+    putPuzzleInPlay(shell);
+    TestFolder folder;
+    TestFolder::write(folder.path("t.txt"), "2 3 0 X\n000\n000\n");
+    fakes.fileDialogs.answer = folder.path("t.txt");
+    for (const CommandId id : {IDM_FILL_AGAIN, IDM_NEW_FROM_TEMPLATE}) {
+        onKeyDown(shell, Key0 + 1);
+        ASSERT_TRUE(shell.history.canUndo());
+        onCommand(shell, id);
+        EXPECT_FALSE(shell.history.canUndo()) << id;
+        EXPECT_TRUE(fakes.gameMenu.items[IDM_UNDO].grayed);
+    }
+    onKeyDown(shell, Key0 + 1);
+    fakes.settings.key = smallBoardSettings(4, 4);
+    fakes.dialogs.scripts.push_back({{DialogStep::press(OkButton)}, {}});
+    onCommand(shell, IDM_NEW);
+    EXPECT_FALSE(shell.history.canUndo());
+}
+
+// Answers of TwoRowBoard, typed cell by cell from (1, 1).
+void typeAnswers(PlayingShell& playing, std::vector<PlayEvent> beforeLast = {})
+{
+    const std::pair<CellPos, int> answers[] = {{P(1, 1), 3}, {P(1, 2), 5}, {P(1, 3), 8}, {P(1, 5), 1},
+                                               {P(1, 6), 2}, {P(2, 1), 1}, {P(2, 2), 8}, {P(2, 3), 9},
+                                               {P(2, 5), 3}, {P(2, 6), 1}};
+    for (std::size_t i = 0; i < std::size(answers); ++i) {
+        if (i + 1 == std::size(answers))
+            for (const PlayEvent& event : beforeLast)
+                playing.perform(event);
+        playing.perform(clickOn(answers[i].first));
+        playing.perform(key(static_cast<VirtualKey>(Key0 + answers[i].second)));
+    }
+}
+
+TEST(Solved, SaysSoWithTheTimeSinceThePuzzleAppeared)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.fakes.clock.now = 5000;
+    playing.shell.app.boardsBuilt = 0;
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    playing.fakes.clock.now = 5000 + 65'999;
+    typeAnswers(playing);
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Solved in 1:05");
+    playing.fakes.clock.now += 10'000;
+    playing.perform(key(KeySpace)); // a lock: still solved, in the same time
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Solved in 1:05");
+    playing.perform(key(KeySpace));
+    playing.perform(key(Key0)); // no longer
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+}
+
+TEST(Solved, WithAShownAnswerSaysItHadHelpUntilTheShownValueIsUndone)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    typeAnswers(playing, {command(IDM_SHOW_CELL)}); // on (2, 5), which holds its answer already
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Solved with help");
+    playing.perform(command(IDM_UNDO)); // the last value
+    playing.perform(command(IDM_UNDO)); // the answer shown
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+    playing.perform(clickOn(P(2, 6)));
+    playing.perform(key(Key0 + 1));
+    EXPECT_EQ(playing.fakes.statusBar.text().substr(0, 10), "Solved in ");
+}
+
+TEST(Solved, WrongTotalsOrEmptyCellsAreNotSolved)
+{
+    PlayingShell playing;
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    EXPECT_FALSE(isSolved(*playing.shell.app.currentBoard));
+    typeAnswers(playing);
+    EXPECT_TRUE(isSolved(*playing.shell.app.currentBoard));
+    playing.perform(key(Key0 + 9)); // (2, 6) 9: across 4 and down 3 now wrong
+    EXPECT_FALSE(isSolved(*playing.shell.app.currentBoard));
+}
+
+TEST(PlayTime, IsMinutesAndSecondsThenHours)
+{
+    EXPECT_EQ(playTimeText(0), "0:00");
+    EXPECT_EQ(playTimeText(59'999), "0:59");
+    EXPECT_EQ(playTimeText(600'000), "10:00");
+    EXPECT_EQ(playTimeText(3'599'000), "59:59");
+    EXPECT_EQ(playTimeText(3'600'000), "1:00:00");
+    EXPECT_EQ(playTimeText(36'061'000), "10:01:01");
+}
+
+TEST(SumCombinations, AreEverySetOfDistinctDigitsInWrittenOrder)
+{
+    EXPECT_EQ(sumCombinations(10, 2), (std::vector<DigitMask>{digits({1, 9}), digits({2, 8}), digits({3, 7}),
+                                                              digits({4, 6})}));
+    EXPECT_EQ(sumCombinations(23, 3), std::vector<DigitMask>{digits({6, 8, 9})});
+    EXPECT_EQ(sumCombinations(45, 9), std::vector<DigitMask>{511});
+    EXPECT_TRUE(sumCombinations(2, 2).empty());
+    EXPECT_TRUE(sumCombinations(18, 2).empty());
+}
+
+const std::vector<std::string> CombinationBoard = {
+    "#     16\\-  8\\-  6\\-  #",
+    "-\\23  9     8     6     #",
+    "-\\7   7     #     #     #",
+};
+
+struct LineCase {
+    const char* name;
+    std::vector<CellState> cells;
+    const char* line;
+};
+
+class CombinationsLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CombinationsLine, ShowsTheOpenDigitsOfBothFields)
+{
+    PlayingShell playing;
+    playing.play(CombinationBoard, GetParam().cells, P(1, 1));
+    EXPECT_EQ(combinationsLine(*playing.shell.app.currentBoard, P(1, 1)), GetParam().line);
+}
+
+const LineCase LineCases[] = {
+    {"Empty", {}, "Across 23 in 3: 689  Down 16 in 2: 79"},
+    {"WithANinePlaced", {{P(1, 1), 9}}, "Across 23 in 3: 68  Down 16 in 2: 7"},
+    {"NoneFitsARepeat", {{P(1, 2), 6}, {P(1, 3), 6}}, "Across 23 in 3: none  Down 16 in 2: 79"},
+    {"AFullField", {{P(1, 1), 9}, {P(2, 1), 7}}, "Across 23 in 3: 68  Down 16 in 2: -"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CombinationsLine, testing::ValuesIn(LineCases),
+                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
+{
+    PlayingShell playing;
+    playing.play({"#     20\\-  #     #     #",
+                  "-\\20  1     2     3     4",
+                  "#     5     #     #     #",
+                  "#     6     #     #     #",
+                  "#     8     #     #     #"},
+                 {}, P(1, 1));
+    const std::string line = combinationsLine(*playing.shell.app.currentBoard, P(1, 1));
+    EXPECT_EQ(line,
+              "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
+    EXPECT_LE(line.size(), 60u);
+}
+
+TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToTheSpecifiedTexts)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.play(CombinationBoard, {}, P(1, 1));
+    playing.perform(command(IDM_SHOW_COMBINATIONS));
+    EXPECT_TRUE(playing.fakes.settingsMenu.items[IDM_SHOW_COMBINATIONS].checked);
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Across 23 in 3: 689  Down 16 in 2: 79");
+    playing.perform(key(Key0 + 9));
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Across 23 in 3: 68  Down 16 in 2: 7");
+    playing.perform(key(KeyRight));
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Across 23 in 3: 68  Down 8 in 1: 8");
+    playing.perform(key(KeySpace)); // no move, no value: the line stays
+    playing.perform(key(KeyRight));
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Across 23 in 3: 68  Down 6 in 1: 6");
+    playing.perform(command(IDM_SHOW_COMBINATIONS));
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+    playing.perform(key(KeyLeft));
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+}
+
+} // namespace
+} // namespace kelvar
