@@ -4,6 +4,8 @@
 
 #include "platform/Rect.h"
 
+#include <string_view>
+
 namespace kelvar {
 
 class Window {
@@ -23,6 +25,8 @@ public:
     // Asks the window to close as its close box does; the close happens later, in the message loop.
     virtual void postClose() = 0;
     virtual Point clientToScreen(Point client) const = 0;
+    // The text of the title bar, in the encoding of the platform's file names.
+    virtual void setTitle(std::string_view title) = 0;
 };
 
 } // namespace kelvar

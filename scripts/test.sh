@@ -32,7 +32,7 @@ configure_and_build "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVAR_SANITIZE
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build/sanitize" -L 'unit|e2e' --output-on-failure -j "$jobs"
 
-step "fuzzing the template reader"
+step "fuzzing the template and game readers"
 CC=clang CXX=clang++ configure_and_build "$build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVAR_FUZZ=ON -DKELVAR_TESTS=ON -DKELVAR_BENCHMARKS=OFF
 ctest --test-dir "$build/fuzz" -L fuzz --output-on-failure --no-tests=ignore

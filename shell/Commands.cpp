@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
@@ -40,14 +41,20 @@ void runCommand(ShellState& shell, CommandId id)
         showNewBoard(shell);
         break;
     case IDM_OPEN:
+        if (openGame(shell))
+            showNewBoard(shell);
+        break;
     case IDM_SAVE_AS:
+        if (shell.app.currentBoard)
+            saveGameAs(shell);
         break;
     case IDM_EXIT:
         shell.platform.mainWindow.postClose();
         break;
     case IDM_NEW_FROM_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell.platform);
-        loadTemplate(shell.app, templates, shell.app.puzzleLevel);
+        if (loadTemplate(shell.app, templates, shell.app.puzzleLevel))
+            startNewGame(shell, std::nullopt);
         showNewBoard(shell);
         break;
     }
@@ -60,6 +67,7 @@ void runCommand(ShellState& shell, CommandId id)
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
             if (fillAgain(shell.app)) {
+                startNewGame(shell, std::nullopt);
                 showNewBoard(shell);
             } else {
                 TemplatePlatform templates = templatePlatform(shell.platform);
@@ -101,8 +109,10 @@ void onCommand(ShellState& shell, CommandId id)
         redoStep(shell);
         return;
     case IDM_SAVE:
-        // Saving does nothing yet, but a chord's Ctrl is no change of the player's to keep.
+        // The Ctrl of Ctrl+S is no change of the player's to keep.
         revertHeldChordSteps(shell);
+        if (shell.app.currentBoard)
+            saveGame(shell);
         return;
     default:
         asStep(shell, 0, true, [&] { runCommand(shell, id); });

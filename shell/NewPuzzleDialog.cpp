@@ -3,6 +3,7 @@
 
 #include "board/BoardSetup.h"
 #include "generation/LayoutRestarts.h"
+#include "shell/GameCommands.h"
 #include "shell/RegistryValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -231,6 +232,7 @@ void NewPuzzleDialog::runGeneration()
             break;
         if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
             shell_.app.currentLayout = std::move(layout);
+            startNewGame(shell_, schedule.seed());
             break;
         }
         if (flags & StopRequested)
@@ -271,8 +273,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value)))
+        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value))) {
+            startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
+        }
         break;
     }
     case IDC_NO_LAKES:

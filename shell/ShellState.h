@@ -30,6 +30,14 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
     flags = static_cast<Flags>(on ? flags | bits : flags & ~bits);
 }
 
+// What a saved game holds beside the board and the time played: where the puzzle came from, and
+// the file the board belongs to.
+struct GameRecord {
+    std::optional<std::string> path;         // the file opened or last saved; none for a new puzzle
+    std::optional<std::uint32_t> seed;       // the generation run's, while the board is its first filling
+    std::optional<std::uint8_t> difficulty;  // the level the puzzle was made at, when not "Any"
+};
+
 struct ShellState {
     explicit ShellState(const ShellPlatform& services)
         : platform(services),
@@ -54,6 +62,8 @@ struct ShellState {
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
     StatusContent statusShows = StatusContent::Specified;
+
+    GameRecord game;
 };
 
 } // namespace kelvar

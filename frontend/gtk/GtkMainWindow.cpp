@@ -253,6 +253,16 @@ Point GtkMainWindow::clientToScreen(Point client) const
     return {x + client.x, y + client.y};
 }
 
+// A file's name need not be UTF-8; GTK shows only valid text.
+void GtkMainWindow::setTitle(std::string_view title)
+{
+    if (!window_)
+        return;
+    gchar* valid = g_utf8_make_valid(title.data(), static_cast<gssize>(title.size()));
+    gtk_window_set_title(GTK_WINDOW(window_), valid);
+    g_free(valid);
+}
+
 void GtkMainWindow::sendSize(std::uint32_t sizeType)
 {
     if (shell_)

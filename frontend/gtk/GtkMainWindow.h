@@ -76,6 +76,7 @@ public:
     void show() override;
     void postClose() override;
     Point clientToScreen(Point client) const override;
+    void setTitle(std::string_view title) override;
 
 private:
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);

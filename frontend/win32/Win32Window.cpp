@@ -1,6 +1,8 @@
 // The main window and its menus through USER32.
 #include "frontend/win32/Win32Window.h"
 
+#include <string>
+
 namespace kelvar {
 
 void Win32Window::invalidateRect(const Rect& rect, bool erase)
@@ -48,6 +50,11 @@ Point Win32Window::clientToScreen(Point client) const
     POINT point{client.x, client.y};
     ClientToScreen(handles_.mainWindow, &point);
     return {point.x, point.y};
+}
+
+void Win32Window::setTitle(std::string_view title)
+{
+    SetWindowTextA(handles_.mainWindow, std::string(title).c_str());
 }
 
 void Win32Menu::setItemChecked(CommandId command, bool checked)

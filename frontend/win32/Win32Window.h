@@ -19,6 +19,7 @@ public:
     void show() override;
     void postClose() override;
     Point clientToScreen(Point client) const override;
+    void setTitle(std::string_view title) override;
 
 private:
     const Win32Handles& handles_;

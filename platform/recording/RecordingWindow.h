@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvar {
@@ -55,6 +57,7 @@ public:
     {
         return {client.x + clientOrigin.x, client.y + clientOrigin.y};
     }
+    void setTitle(std::string_view text) override { title = text; }
 
     Rect frame{100, 50, 300, 250};
     Size border{8, 46}; // frame size less client size
@@ -66,6 +69,7 @@ public:
     std::function<void()> onShow; // what the system sends as the window shows
     bool shown = false;
     int closesPosted = 0;
+    std::string title = "Kelvar"; // as the window is created
     CallLog* log = nullptr;
 };
 

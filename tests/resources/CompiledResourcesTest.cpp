@@ -88,14 +88,15 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
     EXPECT_EQ(lines, expectedMenuLines);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOF5F6UndoRedoF7AndNoCtrlS)
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
 {
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 8u);
+    ASSERT_EQ(table.size(), 9u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
+                                    {virtKey | control, 'S', IDM_SAVE},
                                     {virtKey, 0x74, IDM_TRACK_MOUSE}, // VK_F5
                                     {virtKey, 0x75, IDM_AUTO_LOCK},   // VK_F6
                                     {virtKey | control, 'Z', IDM_UNDO},

@@ -49,6 +49,7 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Alt+0", 2, "Clear pencil marks (if empty)"},
         {Line::Entry, "Ctrl+Z", 1, "Undo the last change"},
         {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
+        {Line::Entry, "Ctrl+O/S", 1, "Open or save a game (.kelvar file)"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
         {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},

@@ -113,9 +113,9 @@ TEST_F(Commands, FillAgainAndTemplatesKeepThePuzzlesLevelOrSayNoneFits)
     EXPECT_TRUE(fakes.window.clientInvalidations.empty()) << "Fill Again left the board alone";
 }
 
-TEST_F(Commands, OpenSaveAndSaveAsDoNothing)
+TEST_F(Commands, UnknownCommandsDoNothing)
 {
-    for (const CommandId id : std::initializer_list<CommandId>{IDM_OPEN, IDM_SAVE, IDM_SAVE_AS, 0, 999, 3000})
+    for (const CommandId id : std::initializer_list<CommandId>{0, 999, 3000})
         onCommand(shell, id);
     expectNothingHappened();
 }

@@ -1,6 +1,6 @@
 // A long random session of the whole program over the fakes, inside its message loop: keys with
 // and without Shift and Ctrl, the mouse and the wheel anywhere, the commands a player could choose
-// at that moment, new puzzles through the dialog, Fill Again, templates, the switches. The rules of
+// at that moment, new puzzles through the dialog, Fill Again, templates, saved games, the switches. The rules of
 // play are checked after every event.
 #include "TestFolder.h"
 #include "tests/shell/PlayingShell.h"
@@ -73,6 +73,7 @@ public:
         int boardsReplaced = 0;
         int popUpChoices = 0;
         int templateRefusals = 0;
+        int gamesOpened = 0;
         int historiesReplayed = 0; // boards whose every step was undone and redone
         int marks = 0;             // events after which some cell had marks
     } reached;
@@ -92,6 +93,7 @@ public:
         fakes.clock.now = 4711;
         fakes.clock.step = 3;
         templatePath = folder.path("session.txt");
+        gamePath = folder.path("session.kelvar");
         garbagePath = folder.path("garbage.txt");
         TestFolder::write(garbagePath, "not a template\n");
     }
@@ -305,13 +307,17 @@ private:
         lastEvent = "command " + std::to_string(id) + " " + how;
         if (id == IDM_NEW)
             planNewPuzzleDialog();
-        // The file the player picks, or Cancel.
-        const std::optional<std::string> answers[] = {templatePath, templatePath, garbagePath, std::nullopt};
+        // The file the player picks, or Cancel. Templates and games may be written to and read
+        // from each other's files, and are then refused.
+        const std::optional<std::string> answers[] = {templatePath, templatePath, gamePath, gamePath, garbagePath,
+                                                      std::nullopt};
         fakes.fileDialogs.answer = answers[pick(std::size(answers))];
         const std::size_t runs = fakes.dialogs.runs.size();
         const std::size_t refusals = fakes.messageBoxes.shown.size();
         onCommand(playing.shell, id);
-        boardReplaced = replacesBoard(id);
+        const bool opened = id == IDM_OPEN && fakes.fileDialogs.answer && fakes.messageBoxes.shown.size() == refusals;
+        reached.gamesOpened += opened;
+        boardReplaced = replacesBoard(id) || opened;
         reached.newPuzzles +=
             id == IDM_NEW && fakes.dialogs.runs.size() > runs && fakes.dialogs.runs.back().result == DialogOk;
         reached.templateRefusals += fakes.messageBoxes.shown.size() > refusals;
@@ -431,6 +437,7 @@ private:
     std::mt19937 rng;
     TestFolder folder;
     std::string templatePath;
+    std::string gamePath;
     std::string garbagePath;
     std::optional<CommandId> choiceFromPopUp;
     std::string lastEvent;
@@ -462,6 +469,7 @@ TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
     EXPECT_GT(reached.boardsReplaced, 10);
     EXPECT_GT(reached.popUpChoices, 10);
     EXPECT_GT(reached.templateRefusals, 0);
+    EXPECT_GT(reached.gamesOpened, 10);
     EXPECT_GT(reached.historiesReplayed, 10);
     EXPECT_GT(reached.marks, EventCount / 20);
 }

@@ -7,6 +7,8 @@
 #include "board/AppState.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
+#include "game/GameBoard.h"
+#include "game/GamePuzzle.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "resources/ResourceIds.h"
@@ -18,8 +20,8 @@ BitmapSource builtInBitmaps()
     return [](std::uint16_t number) { return decodeBmp(embeddedBitmap(number), nullptr); };
 }
 
-std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
-                             const BitmapSource& bitmaps)
+std::string writeGameImage(const std::string& path, const SavedGame& game, bool answers,
+                           const BitmapSource& bitmaps)
 {
     // The board draws a missing bitmap as nothing; a picture with holes is no use here.
     for (std::uint16_t number = IDB_PLAIN_DIGITS; number <= IDB_RED_LOCKED_ACTIVE_DIGITS; ++number)
@@ -28,7 +30,7 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
 
     SoftwareImageLoader loader(bitmaps);
     AppState state(BoardPlatform{loader});
-    buildBoard(state, solution);
+    restoreGame(state, game);
     const Board& board = *state.currentBoard;
     if (answers) {
         for (std::int16_t r = 0; r < board.rowCount; ++r) {
@@ -44,6 +46,12 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
     if (const std::optional<std::string> failure = writePng(path, canvas.image))
         return fileMessage(path, "cannot write the image: " + *failure);
     return {};
+}
+
+std::string writePuzzleImage(const std::string& path, const SolutionGrid& solution, bool answers,
+                             const BitmapSource& bitmaps)
+{
+    return writeGameImage(path, newGame(solution), answers, bitmaps);
 }
 
 } // namespace kelvar

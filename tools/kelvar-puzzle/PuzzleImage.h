@@ -1,6 +1,7 @@
 // The board as the player first sees it, drawn in software from the bitmaps and saved as a PNG.
 #pragma once
 
+#include "game/SavedGame.h"
 #include "generation/SolutionGrid.h"
 #include "platform/software/SoftwareDrawing.h"
 
@@ -16,5 +17,9 @@ std::string writePuzzleImage(const std::string& path, const SolutionGrid& soluti
 
 // The board's bitmaps that the program holds.
 BitmapSource builtInBitmaps();
+
+// The same for a saved game's board as it was saved: values, locks, the active cell.
+std::string writeGameImage(const std::string& path, const SavedGame& game, bool answers,
+                           const BitmapSource& bitmaps);
 
 } // namespace kelvar

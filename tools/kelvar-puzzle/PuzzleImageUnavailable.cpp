@@ -3,6 +3,11 @@
 
 namespace kelvar {
 
+std::string writeGameImage(const std::string&, const SavedGame&, bool, const BitmapSource&)
+{
+    return "--image is not available in this build";
+}
+
 std::string writePuzzleImage(const std::string&, const SolutionGrid&, bool, const BitmapSource&)
 {
     return "--image is not available in this build";

@@ -10,8 +10,10 @@ namespace kelvar {
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
-    "                     [--template FILE] [--save-template FILE] [--image FILE [--answers]]\n"
-    "                     [--timeout SECONDS] [--difficulty any|unique|easy|medium|hard] [--count]\n"
+    "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
+    "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
+    "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
+    "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -25,7 +27,9 @@ const char* const puzzleUsage =
     "  --stop-after N          stop the layout search at its N-th progress report\n"
     "  --template FILE         take the pattern from a template file\n"
     "  --save-template FILE    write the puzzle's pattern as a template file\n"
-    "  --image FILE            draw the board as the player first sees it into a PNG file\n"
+    "  --save-game FILE        write the puzzle as a game file with no entries\n"
+    "  --game FILE             print the puzzle of a game file instead of generating one\n"
+    "  --image FILE            draw the board as the player first sees it (a game: as saved) into a PNG\n"
     "  --answers               with --image: every digit cell shows its answer\n"
     "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
     "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
@@ -81,12 +85,28 @@ const NumberOption numberOptions[] = {
      [](PuzzleOptions& o, std::uint64_t v) { o.timeoutSeconds = narrow<std::uint32_t>(v); }},
 };
 
+std::optional<std::string>* fileOption(PuzzleOptions& o, const std::string& name)
+{
+    if (name == "--template")
+        return &o.templateFile;
+    if (name == "--save-template")
+        return &o.saveTemplateFile;
+    if (name == "--save-game")
+        return &o.saveGameFile;
+    if (name == "--game")
+        return &o.gameFile;
+    if (name == "--image")
+        return &o.imageFile;
+    return nullptr;
+}
+
 } // namespace
 
 ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 {
     ParsedOptions parsed;
     PuzzleOptions& o = parsed.options;
+    std::string generating; // the last option given that only a generated puzzle takes
     auto fail = [&](std::string message) {
         parsed.error = std::move(message);
         return parsed;
@@ -96,11 +116,14 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         const std::string& name = arguments[i];
         if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count") {
             (name == "--help" ? o.help : name == "--answers" ? o.answers : name == "--retry" ? o.retry : o.count) = true;
+            if (name == "--retry" || name == "--count")
+                generating = name;
             continue;
         }
         if (name == "--difficulty") {
             if (i + 1 >= arguments.size())
                 return fail("missing value for " + name);
+            generating = name;
             const std::string& text = arguments[++i];
             bool known = false;
             for (int level = 0; level < LevelCount && !known; ++level)
@@ -117,14 +140,16 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         for (const NumberOption& candidate : numberOptions)
             if (name == candidate.name)
                 number = &candidate;
-        const bool isFile = name == "--template" || name == "--save-template" || name == "--image";
-        if (!number && !isFile)
+        std::optional<std::string>* file = fileOption(o, name);
+        if (!number && !file)
             return fail("unknown option " + escapeControlBytes(name));
         if (i + 1 >= arguments.size())
             return fail("missing value for " + name);
         const std::string& text = arguments[++i];
+        if (name != "--image" && name != "--game")
+            generating = name;
         if (!number) {
-            (name == "--template" ? o.templateFile : name == "--image" ? o.imageFile : o.saveTemplateFile) = text;
+            *file = text;
             continue;
         }
         const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
@@ -133,6 +158,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                         std::to_string(number->high) + ", not '" + escapeControlBytes(text) + "'");
         number->assign(o, *value);
     }
+    if (o.gameFile && !generating.empty())
+        return fail("--game takes only --image and --answers, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
     // A stop by count and a pattern from a file leave no search to restart.

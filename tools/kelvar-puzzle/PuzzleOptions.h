@@ -23,6 +23,8 @@ struct PuzzleOptions {
     std::optional<std::uint32_t> timeoutSeconds;
     std::optional<std::string> templateFile;
     std::optional<std::string> saveTemplateFile;
+    std::optional<std::string> saveGameFile;
+    std::optional<std::string> gameFile; // read instead of generating
     std::optional<std::string> imageFile;
     bool retry = false; // restarts by effort with --seed too
     bool answers = false;

@@ -1,10 +1,14 @@
 // The run of kelvar-puzzle and its printed text; see PuzzleRun.h.
 #include "PuzzleRun.h"
 
+#include "PuzzleMessages.h"
+
+#include "game/GamePuzzle.h"
 #include "generation/FillingRepair.h"
 #include "generation/LayoutRestarts.h"
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"
+#include "generation/SolutionText.h"
 
 #include <optional>
 #include <utility>
@@ -74,9 +78,33 @@ char layoutSymbol(std::uint8_t kind)
     return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
 }
 
-std::string sumText(std::uint8_t sum)
+struct KindCounts {
+    int digits = 0;
+    int blocks = 0;
+    int undecided = 0;
+};
+
+KindCounts kindCounts(const LayoutGrid& layout)
 {
-    return sum == NoSum ? "-" : std::to_string(sum);
+    KindCounts counts;
+    for (const LayoutCell& cell : layout.cells)
+        ++(cell.kind == LayoutDigit ? counts.digits : cell.kind == LayoutBlock ? counts.blocks : counts.undecided);
+    return counts;
+}
+
+// "layout R C digits D blocks B", then what follows (ending the line), then the layout's rows.
+std::string layoutText(const LayoutGrid& layout, const std::string& figures)
+{
+    const KindCounts counts = kindCounts(layout);
+    std::string text = "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) +
+                       " digits " + std::to_string(counts.digits) + " blocks " + std::to_string(counts.blocks) +
+                       figures + "\n";
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.columns; ++c)
+            text += layoutSymbol(layout.cellAt(r, c).kind);
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -127,45 +155,34 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 
 std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
 {
-    const LayoutGrid& layout = run.layout;
-    int digits = 0, blocks = 0, undecided = 0;
-    for (const LayoutCell& cell : layout.cells)
-        ++(cell.kind == LayoutDigit ? digits : cell.kind == LayoutBlock ? blocks : undecided);
-    std::string text = "seed " + std::to_string(run.seed) + "\n";
-    text += "layout " + std::to_string(layout.rows) + " " + std::to_string(layout.columns) + " digits " +
-            std::to_string(digits) + " blocks " + std::to_string(blocks) + " undecided " +
-            std::to_string(undecided) + " callbacks " + std::to_string(run.callbacks) + " backtracks " +
-            std::to_string(layout.backtrackCount) + " result " + (run.result ? "1" : "0") + "\n";
-    for (int r = 0; r < layout.rows; ++r) {
-        for (int c = 0; c < layout.columns; ++c)
-            text += layoutSymbol(layout.cellAt(r, c).kind);
-        text += '\n';
-    }
-
-    const SolutionGrid& solution = run.solution;
-    text +=
-        "solution " + std::to_string(solution.rowCount) + " " + std::to_string(solution.columnCount) + "\n";
-    for (int r = 0; r < solution.rowCount; ++r) {
-        for (int c = 0; c < solution.columnCount; ++c) {
-            const SolutionCell& cell = solution.cellAt(r, c);
-            if (c > 0)
-                text += ' ';
-            if (cell.kind == SolutionDigit)
-                text += std::to_string(cell.digit);
-            else
-                text += sumText(cell.vertSum) + "\\" + sumText(cell.horzSum);
-        }
-        text += '\n';
-    }
+    const std::string figures = " undecided " + std::to_string(kindCounts(run.layout).undecided) + " callbacks " +
+                                std::to_string(run.callbacks) + " backtracks " +
+                                std::to_string(run.layout.backtrackCount) + " result " + (run.result ? "1" : "0");
+    std::string text =
+        "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) + solutionText(run.solution);
     if (options.difficulty != PuzzleLevel::Any)
         text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
                 " changed " + std::to_string(run.changed) + "\n";
     if (options.count) {
-        const PuzzleFields puzzle = fieldsOf(solution);
-        const SolutionCount count = countSolutions(puzzle, digitsOf(solution, puzzle), CountNodeBudget);
+        const PuzzleFields puzzle = fieldsOf(run.solution);
+        const SolutionCount count = countSolutions(puzzle, digitsOf(run.solution, puzzle), CountNodeBudget);
         text += !count.decided ? "solutions unknown\n" : count.count == 1 ? "solutions 1\n" : "solutions 2+\n";
     }
     return text;
+}
+
+std::string gameText(const std::string& path, const SavedGame& game)
+{
+    return "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") +
+           solutionText(solutionOf(game));
+}
+
+SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
+{
+    SavedGame game = newGame(run.solution);
+    if (!options.templateFile && options.fills == 1)
+        game.seed = run.seed;
+    return game;
 }
 
 } // namespace kelvar

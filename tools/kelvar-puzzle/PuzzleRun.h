@@ -4,6 +4,7 @@
 
 #include "PuzzleOptions.h"
 
+#include "game/SavedGame.h"
 #include "generation/LayoutGrid.h"
 #include "generation/SolutionGrid.h"
 
@@ -55,5 +56,13 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 // The seed line, the layout and the solution, as the tool prints them; with a difficulty, its
 // line; with count, the solutions line.
 std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options = {});
+
+// The puzzle of a game file as the tool prints it: "game FILE", the layout's size and counts
+// without search figures, the layout and the solution, these two as a run prints them.
+std::string gameText(const std::string& path, const SavedGame& game);
+
+// The run's puzzle as a game file holds it, with no entries; the seed only when it alone gives
+// the puzzle (no template, one fill).
+SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run);
 
 } // namespace kelvar

@@ -7,6 +7,7 @@
 #include "PuzzleRun.h"
 #include "RunDeadline.h"
 
+#include "game/GameFile.h"
 #include "template/TemplateFile.h"
 
 #include <chrono>
@@ -25,6 +26,30 @@ std::uint64_t steadyMilliseconds()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// Prints the puzzle of a game file and draws its board when asked.
+int showGame(const PuzzleOptions& options)
+{
+    const GameReading reading = readGameFile(*options.gameFile);
+    if (!reading.game) {
+        reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
+        return 1;
+    }
+    std::fputs(gameText(*options.gameFile, *reading.game).c_str(), stdout);
+    if (const std::optional<std::string> failure = standardOutputFailure()) {
+        reportFailure("cannot write the puzzle: " + *failure);
+        return 1;
+    }
+    if (options.imageFile) {
+        const std::string failure =
+            writeGameImage(*options.imageFile, *reading.game, options.answers, builtInBitmaps());
+        if (!failure.empty()) {
+            reportFailure(failure);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void writeToStandardError(std::string_view bytes)
@@ -47,6 +72,8 @@ int main(int argc, char** argv)
         std::fputs(puzzleUsage, stdout);
         return 0;
     }
+    if (options.gameFile)
+        return showGame(options);
     std::unique_ptr<LayoutGrid> templateLayout;
     if (options.templateFile) {
         TemplateReading reading = readTemplateFile(*options.templateFile);
@@ -98,6 +125,11 @@ int main(int argc, char** argv)
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(run.layout))) {
             reportFailure(fileMessage(*options.saveTemplateFile, *failure));
+            return 1;
+        }
+    if (options.saveGameFile)
+        if (const auto failure = saveGameFile(*options.saveGameFile, gameOf(options, run))) {
+            reportFailure(fileMessage(*options.saveGameFile, *failure));
             return 1;
         }
     return 0;

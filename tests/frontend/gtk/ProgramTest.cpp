@@ -105,6 +105,25 @@ TEST_F(GtkProgramTest, TheWindowIsTheFixedSizeKelvarWithTheBoardAndReady)
     EXPECT_EQ(area, board);
 }
 
+// A file's name on Linux is bytes; what is not UTF-8 is shown replaced, not dropped.
+TEST_F(GtkProgramTest, TheTitleNamesTheGameFileWhateverItsBytes)
+{
+    std::string named, undecodable;
+    play({whenShown(),
+          [&] {
+              GtkWindow* window = GTK_WINDOW(platform->window.widget());
+              platform->window.setTitle("Kelvar - g.kelvar");
+              named = gtk_window_get_title(window);
+              platform->window.setTitle("Kelvar - \xFF.kelvar");
+              undecodable = gtk_window_get_title(window);
+              return true;
+          },
+          exitByMenu()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(named, "Kelvar - g.kelvar");
+    EXPECT_EQ(undecodable, "Kelvar - \xEF\xBF\xBD.kelvar");
+}
+
 TEST_F(GtkProgramTest, CancellingTheFirstDialogEndsBeforeAnyWindowShowsAndWritesNothing)
 {
     startLongRuns();

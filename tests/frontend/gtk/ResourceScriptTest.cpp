@@ -47,15 +47,17 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
 {
     const ResourceScript script = kelvarScript();
-    ASSERT_EQ(script.accelerators.size(), 8u);
+    ASSERT_EQ(script.accelerators.size(), 9u);
     EXPECT_EQ(script.accelerators[0].key, "N");
     EXPECT_EQ(script.accelerators[0].command, 100);
     EXPECT_TRUE(script.accelerators[0].control);
-    EXPECT_EQ(script.accelerators[2].key, "VK_F5");
-    EXPECT_EQ(script.accelerators[2].command, 5001);
-    EXPECT_FALSE(script.accelerators[2].control);
-    EXPECT_TRUE(script.accelerators[6].control && script.accelerators[6].shift);
-    EXPECT_EQ(script.accelerators[6].command, IDM_REDO);
+    EXPECT_EQ(script.accelerators[2].key, "S");
+    EXPECT_EQ(script.accelerators[2].command, 102);
+    EXPECT_EQ(script.accelerators[3].key, "VK_F5");
+    EXPECT_EQ(script.accelerators[3].command, 5001);
+    EXPECT_FALSE(script.accelerators[3].control);
+    EXPECT_TRUE(script.accelerators[7].control && script.accelerators[7].shift);
+    EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
     EXPECT_EQ(script.strings.size(), 41u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");

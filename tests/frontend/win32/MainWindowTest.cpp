@@ -153,6 +153,15 @@ TEST_F(RecordedMainWindow, InvalidationsMarkTheRectangleWithOrWithoutErasing)
     EXPECT_TRUE(wasSeen(seen, WM_ERASEBKGND));
 }
 
+TEST_F(RecordedMainWindow, TitleIsTheTextGiven)
+{
+    Win32Window window(handles);
+    window.setTitle("Kelvar - g.kelvar");
+    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar - g.kelvar");
+    window.setTitle("Kelvar");
+    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar");
+}
+
 TEST_F(RecordedMainWindow, PostedCloseDestroysTheWindowInTheLoop)
 {
     Win32Window window(handles);
@@ -201,7 +210,7 @@ TEST_F(RecordedMainWindow, AcceleratorsTurnKeysIntoCommandsAndOtherKeysIntoChara
     PostQuitMessage(0);
     program.runMessageLoop();
     holdControl(false);
-    EXPECT_THAT(seen.commands, ElementsAre(IDM_NEW, IDM_OPEN)); // Ctrl+S has no key, nor Ctrl+F5
+    EXPECT_THAT(seen.commands, ElementsAre(IDM_NEW, IDM_OPEN, IDM_SAVE)); // Ctrl+F5 is no command
 }
 
 TEST_F(RecordedMainWindow, WithoutTheTableKeysStayKeys)

@@ -7,6 +7,7 @@ import time
 
 from .rules import field_of, fields, invariant_problems, solutions
 from .scenarios import NEW_PUZZLE, ABOUT, check, exit_by_menu, settings_problems, start_fresh, switch_checks
+from .savedgames import OPEN_GAME, SAVE_GAME
 from .session import DIALOG_SECONDS
 from .xsession import ScenarioFailure
 
@@ -276,8 +277,11 @@ def easy_by_answers(session):
 # The game's own keys, as xdotool names them.
 SESSION_KEYS = ([str(d) for d in range(10)] + [f"KP_{d}" for d in range(10)] +
                 ["Page_Up", "Page_Down", "KP_Add", "KP_Subtract", "KP_Multiply", "space", "Shift_L", "Control_L",
-                 "F5", "F6", "Return", "Menu", "ctrl+n", "ctrl+o"] +
+                 "F5", "F6", "Return", "Menu", "ctrl+n", "ctrl+o", "ctrl+s"] +
                 [f"{held}{arrow}" for held in ("", "shift+", "ctrl+") for arrow in MOVES])
+
+
+DIALOG_OF_KEY = {"ctrl+n": NEW_PUZZLE, "ctrl+o": OPEN_GAME, "ctrl+s": SAVE_GAME}
 
 
 def random_session(session, seed=20261224, events=240, checks_every=20):
@@ -308,10 +312,12 @@ def random_session(session, seed=20261224, events=240, checks_every=20):
                     escape_menu(lambda: display.key(key))
                 else:
                     display.key(key)
-                if key == "ctrl+n":
-                    display.wait_window(NEW_PUZZLE)
+                # The dialogs that these keys open are cancelled: the board stays the session's.
+                dialog = DIALOG_OF_KEY.get(key)
+                if dialog:
+                    display.wait_window(dialog)
                     display.key("Escape")
-                    display.wait_no_window(NEW_PUZZLE)
+                    display.wait_no_window(dialog)
             elif kind == "move":
                 display.move_pointer(*client_point())
             else:

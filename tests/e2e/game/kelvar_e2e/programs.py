@@ -46,6 +46,8 @@ class Program:
     """The questions a scenario asks about the program under test."""
 
     main_title = "Kelvar"
+    # The main window's title while the board belongs to a saved game: "Kelvar - NAME".
+    game_title = "Kelvar - {}"
     exit_code_cancelled = 255  # -1 as a process exit status
     # What the main window shows where it draws nothing; None where the status bar shows it too.
     window_background = (255, 255, 255)

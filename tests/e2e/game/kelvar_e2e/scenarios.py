@@ -120,7 +120,7 @@ def cancel_at_start(session):
     display, program = session.display, session.program
 
     def no_main_window():
-        check(display.windows(program.main_title) == [], "the main window showed")
+        check(session.main_windows() == [], "the main window showed")
 
     program.clear_settings()
     program.preset_settings(ENDLESS_SETTINGS)
@@ -246,6 +246,16 @@ def choose_file(session, title, path):
     session.display.wait_no_window(title)
 
 
+def dismiss_error(session):
+    """Waits for the error box, keeps its picture and closes it with Enter."""
+    display = session.display
+    error = display.wait_window(ERROR)
+    display.stable_image(error)
+    session.save_screen("error", error)
+    display.key("Return")
+    display.wait_no_window(ERROR)
+
+
 def templates(session):
     game = start_fresh(session)
     display = session.display
@@ -278,11 +288,7 @@ def templates(session):
         before = game.view
         display.key("alt+g", "t")
         choose_file(session, CHOOSE_TEMPLATE, refused)
-        error = display.wait_window(ERROR)
-        display.stable_image(error)
-        session.save_screen("error", error)
-        display.key("Return")
-        display.wait_no_window(ERROR)
+        dismiss_error(session)
         game.wait(lambda view: changes(view, before), "the same puzzle")
 
     with session.step('"Use Template ..." of the New-puzzle dialog loads the saved template'):

@@ -10,7 +10,7 @@ import re
 from .boardview import CELL, BoardUnreadable
 from .images import write_png
 from .rules import Play
-from .xsession import ScenarioFailure, wait_until
+from .xsession import ScenarioFailure, title_pattern, wait_until
 
 START_SECONDS = 30
 DIALOG_SECONDS = 10
@@ -70,12 +70,16 @@ class Session:
         self.starts += 1
         self.run = self.program.start(os.path.join(self.work_dir, f"program-{self.starts}.log"))
 
+    def main_windows(self):
+        """The visible windows titled as the main window is, plain or naming a saved game."""
+        return self.display.windows_matching(title_pattern(self.program.main_title, "( - .+)?"))
+
     def wait_main_window(self):
         def shown():
             code = self.run.exit_code()
             if code is not None:
                 raise ScenarioFailure(f"the program ended with code {code} before its window showed")
-            return (self.display.windows(self.program.main_title) or [None])[0]
+            return (self.main_windows() or [None])[0]
 
         window = wait_until(shown, START_SECONDS, f'the main window "{self.program.main_title}"')
         self.display.activate(window)

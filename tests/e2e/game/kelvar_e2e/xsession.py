@@ -14,9 +14,10 @@ class ScenarioFailure(Exception):
     """A step did not see what it expected."""
 
 
-def _title_pattern(title):
-    """An exact-title regular expression for xdotool, which uses POSIX extended expressions."""
-    return "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", title) + "$"
+def title_pattern(title, tail=""):
+    """An exact-title regular expression for xdotool, which uses POSIX extended expressions; tail, an
+    expression itself, may follow the title."""
+    return "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", title) + tail + "$"
 
 
 def _run(args, timeout=10):
@@ -50,7 +51,11 @@ class Geometry:
 class Display:
     def windows(self, title):
         """The visible windows with exactly this title."""
-        code, out = _run(["xdotool", "search", "--onlyvisible", "--name", _title_pattern(title)])
+        return self.windows_matching(title_pattern(title))
+
+    def windows_matching(self, pattern):
+        """The visible windows whose title matches the POSIX extended expression."""
+        code, out = _run(["xdotool", "search", "--onlyvisible", "--name", pattern])
         return [int(w) for w in out.split()] if code == 0 else []
 
     def wait_window(self, title, timeout=20):

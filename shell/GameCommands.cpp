@@ -1,0 +1,114 @@
+// The game commands over the file dialogs, the game files and the board.
+#include "shell/GameCommands.h"
+
+#include "game/GameBoard.h"
+#include "game/GameFile.h"
+#include "game/GamePuzzle.h"
+#include "shell/PlayStatus.h"
+#include "shell/PlayerSteps.h"
+#include "shell/ShellState.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace kelvar {
+
+namespace {
+
+constexpr std::array<FileFilter, 2> GameFilters{{
+    {"Kelvar games (*.kelvar)", "*.kelvar"},
+    {"All files", "*.*"},
+}};
+
+constexpr FileDialogRequest SaveRequest{"Save Game As", GameFilters,
+                                        OverwritePrompt | PathMustExist | NoReadOnlyReturn, "kelvar"};
+constexpr FileDialogRequest OpenRequest{"Open Game", GameFilters, PathMustExist | FileMustExist, "kelvar"};
+
+constexpr const char* PlainTitle = "Kelvar";
+
+void showFailure(ShellState& shell, const std::string& message)
+{
+    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error);
+}
+
+void belongTo(ShellState& shell, const std::string& path)
+{
+    shell.game.path = path;
+    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " +
+                                       std::filesystem::path(path).filename().string());
+}
+
+SavedGame currentGame(ShellState& shell)
+{
+    SavedGame game = gameOf(shell.app);
+    // A solved puzzle's time stopped when it was solved.
+    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
+    game.timePlayed = now - shell.puzzleStartTick;
+    game.seed = shell.game.seed;
+    game.difficulty = shell.game.difficulty;
+    return game;
+}
+
+void saveTo(ShellState& shell, const std::string& path)
+{
+    if (const std::optional<std::string> failure = saveGameFile(path, currentGame(shell))) {
+        showFailure(shell, *failure);
+        return;
+    }
+    belongTo(shell, path);
+}
+
+} // namespace
+
+void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
+{
+    shell.game.seed = seed;
+    shell.game.difficulty.reset();
+    if (shell.game.path) {
+        shell.game.path.reset();
+        shell.platform.mainWindow.setTitle(PlainTitle);
+    }
+}
+
+bool openGame(ShellState& shell)
+{
+    const std::optional<std::string> path = shell.platform.fileDialogs.askOpenPath(OpenRequest);
+    if (!path)
+        return false;
+    const GameReading reading = readGameFile(*path);
+    if (!reading.game) {
+        showFailure(shell, reading.refusal.text());
+        return false;
+    }
+    const SavedGame& game = *reading.game;
+    auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
+    restoreGame(shell.app, game);
+    shell.app.currentLayout = std::move(layout);
+    shell.game.seed = game.seed;
+    shell.game.difficulty = game.difficulty;
+    // A new history, and the time going on from what was saved.
+    startHistoryIfNewBoard(shell);
+    const std::uint32_t now = shell.platform.clock.ticks();
+    shell.puzzleStartTick = now - game.timePlayed;
+    if (isSolved(*shell.app.currentBoard))
+        shell.solvedTick = now;
+    belongTo(shell, *path);
+    return true;
+}
+
+void saveGame(ShellState& shell)
+{
+    if (shell.game.path)
+        saveTo(shell, *shell.game.path);
+    else
+        saveGameAs(shell);
+}
+
+void saveGameAs(ShellState& shell)
+{
+    if (const std::optional<std::string> path = shell.platform.fileDialogs.askSavePath(SaveRequest))
+        saveTo(shell, *path);
+}
+
+} // namespace kelvar

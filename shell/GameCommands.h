@@ -1,0 +1,25 @@
+// The saved-game commands of the Game menu: Open, Save and Save As over the file dialogs, and the
+// title that names the file the board belongs to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kelvar {
+
+struct ShellState;
+
+// The board on screen is a new puzzle that belongs to no file (the title is plain "Kelvar"
+// again). seed: the generation run's, when the board is that run's puzzle.
+void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed);
+
+// True when a game was read and is now on the board, with its layout current, an empty history
+// and its time going on from what was saved; false when the dialog was cancelled or the file
+// refused (shown in a box), and nothing changed.
+bool openGame(ShellState& shell);
+
+// To the file the board belongs to; without one, as saveGameAs. currentBoard must exist.
+void saveGame(ShellState& shell);
+void saveGameAs(ShellState& shell);
+
+} // namespace kelvar

@@ -1,0 +1,182 @@
+// What the game reader accepts, and the line and message of every refusal.
+#include "GameTestFiles.h"
+
+#include "game/GameReader.h"
+#include "game/GameWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvar {
+namespace {
+
+// The played game with line `line` (from 1) replaced by text, or taken out when text is null.
+std::string withLine(std::size_t line, const char* text)
+{
+    std::vector<std::string> lines = playedGameLines();
+    if (text)
+        lines[line - 1] = text;
+    else
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line - 1));
+    return joined(lines);
+}
+
+// Every cell a digit: the smallest board, for faults of the solution's fields.
+std::string twoByTwo(const char* row0, const char* row1, const char* row2)
+{
+    return joined({"Kelvar game 1", "size 2 2", "solution 3 3", row0, row1, row2, "cells", ". .", ". .",
+                   "active 1 1", "time 0", "end"});
+}
+
+struct Refusal {
+    const char* name;
+    std::string bytes;
+    std::size_t line;
+    std::string message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class GameRefusalTest : public testing::TestWithParam<Refusal> {};
+
+TEST_P(GameRefusalTest, NamesTheLineAndTheFault)
+{
+    const GameReading reading = readGame(bytesOf(GetParam().bytes));
+    EXPECT_FALSE(reading.game.has_value());
+    EXPECT_EQ(reading.refusal.line, GetParam().line);
+    EXPECT_EQ(reading.refusal.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, GameRefusalTest,
+    testing::Values(
+        Refusal{"EmptyFile", "", 1, "not a Kelvar game file"},
+        Refusal{"ATemplate", "4 4 0 X\nX00X\n0000\n0000\nX00X\n", 1, "not a Kelvar game file"},
+        Refusal{"ByteOrderMark", "\xEF\xBB\xBF" + joined(playedGameLines()), 1,
+                "the file starts with a byte order mark"},
+        Refusal{"LaterVersion", withLine(1, "Kelvar game 2"), 1, "a game file of another version"},
+        Refusal{"OneRow", withLine(2, "size 1 4"), 2, "the rows must be 2 to 26"},
+        Refusal{"TwentySevenColumns", withLine(2, "size 4 27"), 2, "the columns must be 2 to 26"},
+        Refusal{"SignedSize", withLine(2, "size +4 4"), 2, "the rows must be 2 to 26"},
+        Refusal{"SizeWithoutColumns", withLine(2, "size 4"), 2, "expected \"size ROWS COLUMNS\""},
+        Refusal{"UnknownSection", withLine(2, "grid 4 4"), 2, "unknown section"},
+        Refusal{"EmptyLine", withLine(2, ""), 2, "an empty line"},
+        Refusal{"SizeMissing", withLine(2, nullptr), 2, "the section \"size\" is missing"},
+        Refusal{"SolutionOfTheLayoutsSize", withLine(3, "solution 4 4"), 3,
+                "the solution must have 5 rows and 5 columns"},
+        Refusal{"ShortSolutionRow", withLine(5, "-\\- 17\\11 4 7"), 5, "a row of the solution must have 5 cells"},
+        Refusal{"SolutionCutShort", joined({"Kelvar game 1", "size 4 4", "solution 5 5", "-\\- -\\- 27\\- 24\\- -\\-"}),
+                5, "the file ends before the section \"cells\""},
+        Refusal{"DigitZero", withLine(6, "-\\28 8 9 5 0"), 6, "a solution cell must be a digit 1 to 9 or the sums V\\H"},
+        Refusal{"SumPast45", withLine(6, "-\\46 8 9 5 6"), 6, "a sum must be 1 to 45, or - where no field starts"},
+        Refusal{"NoFieldWrittenAs200", withLine(8, "-\\- -\\15 6 9 -\\200"), 8,
+                "a sum must be 1 to 45, or - where no field starts"},
+        Refusal{"DigitInTheBorder", withLine(4, "1 -\\- 27\\- 24\\- -\\-"), 4,
+                "a digit cell in the border row or column"},
+        Refusal{"WrongSum", withLine(6, "-\\27 8 9 5 6"), 6, "a horizontal field adds up to 28, not to its sum 27"},
+        Refusal{"FieldWithoutSum", withLine(6, "-\\- 8 9 5 6"), 6, "a horizontal field without a sum"},
+        Refusal{"SumWithoutField", withLine(8, "-\\- -\\15 6 9 -\\5"), 8, "a horizontal sum without a field"},
+        Refusal{"RepeatedDigit", twoByTwo("-\\- 3\\- 4\\-", "-\\4 2 2", "-\\3 1 2"), 4,
+                "a vertical field repeats a digit"},
+        Refusal{"FieldOfOneCell", twoByTwo("-\\- -\\- 3\\-", "-\\- -\\1 1", "-\\3 1 2"), 5,
+                "a horizontal field must have 2 to 9 cells"},
+        Refusal{"CellsRowTooShort", withLine(10, "# 4L .:12"), 10, "a row of cells must have 4 cells"},
+        Refusal{"ValueOnABlock", withLine(10, "4 4L .:12 #"), 10, "a clue or block cell must be #"},
+        Refusal{"DigitCellAsBlock", withLine(10, "# # .:12 #"), 10, "a digit cell cannot be #"},
+        Refusal{"ValueZero", withLine(11, "0 . . 1:3"), 11, "a value must be 1 to 9, or . for none"},
+        Refusal{"LockWithoutValue", withLine(12, ".L . . ."), 12, "a locked cell has no value"},
+        Refusal{"ShownWithoutValue", withLine(12, ".S . . ."), 12, "a cell shown by Show Answer has no value"},
+        Refusal{"FlagsOutOfOrder", withLine(11, "8SL . . 1:3"), 11,
+                "a cell's value may be followed only by L, S and :marks, in this order"},
+        Refusal{"MarksDescending", withLine(12, ".:21 . . ."), 12,
+                "marks must be digits 1 to 9, each once, in ascending order"},
+        Refusal{"MarkTwice", withLine(12, ".:11 . . ."), 12, "marks must be digits 1 to 9, each once, in ascending order"},
+        Refusal{"MarkZero", withLine(12, ".:0 . . ."), 12, "marks must be digits 1 to 9, each once, in ascending order"},
+        Refusal{"NoMarksAfterTheColon", withLine(12, ".: . . ."), 12,
+                "marks must be digits 1 to 9, each once, in ascending order"},
+        Refusal{"ActiveOnAClue", withLine(14, "active 1 1"), 14, "the active cell is not a digit cell"},
+        Refusal{"ActivePastTheBoard", withLine(14, "active 5 1"), 14, "the active cell is off the board"},
+        Refusal{"ActiveInTheBorder", withLine(14, "active 0 2"), 14, "the active cell is off the board"},
+        Refusal{"NoActiveCell", withLine(14, "active none"), 14, "the active cell is missing"},
+        Refusal{"TimePast32Bits", withLine(15, "time 4294967296"), 15,
+                "the time must be 0 to 4294967295 milliseconds"},
+        Refusal{"TimeMissing", withLine(15, nullptr), 15, "the section \"time\" is missing"},
+        Refusal{"SeedNotANumber", withLine(16, "seed x"), 16, "the seed must be 0 to 4294967295"},
+        Refusal{"DifficultyAny", withLine(17, "difficulty any"), 17,
+                "the difficulty must be unique, easy, medium or hard"},
+        Refusal{"SeedAfterDifficulty", joined({"Kelvar game 1", "size 2 2", "solution 3 3", "-\\- 3\\- 4\\-",
+                                               "-\\4 1 3", "-\\3 2 1", "cells", ". .", ". .", "active 1 1",
+                                               "time 0", "difficulty hard", "seed 1", "end"}),
+                13, "the section \"seed\" is out of place"},
+        Refusal{"TimeTwice", withLine(16, "time 1"), 16, "the section \"time\" is out of place"},
+        Refusal{"NoEnd", withLine(18, nullptr), 18, "the file ends before the section \"end\""},
+        Refusal{"EmptyLineAfterTheEnd", joined(playedGameLines()) + "\n", 19, "nothing may follow the end"},
+        Refusal{"TwoEnds", joined(playedGameLines()) + "end\n", 19, "nothing may follow the end"},
+        Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "not a Kelvar game file"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(GameRefusal, NamesItsLineInItsText)
+{
+    EXPECT_EQ((GameRefusal{7, "a locked cell has no value"}).text(), "Line 7: a locked cell has no value");
+    EXPECT_EQ((GameRefusal{0, "The file is larger than 1 MiB"}).text(), "The file is larger than 1 MiB");
+}
+
+TEST(GameReader, RefusesAFileLargerThanTheLimitBeforeReadingIt)
+{
+    const std::string game = joined(playedGameLines());
+    std::string padded = game + std::string(GameFileLimit - game.size(), 'x');
+    EXPECT_EQ(readGame(bytesOf(padded)).refusal.text(), "Line 19: nothing may follow the end");
+    padded += 'x';
+    const GameReading reading = readGame(bytesOf(padded));
+    EXPECT_FALSE(reading.game.has_value());
+    EXPECT_EQ(reading.refusal.text(), "The file is larger than 1 MiB");
+}
+
+TEST(GameReader, ReadsEverythingTheFileHolds)
+{
+    const GameReading reading = readGame(bytesOf(joined(playedGameLines())));
+    ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+    EXPECT_EQ(*reading.game, playedGame());
+}
+
+TEST(GameReader, TakesCarriageReturnLineEndsAMissingLastLineEndAndRunsOfSpaces)
+{
+    const std::string crlf = joined(playedGameLines(), "\r\n");
+    std::string noLastEnd = joined(playedGameLines());
+    noLastEnd.pop_back();
+    const std::string spaced = withLine(11, "  8S   .  . 1:3 ");
+    for (const std::string& text : {crlf, noLastEnd, spaced}) {
+        const GameReading reading = readGame(bytesOf(text));
+        ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+        EXPECT_EQ(*reading.game, playedGame());
+    }
+}
+
+TEST(GameReader, LeavesOutTheSeedAndTheDifficultyWhenTheFileDoes)
+{
+    std::vector<std::string> lines = playedGameLines();
+    lines.erase(lines.begin() + 15, lines.begin() + 17);
+    const GameReading reading = readGame(bytesOf(joined(lines)));
+    ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+    EXPECT_FALSE(reading.game->seed.has_value());
+    EXPECT_FALSE(reading.game->difficulty.has_value());
+}
+
+TEST(GameReader, TakesABoardWithoutDigitCellsWithNoActiveCell)
+{
+    const std::string blocks = joined({"Kelvar game 1", "size 2 2", "solution 3 3", "-\\- -\\- -\\-",
+                                       "-\\- -\\- -\\-", "-\\- -\\- -\\-", "cells", "# #", "# #", "active none",
+                                       "time 0", "end"});
+    const GameReading reading = readGame(bytesOf(blocks));
+    ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+    EXPECT_EQ(reading.game->active, NoCell);
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,0 +1,287 @@
+// Open, Save and Save As through the recording file dialogs: what each asks, writes and reads,
+// the title after each, the boxes of a refused file and a failed write, and the time played
+// carried over.
+#include "FileWriteCases.h"
+#include "TestFolder.h"
+
+#include "board/BoardSetup.h"
+#include "game/GameBoard.h"
+#include "game/GameFile.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
+#include "shell/GameCommands.h"
+#include "shell/PlayerSteps.h"
+#include "tests/game/GameTestFiles.h"
+#include "tests/shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> Filters = {{"Kelvar games (*.kelvar)", "*.kelvar"},
+                                                                  {"All files", "*.*"}};
+const AskedDialog SaveDialog{true, "Save Game As", Filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn,
+                             "kelvar"};
+const AskedDialog OpenDialog{false, "Open Game", Filters, PathMustExist | FileMustExist, "kelvar"};
+
+class GameCommands : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        // A clock that moves only when the test moves it, so that the times played are exact.
+        fakes.clock.step = 0;
+        fakes.clock.now = 1000;
+        putPuzzleInPlay(shell);
+        startHistoryIfNewBoard(shell);
+        startNewGame(shell, 42);
+    }
+
+    SavedGame savedAt(const std::string& path)
+    {
+        const GameReading reading = readGameFile(path);
+        EXPECT_TRUE(reading.game.has_value()) << reading.refusal.text();
+        return reading.game.value_or(SavedGame{});
+    }
+
+    void enter(std::int16_t row, std::int16_t column, std::uint8_t value)
+    {
+        setCellValue(shell.app, shell.app.currentBoard->getCell(CellPos{row, column}), value, true);
+    }
+
+    // The played game written where the dialog will point.
+    std::string playedFile()
+    {
+        const std::string path = folder.path("played.kelvar");
+        EXPECT_EQ(saveGameFile(path, playedGame()), std::nullopt);
+        return path;
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(GameCommands, SaveWithoutAFileAsksForOneThenSavesThereWithoutAsking)
+{
+    enter(1, 2, 4);
+    fakes.clock.now = 66000;
+    const std::string path = folder.path("mine.kelvar");
+    fakes.fileDialogs.answer = path;
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.fileDialogs.asked, std::vector<AskedDialog>{SaveDialog});
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar");
+
+    SavedGame expected = gameOf(shell.app);
+    expected.timePlayed = 65000;
+    expected.seed = 42;
+    EXPECT_EQ(savedAt(path), expected);
+
+    enter(1, 3, 7);
+    fakes.fileDialogs.answer = folder.path("elsewhere.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.fileDialogs.asked.size(), 1u) << "Save asks once the board has a file";
+    EXPECT_EQ(savedAt(path).cellAt(1, 3).value, 7);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("elsewhere.kelvar")));
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    EXPECT_TRUE(fakes.window.clientInvalidations.empty()) << "saving repaints nothing";
+}
+
+TEST_F(GameCommands, SaveAsAlwaysAsksAndTheBoardThenBelongsToTheNewFile)
+{
+    fakes.fileDialogs.answer = folder.path("first.kelvar");
+    onCommand(shell, IDM_SAVE_AS);
+    fakes.fileDialogs.answer = folder.path("second.kelvar");
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_EQ(fakes.fileDialogs.asked, (std::vector<AskedDialog>{SaveDialog, SaveDialog}));
+    EXPECT_EQ(fakes.window.title, "Kelvar - second.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.fileDialogs.asked.size(), 2u);
+    EXPECT_EQ(savedAt(folder.path("second.kelvar")), savedAt(folder.path("first.kelvar")));
+}
+
+TEST_F(GameCommands, CancellingAnyDialogChangesNothing)
+{
+    const SavedGame before = gameOf(shell.app);
+    for (const CommandId id : {IDM_SAVE, IDM_SAVE_AS, IDM_OPEN})
+        onCommand(shell, id);
+    EXPECT_EQ(fakes.fileDialogs.asked, (std::vector<AskedDialog>{SaveDialog, SaveDialog, OpenDialog}));
+    EXPECT_EQ(fakes.window.title, "Kelvar");
+    EXPECT_EQ(gameOf(shell.app), before);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    EXPECT_TRUE(fakes.window.clientInvalidations.empty());
+    EXPECT_TRUE(folderContents(folder.path("")).empty());
+
+    // With a file: a cancelled Save As keeps the board's file.
+    fakes.fileDialogs.answer = folder.path("kept.kelvar");
+    onCommand(shell, IDM_SAVE);
+    fakes.fileDialogs.answer.reset();
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
+    EXPECT_EQ(shell.game.path, folder.path("kept.kelvar"));
+}
+
+TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle)
+{
+    onCommand(shell, IDM_VALUE_5);
+    ASSERT_TRUE(shell.history.canUndo());
+    fakes.fileDialogs.answer = playedFile();
+    fakes.clock.now = 5000;
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(fakes.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
+    EXPECT_EQ(fakes.window.title, "Kelvar - played.kelvar");
+    EXPECT_EQ(shell.app.activePos, (CellPos{2, 1}));
+    const Rect& board = shell.app.currentBoard->boardRect;
+    EXPECT_EQ(fakes.window.clientSize(), (Size{board.width(), board.height()}));
+    EXPECT_EQ(fakes.window.clientInvalidations, std::vector<bool>{true});
+    const BoardCell locked = shell.app.currentBoard->getCell(CellPos{1, 2});
+    EXPECT_EQ(locked.value, 4);
+    EXPECT_EQ(locked.flags, CellLocked);
+    EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{2, 4}).value, 1);
+    EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{1, 3}).marks, digitBit(1) | digitBit(2));
+    EXPECT_TRUE(shell.app.currentBoard->getCell(CellPos{2, 1}).shownByAnswer);
+    EXPECT_FALSE(shell.history.canUndo()) << "the opened game's history starts empty";
+
+    // The time goes on from what was saved; the seed and level stay the puzzle's.
+    fakes.clock.now = 15000;
+    onCommand(shell, IDM_SAVE);
+    const SavedGame saved = savedAt(*fakes.fileDialogs.answer);
+    EXPECT_EQ(saved.timePlayed, 75000u);
+    EXPECT_EQ(saved.seed, playedGame().seed);
+    EXPECT_EQ(saved.difficulty, playedGame().difficulty);
+}
+
+// A solved puzzle's time stopped when it was solved, and stays stopped through a save and an open.
+TEST_F(GameCommands, ASolvedGameKeepsTheTimeItWasSolvedIn)
+{
+    SavedGame solved = playedGame();
+    for (SavedCell& cell : solved.cells)
+        if (cell.digitCell)
+            cell = SavedCell{true, cell.answer, NoSum, NoSum, cell.answer};
+    const std::string path = folder.path("solved.kelvar");
+    ASSERT_EQ(saveGameFile(path, solved), std::nullopt);
+    fakes.fileDialogs.answer = path;
+    fakes.clock.now = 5000;
+    onCommand(shell, IDM_OPEN);
+    fakes.clock.now = 99000;
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(path).timePlayed, 65000u);
+}
+
+TEST_F(GameCommands, FillAgainAfterOpenRefillsTheGamesPatternAndLeavesTheFile)
+{
+    fakes.fileDialogs.answer = playedFile();
+    onCommand(shell, IDM_OPEN);
+    const SavedGame opened = gameOf(shell.app);
+    onCommand(shell, IDM_FILL_AGAIN);
+    const SavedGame refilled = gameOf(shell.app);
+    ASSERT_EQ(refilled.cells.size(), opened.cells.size());
+    for (std::size_t i = 0; i < opened.cells.size(); ++i) {
+        EXPECT_EQ(refilled.cells[i].digitCell, opened.cells[i].digitCell) << i;
+        EXPECT_EQ(refilled.cells[i].value, EmptyValue) << i;
+    }
+    EXPECT_EQ(fakes.window.title, "Kelvar");
+
+    fakes.fileDialogs.answer = folder.path("refilled.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.fileDialogs.asked.back(), SaveDialog) << "the refilled board belongs to no file";
+    EXPECT_FALSE(savedAt(folder.path("refilled.kelvar")).seed.has_value());
+}
+
+TEST_F(GameCommands, ARefusedFileIsShownWithItsLineAndChangesNothing)
+{
+    fakes.fileDialogs.answer = folder.path("kept.kelvar");
+    onCommand(shell, IDM_SAVE_AS);
+    const SavedGame before = gameOf(shell.app);
+
+    std::vector<std::string> lines = playedGameLines();
+    lines[11] = ".L . . .";
+    const std::string refused = folder.path("refused.kelvar");
+    TestFolder::write(refused, joined(lines));
+    fakes.fileDialogs.answer = refused;
+    onCommand(shell, IDM_OPEN);
+    fakes.fileDialogs.answer = folder.path("missing.kelvar");
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(fakes.messageBoxes.shown,
+              (std::vector<ShownMessage>{{"Line 12: a locked cell has no value", "Error", MessageIcon::Error},
+                                         {"Failed to open the file!", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(gameOf(shell.app), before);
+    EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
+    EXPECT_TRUE(fakes.window.clientInvalidations.empty());
+}
+
+TEST_F(GameCommands, AFailedWriteIsShownAndKeepsTheOldFileAndTheTitle)
+{
+    fakes.fileDialogs.answer = folder.path("no/such/folder/g.kelvar");
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_EQ(fakes.messageBoxes.shown,
+              (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(fakes.window.title, "Kelvar");
+    EXPECT_FALSE(shell.game.path.has_value());
+#if !defined(_WIN32)
+    const std::string old = folder.path("old.kelvar");
+    TestFolder::write(old, "the old game\n");
+    fakes.fileDialogs.answer = old;
+    {
+        const FileSizeLimit limit(10);
+        onCommand(shell, IDM_SAVE_AS);
+    }
+    EXPECT_EQ(fakes.messageBoxes.shown.back(), (ShownMessage{"Failed to write the game!", "Error", MessageIcon::Error}));
+    EXPECT_EQ(TestFolder::contents(old), "the old game\n");
+    EXPECT_EQ(fakes.window.title, "Kelvar");
+#endif
+}
+
+TEST_F(GameCommands, ANewPuzzleOrATemplateMakesTheTitlePlainAgainACancelledOneDoesNot)
+{
+    TestFolder::write(folder.path("t.txt"), "2 3 0 X\n000\n000\n");
+    TestFolder::write(folder.path("bad.txt"), "not a template\n");
+    const struct {
+        const char* name;
+        CommandId command;
+        std::optional<std::string> file;
+        bool newDialogOk;
+        std::string title;
+    } cases[] = {
+        {"New ended with OK", IDM_NEW, std::nullopt, true, "Kelvar"},
+        {"New cancelled", IDM_NEW, std::nullopt, false, "Kelvar - g.kelvar"},
+        {"template", IDM_NEW_FROM_TEMPLATE, folder.path("t.txt"), false, "Kelvar"},
+        {"refused template", IDM_NEW_FROM_TEMPLATE, folder.path("bad.txt"), false, "Kelvar - g.kelvar"},
+        {"Fill Again", IDM_FILL_AGAIN, std::nullopt, false, "Kelvar"},
+    };
+    fakes.settings.key = smallBoardSettings(4, 5);
+    for (const auto& c : cases) {
+        fakes.fileDialogs.answer = folder.path("g.kelvar");
+        onCommand(shell, IDM_SAVE_AS);
+        ASSERT_EQ(fakes.window.title, "Kelvar - g.kelvar");
+        if (c.command == IDM_NEW)
+            fakes.dialogs.scripts.push_back({{DialogStep::press(c.newDialogOk ? OkButton : CancelButton)}, {}});
+        fakes.fileDialogs.answer = c.file;
+        onCommand(shell, c.command);
+        EXPECT_EQ(fakes.window.title, c.title) << c.name;
+        EXPECT_EQ(shell.game.path.has_value(), c.title != "Kelvar") << c.name;
+    }
+}
+
+TEST_F(GameCommands, AGeneratedPuzzleIsSavedWithTheSeedOfItsRun)
+{
+    fakes.settings.key = smallBoardSettings(4, 5);
+    fakes.clock.now = 777;
+    fakes.dialogs.scripts.push_back({{DialogStep::press(OkButton)}, {}});
+    onCommand(shell, IDM_NEW);
+    fakes.fileDialogs.answer = folder.path("new.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(folder.path("new.kelvar")).seed, 777u);
+}
+
+TEST_F(GameCommands, SaveCommandsWithoutAPuzzleDoNothing)
+{
+    ShellFakes empty;
+    ShellState fresh(empty.services);
+    empty.fileDialogs.answer = folder.path("g.kelvar");
+    onCommand(fresh, IDM_SAVE);
+    onCommand(fresh, IDM_SAVE_AS);
+    EXPECT_TRUE(empty.fileDialogs.asked.empty());
+    EXPECT_TRUE(folderContents(folder.path("")).empty());
+}
+
+} // namespace
+} // namespace kelvar
