@@ -13,7 +13,7 @@ const char* const puzzleUsage =
     "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
-    "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
+    "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -116,7 +116,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         const std::string& name = arguments[i];
         if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count") {
             (name == "--help" ? o.help : name == "--answers" ? o.answers : name == "--retry" ? o.retry : o.count) = true;
-            if (name == "--retry" || name == "--count")
+            if (name == "--retry")
                 generating = name;
             continue;
         }
@@ -159,7 +159,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         number->assign(o, *value);
     }
     if (o.gameFile && !generating.empty())
-        return fail("--game takes only --image and --answers, not " + generating);
+        return fail("--game takes only --image, --answers and --count, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
     // A stop by count and a pattern from a file leave no search to restart.

@@ -107,6 +107,13 @@ std::string layoutText(const LayoutGrid& layout, const std::string& figures)
     return text;
 }
 
+std::string countText(const SolutionGrid& solution)
+{
+    const PuzzleFields puzzle = fieldsOf(solution);
+    const SolutionCount count = countSolutions(puzzle, digitsOf(solution, puzzle), CountNodeBudget);
+    return !count.decided ? "solutions unknown\n" : count.count == 1 ? "solutions 1\n" : "solutions 2+\n";
+}
+
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
@@ -163,18 +170,19 @@ std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
     if (options.difficulty != PuzzleLevel::Any)
         text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
                 " changed " + std::to_string(run.changed) + "\n";
-    if (options.count) {
-        const PuzzleFields puzzle = fieldsOf(run.solution);
-        const SolutionCount count = countSolutions(puzzle, digitsOf(run.solution, puzzle), CountNodeBudget);
-        text += !count.decided ? "solutions unknown\n" : count.count == 1 ? "solutions 1\n" : "solutions 2+\n";
-    }
+    if (options.count)
+        text += countText(run.solution);
     return text;
 }
 
-std::string gameText(const std::string& path, const SavedGame& game)
+std::string gameText(const std::string& path, const SavedGame& game, bool count)
 {
-    return "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") +
-           solutionText(solutionOf(game));
+    const SolutionGrid solution = solutionOf(game);
+    std::string text = "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") +
+                       solutionText(solution);
+    if (count)
+        text += countText(solution);
+    return text;
 }
 
 SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
@@ -182,6 +190,8 @@ SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
     SavedGame game = newGame(run.solution);
     if (!options.templateFile && options.fills == 1)
         game.seed = run.seed;
+    if (options.difficulty != PuzzleLevel::Any)
+        game.difficulty = static_cast<std::uint8_t>(options.difficulty);
     return game;
 }
 

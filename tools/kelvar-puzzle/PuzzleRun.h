@@ -58,8 +58,9 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options = {});
 
 // The puzzle of a game file as the tool prints it: "game FILE", the layout's size and counts
-// without search figures, the layout and the solution, these two as a run prints them.
-std::string gameText(const std::string& path, const SavedGame& game);
+// without search figures, the layout and the solution, these two as a run prints them; with count,
+// the solutions line.
+std::string gameText(const std::string& path, const SavedGame& game, bool count);
 
 // The run's puzzle as a game file holds it, with no entries; the seed only when it alone gives
 // the puzzle (no template, one fill).

@@ -36,7 +36,7 @@ int showGame(const PuzzleOptions& options)
         reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
         return 1;
     }
-    std::fputs(gameText(*options.gameFile, *reading.game).c_str(), stdout);
+    std::fputs(gameText(*options.gameFile, *reading.game, options.count).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
