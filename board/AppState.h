@@ -6,6 +6,7 @@
 #include "board/BoardChanges.h"
 #include "board/CellPos.h"
 #include "generation/LayoutGrid.h"
+#include "generation/PuzzleLevel.h"
 #include "generation/RandomSource.h"
 #include "platform/ImageList.h"
 
@@ -36,6 +37,8 @@ struct AppState {
     std::unique_ptr<LayoutGrid> currentLayout;
     AppFlags appFlags = 0;
     RandomSource random;
+    // The difficulty the current puzzle was made at; Fill Again and New From Template keep it.
+    PuzzleLevel puzzleLevel = PuzzleLevel::Any;
     std::uint32_t boardsBuilt = 0; // counts the boards built, so that a new one is told apart
 };
 

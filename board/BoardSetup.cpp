@@ -109,16 +109,21 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
         removeMarkFromFields(state, cell.pos, value);
 }
 
-void makePuzzleCurrent(AppState& state, const LayoutGrid& layout)
+LevelOutcome makePuzzleCurrent(AppState& state, const LayoutGrid& layout, PuzzleLevel level,
+                               const ProgressCallback& progress)
 {
-    const SolutionGrid solution = buildSolution(layout, state.random);
+    const LeveledSolution made = buildSolutionAtLevel(layout, level, state.random, progress);
+    if (made.outcome != LevelOutcome::Made)
+        return made.outcome;
     state.currentBoard.reset();
-    buildBoard(state, solution);
+    buildBoard(state, *made.solution);
+    state.puzzleLevel = level;
+    return LevelOutcome::Made;
 }
 
-void fillAgain(AppState& state)
+bool fillAgain(AppState& state)
 {
-    makePuzzleCurrent(state, *state.currentLayout);
+    return makePuzzleCurrent(state, *state.currentLayout, state.puzzleLevel) == LevelOutcome::Made;
 }
 
 } // namespace kelvar

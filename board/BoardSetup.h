@@ -4,6 +4,7 @@
 
 #include "board/AppState.h"
 #include "board/BoardCell.h"
+#include "generation/FillingRepair.h"
 #include "generation/SolutionGrid.h"
 
 #include <cstdint>
@@ -18,11 +19,16 @@ void buildBoard(AppState& state, const SolutionGrid& solution);
 // a clue or block cell.
 void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint);
 
-// Fills layout from the random source and makes the result currentBoard, releasing the old board
-// only once the new solution is ready. currentLayout is left to the caller.
-void makePuzzleCurrent(AppState& state, const LayoutGrid& layout);
+// Fills layout from the random source at level and makes the result currentBoard and level the
+// puzzle's, releasing the old board only once the new solution is ready. currentLayout is left
+// to the caller. Anything but Made leaves the puzzle as it was; progress (the layout search's
+// callback) hears from a long repair and may stop it.
+LevelOutcome makePuzzleCurrent(AppState& state, const LayoutGrid& layout,
+                               PuzzleLevel level = PuzzleLevel::Any, const ProgressCallback& progress = {});
 
-// New digits for currentLayout's pattern, continuing the random sequence; needs a current layout.
-void fillAgain(AppState& state);
+// New digits for currentLayout's pattern at the current puzzle's level, continuing the random
+// sequence; needs a current layout. False when the layout has no puzzle of that level: then
+// nothing changed.
+bool fillAgain(AppState& state);
 
 } // namespace kelvar

@@ -108,7 +108,11 @@ void completeSolution(SolutionGrid& grid, RandomSource& random)
     for (SolutionCell& cell : grid.cells)
         if (cell.kind == SolutionDigit && cell.digit == NoDigit)
             placeDigit(&cell, pickWeightedDigit(cell.vertClue->vertFree & cell.horzClue->horzFree, random));
+    computeSums(grid);
+}
 
+void computeSums(SolutionGrid& grid)
+{
     for (int r = 0; r < grid.rowCount; ++r)
         for (int c = 0; c < grid.columnCount; ++c) {
             SolutionCell& cell = grid.cellAt(r, c);

@@ -21,4 +21,7 @@ PreparedSolution prepareSolution(const LayoutGrid& layout);
 // Fills the remaining digit cells greedily and computes every sum.
 void completeSolution(SolutionGrid& grid, RandomSource& random);
 
+// Every clue's sums from the digits of its fields.
+void computeSums(SolutionGrid& grid);
+
 } // namespace kelvar

@@ -91,6 +91,9 @@
 #define IDC_COLUMN_COUNT_VALUE 1010
 #define IDC_PROGRESS 1011
 #define IDC_NO_LAKES 1012
+// The difficulty trackbar (0 Any to 4 Hard) and the label that names its level.
+#define IDC_DIFFICULTY 1013
+#define IDC_DIFFICULTY_VALUE 1014
 #define IDC_USE_TEMPLATE 105
 
 // Mouse and Keyboard dialog.

@@ -53,7 +53,7 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_NEW_FROM_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell.platform);
-        if (loadTemplate(shell.app, templates))
+        if (loadTemplate(shell.app, templates, shell.app.puzzleLevel))
             startNewGame(shell, std::nullopt);
         showNewBoard(shell);
         break;
@@ -66,9 +66,13 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
-            fillAgain(shell.app);
-            startNewGame(shell, std::nullopt);
-            showNewBoard(shell);
+            if (fillAgain(shell.app)) {
+                startNewGame(shell, std::nullopt);
+                showNewBoard(shell);
+            } else {
+                TemplatePlatform templates = templatePlatform(shell.platform);
+                showNoPuzzleOfDifficulty(templates);
+            }
         }
         break;
     case IDM_ABOUT:

@@ -1,5 +1,5 @@
 // The settings a puzzle is generated from: five numeric slots, each with its registry value name
-// and trackbar, and the No Lakes switch.
+// and trackbar, the No Lakes switch, and the difficulty, a slot whose label names its level.
 #pragma once
 
 #include "resources/ResourceIds.h"
@@ -37,6 +37,8 @@ struct GenerationSettings {
         {"Column Count", IDC_COLUMN_COUNT, 2, 25, 10},
     }};
     bool noLakes = true;
+    // A PuzzleLevel, 0 Any to 4 Hard.
+    SettingSlot difficulty{"Difficulty", IDC_DIFFICULTY, 0, 4, 0};
 };
 
 } // namespace kelvar

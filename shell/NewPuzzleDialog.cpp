@@ -8,6 +8,8 @@
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
+#include "generation/PuzzleLevel.h"
+
 #include <array>
 #include <memory>
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::array<std::uint16_t, SettingCount> SettingDefaults{50, 2, 9, 10, 10};
 constexpr std::string_view NoLakesValue = "No Lakes";
+constexpr std::uint16_t DefaultDifficulty = 0;
 constexpr std::uint16_t ClickedNotification = 0;
 // What OK and Cancel read while a run goes on.
 constexpr std::string_view RegenerateText = "&Regenerate";
@@ -94,11 +97,13 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
             readSetting(shell_.settings, key.get(), shell_.settings.slots[i].controlId, SettingDefaults[i]);
         if (key)
             shell_.settings.noLakes = readSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
+        readSetting(shell_.settings, key.get(), IDC_DIFFICULTY, DefaultDifficulty);
         if (slot(MinFieldSizeSetting).value > slot(MaxFieldSizeSetting).value)
             slot(MaxFieldSizeSetting).value = slot(MinFieldSizeSetting).value;
     }
     for (const SettingSlot& setting : shell_.settings.slots)
         initSettingControl(setting);
+    initSettingControl(shell_.settings.difficulty);
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
@@ -109,7 +114,10 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
 void NewPuzzleDialog::showSettingValue(const SettingSlot& setting)
 {
     controls_->setTrackbarPosition(setting.controlId, setting.value);
-    controls_->setNumber(setting.controlId + 1, setting.value);
+    if (&setting == &shell_.settings.difficulty)
+        controls_->setText(setting.controlId + 1, levelName(static_cast<PuzzleLevel>(setting.value)));
+    else
+        controls_->setNumber(setting.controlId + 1, setting.value);
 }
 
 void NewPuzzleDialog::initSettingControl(const SettingSlot& setting)
@@ -141,6 +149,8 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
 {
     for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
         controls_->enable(id, enable);
+    controls_->enable(IDC_DIFFICULTY, enable);
+    controls_->enable(IDC_DIFFICULTY_VALUE, enable);
     controls_->enable(IDC_NO_LAKES, enable);
     controls_->enable(IDC_USE_TEMPLATE, enable);
 }
@@ -172,6 +182,7 @@ void NewPuzzleDialog::saveSettings()
     for (const SettingSlot& setting : shell_.settings.slots)
         writeSetting(shell_.settings, *key, setting.controlId);
     writeSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
+    writeSetting(shell_.settings, *key, IDC_DIFFICULTY);
 }
 
 void NewPuzzleDialog::showRunning(bool running)
@@ -204,21 +215,32 @@ void NewPuzzleDialog::runGeneration()
     flags |= Generating;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was. A stuck search starts again inside the run, from the next seed.
+    // the board on screen, as it was. A stuck search starts again inside the run, from the next
+    // seed, and so does a layout with no puzzle of the difficulty.
+    const auto level = static_cast<PuzzleLevel>(shell_.settings.difficulty.value);
+    const ProgressCallback progress = [this](std::uint16_t digits, std::uint16_t blocks) {
+        return reportGenerationProgress(digits, blocks) != 0;
+    };
     auto layout = std::make_unique<LayoutGrid>(rows, columns);
     RestartSchedule schedule(start, layout->cellCount);
-    searchWithRestarts(*layout,
-                       {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
-                        slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
-                       schedule, shell_.app.random, [this](std::uint16_t digits, std::uint16_t blocks) {
-                           return reportGenerationProgress(digits, blocks) != 0;
-                       });
-    const bool stopped = flags & StopRequested;
-    if (!stopped) {
-        makePuzzleCurrent(shell_.app, *layout);
-        shell_.app.currentLayout = std::move(layout);
-        startNewGame(shell_, schedule.seed());
+    for (;;) {
+        searchWithRestarts(*layout,
+                           {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
+                            slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
+                           schedule, shell_.app.random, progress);
+        if (flags & StopRequested)
+            break;
+        if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
+            shell_.app.currentLayout = std::move(layout);
+            startNewGame(shell_, schedule.seed());
+            break;
+        }
+        if (flags & StopRequested)
+            break;
+        schedule.restart();
+        layout = std::make_unique<LayoutGrid>(rows, columns);
     }
+    const bool stopped = flags & StopRequested;
 
     flags &= ~Generating;
     enableSettingControls(true);
@@ -251,7 +273,7 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates)) {
+        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value))) {
             startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
         }
@@ -300,7 +322,7 @@ SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId)
     for (SettingSlot& slot : settings.slots)
         if (slot.controlId == controlId)
             return &slot;
-    return nullptr;
+    return controlId == settings.difficulty.controlId ? &settings.difficulty : nullptr;
 }
 
 void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId controlId,

@@ -16,7 +16,7 @@ struct ShellState;
 // cell active. With autoStart the dialog starts a run as soon as it first paints.
 bool showNewPuzzleDialog(ShellState& shell, bool autoStart);
 
-// The slot of trackbar controlId; null for any other id.
+// The slot of trackbar controlId, the difficulty's included; null for any other id.
 SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId);
 // The slot becomes defaultValue, or the stored number when key (which may be null) holds one
 // within the slot's range.

@@ -48,7 +48,12 @@ void saveTemplate(const AppState& state, TemplatePlatform& platform)
         showFailure(platform, *failure);
 }
 
-bool loadTemplate(AppState& state, TemplatePlatform& platform)
+void showNoPuzzleOfDifficulty(TemplatePlatform& platform)
+{
+    showFailure(platform, "No puzzle of this difficulty fits this pattern");
+}
+
+bool loadTemplate(AppState& state, TemplatePlatform& platform, PuzzleLevel level)
 {
     const std::optional<std::string> path = platform.fileDialogs.askOpenPath(OpenRequest);
     if (!path)
@@ -58,7 +63,10 @@ bool loadTemplate(AppState& state, TemplatePlatform& platform)
         showFailure(platform, reading.refusal);
         return false;
     }
-    makePuzzleCurrent(state, *reading.layout);
+    if (makePuzzleCurrent(state, *reading.layout, level) != LevelOutcome::Made) {
+        showNoPuzzleOfDifficulty(platform);
+        return false;
+    }
     state.currentLayout = std::move(reading.layout);
     return true;
 }

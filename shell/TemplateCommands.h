@@ -23,8 +23,12 @@ inline TemplatePlatform templatePlatform(const ShellPlatform& platform)
 // Writes the pattern of currentBoard, which must exist; changes nothing in memory.
 void saveTemplate(const AppState& state, TemplatePlatform& platform);
 
-// True when a template was read and filled: then it is currentLayout and its board currentBoard.
-// False when the dialog was cancelled or the file refused; then nothing changed.
-bool loadTemplate(AppState& state, TemplatePlatform& platform);
+// True when a template was read and filled at level: then it is currentLayout and its board
+// currentBoard. False when the dialog was cancelled, the file refused or its pattern has no
+// puzzle of the level (each shown in a box); then nothing changed.
+bool loadTemplate(AppState& state, TemplatePlatform& platform, PuzzleLevel level = PuzzleLevel::Any);
+
+// The box for a pattern that has no puzzle of the difficulty asked for (templates, Fill Again).
+void showNoPuzzleOfDifficulty(TemplatePlatform& platform);
 
 } // namespace kelvar

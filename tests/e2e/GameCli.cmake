@@ -78,10 +78,27 @@ foreach(option "--seed;1" "--template;${WORK}/t.txt" "--save-game;${WORK}/again.
   run_puzzle(--game "${game}" ${option})
   expect("--game with ${option}: exit code" "${code}" 2)
   list(GET option 0 name)
-  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image and --answers, not ${name}\n")
+  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image, --answers and --count, not ${name}\n")
 endforeach()
 
 # A failed save: the path, then the message, exit code 1.
 run_puzzle(--seed 1 --save-game "${WORK}/no/such/folder/g.kelvar")
 expect("failed save: exit code" "${code}" 1)
 expect("failed save: stderr" "${err}" "kelvar-puzzle: ${WORK}/no/such/folder/g.kelvar: Failed to open the file!\n")
+
+# A puzzle made at a difficulty keeps its level in the file, and --count counts a game's puzzle.
+set(easy "${WORK}/easy.kelvar")
+run_puzzle(--rows 8 --columns 8 --seed 3 --difficulty easy --count --save-game "${easy}")
+expect("easy save: exit code" "${code}" 0)
+string(REGEX MATCH "solutions [^\n]*\n" generated_count "${out}")
+file(STRINGS "${easy}" easy_lines)
+list(FIND easy_lines "difficulty easy" easy_level)
+if(easy_level EQUAL -1)
+  message(FATAL_ERROR "easy save: no difficulty line in\n${easy_lines}")
+endif()
+run_puzzle(--game "${easy}" --count)
+expect("easy game --count: exit code" "${code}" 0)
+expect("easy game --count: solutions" "${generated_count}" "solutions 1\n")
+if(NOT out MATCHES "\nsolutions 1\n$")
+  message(FATAL_ERROR "easy game --count: stdout was: ${out}")
+endif()

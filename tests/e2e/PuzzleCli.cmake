@@ -20,7 +20,11 @@ foreach(case
     "rows6-seed1|--rows;6;--columns;6;--seed;1"
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
     "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5"
-    "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4")
+    "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4"
+    "rows8-seed2-unique|--rows;8;--columns;8;--seed;2;--difficulty;unique;--count"
+    "rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--count"
+    "rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--count"
+    "rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--count")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
@@ -36,12 +40,31 @@ foreach(arguments
     "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
     "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
-    "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt")
+    "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
+    "--difficulty;Easy" "--difficulty;" "--difficulty")
   puzzle("refuses ${arguments}" ${arguments})
   if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
     fail("exit ${code}, stdout '${out}', stderr '${err}'")
   endif()
 endforeach()
+
+# Level any prints what no difficulty prints; --count adds only its line.
+puzzle("any" --rows 6 --columns 6 --seed 1 --difficulty any)
+file(READ "${EXPECTED}/rows6-seed1.txt" plain)
+if(NOT code EQUAL 0 OR NOT out STREQUAL plain)
+  fail("exit ${code}, output:\n${out}")
+endif()
+puzzle("any --count" --rows 6 --columns 6 --seed 1 --count)
+if(NOT code EQUAL 0 OR NOT out STREQUAL "${plain}solutions 2+\n")
+  fail("exit ${code}, output:\n${out}")
+endif()
+
+# A layout with no easy puzzle, from an asked-for seed: one line, exit code 1, nothing printed.
+puzzle("given up" --rows 6 --columns 6 --seed 8 --difficulty easy)
+if(NOT code EQUAL 1 OR NOT out STREQUAL "" OR
+   NOT err STREQUAL "kelvar-puzzle: no puzzle of difficulty easy on this layout\n")
+  fail("exit ${code}, stdout '${out}', stderr '${err}'")
+endif()
 
 puzzle("--help" --help)
 if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: kelvar-puzzle \\[--rows N\\]" OR NOT out MATCHES "--template FILE" OR

@@ -19,6 +19,17 @@ function(layout_lines output result)
   set(${result} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# Two rows of nine digit cells whose every column holds both: no filling has one solution, so
+# the tool says so at once, with or without a seed, and prints nothing.
+set(swapping "${WORK}/swapping.txt")
+file(WRITE "${swapping}" "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n")
+foreach(seeded "--seed;1" "")
+  run_puzzle(--template "${swapping}" --difficulty unique ${seeded})
+  expect("swapping rows ${seeded}: exit code" "${code}" 1)
+  expect("swapping rows ${seeded}: stderr" "${err}" "kelvar-puzzle: no puzzle of difficulty unique on this layout\n")
+  expect("swapping rows ${seeded}: stdout" "${out}" "")
+endforeach()
+
 set(example "${WORK}/example.txt")
 file(WRITE "${example}" "4 4 0 X\r\n\rX00X\r\n\r0000\r\n\r0000\r\n\rX00X\r\n\r")
 file(READ "${example}" example_hex HEX)

@@ -195,12 +195,12 @@ void expectDialog(const Dialog& d, const char* caption, int width, int height, s
     }
 }
 
-TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyControlsInTabOrder)
+TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyThreeControlsInTabOrder)
 {
     constexpr std::uint32_t label = ssLeft | ssCenterImage;
     constexpr std::uint32_t ticks = tbsAutoTicks | tbsTop;
     expectDialog(
-        decodeDialog(get(typeDialog, number(IDD_NEW_PUZZLE)).data), "New Cross-Sums Puzzle", 236, 159,
+        decodeDialog(get(typeDialog, number(IDD_NEW_PUZZLE)).data), "New Cross-Sums Puzzle", 236, 178,
         dsModalFrame | dsSetFont | wsPopup | wsCaption | wsSysMenu,
         {{-1, "Static", "&Possiblity of digit cells (%)", 7, 7, 97, 15, label, wsGroup, 0},
          {IDC_RATIO, "msctls_trackbar32", "", 109, 7, 100, 15, tbsNoTicks | tbsTop, wsTabStop, 0},
@@ -217,11 +217,14 @@ TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyControlsInTabOrder)
          {-1, "Static", "Number of &columns", 7, 83, 97, 15, label, wsGroup, 0},
          {IDC_COLUMN_COUNT, "msctls_trackbar32", "", 109, 83, 100, 15, ticks, wsTabStop, 0},
          {IDC_COLUMN_COUNT_VALUE, "Static", "", 210, 83, 11, 15, label, wsGroup, 0},
-         {IDC_NO_LAKES, "Button", "No La&kes", 7, 102, 97, 15, bsAutoCheckBox, wsTabStop, 0},
-         {IDC_PROGRESS, "msctls_progress32", "", 7, 121, 222, 8, pbsSmooth, 0, 0},
-         {1, "Button", "OK", 20, 139, 50, 14, bsDefPushButton, wsTabStop, 0},
-         {IDC_USE_TEMPLATE, "Button", "Use Template ...", 83, 139, 70, 14, bsPushButton, wsTabStop, 0},
-         {2, "Button", "Cancel", 166, 139, 50, 14, bsPushButton, wsTabStop, 0}});
+         {-1, "Static", "&Difficulty", 7, 102, 97, 15, label, wsGroup, 0},
+         {IDC_DIFFICULTY, "msctls_trackbar32", "", 109, 102, 85, 15, ticks, wsTabStop, 0},
+         {IDC_DIFFICULTY_VALUE, "Static", "", 195, 102, 34, 15, label, wsGroup, 0},
+         {IDC_NO_LAKES, "Button", "No La&kes", 7, 121, 97, 15, bsAutoCheckBox, wsTabStop, 0},
+         {IDC_PROGRESS, "msctls_progress32", "", 7, 140, 222, 8, pbsSmooth, 0, 0},
+         {1, "Button", "OK", 20, 158, 50, 14, bsDefPushButton, wsTabStop, 0},
+         {IDC_USE_TEMPLATE, "Button", "Use Template ...", 83, 158, 70, 14, bsPushButton, wsTabStop, 0},
+         {2, "Button", "Cancel", 166, 158, 50, 14, bsPushButton, wsTabStop, 0}});
 }
 
 TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)

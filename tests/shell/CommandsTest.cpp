@@ -79,6 +79,40 @@ TEST_F(Commands, FillAgainAfterAStoppedRunRefillsThePatternOnScreen)
     expectFittedAndRepainted();
 }
 
+TEST_F(Commands, FillAgainAndTemplatesKeepThePuzzlesLevelOrSayNoneFits)
+{
+    TestFolder folder;
+    TestFolder::write(folder.path("square.txt"), "4 4 0 X\nX00X\n0000\n0000\nX00X\n");
+    TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
+    shell.app.puzzleLevel = PuzzleLevel::Medium;
+    fakes.fileDialogs.answer = folder.path("square.txt");
+    onCommand(shell, IDM_NEW_FROM_TEMPLATE);
+    expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Medium);
+
+    fakes.window.clientInvalidations.clear();
+    onCommand(shell, IDM_FILL_AGAIN);
+    expectFittedAndRepainted();
+    expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Medium);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+
+    // A pattern that no filling makes unique: the box, and the puzzle stays, by either command.
+    shell.app.puzzleLevel = PuzzleLevel::Unique;
+    fakes.fileDialogs.answer = folder.path("rows.txt");
+    const Board* before = shell.app.currentBoard.get();
+    onCommand(shell, IDM_NEW_FROM_TEMPLATE);
+    auto rows = std::make_unique<LayoutGrid>(4, 9);
+    std::vector<std::uint8_t> pattern(36, 1);
+    std::fill(pattern.begin() + 9, pattern.begin() + 27, 0);
+    ASSERT_TRUE(rows->applyTemplate(pattern, nullptr));
+    shell.app.currentLayout = std::move(rows);
+    fakes.window.clientInvalidations.clear();
+    onCommand(shell, IDM_FILL_AGAIN);
+    const ShownMessage box{"No puzzle of this difficulty fits this pattern", "Error", MessageIcon::Error};
+    EXPECT_EQ(fakes.messageBoxes.shown, (std::vector<ShownMessage>{box, box}));
+    EXPECT_EQ(shell.app.currentBoard.get(), before);
+    EXPECT_TRUE(fakes.window.clientInvalidations.empty()) << "Fill Again left the board alone";
+}
+
 TEST_F(Commands, UnknownCommandsDoNothing)
 {
     for (const CommandId id : std::initializer_list<CommandId>{0, 999, 3000})

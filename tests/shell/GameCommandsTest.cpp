@@ -274,6 +274,30 @@ TEST_F(GameCommands, AGeneratedPuzzleIsSavedWithTheSeedOfItsRun)
     EXPECT_EQ(savedAt(folder.path("new.kelvar")).seed, 777u);
 }
 
+// The file names the level its puzzle was made at; a refill after Open is made at the level set now.
+TEST_F(GameCommands, APuzzleKeepsItsDifficultyInTheFileAndARefillTakesTheLevelSetNow)
+{
+    fakes.settings.key = dwords({{"Row Count", 6}, {"Column Count", 6}, {"Difficulty", 2}});
+    fakes.dialogs.scripts.push_back({{DialogStep::press(OkButton)}, {}});
+    onCommand(shell, IDM_NEW);
+    ASSERT_EQ(shell.app.puzzleLevel, PuzzleLevel::Easy);
+    fakes.fileDialogs.answer = folder.path("easy.kelvar");
+    onCommand(shell, IDM_SAVE);
+    const SavedGame easy = savedAt(folder.path("easy.kelvar"));
+    EXPECT_EQ(easy.difficulty, std::optional<std::uint8_t>(2));
+    EXPECT_EQ(easy.seed, shell.game.seed);
+
+    ASSERT_EQ(playedGame().difficulty, std::optional<std::uint8_t>(2));
+    shell.settings.difficulty.value = 0;
+    fakes.fileDialogs.answer = playedFile();
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(shell.app.puzzleLevel, PuzzleLevel::Any);
+    onCommand(shell, IDM_FILL_AGAIN);
+    fakes.fileDialogs.answer = folder.path("refilled.kelvar");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(folder.path("refilled.kelvar")).difficulty, std::nullopt);
+}
+
 TEST_F(GameCommands, SaveCommandsWithoutAPuzzleDoNothing)
 {
     ShellFakes empty;

@@ -191,6 +191,68 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     CaseName());
 
+struct StoredDifficulty {
+    const char* name;
+    SettingsValues key;
+    int level;
+    const char* label;
+};
+
+class StoredDifficultyOpening : public NewPuzzleDialog,
+                                public testing::WithParamInterface<StoredDifficulty> {};
+
+TEST_P(StoredDifficultyOpening, ShowsTheLevelOrTheDefault)
+{
+    fakes.settings.key = GetParam().key;
+    showNewPuzzleDialog(shell, false);
+    const TrackbarState& trackbar = lastRun().trackbars.at(IDC_DIFFICULTY);
+    EXPECT_EQ(trackbar.minimum, 0);
+    EXPECT_EQ(trackbar.maximum, 4);
+    EXPECT_EQ(trackbar.position, GetParam().level);
+    EXPECT_EQ(lastRun().texts.at(IDC_DIFFICULTY_VALUE), GetParam().label);
+    EXPECT_EQ(shownValues(lastRun()), Defaults) << "the other settings keep their own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredDifficultyOpening,
+    testing::Values(StoredDifficulty{"NoKey", {}, 0, "Any"},
+                    StoredDifficulty{"Unique", dwords({{"Difficulty", 1}}), 1, "Unique"},
+                    StoredDifficulty{"Medium", dwords({{"Difficulty", 3}}), 3, "Medium"},
+                    StoredDifficulty{"Hard", dwords({{"Difficulty", 4}}), 4, "Hard"},
+                    StoredDifficulty{"AboveTheRange", dwords({{"Difficulty", 5}}), 0, "Any"},
+                    StoredDifficulty{"Huge", dwords({{"Difficulty", 0xFFFFFFFFu}}), 0, "Any"}),
+    CaseName{});
+
+TEST_F(NewPuzzleDialog, TheDifficultyTrackbarNamesItsLevelAndEachRunMakesAPuzzleOfIt)
+{
+    constexpr const char* labels[] = {"Any", "Unique", "Easy", "Medium", "Hard"};
+    for (int level = 0; level < LevelCount; ++level) {
+        SCOPED_TRACE(labels[level]);
+        fakes.settings.key = smallBoardSettings(8, 8);
+        fakes.clock.now = 2;
+        script(level).idle = {DialogStep::drag(IDC_DIFFICULTY, level), press(OkButton)};
+        ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+        EXPECT_EQ(lastRun().texts.at(IDC_DIFFICULTY_VALUE), labels[level]);
+        EXPECT_EQ(fakes.settings.dword("Difficulty"), static_cast<std::uint32_t>(level));
+        EXPECT_EQ(shell.app.puzzleLevel, static_cast<PuzzleLevel>(level));
+        EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(2))
+            << "the layout is the seed's at every level";
+        expectBoardAtLevel(*shell.app.currentBoard, static_cast<PuzzleLevel>(level));
+    }
+}
+
+TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
+{
+    // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
+    fakes.settings.key = smallBoardSettings(6, 6);
+    (*fakes.settings.key)["Difficulty"] = 2;
+    fakes.clock.now = 8;
+    script().idle = {press(OkButton)};
+    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(9));
+    expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
+}
+
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)
 {
     fakes.settings.key = dwords({{"Min Field Size", 3}, {"Max Field Size", 5}});
@@ -296,6 +358,7 @@ TEST_F(NewPuzzleDialog, DuringARunTheButtonsReadRegenerateAndStopAndTheSettingsA
     std::map<ControlId, bool> expected;
     for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
         expected[id] = false;
+    expected[IDC_DIFFICULTY] = expected[IDC_DIFFICULTY_VALUE] = false;
     expected[IDC_NO_LAKES] = false;
     expected[IDC_USE_TEMPLATE] = false;
     EXPECT_EQ(enabled, expected) << "captions, progress bar, OK and Cancel stay enabled";
@@ -355,9 +418,9 @@ TEST_F(NewPuzzleDialog, EveryRunSavesTheSettingsItRunsWith)
     script().atPump[2] = {press(OkButton)};
     ASSERT_TRUE(showNewPuzzleDialog(shell, false));
 
-    const std::vector<std::string> save = {"create key",         "set Ratio",     "set Min Field Size",
-                                           "set Max Field Size", "set Row Count", "set Column Count",
-                                           "set No Lakes",       "close key"};
+    const std::vector<std::string> save = {"create key",         "set Ratio",      "set Min Field Size",
+                                           "set Max Field Size", "set Row Count",  "set Column Count",
+                                           "set No Lakes",       "set Difficulty", "close key"};
     std::vector<std::string> saves;
     const auto firstSave = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "create key");
     for (auto call = firstSave; call != fakes.log.calls.end(); ++call)
@@ -371,7 +434,8 @@ TEST_F(NewPuzzleDialog, EveryRunSavesTheSettingsItRunsWith)
                                            {"Max Field Size", 9},
                                            {"Row Count", 6},
                                            {"Column Count", 6},
-                                           {"No Lakes", 0}}));
+                                           {"No Lakes", 0},
+                                           {"Difficulty", 0}}));
 }
 
 TEST_F(NewPuzzleDialog, RunGoesOnWhenTheKeyCannotBeCreated)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "board/BoardSetup.h"
+#include "generation/LogicRater.h"
+#include "generation/SolutionCounter.h"
+#include "generation/SolutionStages.h"
 #include "platform/recording/RecordingServices.h"
 #include "platform/recording/RecordingWindow.h"
 #include "shell/ShellState.h"
@@ -78,6 +81,40 @@ inline void putPuzzleInPlay(ShellState& shell)
     layout->applyTemplate(pattern, nullptr);
     makePuzzleCurrent(shell.app, *layout);
     shell.app.currentLayout = std::move(layout);
+}
+
+// The puzzle on the board, from its answers: one solution, its clues their fields' sums, and
+// rated at level (Any asks nothing more).
+inline void expectBoardAtLevel(const Board& board, PuzzleLevel level)
+{
+    LayoutGrid layout(static_cast<std::uint16_t>(board.rowCount - 1),
+                      static_cast<std::uint16_t>(board.columnCount - 1));
+    for (std::int16_t r = 1; r < board.rowCount; ++r)
+        for (std::int16_t c = 1; c < board.columnCount; ++c)
+            layout.cellAt(r - 1, c - 1) = {
+                0, static_cast<std::uint8_t>(board.kindAt(CellPos{r, c}) == DigitCell ? LayoutDigit
+                                                                                      : LayoutBlock)};
+    SolutionGrid grid = std::move(prepareSolution(layout).grid);
+    for (std::int16_t r = 1; r < board.rowCount; ++r)
+        for (std::int16_t c = 1; c < board.columnCount; ++c)
+            if (board.kindAt(CellPos{r, c}) == DigitCell)
+                grid.cellAt(r, c).digit = board.getCell(CellPos{r, c}).answer;
+    computeSums(grid);
+    for (std::int16_t r = 0; r < board.rowCount; ++r)
+        for (std::int16_t c = 0; c < board.columnCount; ++c)
+            if (board.kindAt(CellPos{r, c}) == ClueCell) {
+                EXPECT_EQ(board.getCell(CellPos{r, c}).horzSum, grid.cellAt(r, c).horzSum) << r << "," << c;
+                EXPECT_EQ(board.getCell(CellPos{r, c}).vertSum, grid.cellAt(r, c).vertSum) << r << "," << c;
+            }
+    if (level == PuzzleLevel::Any)
+        return;
+    const PuzzleFields puzzle = fieldsOf(grid);
+    EXPECT_EQ(countSolutions(puzzle, digitsOf(grid, puzzle), 1000000).count, 1);
+    const PuzzleRating rating = ratePuzzle(puzzle, Trial);
+    const std::uint8_t lowest[] = {0, 0, 0, NakedSubsets, Trial};
+    const std::uint8_t highest[] = {0, Unrated, FittingCombinations, Completions, Unrated};
+    EXPECT_GE(rating.rating, lowest[static_cast<int>(level)]);
+    EXPECT_LE(rating.rating, highest[static_cast<int>(level)]);
 }
 
 inline void PrintTo(const WindowMove& move, std::ostream* out)

@@ -41,8 +41,9 @@ TEST_F(Startup, FirstRunWithoutAKeyGeneratesShowsRunsAndSavesEverything)
     };
     EXPECT_EQ(runProgram(shell), 0);
 
-    const Calls save = {"create key",    "set Ratio",        "set Min Field Size", "set Max Field Size",
-                        "set Row Count", "set Column Count", "set No Lakes",       "close key"};
+    const Calls save = {"create key",         "set Ratio",      "set Min Field Size",
+                        "set Max Field Size", "set Row Count",  "set Column Count",
+                        "set No Lakes",       "set Difficulty", "close key"};
     Calls expected = {"register class", "load accelerators", "create window",
                       "open key",       "dialog 1000",       "open key"};
     expected.insert(expected.end(), save.begin(), save.end());
@@ -53,7 +54,8 @@ TEST_F(Startup, FirstRunWithoutAKeyGeneratesShowsRunsAndSavesEverything)
     EXPECT_EQ(fakes.settingsMenu.items,
               (std::map<CommandId, MenuItemState>{{IDM_TRACK_MOUSE, {}}, {IDM_AUTO_LOCK, {}}}))
         << "without a key both switches start off";
-    EXPECT_EQ(fakes.settings.key->size(), 8u);
+    EXPECT_EQ(fakes.settings.key->size(), 9u);
+    EXPECT_EQ(fakes.settings.dword("Difficulty"), 0u);
     EXPECT_EQ(fakes.settings.dword("Track Mouse"), 0u);
     EXPECT_EQ(fakes.settings.dword("Auto Lock"), 0u);
     EXPECT_EQ(shell.app.currentBoard, nullptr) << "released at the end";

@@ -6,6 +6,7 @@
 #include "shell/TemplateCommands.h"
 #include "template/TemplateWriter.h"
 #include "tests/board/BoardTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,29 @@ TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
     EXPECT_EQ(board.state.activePos, activeBefore);
     EXPECT_EQ(board.state.random.next(), random.next()) << "no number was drawn";
     expectBoard(ExampleBoard);
+}
+
+TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
+{
+    loadExample();
+    TestFolder::write(folder.path("example.txt"), Example);
+    platform.fileDialogs.answer = folder.path("example.txt");
+    ASSERT_TRUE(loadTemplate(board.state, platform.services, PuzzleLevel::Easy));
+    EXPECT_EQ(board.state.puzzleLevel, PuzzleLevel::Easy);
+    expectBoardAtLevel(*board.state.currentBoard, PuzzleLevel::Easy);
+
+    // Two rows of nine whose columns hold both: they always trade digits.
+    const Board* boardBefore = board.state.currentBoard.get();
+    const LayoutGrid* layoutBefore = board.state.currentLayout.get();
+    TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
+    platform.fileDialogs.answer = folder.path("rows.txt");
+    EXPECT_FALSE(loadTemplate(board.state, platform.services, PuzzleLevel::Unique));
+    EXPECT_EQ(platform.messageBoxes.shown,
+              (std::vector<ShownMessage>{
+                  {"No puzzle of this difficulty fits this pattern", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
+    EXPECT_EQ(board.state.currentLayout.get(), layoutBefore);
+    EXPECT_EQ(board.state.puzzleLevel, PuzzleLevel::Easy);
 }
 
 TEST_F(TemplateCommands, CancelledDialogsChangeNothing)

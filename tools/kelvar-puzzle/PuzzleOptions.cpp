@@ -12,7 +12,8 @@ const char* const puzzleUsage =
     "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
     "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
-    "       kelvar-puzzle --game FILE [--image FILE [--answers]]\n"
+    "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
+    "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count]\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -31,7 +32,13 @@ const char* const puzzleUsage =
     "  --image FILE            draw the board as the player first sees it (a game: as saved) into a PNG\n"
     "  --answers               with --image: every digit cell shows its answer\n"
     "  --timeout SECONDS       give up, with exit code 3, when no puzzle is made within 1..86400 seconds\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad option, 3 the timeout.\n"
+    "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
+    "                          easy, medium or hard by the techniques its solve needs\n"
+    "  --count                 print whether the puzzle has 1 solution or 2+\n"
+    "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
+    "option, 3 the timeout.\n"
+    "Without --seed, or with --retry, a layout with no puzzle of the difficulty is retried with the\n"
+    "next seed.\n"
     "Without --seed and --stop-after, or with --retry, a layout search that makes too many progress\n"
     "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n";
 
@@ -109,10 +116,29 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help" || name == "--answers" || name == "--retry") {
-            (name == "--help" ? o.help : name == "--answers" ? o.answers : o.retry) = true;
+        if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count") {
+            (name == "--help"      ? o.help
+             : name == "--answers" ? o.answers
+             : name == "--retry"   ? o.retry
+                                   : o.count) = true;
             if (name == "--retry")
                 generating = name;
+            continue;
+        }
+        if (name == "--difficulty") {
+            if (i + 1 >= arguments.size())
+                return fail("missing value for " + name);
+            generating = name;
+            const std::string& text = arguments[++i];
+            bool known = false;
+            for (int level = 0; level < LevelCount && !known; ++level)
+                if (text == levelWord(static_cast<PuzzleLevel>(level))) {
+                    o.difficulty = static_cast<PuzzleLevel>(level);
+                    known = true;
+                }
+            if (!known)
+                return fail("--difficulty must be any, unique, easy, medium or hard, not '" +
+                            escapeControlBytes(text) + "'");
             continue;
         }
         const NumberOption* number = nullptr;
@@ -138,7 +164,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         number->assign(o, *value);
     }
     if (o.gameFile && !generating.empty())
-        return fail("--game takes only --image and --answers, not " + generating);
+        return fail("--game takes only --image, --answers and --count, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
     // A stop by count and a pattern from a file leave no search to restart.
@@ -150,6 +176,15 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");
     return parsed;
+}
+
+std::string levelWord(PuzzleLevel level)
+{
+    std::string word(levelName(level));
+    for (char& ch : word)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return word;
 }
 
 } // namespace kelvar

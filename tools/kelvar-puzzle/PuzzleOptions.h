@@ -1,6 +1,8 @@
 // The command line of kelvar-puzzle: every option checked before any work starts.
 #pragma once
 
+#include "generation/PuzzleLevel.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@ struct PuzzleOptions {
     std::optional<std::string> imageFile;
     bool retry = false; // restarts by effort with --seed too
     bool answers = false;
+    PuzzleLevel difficulty = PuzzleLevel::Any;
+    bool count = false; // print the number of solutions, 1 or 2+
     bool help = false;
 };
 
@@ -35,6 +39,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments);
+
+// "any", "unique", "easy", "medium", "hard": the level names on the command line.
+std::string levelWord(PuzzleLevel level);
 
 extern const char* const puzzleUsage;
 

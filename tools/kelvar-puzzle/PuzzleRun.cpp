@@ -4,14 +4,21 @@
 #include "PuzzleMessages.h"
 
 #include "game/GamePuzzle.h"
+#include "generation/FillingRepair.h"
 #include "generation/LayoutRestarts.h"
+#include "generation/LogicRater.h"
+#include "generation/SolutionCounter.h"
 #include "generation/SolutionText.h"
 
+#include <optional>
 #include <utility>
 
 namespace kelvar {
 
 namespace {
+
+// Far beyond what any puzzle of 25 x 25 needs, so the count is always settled in practice.
+constexpr std::uint32_t CountNodeBudget = 10000000;
 
 struct MadeLayout {
     std::uint32_t seed;
@@ -58,6 +65,14 @@ MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const 
     return made;
 }
 
+// A template's pattern for one more seed's fills.
+LayoutGrid copyOf(const LayoutGrid& layout)
+{
+    LayoutGrid copy(layout.rows, layout.columns);
+    copy.cells = layout.cells;
+    return copy;
+}
+
 char layoutSymbol(std::uint8_t kind)
 {
     return kind == LayoutDigit ? '0' : kind == LayoutBlock ? 'X' : '?';
@@ -94,37 +109,83 @@ std::string layoutText(const LayoutGrid& layout, const std::string& figures)
     return text;
 }
 
+std::string countText(const SolutionGrid& solution)
+{
+    const PuzzleFields puzzle = fieldsOf(solution);
+    const SolutionCount count = countSolutions(puzzle, digitsOf(solution, puzzle), CountNodeBudget);
+    return !count.decided ? "solutions unknown\n" : count.count == 1 ? "solutions 1\n" : "solutions 2+\n";
+}
+
 } // namespace
 
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const RunCheck& check)
 {
-    MadeLayout made = templateLayout ? MadeLayout{seed, std::move(*templateLayout), seeded(seed), 0, true}
-                                     : searchLayout(options, seed, check);
-    const auto goesOn = [&] {
-        made.ended = made.ended || (check && !check({made.seed, made.restarts}));
-        return !made.ended;
-    };
-    SolutionGrid solution(0, 0);
-    for (std::uint32_t fill = 0; fill < options.fills && goesOn(); ++fill)
-        solution = buildSolution(made.layout, made.random);
-    return {made.seed, std::move(made.layout), made.callbacks, made.result, std::move(solution), made.ended};
+    const bool movesOn = !options.seed || options.retry;
+    // The restarts of the seeds given up before the current one's search.
+    std::uint32_t restartsBefore = 0;
+    for (std::uint32_t tries = 1;; ++tries) {
+        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true}
+                                         : searchLayout(options, seed, check);
+        made.restarts += restartsBefore;
+        const auto goesOn = [&] {
+            made.ended = made.ended || (check && !check({made.seed, made.restarts}));
+            return !made.ended;
+        };
+        std::optional<LeveledSolution> fill;
+        for (std::uint32_t count = 0; count < options.fills && goesOn(); ++count) {
+            fill = buildSolutionAtLevel(made.layout, options.difficulty, made.random);
+            if (fill->outcome != LevelOutcome::Made)
+                break;
+        }
+        if (made.ended) {
+            PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result, SolutionGrid(0, 0)};
+            run.ended = true;
+            return run;
+        }
+        const bool givenUp = fill->outcome != LevelOutcome::Made;
+        // A template's pattern stays what it is whatever the seed.
+        const bool hopeless = fill->swappableRows && templateLayout;
+        if (givenUp && movesOn && !hopeless && tries < SeedsPerDifficulty) {
+            seed = made.seed + 1;
+            restartsBefore = made.restarts + 1;
+            continue;
+        }
+        PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result,
+                      givenUp ? SolutionGrid(0, 0) : std::move(*fill->solution)};
+        run.givenUp = givenUp;
+        if (!givenUp && options.difficulty != PuzzleLevel::Any) {
+            run.rating = ratePuzzle(fieldsOf(run.solution), Trial).rating;
+            run.changed = fill->changed;
+        }
+        return run;
+    }
 }
 
-std::string puzzleText(const PuzzleRun& run)
+std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
 {
     const std::string figures = " undecided " + std::to_string(kindCounts(run.layout).undecided) +
                                 " callbacks " + std::to_string(run.callbacks) + " backtracks " +
                                 std::to_string(run.layout.backtrackCount) + " result " +
                                 (run.result ? "1" : "0");
-    return "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
-           solutionText(run.solution);
+    std::string text = "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
+                       solutionText(run.solution);
+    if (options.difficulty != PuzzleLevel::Any)
+        text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
+                " changed " + std::to_string(run.changed) + "\n";
+    if (options.count)
+        text += countText(run.solution);
+    return text;
 }
 
-std::string gameText(const std::string& path, const SavedGame& game)
+std::string gameText(const std::string& path, const SavedGame& game, bool count)
 {
-    return "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") +
-           solutionText(solutionOf(game));
+    const SolutionGrid solution = solutionOf(game);
+    std::string text =
+        "game " + escapeControlBytes(path) + "\n" + layoutText(layoutOf(game), "") + solutionText(solution);
+    if (count)
+        text += countText(solution);
+    return text;
 }
 
 SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
@@ -132,6 +193,8 @@ SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
     SavedGame game = newGame(run.solution);
     if (!options.templateFile && options.fills == 1)
         game.seed = run.seed;
+    if (options.difficulty != PuzzleLevel::Any)
+        game.difficulty = static_cast<std::uint8_t>(options.difficulty);
     return game;
 }
 

@@ -15,13 +15,24 @@
 
 namespace kelvar {
 
+// Seeds tried for a puzzle of the difficulty before the run gives up: some layouts, such as the
+// smallest, have none at a level whatever the seed.
+constexpr std::uint32_t SeedsPerDifficulty = 100;
+
 struct PuzzleRun {
     std::uint32_t seed;
     LayoutGrid layout;
     std::uint64_t callbacks; // the progress reports of the last seed's search alone
     bool result;
     SolutionGrid solution; // the last of the fills
-    bool ended = false;    // by the run's check, before it made a puzzle
+    // With a difficulty other than any: the hardest technique the solve needs (Unrated past
+    // trial) and the digit cells that differ from the layout's plain filling.
+    std::uint8_t rating = 0;
+    std::uint16_t changed = 0;
+    // No puzzle of the difficulty: on the asked-for seed's layout, on a template whose rows
+    // always swap, or from SeedsPerDifficulty seeds. The solution is then empty.
+    bool givenUp = false;
+    bool ended = false; // by the run's check, before it made a puzzle
 };
 
 // Where a run stands: the seed of its current search and how often it started afresh.
@@ -37,16 +48,19 @@ using RunCheck = std::function<bool(const RunProgress&)>;
 // Without templateLayout, searches a layout from seed. With --retry, or when the options ask for
 // neither a seed nor a stop, a search stuck beyond its budget of reports starts again from the
 // next seed (see generation/LayoutRestarts.h), so the run is then the one that option --seed would
-// give for the seed it reports.
+// give for the seed it reports. Each fill is made at the options' difficulty; a layout given up
+// there moves on to the next seed too, unless the seed was asked for without --retry.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const RunCheck& check = nullptr);
 
-// The seed line, the layout and the solution, as the tool prints them.
-std::string puzzleText(const PuzzleRun& run);
+// The seed line, the layout and the solution, as the tool prints them; with a difficulty, its
+// line; with count, the solutions line.
+std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options = {});
 
 // The puzzle of a game file as the tool prints it: "game FILE", the layout's size and counts
-// without search figures, the layout and the solution, these two as a run prints them.
-std::string gameText(const std::string& path, const SavedGame& game);
+// without search figures, the layout and the solution, these two as a run prints them; with count,
+// the solutions line.
+std::string gameText(const std::string& path, const SavedGame& game, bool count);
 
 // The run's puzzle as a game file holds it, with no entries; the seed only when it alone gives
 // the puzzle (no template, one fill).

@@ -36,7 +36,7 @@ int showGame(const PuzzleOptions& options)
         reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
         return 1;
     }
-    std::fputs(gameText(*options.gameFile, *reading.game).c_str(), stdout);
+    std::fputs(gameText(*options.gameFile, *reading.game, options.count).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
@@ -103,7 +103,11 @@ int main(int argc, char** argv)
         reportFailure("no puzzle within " + std::to_string(*options.timeoutSeconds) + " s");
         return 3;
     }
-    std::fputs(puzzleText(run).c_str(), stdout);
+    if (run.givenUp) {
+        reportFailure("no puzzle of difficulty " + levelWord(options.difficulty) + " on this layout");
+        return 1;
+    }
+    std::fputs(puzzleText(run, options).c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;

@@ -74,7 +74,7 @@ TEST_F(GtkProgramTest, FirstStartWithoutSettingsHasBothSwitchesOffAndExitWritesT
     EXPECT_FALSE(checked);
     EXPECT_EQ(TestFolder::contents(settingsPath),
               "[Kelvar]\nRatio=50\nMin Field Size=2\nMax Field Size=9\nRow Count=10\nColumn Count=10\n"
-              "No Lakes=1\nTrack Mouse=0\nAuto Lock=0\n");
+              "No Lakes=1\nDifficulty=0\nTrack Mouse=0\nAuto Lock=0\n");
 }
 
 TEST_F(GtkProgramTest, TheWindowIsTheFixedSizeKelvarWithTheBoardAndReady)

@@ -94,7 +94,8 @@ TEST_F(StartUpTest, FirstRunShowsTheBoardFittedAboveTheStatusBarAndSavesEverySet
     EXPECT_EQ(shown.status, "Ready");
     EXPECT_FALSE(shown.trackMouseChecked);
     EXPECT_FALSE(shown.autoLockChecked);
-    EXPECT_EQ(storedValueCount(), 8);
+    EXPECT_EQ(storedValueCount(), 9);
+    EXPECT_EQ(storedSetting("Difficulty"), 0u);
     EXPECT_EQ(storedSetting("Track Mouse"), 0u);
     EXPECT_EQ(storedSetting("Auto Lock"), 0u);
     EXPECT_EQ(storedSetting("Row Count"), 10u);

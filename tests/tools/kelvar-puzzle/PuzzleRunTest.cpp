@@ -1,7 +1,9 @@
 // kelvar-puzzle's runs: a stuck search from a seed nobody asked for, or with --retry, moves on to
 // the next seed, and the run is then the one that seed gives when asked for; a deadline ends a run
-// that never completes, and the progress line shows how it goes.
+// that never completes, and the progress line shows how it goes; each difficulty's whole output,
+// and a layout given up at one.
 #include "PuzzleRun.h"
+#include "LevelGoldens.h"
 #include "ProgressLine.h"
 #include "RunDeadline.h"
 
@@ -59,6 +61,35 @@ TEST(PuzzleRun, AStopAfterReportsEndsTheOneSearch)
     EXPECT_EQ(run.seed, StuckSeed);
     EXPECT_EQ(run.callbacks, 5000u) << "far beyond the budget of a restart";
     EXPECT_FALSE(run.result);
+}
+
+TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
+{
+    constexpr PuzzleLevel levels[] = {PuzzleLevel::Unique, PuzzleLevel::Easy, PuzzleLevel::Medium,
+                                      PuzzleLevel::Hard};
+    for (int i = 0; i < 4; ++i) {
+        PuzzleOptions options = seeded(sized(8, 8), 2);
+        options.difficulty = levels[i];
+        options.count = true;
+        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2), options), levelGoldens[i]);
+    }
+}
+
+TEST(PuzzleRun, ALayoutGivenUpMovesOnToTheNextSeedUnlessTheSeedWasAskedFor)
+{
+    // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
+    PuzzleOptions options = sized(6, 6);
+    options.difficulty = PuzzleLevel::Easy;
+    const PuzzleRun run = runPuzzle(options, nullptr, 8);
+    EXPECT_FALSE(run.givenUp);
+    EXPECT_EQ(run.seed, 9u);
+    const PuzzleOptions asked = seeded(options, 9);
+    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 9), asked));
+
+    EXPECT_TRUE(runPuzzle(seeded(options, 8), nullptr, 8).givenUp);
+    PuzzleOptions retried = seeded(options, 8);
+    retried.retry = true;
+    EXPECT_EQ(runPuzzle(retried, nullptr, 8).seed, 9u) << "--retry moves on as without a seed";
 }
 
 // Moves on by its step at every reading.

@@ -68,7 +68,7 @@ TEST(ResourceScriptTest, ReadsTheDialogTemplatesInTabOrder)
     const ResourceScript script = kelvarScript();
     const ScriptDialog& newPuzzle = script.dialogs.at(1000);
     EXPECT_EQ(newPuzzle.caption, "New Cross-Sums Puzzle");
-    ASSERT_EQ(newPuzzle.controls.size(), 20u);
+    ASSERT_EQ(newPuzzle.controls.size(), 23u);
     const ScriptControl& ratio = newPuzzle.controls[1];
     EXPECT_EQ(ratio.className, "msctls_trackbar32");
     EXPECT_EQ(ratio.id, 1001);
@@ -77,11 +77,14 @@ TEST(ResourceScriptTest, ReadsTheDialogTemplatesInTabOrder)
     // The caption's style comes through the script's own #define.
     EXPECT_TRUE(newPuzzle.controls[0].hasStyle("SS_CENTERIMAGE"));
     EXPECT_EQ(newPuzzle.controls[0].text, "&Possiblity of digit cells (%)");
-    const ScriptControl& ok = newPuzzle.controls[17];
+    EXPECT_EQ(newPuzzle.controls[15].text, "&Difficulty");
+    EXPECT_EQ(newPuzzle.controls[16].id, 1013);
+    EXPECT_TRUE(newPuzzle.controls[16].hasStyle("TBS_AUTOTICKS"));
+    const ScriptControl& ok = newPuzzle.controls[20];
     EXPECT_EQ(ok.id, 1);
     EXPECT_TRUE(ok.isDefault);
-    EXPECT_EQ(newPuzzle.controls[19].text, "Cancel");
-    EXPECT_EQ(newPuzzle.controls[19].id, 2);
+    EXPECT_EQ(newPuzzle.controls[22].text, "Cancel");
+    EXPECT_EQ(newPuzzle.controls[22].id, 2);
 
     const ScriptDialog& about = script.dialogs.at(2000);
     EXPECT_EQ(about.caption, "About Kelvar");

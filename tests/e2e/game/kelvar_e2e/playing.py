@@ -5,7 +5,7 @@ answers; and a bounded random session."""
 import random
 import time
 
-from .rules import field_of, fields, invariant_problems
+from .rules import field_of, fields, invariant_problems, solutions
 from .scenarios import NEW_PUZZLE, ABOUT, check, exit_by_menu, settings_problems, start_fresh, switch_checks
 from .savedgames import OPEN_GAME, SAVE_GAME
 from .session import DIALOG_SECONDS
@@ -224,10 +224,10 @@ def scripted_game(session):
         check(not problems, "; ".join(problems))
 
 
-def solve_by_answers(session):
-    game = start_fresh(session)
+def answer_every_field(session, game, play):
+    """Reveals the horizontal fields one by one, by the Cell menu from the menu bar and as a context
+    menu in turn, and checks the solved board."""
     display = session.display
-    play = game.play()
     view = game.view
     for index, (clue, cells) in enumerate(fields(view, "horizontal")):
         with session.step(f"the answer of the horizontal field of clue {clue}"):
@@ -246,6 +246,32 @@ def solve_by_answers(session):
                     for problem in field_problems(view, direction, clue, cells)]
         check(not problems, "; ".join(problems[:8]))
         game.record("solved")
+    return view
+
+
+def solve_by_answers(session):
+    game = start_fresh(session)
+    answer_every_field(session, game, game.play())
+
+
+def easy_by_answers(session):
+    """An Easy puzzle: its clues on screen have one solution, which the Show Answer commands reveal,
+    and the level stays stored."""
+    # A key without a switch's value turns that switch on: both are stored off.
+    game = start_fresh(session, {"Difficulty": 2, "Track Mouse": 0, "Auto Lock": 0, "Show Combinations": 0})
+    with session.step("the clues on screen have exactly one solution"):
+        found = solutions(game.view)
+        check(len(found) == 1, f"{len(found)} solutions found for the clues shown (at most 2 sought)")
+    solved = answer_every_field(session, game, game.play())
+    with session.step("the answers are that one solution"):
+        shown = {pos: solved.cell(pos).value for pos in found[0]}
+        wrong = [pos for pos, digit in found[0].items() if shown[pos] != digit]
+        check(not wrong, f"cells {wrong[:8]} show other digits than the clues' one solution")
+    with session.step("Exit ends with code 0 and the difficulty stays stored"):
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+        problems = settings_problems(session.program.read_settings(), {"Difficulty": 2})
+        check(not problems, "; ".join(problems))
 
 
 # The game's own keys, as xdotool names them.
@@ -322,5 +348,6 @@ def random_session(session, seed=20261224, events=240, checks_every=20):
 SCENARIOS = {
     "scripted-game": scripted_game,
     "solve-by-answers": solve_by_answers,
+    "easy-by-answers": easy_by_answers,
     "random-session": random_session,
 }

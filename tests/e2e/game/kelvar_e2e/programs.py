@@ -13,7 +13,7 @@ import time
 from .session import is_ink, menu_bands, menu_item_starts, row_background
 
 SETTINGS_NAMES = ("Track Mouse", "Auto Lock", "Ratio", "Min Field Size", "Max Field Size", "Row Count",
-                  "Column Count", "No Lakes")
+                  "Column Count", "No Lakes", "Difficulty")
 
 
 class RunningProgram:
@@ -100,8 +100,8 @@ class Win32Program(Program):
     key = r"HKCU\Software\Kelvar"
     # The dialogs' sizes and controls in dialog units, as their resources lay them out.
     dialogs = {
-        "New Cross-Sums Puzzle": ((236, 159), {"ok": (20, 139, 50, 14), "template": (83, 139, 70, 14),
-                                               "cancel": (166, 139, 50, 14), "progress": (7, 121, 222, 8)}),
+        "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
+                                               "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
         "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }

@@ -72,6 +72,58 @@ def invariant_problems(view, first_view):
     return problems
 
 
+def solutions(view, limit=2):
+    """The solutions of the puzzle that the clues on screen set, up to limit, each {cell: digit}: a
+    search over the cells of fewest digits left, a field cut off when no distinct digits can still
+    reach its total."""
+    field_list = []
+    for direction in DIRECTIONS:
+        for clue, cells in fields(view, direction):
+            cell = view.cell(clue)
+            field_list.append((cell.horz_sum if direction == "horizontal" else cell.vert_sum, cells))
+    by_cell = {pos: [] for pos in view.positions("digit")}
+    for field in field_list:
+        for pos in field[1]:
+            by_cell[pos].append(field)
+    values = {}
+    found = []
+
+    def reachable(total, cells):
+        used = {values[pos] for pos in cells if pos in values}
+        left = total - sum(values[pos] for pos in cells if pos in values)
+        free = sorted(set(range(1, 10)) - used)
+        open_count = sum(1 for pos in cells if pos not in values)
+        return open_count <= len(free) and sum(free[:open_count]) <= left <= sum(free[len(free) - open_count:])
+
+    def options(pos):
+        taken = {values[other] for _, cells in by_cell[pos] for other in cells if other in values}
+        fitting = []
+        for digit in range(1, 10):
+            if digit in taken:
+                continue
+            values[pos] = digit
+            if all(reachable(total, cells) for total, cells in by_cell[pos]):
+                fitting.append(digit)
+            del values[pos]
+        return fitting
+
+    def search():
+        if len(found) >= limit:
+            return
+        open_cells = [pos for pos in by_cell if pos not in values]
+        if not open_cells:
+            found.append(dict(values))
+            return
+        choices = min(((options(pos), pos) for pos in open_cells), key=lambda pair: len(pair[0]))
+        for digit in choices[0]:
+            values[choices[1]] = digit
+            search()
+            del values[choices[1]]
+
+    search()
+    return found
+
+
 def _puzzle_part(cell):
     return cell.kind, cell.horz_sum, cell.vert_sum
 

@@ -17,7 +17,7 @@ CHOOSE_TEMPLATE = "Choose Template"
 ERROR = "Error"
 
 DEFAULT_SETTINGS = {"Ratio": 50, "Min Field Size": 2, "Max Field Size": 9, "Row Count": 10, "Column Count": 10,
-                    "No Lakes": 1}
+                    "No Lakes": 1, "Difficulty": 0}
 # Settings under which no run was seen to finish, even restarting from seed after seed: a run to stop.
 ENDLESS_SETTINGS = {"Row Count": 25, "Column Count": 25, "Ratio": 80, "Min Field Size": 2, "Max Field Size": 3,
                     "No Lakes": 1}
@@ -85,7 +85,7 @@ def first_run(session):
     with session.step("Exit ends the program with code 0"):
         code = exit_by_menu(session)
         check(code == 0, f"exit code {code}")
-    with session.step("all eight values are stored, both switches 0"):
+    with session.step("all nine values are stored, both switches 0"):
         stored = session.program.read_settings()
         check(set(SETTINGS_NAMES) <= stored.keys(), f"stored values {sorted(stored)}")
         problems = settings_problems(stored, {**DEFAULT_SETTINGS, "Track Mouse": 0, "Auto Lock": 0})

@@ -1,0 +1,308 @@
+// The repair loop, its digit changes, and the refills around it.
+#include "FillingRepair.h"
+
+#include "CellGroups.h"
+#include "FieldCombinations.h"
+#include "LogicRater.h"
+#include "SolutionCounter.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kelvar {
+
+namespace {
+
+bool single(DigitMask mask)
+{
+    return mask != 0 && (mask & (mask - 1)) == 0;
+}
+
+int otherAxis(int axis)
+{
+    return 1 - axis;
+}
+
+// Whether field holds digit in a cell other than except.
+bool fieldHolds(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, std::uint16_t field,
+                std::uint8_t digit, std::uint16_t except)
+{
+    const PuzzleField& f = puzzle.fields[field];
+    for (int i = 0; i < f.length; ++i)
+        if (f.cells[i] != except && digits[f.cells[i]] == digit)
+            return true;
+    return false;
+}
+
+void setDigit(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::uint16_t cell, std::uint8_t digit)
+{
+    for (const std::uint16_t field : puzzle.cellFields[cell])
+        puzzle.fields[field].sum = static_cast<std::uint8_t>(puzzle.fields[field].sum - digits[cell] + digit);
+    digits[cell] = digit;
+}
+
+// How many digit sets fit the field if cell held digit instead.
+int combinationsWith(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, std::uint16_t field,
+                     std::uint16_t cell, std::uint8_t digit)
+{
+    const PuzzleField& f = puzzle.fields[field];
+    return static_cast<int>(combinationsOf(f.length, f.sum - digits[cell] + digit).size());
+}
+
+// The digits a change replaced, to take it back.
+struct Change {
+    std::array<std::uint16_t, 2> cells{};
+    std::array<std::uint8_t, 2> digits{};
+    int count = 0;
+
+    void note(std::uint16_t cell, std::uint8_t digit)
+    {
+        cells[count] = cell;
+        digits[count++] = digit;
+    }
+};
+
+void undo(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, const Change& change)
+{
+    for (int i = change.count - 1; i >= 0; --i)
+        setDigit(puzzle, digits, change.cells[i], change.digits[i]);
+}
+
+// A new digit for cell that keeps both its fields distinct, the one whose sums leave the fewest
+// combinations (their product, so one field pinned down counts most); failing that, a swap with a
+// cell of one of its fields.
+Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::uint16_t cell,
+                  RandomSource& random)
+{
+    Change change;
+    const auto& fields = puzzle.cellFields[cell];
+    std::array<std::uint8_t, 9> best{};
+    int bestCount = 0;
+    int bestScore = 0;
+    for (std::uint8_t d = 1; d <= 9; ++d) {
+        if (d == digits[cell] || fieldHolds(puzzle, digits, fields[0], d, cell) ||
+            fieldHolds(puzzle, digits, fields[1], d, cell))
+            continue;
+        const int score = combinationsWith(puzzle, digits, fields[0], cell, d) *
+                          combinationsWith(puzzle, digits, fields[1], cell, d);
+        if (bestCount == 0 || score < bestScore) {
+            bestScore = score;
+            bestCount = 0;
+        }
+        if (score == bestScore)
+            best[bestCount++] = d;
+    }
+    if (bestCount > 0) {
+        change.note(cell, digits[cell]);
+        setDigit(puzzle, digits, cell, best[random.next() % bestCount]);
+        return change;
+    }
+
+    // A swap within a field keeps that field's sum; each cell's crossing field must stay distinct.
+    std::array<std::uint16_t, 16> partners{};
+    int partnerCount = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const PuzzleField& f = puzzle.fields[fields[axis]];
+        for (int i = 0; i < f.length; ++i) {
+            const std::uint16_t other = f.cells[i];
+            if (other == cell)
+                continue;
+            const int cross = otherAxis(axis);
+            if (!fieldHolds(puzzle, digits, fields[cross], digits[other], cell) &&
+                !fieldHolds(puzzle, digits, puzzle.cellFields[other][cross], digits[cell], other))
+                partners[partnerCount++] = other;
+        }
+    }
+    if (partnerCount == 0)
+        return change;
+    const std::uint16_t other = partners[random.next() % partnerCount];
+    const std::uint8_t mine = digits[cell];
+    const std::uint8_t theirs = digits[other];
+    change.note(cell, mine);
+    change.note(other, theirs);
+    setDigit(puzzle, digits, cell, theirs);
+    setDigit(puzzle, digits, other, mine);
+    return change;
+}
+
+// What keeps the puzzle from the level: cells to change, in groups that share no field.
+struct Verdict {
+    bool done = false;
+    bool tooEasy = false;
+    std::size_t cellCount = 0;
+    std::vector<std::vector<std::uint16_t>> groups; // each row-major, by lowest cell
+};
+
+// Groups marked cells that share a field.
+Verdict groupCells(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& marked)
+{
+    Verdict verdict;
+    CellGroups groups(marked.size());
+    for (const PuzzleField& field : puzzle.fields) {
+        int previous = -1;
+        for (int i = 0; i < field.length; ++i) {
+            const std::uint16_t cell = field.cells[i];
+            if (!marked[cell])
+                continue;
+            if (previous >= 0)
+                groups.join(static_cast<std::uint16_t>(previous), cell);
+            previous = cell;
+        }
+    }
+    std::vector<int> groupOf(marked.size(), -1);
+    for (std::size_t c = 0; c < marked.size(); ++c) {
+        if (!marked[c])
+            continue;
+        ++verdict.cellCount;
+        const std::uint16_t root = groups.root(static_cast<std::uint16_t>(c));
+        if (groupOf[root] < 0) {
+            groupOf[root] = static_cast<int>(verdict.groups.size());
+            verdict.groups.emplace_back();
+        }
+        verdict.groups[groupOf[root]].push_back(static_cast<std::uint16_t>(c));
+    }
+    return verdict;
+}
+
+Verdict openCells(const PuzzleFields& puzzle, const PuzzleRating& rating)
+{
+    std::vector<std::uint8_t> marked(rating.candidates.size());
+    for (std::size_t c = 0; c < marked.size(); ++c)
+        marked[c] = !single(rating.candidates[c]);
+    return groupCells(puzzle, marked);
+}
+
+Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, PuzzleLevel level)
+{
+    Verdict verdict;
+    if (level == PuzzleLevel::Easy || level == PuzzleLevel::Medium) {
+        const PuzzleRating rating =
+            ratePuzzle(puzzle, level == PuzzleLevel::Easy ? FittingCombinations : Completions);
+        if (!rating.solved)
+            return openCells(puzzle, rating);
+        verdict.done = true;
+        verdict.tooEasy = level == PuzzleLevel::Medium && rating.rating < NakedSubsets;
+        return verdict;
+    }
+    const SolutionCount count = countSolutions(puzzle, digits, CounterNodeBudget);
+    if (count.decided && count.count == 1) {
+        verdict.done = true;
+        verdict.tooEasy = level == PuzzleLevel::Hard && ratePuzzle(puzzle, Completions).solved;
+        return verdict;
+    }
+    if (!count.decided)
+        return openCells(puzzle, ratePuzzle(puzzle, FittingCombinations));
+    std::vector<std::uint8_t> marked(digits.size());
+    for (std::size_t c = 0; c < digits.size(); ++c)
+        marked[c] = count.second[c] != digits[c];
+    return groupCells(puzzle, marked);
+}
+
+} // namespace
+
+std::uint32_t repairStepBudget(std::size_t cellCount)
+{
+    return static_cast<std::uint32_t>(std::max<std::size_t>(200, cellCount * 2));
+}
+
+RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
+                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
+                           std::uint32_t stepsBefore)
+{
+    sumFields(puzzle, digits);
+    // First one solution, which the counter finds fast; then, for the rater's levels, the
+    // techniques' dead ends, keeping a change only when it leaves no more cells open.
+    const bool rated = level == PuzzleLevel::Easy || level == PuzzleLevel::Medium;
+    PuzzleLevel phase = level == PuzzleLevel::Medium ? PuzzleLevel::Unique : level;
+    Verdict verdict = judge(puzzle, digits, phase);
+    for (std::uint32_t step = 0;; ++step) {
+        if (verdict.done && phase != level) {
+            phase = level;
+            verdict = judge(puzzle, digits, phase);
+        }
+        if (verdict.done)
+            return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
+        if (step == stepBudget || verdict.groups.empty())
+            return {RepairEnd::OutOfSteps, step};
+        if (step > 0 && (stepsBefore + step) % StepsPerReport == 0 && progress && !progress())
+            return {RepairEnd::Stopped, step};
+        // One change in each group: the groups are apart, so each can be mended at once.
+        std::vector<Change> changes;
+        for (const std::vector<std::uint16_t>& group : verdict.groups)
+            changes.push_back(changeCell(puzzle, digits, group[random.next() % group.size()], random));
+        Verdict next = judge(puzzle, digits, phase);
+        const bool worse = next.done ? next.tooEasy : next.cellCount > verdict.cellCount;
+        if (phase != PuzzleLevel::Unique && rated && worse) {
+            for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+                undo(puzzle, digits, *change);
+        } else {
+            verdict = std::move(next);
+        }
+    }
+}
+
+bool hasSwappableNinePair(const PuzzleFields& puzzle)
+{
+    // Aligned fields cross the same fields in the same order.
+    std::vector<std::array<std::uint16_t, 9>> crossings;
+    for (std::uint16_t f = 0; f < puzzle.fields.size(); ++f) {
+        const PuzzleField& field = puzzle.fields[f];
+        if (field.length != 9)
+            continue;
+        const int axis = puzzle.cellFields[field.cells[0]][0] == f ? 0 : 1;
+        std::array<std::uint16_t, 9> crossing{};
+        for (int i = 0; i < 9; ++i)
+            crossing[i] = puzzle.cellFields[field.cells[i]][otherAxis(axis)];
+        if (std::find(crossings.begin(), crossings.end(), crossing) != crossings.end())
+            return true;
+        crossings.push_back(crossing);
+    }
+    return false;
+}
+
+LeveledSolution buildSolutionAtLevel(const LayoutGrid& layout, PuzzleLevel level, RandomSource& random,
+                                     const ProgressCallback& progress)
+{
+    LeveledSolution made;
+    SolutionGrid grid = buildSolution(layout, random);
+    if (level == PuzzleLevel::Any) {
+        made.solution.emplace(std::move(grid));
+        return made;
+    }
+    PuzzleFields puzzle = fieldsOf(grid);
+    if (hasSwappableNinePair(puzzle)) {
+        made.outcome = LevelOutcome::GivenUp;
+        made.swappableRows = true;
+        return made;
+    }
+    std::uint16_t digitCount = 0, blockCount = 0;
+    for (const LayoutCell& cell : layout.cells)
+        ++(cell.kind == LayoutDigit ? digitCount : blockCount);
+    const RepairProgress report = [&] { return !progress || progress(digitCount, blockCount); };
+
+    const std::vector<std::uint8_t> plain = digitsOf(grid, puzzle);
+    const std::uint32_t budget = repairStepBudget(plain.size());
+    for (int attempt = 0; attempt <= Refills; ++attempt) {
+        if (attempt > 0)
+            grid = buildSolution(layout, random);
+        std::vector<std::uint8_t> digits = digitsOf(grid, puzzle);
+        const RepairResult result = repairFilling(puzzle, digits, level, random, report, budget, made.steps);
+        const RepairEnd end = result.end;
+        made.steps += result.steps;
+        if (end == RepairEnd::Stopped) {
+            made.outcome = LevelOutcome::Stopped;
+            return made;
+        }
+        if (end != RepairEnd::Done)
+            continue;
+        applyDigits(grid, puzzle, digits);
+        for (std::size_t c = 0; c < digits.size(); ++c)
+            made.changed = static_cast<std::uint16_t>(made.changed + (digits[c] != plain[c]));
+        made.solution.emplace(std::move(grid));
+        return made;
+    }
+    made.outcome = LevelOutcome::GivenUp;
+    return made;
+}
+
+} // namespace kelvar
