@@ -264,6 +264,12 @@ var KelvarPage = (function () {
       }
       element.dataset.control = c.id;
     });
+    // The trackbars' value labels share the widest one's width, so the trackbars stand in one column.
+    const valueLabels = model.controls.filter((c) => model.controls.some((t) => t.valueLabel === c.id));
+    const widest = Math.max(0, ...valueLabels.map((c) => c.widthChars));
+    valueLabels.forEach((c) => {
+      dialog.querySelector("[data-control='" + c.id + "']").style.minWidth = widest * 0.55 + "em";
+    });
     dialog.querySelector(".close").addEventListener("click", () => post({ k: Ev.DialogClose }));
     return dialog;
   }
