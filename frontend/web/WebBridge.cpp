@@ -2,6 +2,8 @@
 // suspend the program (Asyncify) until their promise settles.
 #include "frontend/web/WebBridge.h"
 
+#include "frontend/web/WebMarkup.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -81,15 +83,15 @@ EM_JS(int, js_checked, (int id), {
     const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
     return box && box.checked ? 1 : 0;
 });
-EM_JS(void, js_set_text, (int id, const char* text, int length), {
+EM_JS(void, js_set_text, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
-    if (c) c.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
+    if (c) c.innerHTML = UTF8ToString(html, length);
 });
-EM_JS(void, js_reserve, (int id, const char* text, int length), {
+EM_JS(void, js_reserve, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
     if (!c) return;
     const probe = c.cloneNode(false);
-    probe.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
+    probe.innerHTML = UTF8ToString(html, length);
     probe.style.position = "absolute";
     probe.style.visibility = "hidden";
     c.parentNode.appendChild(probe);
@@ -268,12 +270,14 @@ bool controlChecked(int control)
 
 void setControlText(int control, std::string_view text)
 {
-    js_set_text(control, text.data(), static_cast<int>(text.size()));
+    const std::string html = mnemonicHtml(text);
+    js_set_text(control, html.data(), static_cast<int>(html.size()));
 }
 
 void reserveRoomForText(int control, std::string_view text)
 {
-    js_reserve(control, text.data(), static_cast<int>(text.size()));
+    const std::string html = mnemonicHtml(text);
+    js_reserve(control, html.data(), static_cast<int>(html.size()));
 }
 
 void enableControl(int control, bool enabled)

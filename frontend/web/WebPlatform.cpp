@@ -7,6 +7,7 @@
 #include "frontend/web/WebSettingsRules.h"
 #include "platform/UiModel.h"
 #include "platform/software/BmpReader.h"
+#include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"

@@ -46,24 +46,6 @@ var KelvarPage = (function () {
     return (e.shiftKey ? Shift : 0) | (e.ctrlKey ? Control : 0) | (e.altKey ? Alt : 0);
   }
 
-  // "&New ..." as text with its mnemonic underlined.
-  function mnemonicHtml(text) {
-    let html = "", marked = false;
-    for (let i = 0; i < text.length; ++i) {
-      let c = text[i];
-      if (c === "&" && i + 1 < text.length) {
-        c = text[++i];
-        if (c !== "&" && !marked) {
-          marked = true;
-          html += "<u>" + escapeHtml(c) + "</u>";
-          continue;
-        }
-      }
-      html += escapeHtml(c);
-    }
-    return html;
-  }
-
   function escapeHtml(text) {
     return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
   }
@@ -80,7 +62,7 @@ var KelvarPage = (function () {
         row.className = "separator";
       } else {
         row.className = "item kind-" + item.kind;
-        row.innerHTML = '<span class="mark"></span><span class="text">' + mnemonicHtml(item.text) +
+        row.innerHTML = '<span class="mark"></span><span class="text">' + item.html +
           '</span><span class="shortcut">' + escapeHtml(item.shortcut) + "</span>" +
           (item.kind === "popup" ? '<span class="arrow">&#9656;</span>' : "");
         if (item.command) row.dataset.command = item.command;
@@ -218,7 +200,7 @@ var KelvarPage = (function () {
       let element;
       if (c.role === "button") {
         element = document.createElement("button");
-        element.innerHTML = mnemonicHtml(c.text);
+        element.innerHTML = c.html;
         if (c.isDefault) element.classList.add("default");
         element.addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
         buttons.appendChild(element);
@@ -226,7 +208,7 @@ var KelvarPage = (function () {
         if (c.role === "label") {
           element = document.createElement("span");
           element.className = "label" + (c.centred ? " centred" : "");
-          element.innerHTML = mnemonicHtml(c.text);
+          element.innerHTML = c.html;
         } else if (c.role === "trackbar") {
           element = document.createElement("input");
           element.type = "range";
@@ -234,7 +216,7 @@ var KelvarPage = (function () {
         } else if (c.role === "checkbox") {
           element = document.createElement("label");
           element.className = "check";
-          element.innerHTML = '<input type="checkbox"> ' + mnemonicHtml(c.text);
+          element.innerHTML = '<input type="checkbox"> ' + c.html;
           element.querySelector("input").addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
         } else if (c.role === "progress") {
           element = document.createElement("div");
@@ -502,7 +484,6 @@ var KelvarPage = (function () {
       channel.port2.postMessage(0);
     }),
     postPaint: () => post({ k: Ev.DialogPaint }),
-    mnemonicHtml: mnemonicHtml,
 
     // ---- the main window
     start(menus, chords) {
@@ -513,7 +494,7 @@ var KelvarPage = (function () {
       menus.forEach((menu, index) => {
         const title = document.createElement("div");
         title.className = "title";
-        title.innerHTML = mnemonicHtml(menu.text);
+        title.innerHTML = menu.html;
         title.list = buildMenuItems(menu.items);
         title.appendChild(title.list);
         title.addEventListener("mousedown", (e) => {

@@ -1,6 +1,8 @@
 // One writer per part of the model; Win32's names end here, turned into kinds, roles and keys.
 #include "UiModelSource.h"
 
+#include "platform/text/MnemonicText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -36,18 +38,6 @@ std::string literal(std::string_view text)
         }
     }
     return out + '"';
-}
-
-char mnemonicOf(std::string_view text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
 }
 
 std::string character(char c)
@@ -181,8 +171,8 @@ private:
             const std::string_view shortcut =
                 tab == std::string::npos ? std::string_view() : std::string_view(item.text).substr(tab + 1);
             out_ << "    {ItemKind::" << kind(item) << ", " << literal(text) << ", "
-                 << character(mnemonicOf(text)) << ", " << literal(shortcut) << ", " << item.id << ", "
-                 << (submenus[i].empty() ? "{}" : submenus[i]) << "},\n";
+                 << character(readMnemonics(text).mnemonic()) << ", " << literal(shortcut) << ", " << item.id
+                 << ", " << (submenus[i].empty() ? "{}" : submenus[i]) << "},\n";
         }
         out_ << "};\n\n";
         return name;
