@@ -79,7 +79,8 @@ struct Dialog {
 };
 
 struct Model {
-    std::span<const MenuItem> menuBar; // the top-level popups
+    std::span<const MenuItem> menuBar;    // the top-level popups of the desktop programs
+    std::span<const MenuItem> webMenuBar; // the page's: with the items that only the page shows
     std::span<const Accelerator> accelerators;
     std::span<const StringEntry> strings; // by ascending id
     std::span<const Dialog> dialogs;

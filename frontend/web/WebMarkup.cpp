@@ -157,7 +157,7 @@ std::string mnemonicHtml(std::string_view marked)
 std::string menusJson(const ui::Model& model, CommandId cellCommand)
 {
     std::string json = "[";
-    for (const ui::MenuItem& popup : model.menuBar) {
+    for (const ui::MenuItem& popup : model.webMenuBar) {
         if (json.size() > 1)
             json += ",";
         json += "{\"html\":" + jsonString(mnemonicHtml(popup.text)) +

@@ -134,7 +134,9 @@ public:
 
     std::string source()
     {
-        const std::string menuBar = menu(script_.menu, "menuBar");
+        const std::string menuBar = menu(script_.menu, "menuBar", false);
+        const std::string webMenuBar =
+            hasWebItems(script_.menu) ? menu(script_.menu, "webMenuBar", true) : menuBar;
         const std::string dialogList = dialogs();
         out_ << "constexpr Accelerator accelerators[] = {\n";
         for (const ScriptAccelerator& a : script_.accelerators)
@@ -150,22 +152,33 @@ public:
                 "#include \"platform/UiModel.h\"\n\n"
                 "namespace kelvar::ui {\n\nnamespace {\n\n"
              << out_.str() << "} // namespace\n\nconst Model& model()\n{\n    static const Model table{"
-             << menuBar << ", accelerators, strings, " << dialogList
+             << menuBar << ", " << webMenuBar << ", accelerators, strings, " << dialogList
              << "};\n    return table;\n}\n\n} // namespace kelvar::ui\n";
         return file.str();
     }
 
 private:
-    // Writes the items' array, submenus first, and returns its name.
-    std::string menu(const std::vector<ScriptMenuItem>& items, const std::string& name)
+    static bool hasWebItems(const std::vector<ScriptMenuItem>& items)
     {
+        return std::any_of(items.begin(), items.end(), [](const ScriptMenuItem& item) {
+            return item.webOnly || hasWebItems(item.items);
+        });
+    }
+
+    // Writes the items' array, submenus first, and returns its name. The page's items only for the
+    // page's menus.
+    std::string menu(const std::vector<ScriptMenuItem>& items, const std::string& name, bool web)
+    {
+        const auto shown = [web](const ScriptMenuItem& item) { return web || !item.webOnly; };
         std::vector<std::string> submenus(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i].isPopup())
-                submenus[i] = menu(items[i].items, name + "_" + std::to_string(i));
+            if (items[i].isPopup() && shown(items[i]))
+                submenus[i] = menu(items[i].items, name + "_" + std::to_string(i), web);
         out_ << "constexpr MenuItem " << name << "[] = {\n";
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ScriptMenuItem& item = items[i];
+            if (!shown(item))
+                continue;
             const std::size_t tab = item.text.find('\t');
             const std::string_view text = std::string_view(item.text).substr(0, tab);
             const std::string_view shortcut =

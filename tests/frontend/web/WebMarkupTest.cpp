@@ -43,7 +43,7 @@ TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
 {
     const std::string json = menusJson(ui::model(), IDM_LOCK);
     EXPECT_EQ(count(json, "\"isCellMenu\":true"), 1u);
-    EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().menuBar.size());
+    EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().webMenuBar.size());
     EXPECT_NE(json.find("\"html\":\"<u>N</u>ew ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""),
               std::string::npos);
     EXPECT_NE(json.find("\"shortcut\":\"F5\""), std::string::npos);
