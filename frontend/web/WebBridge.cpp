@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +61,8 @@ EM_JS(void, js_show_ended, (int code), { KelvarPage.ended(code); });
 EM_JS(void, js_open_dialog, (const char* model, const char* html), {
     KelvarPage.openDialog(JSON.parse(UTF8ToString(model)), UTF8ToString(html));
 });
+EM_JS(char*, js_document_lines, (), { return allocateUTF8(KelvarPage.documentLines()); });
+EM_JS(void, js_set_tab_interval, (int pixels), { KelvarPage.setTabInterval(pixels); });
 EM_JS(void, js_post_dialog_paint, (), { KelvarPage.postPaint(); });
 EM_JS(void, js_close_dialog, (), { KelvarPage.closeDialog(); });
 EM_JS(void, js_draw_picture, (int id, const std::uint8_t* rgba, int width, int height), {
@@ -231,6 +234,24 @@ void showEnded(int exitCode)
 void openDialog(const std::string& dialogJson, const std::string& documentHtml)
 {
     js_open_dialog(dialogJson.c_str(), documentHtml.c_str());
+}
+
+std::vector<TabbedLine> documentLines()
+{
+    std::istringstream text(taken(js_document_lines()).value_or(""));
+    std::vector<TabbedLine> lines;
+    for (std::string row; std::getline(text, row);) {
+        std::istringstream widths(row);
+        TabbedLine& line = lines.emplace_back();
+        for (double width = 0; widths >> width;)
+            line.cells.push_back(width);
+    }
+    return lines;
+}
+
+void setDocumentTabInterval(int pixels)
+{
+    js_set_tab_interval(pixels);
 }
 
 void postDialogPaint()

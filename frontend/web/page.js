@@ -256,38 +256,28 @@ var KelvarPage = (function () {
     return dialog;
   }
 
-  // The help text was laid out with tab stops every half inch in an 8-point font: one tab after a
-  // long key and two after a short one reach the same column. In the page's font that holds for
-  // other stops; the nearest interval that keeps the most lines in one column is taken.
-  function alignTabs(view) {
+  // The open document's paragraphs that hold tabs, a line each: the widths of the texts between
+  // the tabs in the page's font, which the program spaces the tab stops by. The stops count from
+  // the paragraph's own edge.
+  function documentLines() {
     const lines = [];
-    view.querySelectorAll("p").forEach((p) => {
-      const text = p.textContent, at = text.indexOf("\t");
-      if (at <= 0) return;
-      let tabs = 0;
-      while (text[at + tabs] === "\t") ++tabs;
+    document.querySelectorAll("#dialogs > .dialog:last-child .document p").forEach((p) => {
       const range = document.createRange(), walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
-      range.setStart(p, 0);
-      for (let node, count = 0; (node = walker.nextNode()); count += node.length)
-        if (count + node.length >= at) {
-          range.setEnd(node, at - count);
-          break;
+      const cells = [];
+      let end = p.getBoundingClientRect().left; // of the last tab
+      for (let node; (node = walker.nextNode());)
+        for (let at = node.data.indexOf("\t"); at >= 0; at = node.data.indexOf("\t", at + 1)) {
+          range.setStart(node, at);
+          range.setEnd(node, at + 1);
+          const tab = range.getBoundingClientRect();
+          cells.push(tab.left - end);
+          end = tab.right;
+          range.selectNodeContents(p);
+          range.setStart(node, at + 1);
         }
-      lines.push({ width: range.getBoundingClientRect().right - p.getBoundingClientRect().left, tabs: tabs });
+      if (cells.length) lines.push(cells.concat(Math.max(0, range.getBoundingClientRect().right - end)).join(" "));
     });
-    const base = 48; // half an inch
-    const column = (line, interval) => (Math.floor(line.width / interval) + line.tabs) * interval;
-    // How many lines reach the column that most of them reach.
-    const aligned = (interval) => {
-      const counts = new Map();
-      lines.forEach((l) => counts.set(column(l, interval), (counts.get(column(l, interval)) || 0) + 1));
-      return Math.max(0, ...counts.values());
-    };
-    let best = base;
-    for (let offset = 1; offset <= base; ++offset)
-      for (const interval of [base + offset, base - offset])
-        if (interval > 0 && aligned(interval) > aligned(best)) best = interval;
-    view.style.tabSize = best + "px";
+    return lines.join("\n");
   }
 
   function dialogKey(e) {
@@ -584,10 +574,15 @@ var KelvarPage = (function () {
     openDialog(model, documentHtml) {
       const dialog = buildDialog(model, documentHtml);
       pushModal(dialog);
-      dialog.querySelectorAll(".document").forEach(alignTabs);
       const button = dialog.querySelector("button.default") || dialog.querySelector("button");
       if (button) button.focus();
       return dialog;
+    },
+    documentLines: documentLines,
+    setTabInterval(pixels) {
+      document.querySelectorAll("#dialogs > .dialog:last-child .document").forEach((view) => {
+        view.style.tabSize = pixels + "px";
+      });
     },
     closeDialog() {
       const dialog = document.querySelector("#dialogs > .dialog:last-child");
