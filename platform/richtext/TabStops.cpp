@@ -9,12 +9,13 @@ namespace kelvar {
 
 namespace {
 
-// Where the line's last cell begins: each tab moves to the next stop after its cell's end.
+// Where the line's last cell begins: each tab moves to the next stop after its cell's end. An
+// empty cell may measure a hair below nothing, and must still not end before the stop it starts at.
 double lastCellColumn(const TabbedLine& line, int interval)
 {
     double x = line.start;
     for (std::size_t i = 0; i + 1 < line.cells.size(); ++i)
-        x = (std::floor((x + line.cells[i]) / interval) + 1) * interval;
+        x = (std::floor((x + std::max(line.cells[i], 0.0)) / interval) + 1) * interval;
     return x;
 }
 

@@ -26,6 +26,8 @@ TEST(TabStops, TheNearestIntervalThatBringsTheMostLastCellsIntoOneColumn)
         {"a middle cell's width", {{0, {10, 100, 5}}, {0, {10, 0, 0, 5}}}, 48, 51},
         {"a leading tab", {{0, {0, 80}}, {0, {20, 5}}}, 48, 48},
         {"fractions of a pixel", {{0, {47.9, 1}}, {0, {0.5, 1}}}, 48, 48},
+        // As a browser measures an empty cell between two tabs.
+        {"an empty cell a hair below nothing", {{0, {60, 200}}, {0, {30, -0.015625, 150}}}, 48, 48},
         {"never aligned", {{0, {5, 1}}, {0, {5, 0, 1}}}, 4, 4},
     };
     for (const auto& c : cases)
