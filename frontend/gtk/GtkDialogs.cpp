@@ -210,7 +210,7 @@ GtkDialogControls::~GtkDialogControls()
     g_object_unref(dialog_);
 }
 
-// The model's rows top to bottom, each control in its column; a control alone in its row spans it.
+// The model's grid: its rows top to bottom, each control in its column and over its columns.
 void GtkDialogControls::build(const ui::Dialog& dialog)
 {
     GtkWidget* grid = gtk_grid_new();
@@ -220,13 +220,6 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), grid, TRUE, TRUE, 0);
 
     const auto isButton = [](const ui::DialogControl& c) { return c.role == ui::ControlRole::Button; };
-    std::map<int, int> rowLength;
-    for (const ui::DialogControl& c : dialog.controls)
-        if (!isButton(c))
-            ++rowLength[c.row];
-    int columns = 1;
-    for (const auto& [row, length] : rowLength)
-        columns = std::max(columns, length);
 
     // A caption's mnemonic moves the focus to the control after it, as on Windows.
     std::vector<GtkWidget*> made(dialog.controls.size());
@@ -234,16 +227,10 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
         const ui::DialogControl& c = dialog.controls[i];
         made[i] = isButton(c) ? makeButton(c) : makeControl(c, i + 1 < made.size() ? made[i + 1] : nullptr);
     }
-    std::map<int, int> gridRow; // the model's row numbers, packed
-    for (const auto& [row, length] : rowLength)
-        gridRow.emplace(row, static_cast<int>(gridRow.size()));
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ui::DialogControl& c = dialog.controls[i];
-        if (isButton(c))
-            continue;
-        const bool alone = rowLength[c.row] == 1;
-        gtk_grid_attach(GTK_GRID(grid), made[i], alone ? 0 : c.column, gridRow[c.row], alone ? columns : 1,
-                        1);
+        if (!isButton(c))
+            gtk_grid_attach(GTK_GRID(grid), made[i], c.column, c.row, c.columnSpan, 1);
     }
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ui::DialogControl& c = dialog.controls[i];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -211,9 +212,9 @@ private:
         std::vector<std::string> entries;
         for (const auto& [id, dialog] : script_.dialogs) {
             const std::string name = "dialog" + std::to_string(id);
-            controls(dialog, name + "Controls");
+            const int columns = controls(dialog, name + "Controls");
             entries.push_back("    {" + std::to_string(id) + ", " + literal(dialog.caption) + ", " + name +
-                              "Controls},\n");
+                              "Controls, " + std::to_string(columns) + "},\n");
         }
         out_ << "constexpr Dialog dialogs[] = {\n";
         for (const std::string& entry : entries)
@@ -242,13 +243,20 @@ private:
         fail(c.line, "a control of class " + c.className + " has no role in the model");
     }
 
-    // Rows by the controls' top edges, top to bottom; in a row, columns left to right.
-    void controls(const ScriptDialog& dialog, const std::string& name)
+    // Rows by the controls' top edges, top to bottom; in a row, columns left to right. Returns
+    // the number of columns.
+    int controls(const ScriptDialog& dialog, const std::string& name)
     {
         std::set<int> tops;
+        std::map<int, int> rowLength; // by top edge
         for (const ScriptControl& c : dialog.controls)
-            if (!isPushButton(c))
+            if (!isPushButton(c)) {
                 tops.insert(c.y);
+                ++rowLength[c.y];
+            }
+        int columns = 1;
+        for (const auto& [top, length] : rowLength)
+            columns = std::max(columns, length);
         std::set<std::int32_t> ids;
         for (const ScriptControl& c : dialog.controls)
             ids.insert(c.id);
@@ -260,9 +268,10 @@ private:
             int column = 0;
             for (const ScriptControl& other : dialog.controls)
                 column += !button && !isPushButton(other) && other.y == c.y && other.x < c.x;
+            const int span = !button && rowLength[c.y] == 1 ? columns : 1;
             const bool hasValueLabel = r == "Trackbar" && ids.contains(c.id + 1);
             out_ << "    {ControlRole::" << r << ", " << c.id << ", " << literal(c.text) << ", "
-                 << (c.imageId ? *c.imageId : 0) << ", " << row << ", " << column << ", "
+                 << (c.imageId ? *c.imageId : 0) << ", " << row << ", " << column << ", " << span << ", "
                  << (c.isDefault ? "true" : "false") << ", " << (c.hasStyle("SS_CENTER") ? "true" : "false")
                  << ", " << (c.hasStyle("WS_EX_CLIENTEDGE") ? "true" : "false") << ", "
                  << (c.hasStyle("TBS_AUTOTICKS") ? "true" : "false") << ", "
@@ -270,6 +279,7 @@ private:
                  << number(c.height / 8.0) << "},\n";
         }
         out_ << "};\n\n";
+        return columns;
     }
 
     const ResourceScript& script_;
