@@ -196,13 +196,14 @@ std::string dialogJson(const ui::Dialog& dialog)
             "{\"role\":" + jsonString(roleName(c.role)) + ",\"id\":" + std::to_string(c.id) +
             ",\"html\":" + jsonString(mnemonicHtml(c.text)) + ",\"picture\":" + std::to_string(c.picture) +
             ",\"row\":" + std::to_string(c.row) + ",\"column\":" + std::to_string(c.column) +
+            ",\"columnSpan\":" + std::to_string(c.columnSpan) +
             ",\"isDefault\":" + (c.isDefault ? "true" : "false") +
             ",\"centred\":" + (c.centred ? "true" : "false") +
             ",\"framed\":" + (c.framed ? "true" : "false") + ",\"ticks\":" + (c.ticks ? "true" : "false") +
             ",\"valueLabel\":" + std::to_string(c.valueLabel) + ",\"widthChars\":" + number(c.widthChars) +
             ",\"heightLines\":" + number(c.heightLines) + "}";
     }
-    return json + "]}";
+    return json + "],\"columns\":" + std::to_string(dialog.columns) + "}";
 }
 
 std::string documentHtml(const RichDocument& document)

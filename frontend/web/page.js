@@ -195,6 +195,8 @@ var KelvarPage = (function () {
     dialog.querySelector(".title").textContent = model.caption;
     dialog.dataset.title = model.caption;
     const body = dialog.querySelector(".body"), buttons = dialog.querySelector(".buttons");
+    // The model's grid; the first column takes the room that the others leave.
+    body.style.gridTemplateColumns = "1fr" + " auto".repeat(model.columns - 1);
     const rows = new Map();
     model.controls.forEach((c) => {
       let element;
@@ -241,16 +243,12 @@ var KelvarPage = (function () {
           body.appendChild(row);
         }
         row.appendChild(element);
+        element.style.gridRow = String(c.row + 1);
+        element.style.gridColumn = c.column + 1 + " / span " + c.columnSpan;
         if (c.widthChars) element.style.minWidth = c.widthChars * 0.55 + "em";
         if (c.role === "richtext" && c.heightLines) element.style.height = c.heightLines * 1.25 + "em";
       }
       element.dataset.control = c.id;
-    });
-    // The trackbars' value labels share the widest one's width, so the trackbars stand in one column.
-    const valueLabels = model.controls.filter((c) => model.controls.some((t) => t.valueLabel === c.id));
-    const widest = Math.max(0, ...valueLabels.map((c) => c.widthChars));
-    valueLabels.forEach((c) => {
-      dialog.querySelector("[data-control='" + c.id + "']").style.minWidth = widest * 0.55 + "em";
     });
     dialog.querySelector(".close").addEventListener("click", () => post({ k: Ev.DialogClose }));
     return dialog;

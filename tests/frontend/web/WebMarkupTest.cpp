@@ -62,6 +62,8 @@ TEST(WebMarkup, DialogsKeepTheirControlsInOrder)
     ASSERT_NE(ok, std::string::npos);
     EXPECT_LT(ok, cancel);
     EXPECT_NE(json.find("\"role\":\"trackbar\",\"id\":" + std::to_string(IDC_RATIO)), std::string::npos);
+    EXPECT_NE(json.find("\"column\":1,\"columnSpan\":1,"), std::string::npos);
+    EXPECT_EQ(json.substr(json.size() - 14), "],\"columns\":" + std::to_string(dialog->columns) + "}");
 }
 
 TEST(WebMarkup, HelpTextAsStyledHtml)
