@@ -43,12 +43,13 @@ int twipsToPixels(int twips)
     return static_cast<int>(std::lround(twips * screenDpi() / 1440));
 }
 
-// Text of the runs' weights in the view's font.
+// A run's text or part of it, with the run's weight.
 struct Piece {
     std::string_view text;
     bool bold = false;
 };
 
+// The pieces side by side in the view's font, with those tab stops.
 int piecesWidth(GtkTextView* view, std::span<const Piece> pieces, PangoTabArray* tabs)
 {
     std::string text;
