@@ -367,6 +367,20 @@ TEST(Solved, WithAShownAnswerSaysItHadHelpUntilTheShownValueIsUndone)
     EXPECT_EQ(playing.fakes.statusBar.text().substr(0, 10), "Solved in ");
 }
 
+TEST(Solved, AValueTypedOverAShownAnswerIsThePlayersOwn)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    typeAnswers(playing);
+    playing.perform(command(IDM_SHOW_CELL)); // on (2, 6), the last one typed
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Solved with help");
+    playing.perform(key(keyAfter(Key::Digit0, 9)));
+    playing.perform(key(keyAfter(Key::Digit0, 1)));
+    EXPECT_FALSE(playing.shell.app.currentBoard->getCell(P(2, 6)).shownByAnswer);
+    EXPECT_EQ(playing.fakes.statusBar.text().substr(0, 10), "Solved in ");
+}
+
 TEST(Solved, WrongTotalsOrEmptyCellsAreNotSolved)
 {
     PlayingShell playing;
