@@ -447,7 +447,7 @@ private:
             }
             if (sameImages(was, is))
                 continue;
-            const Rect rect{is.x, is.y, is.x + board.cellWidth, is.y + board.cellHeight};
+            const Rect rect = board.cellRect(is.pos);
             EXPECT_NE(std::find(repainted.begin(), repainted.end(), rect), repainted.end())
                 << "a cell drawn anew without a repaint at " << is.pos.row << ", " << is.pos.column;
         }
