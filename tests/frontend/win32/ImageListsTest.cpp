@@ -209,7 +209,7 @@ protected:
     RgbImage softwarePicture(int width, int height, RgbColor around) const
     {
         SoftwareCanvas canvas(width, height, around);
-        BoardRenderer(softwareLoader).paint(*softwareBoard, canvas, Rect{0, 0, width, height});
+        softwareRenderer.paint(*softwareBoard, canvas, Rect{0, 0, width, height});
         return canvas.image;
     }
     // The same change of look on both boards.
@@ -221,8 +221,8 @@ protected:
         }
     }
 
-    Win32ImageLoader win32Loader{handles};
     SoftwareImageLoader softwareLoader{KELVAR_BITMAP_DIR};
+    BoardRenderer softwareRenderer{softwareLoader};
     std::unique_ptr<Board> softwareBoard;
 };
 
