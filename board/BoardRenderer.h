@@ -14,7 +14,7 @@
 namespace kelvar {
 
 // The board's image lists, in the order they are loaded: the eleven of the plain game, then the
-// pencil marks'.
+// pencil marks'. The four red digit strips are loaded with the rest, but no cell state draws them.
 enum ImageListId : std::uint8_t {
     PlainDigits,
     ActiveDigits,
