@@ -31,7 +31,7 @@ PartialSum addThree(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 // known when compiled (a short list), or 0 for any number.
 template <std::size_t FixedSlices> class HardCellSearch {
 public:
-    HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list);
+    HardCellSearch(SolutionGrid& solution, std::span<SolutionCell*> hardCells);
 
     void run(RandomSource& random);
 
@@ -103,8 +103,8 @@ private:
 };
 
 template <std::size_t FixedSlices>
-HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), positions(grid.cellCount, NoPosition), masks(list.size()),
+HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& solution, std::span<SolutionCell*> hardCells)
+    : grid(solution), list(hardCells), positions(grid.cellCount, NoPosition), masks(list.size()),
       peers(list.size()), slices{}
 {
     if constexpr (FixedSlices == 0)

@@ -98,7 +98,7 @@ bool copyRest(int from, int to)
 // Our temporary file, closed and removed again unless it has been put in place or is kept.
 class TemporaryFile {
 public:
-    TemporaryFile(std::string path, int handle) : path(std::move(path)), handle(handle) {}
+    TemporaryFile(std::string filePath, int fileHandle) : path(std::move(filePath)), handle(fileHandle) {}
     ~TemporaryFile()
     {
         if (handle >= 0)

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      columnMessage + "3"},
         TemplateCase{"AllBlocks", {"111", "111", "111"}, std::nullopt},
         TemplateCase{"AllDigitsThreeByThree", {"000", "000", "000"}, std::nullopt}),
-    [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TemplateCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ApplyTemplateFailure, LeavesTheCellsAloneAndNeedsNoMessage)
 {

@@ -91,7 +91,9 @@ const MarkCase MarkCases[] = {
      EmptyValue},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(MarkCases),
-                         [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MarkCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(FillInAllMarks, GivesEachEmptyCellTheDigitsBothFieldsAllow)
 {
@@ -216,7 +218,9 @@ const UndoCase UndoCases[] = {
      3},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Undo, testing::ValuesIn(UndoCases),
-                         [](const testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UndoCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(Undo, MovesTheActiveCellToTheCellUndoneWithoutAutoLock)
 {
@@ -426,7 +430,9 @@ const LineCase LineCases[] = {
     {"AFullField", {{P(1, 1), 9}, {P(2, 1), 7}}, "Across 23 in 3: 68  Down 16 in 2: -"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CombinationsLine, testing::ValuesIn(LineCases),
-                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LineCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
 {

@@ -336,7 +336,7 @@ TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
 
 INSTANTIATE_TEST_SUITE_P(Adwaita, HelpTextThemeTest,
                          testing::Values(ThemeCase{"Light", false}, ThemeCase{"Dark", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
 } // namespace kelvar
