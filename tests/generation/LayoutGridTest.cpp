@@ -194,7 +194,7 @@ TEST(Backtrack, UndoesForcedCellsAndFlipsTheLastUntriedChoice)
     grid.digitCount = 3;
     grid.blockCount = 1;
     grid.choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(grid.cellCount);
-    grid.choiceStack->push(&grid.cells[0], 1);
+    grid.choiceStack->push(grid.cells.data(), 1);
     grid.choiceStack->push(&grid.cells[2], 1);
     grid.choiceStack->push(&grid.cells[1], 0);
     grid.choiceStack->push(&grid.cells[3], 0);

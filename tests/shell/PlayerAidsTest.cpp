@@ -324,7 +324,7 @@ TEST_F(History, IsEmptiedByANewBoardOfEveryKind)
 }
 
 // Answers of TwoRowBoard, typed cell by cell from (1, 1).
-void typeAnswers(PlayingShell& playing, std::vector<PlayEvent> beforeLast = {})
+void typeAnswers(PlayingShell& playing, const std::vector<PlayEvent>& beforeLast = {})
 {
     const std::pair<CellPos, int> answers[] = {{P(1, 1), 3}, {P(1, 2), 5}, {P(1, 3), 8}, {P(1, 5), 1},
                                                {P(1, 6), 2}, {P(2, 1), 1}, {P(2, 2), 8}, {P(2, 3), 9},

@@ -19,7 +19,7 @@ protected:
     int scale(ControlId id) const { return static_cast<int>(gtk_range_get_value(GTK_RANGE(control(id)))); }
     double progress() const { return gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(control(IDC_PROGRESS))); }
     bool sensitive(ControlId id) const { return gtk_widget_get_sensitive(control(id)); }
-    Step clickWhen(std::function<bool()> ready, ControlId id)
+    Step clickWhen(const std::function<bool()>& ready, ControlId id)
     {
         return [this, ready, id] {
             if (!ready())
