@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: #ifdef _WIN32: the one condition known is a block of #ifdef KELVAR_WEB"},
         RefusedCase{"SelfDefine", "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
                     "line 4: #define LOOP expands without end"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The items of one table of the compiled model, by their texts.
 std::string tableText(const std::string& source, const std::string& name)
