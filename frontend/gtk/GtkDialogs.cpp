@@ -95,6 +95,7 @@ TabbedLine tabbedLine(GtkTextView* view, const RichParagraph& paragraph)
 int paragraphWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs)
 {
     std::vector<Piece> pieces;
+    pieces.reserve(paragraph.runs.size());
     for (const RichRun& run : paragraph.runs)
         pieces.push_back({run.text, run.bold});
     return piecesWidth(view, pieces, tabs) + twipsToPixels(paragraph.leftIndent);
@@ -145,6 +146,7 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         g_object_unref(indent);
     }
     std::vector<TabbedLine> lines;
+    lines.reserve(paragraphs.size());
     for (const RichParagraph& paragraph : paragraphs)
         lines.push_back(tabbedLine(view, paragraph));
     const int interval = tabStopInterval(lines, twipsToPixels(TabTwips));

@@ -7,7 +7,7 @@ namespace kelvar {
 
 char MnemonicText::mnemonic() const
 {
-    return marked.empty() ? 0
+    return marked.empty() ? '\0'
                           : static_cast<char>(std::tolower(static_cast<unsigned char>(text[marked.front()])));
 }
 
