@@ -149,9 +149,13 @@ std::string mnemonicHtml(std::string_view marked)
     const MnemonicText read = readMnemonics(marked);
     if (read.marked.empty())
         return escapedHtml(read.text);
+    // The whole of a UTF-8 character is underlined: its lead byte and the bytes that continue it.
     const std::size_t at = read.marked.front();
-    return escapedHtml(read.text.substr(0, at)) + "<u>" + escapedHtml(read.text.substr(at, 1)) + "</u>" +
-           escapedHtml(read.text.substr(at + 1));
+    std::size_t end = at + 1;
+    while (end < read.text.size() && (static_cast<unsigned char>(read.text[end]) & 0xC0) == 0x80)
+        ++end;
+    return escapedHtml(read.text.substr(0, at)) + "<u>" + escapedHtml(read.text.substr(at, end - at)) +
+           "</u>" + escapedHtml(read.text.substr(end));
 }
 
 std::string menusJson(const ui::Model& model, CommandId cellCommand)

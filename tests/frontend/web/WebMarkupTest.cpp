@@ -34,6 +34,7 @@ TEST(WebMarkup, MnemonicsAreUnderlinedAndTheRestEscaped)
         {"Fish && <Chips>", "Fish &amp; &lt;Chips&gt;"},
         {"Say &\"hi\"", "Say <u>&quot;</u>hi&quot;"},
         {"50 %", "50 %"},
+        {"&\xc3\x84rger", "<u>\xc3\x84</u>rger"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mnemonicHtml(c.marked), c.html) << c.marked;
