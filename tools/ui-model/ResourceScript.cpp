@@ -96,7 +96,7 @@ private:
         const std::string_view line = text_.substr(pos_ + 1, end - pos_ - 1);
         pos_ = end;
         if (line.starts_with("if")) {
-            // Only the page's items are kept from windres; the model reads both sides of anything else.
+            // The model reads every line, so any other condition would let it read what windres skips.
             if (trimmed(line) != WebCondition || webBlockLine_)
                 fail("#" + trimmed(line) + ": the one condition known is a block of #ifdef KELVAR_WEB");
             webBlockLine_ = line_;
