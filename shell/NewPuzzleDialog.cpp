@@ -2,7 +2,7 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "board/BoardSetup.h"
-#include "generation/LayoutRestarts.h"
+#include "generation/PuzzleJob.h"
 #include "shell/GameCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
@@ -44,7 +44,8 @@ private:
     void initSettingControl(const SettingSlot& slot);
     void onSettingScroll(ControlId trackbar);
     void enableSettingControls(bool enable);
-    int reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
+    // True when the messages are due for a pump.
+    bool reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
     void saveSettings();
     void runGeneration();
     void onDialogCommand(ControlId id, std::uint16_t notification);
@@ -155,23 +156,22 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
     controls_->enable(IDC_USE_TEMPLATE, enable);
 }
 
-int NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
+bool NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
 {
     // The counts fall when the search backtracks or restarts; the bar only ever moves on.
     const std::uint16_t count = static_cast<std::uint16_t>(digits + blocks);
     if (count > shell_.progressMark)
         shell_.progressMark = count;
     const std::uint32_t now = shell_.platform.clock.ticks();
-    if (now - lastPump_ >= PumpInterval) {
-        lastPump_ = now;
-        if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
-            lastBarMove_ = now;
-            barPosition_ = shell_.progressMark;
-            controls_->setProgressPosition(IDC_PROGRESS, barPosition_);
-        }
-        controls_->pumpMessages();
+    if (now - lastPump_ < PumpInterval)
+        return false;
+    lastPump_ = now;
+    if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
+        lastBarMove_ = now;
+        barPosition_ = shell_.progressMark;
+        controls_->setProgressPosition(IDC_PROGRESS, barPosition_);
     }
-    return shell_.dialogFlags & StopRequested ? 0 : 1;
+    return true;
 }
 
 void NewPuzzleDialog::saveSettings()
@@ -215,32 +215,33 @@ void NewPuzzleDialog::runGeneration()
     flags |= Generating;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was. A stuck search starts again inside the run, from the next
-    // seed, and so does a layout with no puzzle of the difficulty.
+    // the board on screen, as it was. The job pauses at each report that is due for a pump.
     const auto level = static_cast<PuzzleLevel>(shell_.settings.difficulty.value);
-    const ProgressCallback progress = [this](std::uint16_t digits, std::uint16_t blocks) {
-        return reportGenerationProgress(digits, blocks) != 0;
+    PuzzleRequest request;
+    request.rows = rows;
+    request.columns = columns;
+    request.layout = {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
+                      slot(MaxFieldSizeSetting).value, shell_.settings.noLakes};
+    request.level = level;
+    request.seed = start;
+    PuzzleJob job(request);
+    const JobReport report = [this](std::uint16_t digits, std::uint16_t blocks) {
+        return !reportGenerationProgress(digits, blocks);
     };
-    auto layout = std::make_unique<LayoutGrid>(rows, columns);
-    RestartSchedule schedule(start, layout->cellCount);
-    for (;;) {
-        searchWithRestarts(*layout,
-                           {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
-                            slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
-                           schedule, shell_.app.random, progress);
+    JobState state;
+    while ((state = job.step(report)) == JobState::Working) {
+        controls_->pumpMessages();
         if (flags & StopRequested)
-            break;
-        if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
-            shell_.app.currentLayout = std::move(layout);
-            startNewGame(shell_, schedule.seed());
-            break;
-        }
-        if (flags & StopRequested)
-            break;
-        schedule.restart();
-        layout = std::make_unique<LayoutGrid>(rows, columns);
+            job.stop();
     }
-    const bool stopped = flags & StopRequested;
+    shell_.app.random = job.random();
+    if (state == JobState::Made) {
+        makeSolutionCurrent(shell_.app, job.solution(), level);
+        shell_.app.currentLayout = job.takeLayout();
+        startNewGame(shell_, job.seed());
+    }
+    // A run given up ends as a stopped one.
+    const bool stopped = state != JobState::Made;
 
     flags &= ~Generating;
     enableSettingControls(true);
