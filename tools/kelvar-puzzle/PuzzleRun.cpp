@@ -141,8 +141,8 @@ std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
     std::string text = "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
                        solutionText(run.solution);
     if (options.difficulty != PuzzleLevel::Any)
-        text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
-                " changed " + std::to_string(run.changed) + "\n";
+        text += "difficulty " + std::string(levelWord(options.difficulty)) + " rating " +
+                std::to_string(run.rating) + " changed " + std::to_string(run.changed) + "\n";
     if (options.count)
         text += countText(run.solution);
     return text;
@@ -164,7 +164,7 @@ SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
     if (!options.templateFile && options.fills == 1)
         game.seed = run.seed;
     if (options.difficulty != PuzzleLevel::Any)
-        game.difficulty = static_cast<std::uint8_t>(options.difficulty);
+        game.difficulty = options.difficulty;
     return game;
 }
 
