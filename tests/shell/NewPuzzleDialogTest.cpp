@@ -258,6 +258,28 @@ TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
 }
 
+TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppedOne)
+{
+    // Three by three with fields of three is one full square: no medium puzzle on any layout.
+    fakes.settings.key = dwords({{"Ratio", 3},
+                                 {"Min Field Size", 3},
+                                 {"Max Field Size", 3},
+                                 {"Row Count", 3},
+                                 {"Column Count", 3},
+                                 {"Difficulty", 3}});
+    script().idle = {press(OkButton), press(CancelButton)};
+    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_EQ(runStarts().size(), 1u);
+    EXPECT_EQ(shell.app.currentBoard, nullptr) << "no puzzle came of it";
+    const DialogRun& run = lastRun();
+    EXPECT_EQ(run.result, DialogCancel) << "the dialog stayed open after the run";
+    EXPECT_EQ(run.texts.at(OkButton), "OK");
+    EXPECT_EQ(run.progressPositions.back(), 0);
+    for (const auto& [control, enabled] : run.enabled)
+        EXPECT_TRUE(enabled) << control;
+    EXPECT_EQ(shell.dialogFlags, 0);
+}
+
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)
 {
     fakes.settings.key = dwords({{"Min Field Size", 3}, {"Max Field Size", 5}});
