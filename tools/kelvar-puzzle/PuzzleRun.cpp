@@ -84,50 +84,38 @@ PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> te
 {
     PuzzleJob job(requestOf(options, templateLayout.get(), seed));
     bool ended = false;
-    bool stoppedEarly = false;
     const JobReport fillReport = [&](std::uint16_t, std::uint16_t) {
         ended = check && !check({job.seed(), job.restarts()});
         return !ended;
     };
+    const auto stopsHere = [&] { return options.stopAfter && job.searchReports() == *options.stopAfter; };
     const JobReport report = [&](std::uint16_t digits, std::uint16_t blocks) {
-        stoppedEarly = options.stopAfter && job.searchReports() == *options.stopAfter;
-        return fillReport(digits, blocks) && !stoppedEarly;
+        return fillReport(digits, blocks) && !stopsHere();
     };
     JobState end;
     while ((end = job.step(report)) == JobState::Working && !ended)
-        if (stoppedEarly)
+        if (stopsHere())
             job.stop();
-    PuzzleRun run{job.seed(), LayoutGrid(0, 0), job.searchReports(), job.layoutComplete(),
-                  SolutionGrid(0, 0)};
-    if (ended) {
-        run.layout = std::move(*job.takeLayout());
-        run.ended = true;
-        return run;
-    }
-    // The search stopped early: its layout, undecided cells and all, is filled as it stands.
+    // A search stopped early: its layout, undecided cells and all, is filled as it stands.
     std::unique_ptr<PuzzleJob> stoppedFill;
-    PuzzleJob* made = &job;
-    if (end == JobState::Stopped) {
+    if (end == JobState::Stopped && !ended) {
         PuzzleRequest fill = requestOf(options, &job.layout(), job.random().seedFromHere());
         fill.retry = false;
         stoppedFill = std::make_unique<PuzzleJob>(fill);
-        made = stoppedFill.get();
-        while ((end = made->step(fillReport)) == JobState::Working && !ended) {
-        }
-        if (ended) {
-            run.layout = std::move(*job.takeLayout());
-            run.ended = true;
-            return run;
+        while ((end = stoppedFill->step(fillReport)) == JobState::Working && !ended) {
         }
     }
-    run.layout = std::move(*job.takeLayout());
-    run.givenUp = end != JobState::Made;
-    if (run.givenUp)
+    PuzzleJob& made = stoppedFill ? *stoppedFill : job;
+    PuzzleRun run{job.seed(), std::move(*job.takeLayout()), job.searchReports(), job.layoutComplete(),
+                  SolutionGrid(0, 0)};
+    run.ended = ended;
+    run.givenUp = !ended && end != JobState::Made;
+    if (ended || run.givenUp)
         return run;
-    run.solution = std::move(made->solution());
+    run.solution = std::move(made.solution());
     if (options.difficulty != PuzzleLevel::Any) {
         run.rating = ratePuzzle(fieldsOf(run.solution), Trial).rating;
-        run.changed = made->changed();
+        run.changed = made.changed();
     }
     return run;
 }
