@@ -7,8 +7,6 @@
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
-#include "generation/PuzzleLevel.h"
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -39,6 +37,7 @@ const SettingTrackbar* trackbarOf(GenerationSetting setting)
             return &control;
     return nullptr;
 }
+
 constexpr std::uint16_t ClickedNotification = 0;
 // What OK and Cancel read while a run goes on.
 constexpr std::string_view RegenerateText = "&Regenerate";
