@@ -65,7 +65,7 @@ public:
     std::uint32_t restarts() const { return schedule_.restarts(); }
     const LayoutGrid& layout() const { return *layout_; }
     std::uint64_t searchReports() const { return searchReports_; }
-    // Whether every cell of the layout is decided.
+    // Whether the layout's search has completed; a fixed layout needs none.
     bool layoutComplete() const { return phase_ != Phase::Search; }
     // The random state as the job's draws have left it, at any point.
     const RandomSource& random() const { return random_; }
