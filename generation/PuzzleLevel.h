@@ -50,10 +50,4 @@ constexpr std::optional<PuzzleLevel> levelOfWord(std::string_view word)
     return std::nullopt;
 }
 
-// A level 0 to 4 stored as a number; none for any other.
-constexpr std::optional<PuzzleLevel> levelOfNumber(std::uint32_t number)
-{
-    return number < LevelCount ? std::optional(static_cast<PuzzleLevel>(number)) : std::nullopt;
-}
-
 } // namespace kelvar
