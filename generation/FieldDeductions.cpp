@@ -16,6 +16,34 @@ bool single(DigitMask mask)
 
 } // namespace
 
+bool CandidateGrid::matches(const Open& open, DigitMask combination) const
+{
+    // owner[d]: the open cell's index that digit d + 1 is matched to, or -1; Kuhn's augmenting
+    // paths over at most nine cells and digits.
+    std::array<int, 9> owner;
+    owner.fill(-1);
+    const auto place = [&](auto&& self, int cell, DigitMask& visited) -> bool {
+        const DigitMask usable =
+            candidates_[open.cells[cell]] & combination & static_cast<DigitMask>(~visited);
+        for (unsigned d = 0; d < 9; ++d) {
+            if (!(usable & (1u << d)))
+                continue;
+            visited = static_cast<DigitMask>(visited | (1u << d));
+            if (owner[d] < 0 || self(self, owner[d], visited)) {
+                owner[d] = cell;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < open.count; ++i) {
+        DigitMask visited = 0;
+        if (!place(place, i, visited))
+            return false;
+    }
+    return true;
+}
+
 CandidateGrid::CandidateGrid(const PuzzleFields& puzzle)
     : puzzle_(&puzzle), candidates_(puzzle.cellCount(), AllDigits), versions_(puzzle.fields.size(), 0),
       isPending_(puzzle.fields.size(), 1)
@@ -160,10 +188,7 @@ bool CandidateGrid::fittingCombinations(const PuzzleField& field)
     for (const DigitMask combination : combinationsOf(open.count, open.remaining)) {
         if ((combination & open.placed) || (combination & ~offered))
             continue;
-        bool fits = true;
-        for (int i = 0; i < open.count && fits; ++i)
-            fits = (candidates_[open.cells[i]] & combination) != 0;
-        if (!fits)
+        if (!matches(open, combination))
             continue;
         allowed |= combination;
         needed &= combination;

@@ -13,7 +13,7 @@ namespace kelvar {
 enum Technique : std::uint8_t {
     Singles = 1,             // a placed digit leaves its fields; a last open cell takes the rest
     Combinations = 2,        // only digits of the field's remaining combinations
-    FittingCombinations = 3, // only combinations the open cells can all take part in; hidden singles
+    FittingCombinations = 3, // only combinations the open cells can take together; hidden singles
     NakedSubsets = 4,        // pairs, triples and quads within a field
     Completions = 5,         // a digit stays only where some complete filling of the field puts it
     Trial = 6,               // assume one of two candidates; drop it on a contradiction
@@ -52,6 +52,8 @@ private:
     Open openPart(const PuzzleField& field);
     // Every open cell keeps only allowed digits; none allowed is a contradiction.
     bool restrictOpen(const Open& open, DigitMask allowed);
+    // Whether the open cells can take the combination's digits one each from their candidates.
+    bool matches(const Open& open, DigitMask combination) const;
 
     bool singles(const PuzzleField& field);
     bool combinations(const PuzzleField& field);

@@ -21,10 +21,10 @@ foreach(case
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
     "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5"
     "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4"
-    "rows8-seed2-unique|--rows;8;--columns;8;--seed;2;--difficulty;unique;--count"
-    "rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--count"
-    "rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--count"
-    "rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--count")
+    "rows8-seed3-unique|--rows;8;--columns;8;--seed;3;--difficulty;unique;--count"
+    "rows8-seed3-easy|--rows;8;--columns;8;--seed;3;--difficulty;easy;--count"
+    "rows8-seed3-medium|--rows;8;--columns;8;--seed;3;--difficulty;medium;--count"
+    "rows8-seed3-hard|--rows;8;--columns;8;--seed;3;--difficulty;hard;--count")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
