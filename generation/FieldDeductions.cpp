@@ -16,15 +16,14 @@ bool single(DigitMask mask)
 
 } // namespace
 
-bool CandidateGrid::matches(const Open& open, DigitMask combination) const
+bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
 {
-    // owner[d]: the open cell's index that digit d + 1 is matched to, or -1; Kuhn's augmenting
-    // paths over at most nine cells and digits.
+    // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
+    // nine cells and digits.
     std::array<int, 9> owner;
     owner.fill(-1);
-    const auto place = [&](auto&& self, int cell, DigitMask& visited) -> bool {
-        const DigitMask usable =
-            candidates_[open.cells[cell]] & combination & static_cast<DigitMask>(~visited);
+    const auto give = [&](auto&& self, int cell, DigitMask& visited) -> bool {
+        const DigitMask usable = candidates[cell] & combination & static_cast<DigitMask>(~visited);
         for (unsigned d = 0; d < 9; ++d) {
             if (!(usable & (1u << d)))
                 continue;
@@ -36,9 +35,9 @@ bool CandidateGrid::matches(const Open& open, DigitMask combination) const
         }
         return false;
     };
-    for (int i = 0; i < open.count; ++i) {
+    for (int i = 0; i < count; ++i) {
         DigitMask visited = 0;
-        if (!place(place, i, visited))
+        if (!give(give, i, visited))
             return false;
     }
     return true;
@@ -180,15 +179,13 @@ bool CandidateGrid::fittingCombinations(const PuzzleField& field)
     const Open open = openPart(field);
     if (failed_ || open.count == 0)
         return false;
-    DigitMask offered = 0;
+    DigitMask domains[9];
     for (int i = 0; i < open.count; ++i)
-        offered |= candidates_[open.cells[i]];
+        domains[i] = candidates_[open.cells[i]];
     DigitMask allowed = 0;
     DigitMask needed = AllDigits;
     for (const DigitMask combination : combinationsOf(open.count, open.remaining)) {
-        if ((combination & open.placed) || (combination & ~offered))
-            continue;
-        if (!matches(open, combination))
+        if ((combination & open.placed) || !takeOneEach(domains, open.count, combination))
             continue;
         allowed |= combination;
         needed &= combination;

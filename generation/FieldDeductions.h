@@ -20,6 +20,9 @@ enum Technique : std::uint8_t {
     Unrated = 7,
 };
 
+// Whether count cells of these candidates can take the combination's digits, one each.
+bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination);
+
 class CandidateGrid {
 public:
     explicit CandidateGrid(const PuzzleFields& puzzle);
@@ -52,8 +55,6 @@ private:
     Open openPart(const PuzzleField& field);
     // Every open cell keeps only allowed digits; none allowed is a contradiction.
     bool restrictOpen(const Open& open, DigitMask allowed);
-    // Whether the open cells can take the combination's digits one each from their candidates.
-    bool matches(const Open& open, DigitMask combination) const;
 
     bool singles(const PuzzleField& field);
     bool combinations(const PuzzleField& field);
