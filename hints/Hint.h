@@ -17,10 +17,12 @@ struct PlayerBoard {
 
 enum class HintKind : std::uint8_t {
     Step,       // a deduction: technique, proof and decisions
+    FillMarks,  // the next deduction, by technique, removes candidates of cells without marks:
+                // decided holds, per such empty cell, the digits that marks filled in now leave out
     WrongEntry, // an entry differs from the solution; nothing else is said
     Solved,     // every cell holds its digit
     Ambiguous,  // several solutions, and no deduction decides a cell
-    Stuck,      // one solution, yet no technique up to trial decides a cell
+    Stuck,      // one solution, yet no technique up to trial decides a cell: a cell's answer
 };
 
 struct CellDecision {

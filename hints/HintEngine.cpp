@@ -5,6 +5,7 @@
 #include "generation/FieldCombinations.h"
 #include "generation/SolutionCounter.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -117,6 +118,7 @@ public:
         for (std::size_t c = 0; c < start_.size(); ++c)
             if (visible[c] && single(visible[c]))
                 return lastMark(static_cast<std::uint16_t>(c));
+        Technique hardest = Singles;
         while (!grid_.failed()) {
             const std::optional<FoundStep> step = find();
             if (!step)
@@ -125,8 +127,14 @@ public:
             bool shows = false;
             for (const CellDecision& d : hint.decided)
                 shows |= d.digit != 0 || (d.removed & visible[d.cell]) != 0;
-            if (shows)
+            hardest = std::max(hardest, hint.technique);
+            if (shows) {
+                hint.technique = hardest;
                 return hint;
+            }
+            // Beyond the combinations the player cannot follow removals unseen: marks show them.
+            if (hint.technique >= NakedSubsets)
+                return fillMarks(*step, hint, visible);
             record(hint);
         }
         return std::nullopt;
@@ -144,6 +152,30 @@ private:
         hint.decided = {{cell, static_cast<std::uint8_t>(d), 0}};
         hint.text = names_.cell(cell) + " has only the mark " + std::to_string(d) + " left, so it is " +
                     std::to_string(d);
+        return hint;
+    }
+
+    // The candidates as they stood before the step, as marks on every empty cell without any.
+    Hint fillMarks(const FoundStep& step, const Hint& unseen, const std::vector<DigitMask>& visible) const
+    {
+        std::vector<DigitMask> before(start_.size());
+        for (std::size_t c = 0; c < before.size(); ++c)
+            before[c] = grid_.candidates(static_cast<std::uint16_t>(c));
+        const PuzzleField& pf = puzzle_.fields[static_cast<std::size_t>(step.field)];
+        for (int i = 0; i < pf.length; ++i)
+            before[pf.cells[i]] = step.before[i];
+        Hint hint;
+        hint.kind = HintKind::FillMarks;
+        hint.technique = unseen.technique;
+        hint.fields = unseen.fields;
+        for (std::size_t c = 0; c < before.size(); ++c)
+            if (!single(start_[c]) && !visible[c])
+                hint.decided.push_back(
+                    {static_cast<std::uint16_t>(c), 0, static_cast<DigitMask>(AllDigits & ~before[c])});
+        std::string name = techniqueName(unseen.technique);
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        hint.text = "the next deduction, by " + name +
+                    ", works on candidates you have not marked: Fill In All Marks shows them";
         return hint;
     }
 
@@ -254,16 +286,18 @@ private:
             fact = step.technique == Combinations
                        ? sum + " can " + combinationsText(left)
                        : sum + " with its cells' candidates can " + combinationsText(left);
-            const std::optional<std::string> hidden = hiddenSingle(hint, open, left);
-            if (hidden)
+            // A digit every combination needs, and one cell for it: the cell's other digits do not matter.
+            if (const std::optional<std::string> hidden = hiddenSingle(hint, open, left)) {
                 fact = *hidden;
+                allowed = 0;
+            }
             break;
         }
         case NakedSubsets:
             fact = nakedSubset(open, hint);
             break;
         default:
-            fact = "no complete filling of " + name + " from its cells' candidates allows more";
+            fact = "every way to fill " + name + " from its cells' candidates agrees";
             break;
         }
         std::string outcome;
@@ -276,13 +310,34 @@ private:
             if (allowed)
                 reasons +=
                     reasonsFor(hint, d.cell, step, allowed & static_cast<DigitMask>(~digitBit(d.digit)));
+            else if (step.technique == Singles && open.count > 1)
+                reasons += "; " + names_.cell(d.cell) + " had only " +
+                           digitList(static_cast<DigitMask>(d.removed | digitBit(d.digit)), "and") + " left";
         }
         if (outcome.empty())
-            for (const CellDecision& d : hint.decided)
-                outcome += (outcome.empty() ? "" : "; ") + names_.cell(d.cell) + " cannot be " +
-                           digitList(d.removed);
+            outcome = removalsText(hint.decided);
         hint.text = fact + reasons + ", so " + outcome;
+        std::sort(hint.fields.begin() + 1, hint.fields.end());
+        hint.fields.erase(std::unique(hint.fields.begin(), hint.fields.end()), hint.fields.end());
         return hint;
+    }
+
+    // "r1c2 and r1c3 cannot be 4; r1c5 cannot be 4 or 8": cells in a row that lose the same
+    // digits named together.
+    std::string removalsText(const std::vector<CellDecision>& decided) const
+    {
+        std::string text;
+        for (std::size_t i = 0; i < decided.size();) {
+            std::size_t end = i + 1;
+            while (end < decided.size() && decided[end].removed == decided[i].removed)
+                ++end;
+            text += text.empty() ? "" : "; ";
+            for (std::size_t k = i; k < end; ++k)
+                text += (k == i ? "" : k + 1 == end ? " and " : ", ") + names_.cell(decided[k].cell);
+            text += " cannot be " + digitList(decided[i].removed);
+            i = end;
+        }
+        return text;
     }
 
     // With a fitting step that placed a digit every combination needs where no other open cell
@@ -302,9 +357,9 @@ private:
             for (int i = 0; i < open.count; ++i)
                 alone &= open.cells[i] == d.cell || !(grid_.candidates(open.cells[i]) & digitBit(d.digit));
             if (alone)
-                return names_.field(static_cast<std::uint16_t>(hint.fields[0])) + " needs a " +
-                       std::to_string(d.digit) + " (it can " + combinationsText(left) + ") and only " +
-                       names_.cell(d.cell) + " can take it";
+                return names_.field(static_cast<std::uint16_t>(hint.fields[0])) + " needs " +
+                       (d.digit == 8 ? "an " : "a ") + std::to_string(d.digit) + " (it can " +
+                       combinationsText(left) + ") and only " + names_.cell(d.cell) + " can take it";
         }
         return std::nullopt;
     }
@@ -334,8 +389,7 @@ private:
                     }
                 if (digitCount(together) == size && (together & lost))
                     return cells + " of " + names_.field(static_cast<std::uint16_t>(hint.fields[0])) +
-                           " hold only " + digitList(together, "and") +
-                           " between them, so no other cell of it can";
+                           " hold only " + digitList(together, "and") + " between them";
             }
         return names_.field(static_cast<std::uint16_t>(hint.fields[0])) +
                " has cells that hold their digits between them";
@@ -425,10 +479,19 @@ Hint HintEngine::next(const PlayerBoard& board) const
     if (countSolutions(*puzzle_, solution_, CountNodeBudget).count > 1) {
         hint.kind = HintKind::Ambiguous;
         hint.text = "This puzzle has more than one solution: no deduction decides the next cell";
-    } else {
-        hint.kind = HintKind::Stuck;
-        hint.text = "no technique up to trial decides the next cell";
+        return hint;
     }
+    // Beyond trial the answer itself goes on: the first empty cell's, row-major.
+    hint.kind = HintKind::Stuck;
+    for (std::size_t c = 0; c < cells && hint.decided.empty(); ++c)
+        if (!board.entries[c]) {
+            const auto cell = static_cast<std::uint16_t>(c);
+            hint.cells = {cell};
+            hint.decided = {
+                {cell, solution_[c], static_cast<DigitMask>(AllDigits & ~digitBit(solution_[c]))}};
+            hint.text = "no technique up to trial decides the next cell; the answer of " + names_.cell(cell) +
+                        " is " + std::to_string(solution_[c]);
+        }
     return hint;
 }
 

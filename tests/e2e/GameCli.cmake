@@ -78,7 +78,7 @@ foreach(option "--seed;1" "--template;${WORK}/t.txt" "--save-game;${WORK}/again.
   run_puzzle(--game "${game}" ${option})
   expect("--game with ${option}: exit code" "${code}" 2)
   list(GET option 0 name)
-  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image, --answers and --count, not ${name}\n")
+  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image, --answers, --count and --explain, not ${name}\n")
 endforeach()
 
 # A failed save: the path, then the message, exit code 1.
