@@ -20,6 +20,12 @@ bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
 {
     // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
     // nine cells and digits.
+    // Cells that each offer as many of the digits as there are cells always can (Hall's condition).
+    bool roomy = true;
+    for (int i = 0; i < count && roomy; ++i)
+        roomy = digitCount(candidates[i] & combination) >= count;
+    if (roomy)
+        return true;
     std::array<int, 9> owner;
     owner.fill(-1);
     const auto give = [&](auto&& self, int cell, DigitMask& visited) -> bool {

@@ -495,4 +495,20 @@ Hint HintEngine::next(const PlayerBoard& board) const
     return hint;
 }
 
+void HintEngine::follow(const Hint& hint, PlayerBoard& board) const
+{
+    if (hint.kind == HintKind::WrongEntry) {
+        for (std::size_t c = 0; c < solution_.size(); ++c)
+            if (board.entries[c] != solution_[c])
+                board.entries[c] = 0;
+        return;
+    }
+    for (const CellDecision& d : hint.decided)
+        if (d.digit)
+            board.entries[d.cell] = d.digit;
+        else if (board.marks[d.cell] || hint.kind == HintKind::FillMarks)
+            board.marks[d.cell] =
+                (board.marks[d.cell] ? board.marks[d.cell] : AllDigits) & static_cast<DigitMask>(~d.removed);
+}
+
 } // namespace kelvar

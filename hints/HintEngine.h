@@ -22,6 +22,10 @@ public:
     // player has not marked are taken silently until one places a digit or removes a mark.
     Hint next(const PlayerBoard& board) const;
 
+    // What the player does with a hint: enters the digits placed, crosses out the marks removed,
+    // fills marks in when told, and clears the wrong entries (as Check Entries shows them).
+    void follow(const Hint& hint, PlayerBoard& board) const;
+
 private:
     const PuzzleFields* puzzle_;
     std::vector<std::uint8_t> solution_;

@@ -34,23 +34,14 @@ std::string explainText(const SolutionGrid& solution, PlayerBoard board)
             return text + hint.text + "\nstuck after " + std::to_string(steps) + " steps\n";
         case HintKind::WrongEntry:
             text += number + "Wrong entry: " + hint.text + "\n";
-            for (std::size_t c = 0; c < digits.size(); ++c)
-                if (board.entries[c] != digits[c])
-                    board.entries[c] = 0;
             break;
         case HintKind::Step:
         case HintKind::FillMarks:
         case HintKind::Stuck:
             text += number + stepName(hint) + ": " + hint.text + "\n";
-            // The player enters the digits placed, crosses out marks, and fills marks in when told.
-            for (const CellDecision& d : hint.decided)
-                if (d.digit)
-                    board.entries[d.cell] = d.digit;
-                else if (board.marks[d.cell] || hint.kind == HintKind::FillMarks)
-                    board.marks[d.cell] = (board.marks[d.cell] ? board.marks[d.cell] : AllDigits) &
-                                          static_cast<DigitMask>(~d.removed);
             break;
         }
+        engine.follow(hint, board);
     }
 }
 
