@@ -20,10 +20,15 @@ bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
 {
     // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
     // nine cells and digits.
-    // Cells that each offer as many of the digits as there are cells always can (Hall's condition).
+    // A cell with none of the digits never can; cells that each offer as many of them as there
+    // are cells always can (Hall's condition).
     bool roomy = true;
-    for (int i = 0; i < count && roomy; ++i)
-        roomy = digitCount(candidates[i] & combination) >= count;
+    for (int i = 0; i < count; ++i) {
+        const int offered = digitCount(candidates[i] & combination);
+        if (offered == 0)
+            return false;
+        roomy = roomy && offered >= count;
+    }
     if (roomy)
         return true;
     std::array<int, 9> owner;
@@ -129,7 +134,7 @@ bool CandidateGrid::apply(Technique technique, std::uint16_t field)
     case Combinations:
         return combinations(f);
     case FittingCombinations:
-        return fittingCombinations(f);
+        return fittingCombinations(f, true);
     case NakedSubsets:
         return nakedSubsets(f);
     case Completions:
@@ -180,18 +185,31 @@ bool CandidateGrid::combinations(const PuzzleField& field)
     return restrictOpen(open, allowed);
 }
 
-bool CandidateGrid::fittingCombinations(const PuzzleField& field)
+bool CandidateGrid::fitEachCell(std::uint16_t field)
+{
+    return !failed_ && fittingCombinations(puzzle_->fields[field], false);
+}
+
+bool CandidateGrid::fittingCombinations(const PuzzleField& field, bool together)
 {
     const Open open = openPart(field);
     if (failed_ || open.count == 0)
         return false;
     DigitMask domains[9];
-    for (int i = 0; i < open.count; ++i)
+    DigitMask offered = 0;
+    for (int i = 0; i < open.count; ++i) {
         domains[i] = candidates_[open.cells[i]];
+        offered |= domains[i];
+    }
     DigitMask allowed = 0;
     DigitMask needed = AllDigits;
     for (const DigitMask combination : combinationsOf(open.count, open.remaining)) {
-        if ((combination & open.placed) || !takeOneEach(domains, open.count, combination))
+        if ((combination & open.placed) || (combination & ~offered))
+            continue;
+        bool fits = true;
+        for (int i = 0; i < open.count && fits; ++i)
+            fits = (domains[i] & combination) != 0;
+        if (!fits || (together && !takeOneEach(domains, open.count, combination)))
             continue;
         allowed |= combination;
         needed &= combination;

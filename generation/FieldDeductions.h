@@ -31,6 +31,10 @@ public:
     // failed() turns true.
     bool apply(Technique technique, std::uint16_t field);
 
+    // Fitting combinations with a weaker fit, each open cell taking some digit of a combination
+    // rather than all of them one each: cheaper, and enough for a search that branches anyway.
+    bool fitEachCell(std::uint16_t field);
+
     // candidates &= mask; true when that removed anything.
     bool restrict(std::uint16_t cell, DigitMask mask);
 
@@ -58,7 +62,7 @@ private:
 
     bool singles(const PuzzleField& field);
     bool combinations(const PuzzleField& field);
-    bool fittingCombinations(const PuzzleField& field);
+    bool fittingCombinations(const PuzzleField& field, bool together);
     bool nakedSubsets(const PuzzleField& field);
     bool completions(const PuzzleField& field);
 

@@ -229,13 +229,13 @@ TEST_F(NewPuzzleDialog, TheDifficultyTrackbarNamesItsLevelAndEachRunMakesAPuzzle
     for (int level = 0; level < LevelCount; ++level) {
         SCOPED_TRACE(labels[level]);
         fakes.settings.key = smallBoardSettings(8, 8);
-        fakes.clock.now = 3;
+        fakes.clock.now = 2;
         script(level).idle = {DialogStep::drag(IDC_DIFFICULTY, level), press(OkButton)};
         ASSERT_TRUE(showNewPuzzleDialog(shell, false));
         EXPECT_EQ(lastRun().texts.at(IDC_DIFFICULTY_VALUE), labels[level]);
         EXPECT_EQ(fakes.settings.dword("Difficulty"), static_cast<std::uint32_t>(level));
         EXPECT_EQ(shell.app.puzzleLevel, static_cast<PuzzleLevel>(level));
-        EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(3))
+        EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(2))
             << "the layout is the seed's at every level";
         expectBoardAtLevel(*shell.app.currentBoard, static_cast<PuzzleLevel>(level));
     }
