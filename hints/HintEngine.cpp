@@ -317,8 +317,10 @@ private:
         if (outcome.empty())
             outcome = removalsText(hint.decided);
         hint.text = fact + reasons + ", so " + outcome;
+        // The step's field first, then each field that gave a reason once.
         std::sort(hint.fields.begin() + 1, hint.fields.end());
         hint.fields.erase(std::unique(hint.fields.begin(), hint.fields.end()), hint.fields.end());
+        hint.fields.erase(std::remove(hint.fields.begin() + 1, hint.fields.end(), field), hint.fields.end());
         return hint;
     }
 
@@ -366,7 +368,7 @@ private:
 
     // The smallest subset of two to four open cells whose candidates, together as many as they
     // are, were what the others lost.
-    std::string nakedSubset(const OpenPart& open, Hint& hint) const
+    std::string nakedSubset(const OpenPart& open, const Hint& hint) const
     {
         DigitMask lost = 0;
         for (const CellDecision& d : hint.decided)
