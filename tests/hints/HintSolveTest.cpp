@@ -1,10 +1,13 @@
 // Puzzles solved by hints alone from the empty board, each step sound; Easy ones need no technique
-// past fitting combinations. The unit tests take a few puzzles, kelvar_hints_solves all of them.
+// past fitting combinations, Medium ones naked subsets or completions, Hard ones trial or more. The unit
+// tests take a few puzzles, kelvar_hints_solves all of them.
 #include "hints/HintEngine.h"
 
 #include "generation/FillingRepair.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kelvar {
 namespace {
@@ -62,6 +65,7 @@ TEST_P(HintSolves, EndInTheSolutionByStepsThatKeepItsDigits)
         const HintEngine engine(puzzle, digits, solution.columnCount);
         PlayerBoard board{std::vector<std::uint8_t>(digits.size(), 0),
                           std::vector<DigitMask>(digits.size(), 0)};
+        std::uint8_t hardest = 0; // Unrated for a cell's answer past trial
         for (std::size_t steps = 0;; ++steps) {
             ASSERT_LE(steps, 4 * digits.size()) << "seed " << first;
             const Hint hint = engine.next(board);
@@ -82,9 +86,17 @@ TEST_P(HintSolves, EndInTheSolutionByStepsThatKeepItsDigits)
                     << "seed " << first << ": " << hint.text;
                 ASSERT_FALSE(d.removed & digitBit(digits[d.cell])) << "seed " << first << ": " << hint.text;
             }
+            hardest =
+                std::max<std::uint8_t>(hardest, hint.kind == HintKind::Stuck ? Unrated : hint.technique);
             engine.follow(hint, board);
         }
         EXPECT_EQ(board.entries, digits);
+        // The hints' techniques are the rater's: a level's puzzle needs what the level says.
+        if (set.level == PuzzleLevel::Medium) {
+            EXPECT_TRUE(hardest == NakedSubsets || hardest == Completions) << "seed " << first;
+        } else if (set.level == PuzzleLevel::Hard) {
+            EXPECT_GE(hardest, Trial) << "seed " << first;
+        }
     }
 }
 
