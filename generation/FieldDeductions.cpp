@@ -18,8 +18,6 @@ bool single(DigitMask mask)
 
 bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
 {
-    // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
-    // nine cells and digits.
     // A cell with none of the digits never can; cells that each offer as many of them as there
     // are cells always can (Hall's condition).
     bool roomy = true;
@@ -31,6 +29,8 @@ bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
     }
     if (roomy)
         return true;
+    // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
+    // nine cells and digits.
     std::array<int, 9> owner;
     owner.fill(-1);
     const auto give = [&](auto&& self, int cell, DigitMask& visited) -> bool {

@@ -3,9 +3,10 @@
 #   the Win32 platform services, the Win32 front end and its tests, and the resource script; GTK
 #   and GDK only in the GTK front end and its tests; emscripten's only in the web front end;
 # - a header of a layer above its own: generation/ includes nothing of the other layers, hints/
-#   only generation/, board/ only generation/ and platform/, template/ only board/ and below, game/ only template/ and below,
-#   shell/ nothing of frontend/, tools/ or tests/, and platform/ nothing but itself and
-#   resources/ResourceIds.h. Includes name a layer from the root; "../" is refused there.
+#   only generation/, board/ only generation/ and platform/, template/ only board/ and below,
+#   game/ only template/ and below, shell/ nothing of frontend/, tools/ or tests/, and platform/
+#   nothing but itself and resources/ResourceIds.h. Includes name a layer from the root; "../" is
+#   refused there.
 #   cmake -DROOT=<source tree> [-DSKIP=<folder inside it to leave out>] -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
