@@ -446,9 +446,15 @@ HintEngine::HintEngine(const PuzzleFields& puzzle, std::vector<std::uint8_t> sol
 {
 }
 
-Hint HintEngine::next(const PlayerBoard& board) const
+Hint HintEngine::next(const PlayerBoard& given) const
 {
     const std::size_t cells = solution_.size();
+    // A board of another size is read as far as it goes, the rest empty; marks keep nine bits.
+    PlayerBoard board = given;
+    board.entries.resize(cells, 0);
+    board.marks.resize(cells, 0);
+    for (DigitMask& marks : board.marks)
+        marks &= AllDigits;
     Hint hint;
     bool full = true;
     bool marksSound = true;
@@ -499,6 +505,8 @@ Hint HintEngine::next(const PlayerBoard& board) const
 
 void HintEngine::follow(const Hint& hint, PlayerBoard& board) const
 {
+    board.entries.resize(solution_.size(), 0);
+    board.marks.resize(solution_.size(), 0);
     if (hint.kind == HintKind::WrongEntry) {
         for (std::size_t c = 0; c < solution_.size(); ++c)
             if (board.entries[c] != solution_[c])

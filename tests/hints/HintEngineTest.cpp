@@ -195,6 +195,19 @@ TEST(HintMarks, AreUsedWhenTheyHoldEverySolutionDigitAndIgnoredOtherwise)
     EXPECT_EQ(unsound.text, unmarked.text);
 }
 
+TEST(HintBoards, OfAnotherSizeReadAsFarAsTheyGoAndTheRestEmpty)
+{
+    const FilledPuzzle filled = filledPuzzle({"52.", "97.", "..."});
+    const HintEngine engine(filled.puzzle, filled.digits, filled.grid.columnCount);
+    const Hint empty = engine.next(PlayerBoard{});
+    EXPECT_EQ(empty.text, hintCases[0].text);
+    PlayerBoard longer{{0, 0, 9, 7, 3}, {0, 0, 0, 0, 0xFFFF}};
+    const Hint hint = engine.next(longer);
+    EXPECT_EQ(hint.kind, HintKind::Step);
+    engine.follow(hint, longer);
+    EXPECT_EQ(longer.entries[0], 5);
+}
+
 TEST(HintStuck, GivesACellsAnswerPastTrialOnAPuzzleOfOneSolution)
 {
     const FilledPuzzle filled = filledPuzzle({"...324", "...712", "..8971", "9678..", "8965..", "......"});
