@@ -163,7 +163,7 @@ TEST_P(HintSteps, FindTheStepItsCellsAndItsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HintSteps, testing::ValuesIn(hintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HintSteps, NameTheFieldsThatProveTheStep)
 {

@@ -100,8 +100,8 @@ TEST_P(HintSolves, EndInTheSolutionByStepsThatKeepItsDigits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintSolves, testing::ValuesIn(solveSets), [](const auto& info) {
-    return std::string(levelName(info.param.level)) + std::to_string(info.param.size);
+INSTANTIATE_TEST_SUITE_P(Levels, HintSolves, testing::ValuesIn(solveSets), [](const auto& caseInfo) {
+    return std::string(levelName(caseInfo.param.level)) + std::to_string(caseInfo.param.size);
 });
 
 } // namespace
