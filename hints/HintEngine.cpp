@@ -230,7 +230,7 @@ private:
 
     void record(const Hint& hint)
     {
-        const std::int16_t field = hint.fields.empty() ? -1 : static_cast<std::int16_t>(hint.fields[0]);
+        const auto field = static_cast<std::int16_t>(hint.fields.empty() ? -1 : hint.fields[0]);
         for (const CellDecision& d : hint.decided)
             for (unsigned digit = 1; digit <= 9; ++digit)
                 if (d.removed & digitBit(digit))
@@ -446,26 +446,26 @@ HintEngine::HintEngine(const PuzzleFields& puzzle, std::vector<std::uint8_t> sol
 {
 }
 
-Hint HintEngine::next(const PlayerBoard& given) const
+Hint HintEngine::next(const PlayerBoard& board) const
 {
     const std::size_t cells = solution_.size();
     // A board of another size is read as far as it goes, the rest empty; marks keep nine bits.
-    PlayerBoard board = given;
-    board.entries.resize(cells, 0);
-    board.marks.resize(cells, 0);
-    for (DigitMask& marks : board.marks)
+    PlayerBoard read = board;
+    read.entries.resize(cells, 0);
+    read.marks.resize(cells, 0);
+    for (DigitMask& marks : read.marks)
         marks &= AllDigits;
     Hint hint;
     bool full = true;
     bool marksSound = true;
     for (std::size_t c = 0; c < cells; ++c) {
-        if (board.entries[c] && board.entries[c] != solution_[c]) {
+        if (read.entries[c] && read.entries[c] != solution_[c]) {
             hint.kind = HintKind::WrongEntry;
             hint.text = "a digit on the board is wrong: Check Entries shows where";
             return hint;
         }
-        full &= board.entries[c] != 0;
-        marksSound &= board.entries[c] || !board.marks[c] || (board.marks[c] & digitBit(solution_[c]));
+        full &= read.entries[c] != 0;
+        marksSound &= read.entries[c] || !read.marks[c] || (read.marks[c] & digitBit(solution_[c]));
     }
     if (full) {
         hint.kind = HintKind::Solved;
@@ -475,10 +475,10 @@ Hint HintEngine::next(const PlayerBoard& given) const
     std::vector<DigitMask> start(cells, AllDigits);
     std::vector<DigitMask> visible(cells, 0); // the marks the player sees on empty cells
     for (std::size_t c = 0; c < cells; ++c)
-        if (board.entries[c])
-            start[c] = digitBit(board.entries[c]);
-        else if (marksSound && board.marks[c])
-            start[c] = visible[c] = board.marks[c];
+        if (read.entries[c])
+            start[c] = digitBit(read.entries[c]);
+        else if (marksSound && read.marks[c])
+            start[c] = visible[c] = read.marks[c];
     Deduction deduction(*puzzle_, start, names_);
     if (std::optional<Hint> step = deduction.progress(visible)) {
         step->usedMarks = marksSound;
@@ -492,7 +492,7 @@ Hint HintEngine::next(const PlayerBoard& given) const
     // Beyond trial the answer itself goes on: the first empty cell's, row-major.
     hint.kind = HintKind::Stuck;
     for (std::size_t c = 0; c < cells && hint.decided.empty(); ++c)
-        if (!board.entries[c]) {
+        if (!read.entries[c]) {
             const auto cell = static_cast<std::uint16_t>(c);
             hint.cells = {cell};
             hint.decided = {

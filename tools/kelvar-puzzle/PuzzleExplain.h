@@ -9,11 +9,11 @@
 
 namespace kelvar {
 
-// "step N: TECHNIQUE: EXPLANATION" for every hint applied from start until the puzzle is solved,
+// "step N: TECHNIQUE: EXPLANATION" for every hint applied from board until the puzzle is solved,
 // then "solved in N steps"; on a puzzle of several solutions where no deduction goes on, the hint's
 // words and "stuck after N steps". A wrong entry is a step of its own, after which the wrong
 // entries are cleared; past trial a step gives a cell's answer. An empty start is the empty board.
-std::string explainText(const SolutionGrid& solution, PlayerBoard start);
+std::string explainText(const SolutionGrid& solution, PlayerBoard board);
 
 // What the player has on a game's board, per digit cell of solution (solutionOf(game)).
 PlayerBoard playerBoardOf(const SavedGame& game, const SolutionGrid& solution);
