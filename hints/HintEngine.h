@@ -15,6 +15,7 @@ namespace kelvar {
 class HintEngine {
 public:
     // gridColumns: the width of the solution grid that numbered the puzzle's cells, for their names.
+    // The engine reads puzzle where it lies: it must outlive the engine.
     HintEngine(const PuzzleFields& puzzle, std::vector<std::uint8_t> solution, std::uint16_t gridColumns);
 
     // A wrong entry first; else a step from the player's marks when every marked empty cell keeps
