@@ -29,7 +29,8 @@ struct PuzzleOptions {
     bool retry = false; // restarts by effort with --seed too
     bool answers = false;
     PuzzleLevel difficulty = PuzzleLevel::Any;
-    bool count = false; // print the number of solutions, 1 or 2+
+    bool count = false;   // print the number of solutions, 1 or 2+
+    bool explain = false; // print the solve by hints, step by step
     bool help = false;
 };
 
