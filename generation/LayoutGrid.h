@@ -41,6 +41,7 @@ public:
     bool generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize, std::uint16_t maxFieldSize,
                         std::uint8_t noLakes, const ProgressCallback& progress, RandomSource& random);
 
+    // For grids of at most 64 rows and columns.
     std::uint8_t cellOptions(int row, int column) const;
     std::uint8_t cellOptionsAt(std::uint16_t index) const;
     void countReachableDigits(int row, int column, std::uint16_t& counter);

@@ -17,14 +17,9 @@ std::uint64_t reverseBits(std::uint64_t x)
     x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
     x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
     x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-    return __builtin_bswap64(x);
-}
-
-// The cells of open from each seed upwards to the end of its run: the carry of open + seeds runs
-// through exactly those.
-std::uint64_t fillUp(std::uint64_t seeds, std::uint64_t open)
-{
-    return (((open + seeds) ^ open) | seeds) & open;
+    x = ((x >> 8) & 0x00FF00FF00FF00FFu) | ((x & 0x00FF00FF00FF00FFu) << 8);
+    x = ((x >> 16) & 0x0000FFFF0000FFFFu) | ((x & 0x0000FFFF0000FFFFu) << 16);
+    return x >> 32 | x << 32;
 }
 
 // The whole runs of open that hold a seed.
@@ -61,28 +56,15 @@ std::uint64_t lowBits(int count)
     return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-// The positions [first, second) of a line that a sweep must cover after the changed cells: the
-// whole stretches between blocks that hold them, from the block before the first change to the
-// block after the last (a cell's walks never pass a block).
-std::pair<int, int> sweepRange(std::uint64_t open, std::uint64_t changed, int length)
-{
-    const std::uint64_t blocks = lowBits(length) & ~open;
-    const int first = std::countr_zero(changed);
-    const int last = 63 - std::countl_zero(changed);
-    const std::uint64_t before = blocks & lowBits(first);
-    const std::uint64_t after = blocks & ~lowBits(last + 1);
-    return {before != 0 ? 64 - std::countl_zero(before) : 0, after != 0 ? std::countr_zero(after) : length};
-}
-
 } // namespace
 
 LayoutSearch::LayoutSearch(LayoutGrid& grid)
-    : grid(grid), across(grid.cellCount), down(grid.cellCount), dirtyRows(lowBits(grid.rows)),
-      dirtyColumns(lowBits(grid.columns)), undecidedRows(grid.rows, lowBits(grid.columns)),
-      acrossFreeRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
+    : grid(grid), dirtyRows(lowBits(grid.rows)), dirtyColumns(lowBits(grid.columns)),
+      undecidedRows(grid.rows, lowBits(grid.columns)), acrossDigitRows(grid.rows, 0),
+      acrossBlockRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
       digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),
-      openColumns(grid.columns, lowBits(grid.rows)), changedInRow(grid.rows, lowBits(grid.columns)),
-      changedInColumn(grid.columns, lowBits(grid.rows))
+      openColumns(grid.columns, lowBits(grid.rows)), digitColumns(grid.columns, 0),
+      downDigitColumns(grid.columns, 0), downBlockColumns(grid.columns, 0)
 {
     // All cells undecided: the region of cell 0 is the whole grid.
     if (grid.noLakes) {
@@ -131,7 +113,7 @@ bool LayoutSearch::propagate(const ProgressCallback& progress)
     const std::uint16_t j = firstNotFree();
     if (j == grid.cellCount)
         return false;
-    const std::uint8_t options = across[j] & down[j];
+    const std::uint8_t options = optionsAt(j);
     if (options == 0) {
         backtrack();
         return true;
@@ -263,56 +245,53 @@ void LayoutSearch::noteKind(std::uint16_t index)
     digitRows[row] = kind == LayoutDigit ? digitRows[row] | bit : digitRows[row] & ~bit;
     const std::uint64_t rowBit = std::uint64_t{1} << row;
     openColumns[column] = kind == LayoutBlock ? openColumns[column] & ~rowBit : openColumns[column] | rowBit;
-    changedInRow[row] |= bit;
-    changedInColumn[column] |= rowBit;
+    digitColumns[column] =
+        kind == LayoutDigit ? digitColumns[column] | rowBit : digitColumns[column] & ~rowBit;
     dirtyRows |= rowBit;
     dirtyColumns |= bit;
 }
 
 void LayoutSearch::refreshOptions()
 {
-    const int columns = grid.columns;
-    const int rows = grid.rows;
-    const LayoutCell* cells = grid.cells.data();
-    constexpr std::uint8_t free = MayBeDigit | MayBeBlock;
+    const int minField = grid.minFieldSize;
+    const int maxField = grid.maxFieldSize;
     for (std::uint64_t pending = dirtyRows; pending != 0; pending &= pending - 1) {
         const int row = std::countr_zero(pending);
-        // Plain names rather than a structured binding: the lambdas below capture them.
-        const auto [rowFrom, rowTo] = sweepRange(openRows[row], changedInRow[row], columns);
-        const int from = rowFrom, to = rowTo;
-        std::uint8_t* line = &across[row * columns];
-        std::uint64_t freeBits = 0;
-        sweepLine(&cells[row * columns + from], 1, to - from, grid.minFieldSize, grid.maxFieldSize,
-                  [&](int position, std::uint8_t options) {
-                      line[from + position] = options;
-                      freeBits |= std::uint64_t{options == free} << (from + position);
-                  });
-        acrossFreeRows[row] = (acrossFreeRows[row] & ~(lowBits(to) & ~lowBits(from))) | freeBits;
-        changedInRow[row] = 0;
+        const LineOptions options = lineOptions(openRows[row], digitRows[row], minField, maxField);
+        acrossDigitRows[row] = options.mayBeDigit;
+        acrossBlockRows[row] = options.mayBeBlock;
     }
     for (std::uint64_t pending = dirtyColumns; pending != 0; pending &= pending - 1) {
         const int column = std::countr_zero(pending);
-        const auto [columnFrom, columnTo] = sweepRange(openColumns[column], changedInColumn[column], rows);
-        const int from = columnFrom, to = columnTo;
+        const LineOptions options =
+            lineOptions(openColumns[column], digitColumns[column], minField, maxField);
+        // Only the rows whose free bit changed are touched.
+        const std::uint64_t wasFree = downDigitColumns[column] & downBlockColumns[column];
         const std::uint64_t bit = std::uint64_t{1} << column;
-        for (int row = from; row < to; ++row)
-            downFreeRows[row] &= ~bit;
-        sweepLine(&cells[from * columns + column], columns, to - from, grid.minFieldSize, grid.maxFieldSize,
-                  [&](int position, std::uint8_t options) {
-                      down[(from + position) * columns + column] = options;
-                      if (options == free)
-                          downFreeRows[from + position] |= bit;
-                  });
-        changedInColumn[column] = 0;
+        for (std::uint64_t changed = wasFree ^ (options.mayBeDigit & options.mayBeBlock); changed != 0;
+             changed &= changed - 1)
+            downFreeRows[std::countr_zero(changed)] ^= bit;
+        downDigitColumns[column] = options.mayBeDigit;
+        downBlockColumns[column] = options.mayBeBlock;
     }
     dirtyRows = 0;
     dirtyColumns = 0;
 }
 
+std::uint8_t LayoutSearch::optionsAt(std::uint16_t index) const
+{
+    const int row = index / grid.columns;
+    const int column = index - row * grid.columns;
+    const std::uint64_t digit = (acrossDigitRows[row] >> column) & (downDigitColumns[column] >> row) & 1;
+    const std::uint64_t block = (acrossBlockRows[row] >> column) & (downBlockColumns[column] >> row) & 1;
+    return static_cast<std::uint8_t>(digit * MayBeDigit | block * MayBeBlock);
+}
+
 std::uint16_t LayoutSearch::firstNotFree() const
 {
     for (std::size_t row = 0; row < undecidedRows.size(); ++row) {
-        const std::uint64_t notFree = undecidedRows[row] & ~(acrossFreeRows[row] & downFreeRows[row]);
+        const std::uint64_t notFree =
+            undecidedRows[row] & ~(acrossDigitRows[row] & acrossBlockRows[row] & downFreeRows[row]);
         if (notFree != 0)
             return static_cast<std::uint16_t>(row * grid.columns + std::countr_zero(notFree));
     }

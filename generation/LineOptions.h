@@ -1,64 +1,79 @@
 // The one-line half of the layout feasibility test: for every undecided cell of a row or column,
-// whether that line lets it be a digit cell (MayBeDigit) and a block cell (MayBeBlock).
+// whether that line lets it be a digit cell and a block cell, for the whole line at once. A line
+// is a 64-bit word with one bit per cell, the first cell in the lowest bit; its open cells
+// (digits and undecided ones) fall into stretches between blocks, and every cell's walks end at
+// its stretch's ends.
 #pragma once
 
-#include "LayoutGrid.h"
-
-#include <cstddef>
+#include <cstdint>
 
 namespace kelvar {
 
-// Calls report(position, options) for each undecided cell of the line of `length` cells that
-// starts at `first` and steps by `stride`. Within a stretch between blocks (or edges) every
-// cell's walks end at the same two places, so one sweep answers for all its cells.
-template <class Report>
-void sweepLine(const LayoutCell* first, std::ptrdiff_t stride, int length, int minFieldSize, int maxFieldSize,
-               Report&& report)
-{
-    auto kindAt = [&](int position) { return first[position * stride].kind; };
-    int start = 0;
-    while (start < length) {
-        if (kindAt(start) == LayoutBlock) {
-            ++start;
-            continue;
-        }
-        int end = start; // one past the stretch
-        int undecidedTotal = 0;
-        for (; end < length && kindAt(end) != LayoutBlock; ++end)
-            undecidedTotal += kindAt(end) == Undecided;
-        const int digitsTotal = end - start - undecidedTotal;
-        const bool roomForField = end - start >= minFieldSize;
+struct LineOptions {
+    std::uint64_t mayBeDigit;
+    std::uint64_t mayBeBlock;
+};
 
-        // Undecided cells are met in order; each is judged once the next one (or the stretch's
-        // end) shows how many digit cells adjoin it on the right.
-        int previous = start - 1;
-        int pending = -1;
-        int undecidedBefore = 0;
-        int undecidedSeen = 0;
-        for (int i = start; i <= end; ++i) {
-            if (i < end && kindAt(i) != Undecided)
-                continue;
-            if (pending >= 0) {
-                const int spanLeft = pending - start;
-                const int spanRight = end - 1 - pending;
-                const int fixedLeft = pending - previous - 1;
-                const int fixedRight = i - pending - 1;
-                const int digitsLeft = spanLeft - undecidedBefore;
-                const int digitsRight = digitsTotal - digitsLeft;
-                const bool digit = fixedLeft + fixedRight + 1 <= maxFieldSize && roomForField;
-                const bool block = !(spanLeft < minFieldSize && digitsLeft > 0) &&
-                                   !(spanRight < minFieldSize && digitsRight > 0);
-                report(pending,
-                       static_cast<std::uint8_t>((digit ? MayBeDigit : 0) | (block ? MayBeBlock : 0)));
-                previous = pending;
-            }
-            if (i < end) {
-                pending = i;
-                undecidedBefore = undecidedSeen++;
-            }
-        }
-        start = end;
+// The cells of open from each seed upwards to the end of its stretch: the carry of open + seeds
+// runs through exactly those.
+inline std::uint64_t fillUp(std::uint64_t seeds, std::uint64_t open)
+{
+    return (((open + seeds) ^ open) | seeds) & open;
+}
+
+// digits is a subset of open; both have no bits past the line's end. The answers hold for the
+// undecided cells (open and not digits) and are 0 elsewhere.
+inline LineOptions lineOptions(std::uint64_t open, std::uint64_t digits, int minFieldSize, int maxFieldSize)
+{
+    const std::uint64_t undecided = open & ~digits;
+    // Cells fewer than minFieldSize cells from their stretch's first (last) cell, and cells with
+    // a digit fewer than minFieldSize cells below (above) them in their stretch: a block there
+    // would leave that digit in a field too short.
+    std::uint64_t up = open & ~(open << 1);
+    std::uint64_t down = open & ~(open >> 1);
+    std::uint64_t nearFirst = up;
+    std::uint64_t nearLast = down;
+    std::uint64_t digitUp = digits;
+    std::uint64_t digitDown = digits;
+    std::uint64_t digitBelow = 0;
+    std::uint64_t digitAbove = 0;
+    for (int k = 1; k < minFieldSize && (up | down | digitUp | digitDown) != 0; ++k) {
+        up = (up << 1) & open;
+        down = (down >> 1) & open;
+        digitUp = (digitUp << 1) & open;
+        digitDown = (digitDown >> 1) & open;
+        nearFirst |= up;
+        nearLast |= down;
+        digitBelow |= digitUp;
+        digitAbove |= digitDown;
     }
+    // up now holds the cells minFieldSize - 1 above a stretch's first cell, when the stretch
+    // reaches that far: those stretches have room for a field.
+    const std::uint64_t room =
+        minFieldSize <= 1 ? open : (up == 0 ? 0 : fillUp(up >> (minFieldSize - 1), open));
+    const std::uint64_t blockBad = (digitBelow & nearFirst) | (digitAbove & nearLast);
+
+    // A digit here joins the digits right below and right above it into one field; it is too
+    // long when a below and b above with a + b = maxFieldSize are all digits.
+    std::uint64_t digitBad = 0;
+    if (maxFieldSize < 64) {
+        std::uint64_t runBelow[64]; // runBelow[a]: the a cells below are digits
+        runBelow[0] = ~std::uint64_t{0};
+        int longest = 0;
+        while (longest < maxFieldSize && runBelow[longest] != 0) {
+            runBelow[longest + 1] = runBelow[longest] & (digits << (longest + 1));
+            ++longest;
+        }
+        std::uint64_t runAbove = ~std::uint64_t{0};
+        for (int b = 0; runAbove != 0; ++b) {
+            if (maxFieldSize - b <= longest)
+                digitBad |= runBelow[maxFieldSize - b] & runAbove;
+            if (b == maxFieldSize)
+                break;
+            runAbove &= digits >> (b + 1);
+        }
+    }
+    return {undecided & room & ~digitBad, undecided & ~blockBad};
 }
 
 } // namespace kelvar
