@@ -5,6 +5,7 @@
 #include "LineOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -50,6 +51,30 @@ void fillRegion(const std::vector<std::uint64_t>& open, int row, int column,
         }
     }
 }
+
+// Whether a ring of open cells (bit i: place i clockwise from the upper left; the edge neighbours
+// are the odd places) has open edge neighbours on more than one open arc. When it has not, paths
+// through the middle cell can go round it, so a block there only takes that cell off its region.
+constexpr std::array<bool, 256> ringSplitTable()
+{
+    std::array<bool, 256> splits{};
+    for (unsigned ring = 0; ring < 256; ++ring) {
+        auto open = [&](int i) { return ((ring >> (i % 8)) & 1) != 0; };
+        int arcsWithEdge = 0; // stays 0 when the whole ring is open: one arc
+        for (int i = 0; i < 8; ++i) {
+            if (!open(i) || open(i + 7))
+                continue;
+            bool edge = false;
+            for (int j = i; open(j) && j < i + 8; ++j)
+                edge = edge || j % 2 == 1;
+            arcsWithEdge += edge;
+        }
+        splits[ring] = arcsWithEdge > 1;
+    }
+    return splits;
+}
+
+constexpr std::array<bool, 256> ringSplits = ringSplitTable();
 
 std::uint64_t lowBits(int count)
 {
@@ -188,27 +213,16 @@ bool LayoutSearch::keepsRegion(std::uint16_t index)
         return true;
     if (index == regionStart)
         return false;
-    // The ring of eight cells around the new block, clockwise from the upper left; its edge
-    // neighbours are the odd places. When every open edge neighbour lies on one open arc of the
-    // ring, paths through the cell can go round it, so the region only loses this cell.
-    static constexpr int ringRow[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
-    static constexpr int ringColumn[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
-    bool open[8];
-    for (int i = 0; i < 8; ++i) {
-        const int r = row + ringRow[i];
-        const int c = column + ringColumn[i];
-        open[i] = r >= 0 && r < grid.rows && c >= 0 && c < grid.columns && ((openRows[r] >> c) & 1) != 0;
-    }
-    int arcsWithEdge = 0; // stays 0 when the whole ring is open: one arc
-    for (int i = 0; i < 8; ++i) {
-        if (!open[i] || open[(i + 7) % 8])
-            continue;
-        bool edge = false;
-        for (int j = i; open[j % 8] && j < i + 8; ++j)
-            edge = edge || j % 2 == 1;
-        arcsWithEdge += edge;
-    }
-    if (arcsWithEdge > 1)
+    // The ring of open cells round the new block, as ringSplits takes it; each row's three cells
+    // (column - 1 to column + 1) come out of its word in the lowest bits.
+    auto three = [&](int r) {
+        return r < 0 || r >= grid.rows ? 0u : static_cast<unsigned>(((openRows[r] << 1) >> column) & 7);
+    };
+    static constexpr unsigned reversed[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    const unsigned middle = three(row);
+    const unsigned ring =
+        three(row - 1) | (middle & 4) << 1 | reversed[three(row + 1)] << 4 | (middle & 1) << 7;
+    if (ringSplits[ring])
         return false;
     reachedRows[row] &= ~bit;
     return true;
