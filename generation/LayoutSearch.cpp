@@ -13,20 +13,21 @@ namespace kelvar {
 
 namespace {
 
-std::uint64_t reverseBits(std::uint64_t x)
+// The cells of open from each seed downwards to the start of its stretch, for lines of at most
+// 32 cells: each step doubles the distance that the seeds have been carried over open cells.
+std::uint64_t fillDown(std::uint64_t seeds, std::uint64_t open)
 {
-    x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
-    x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
-    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-    x = ((x >> 8) & 0x00FF00FF00FF00FFu) | ((x & 0x00FF00FF00FF00FFu) << 8);
-    x = ((x >> 16) & 0x0000FFFF0000FFFFu) | ((x & 0x0000FFFF0000FFFFu) << 16);
-    return x >> 32 | x << 32;
+    for (int step = 1; step < 32; step *= 2) {
+        seeds |= open & (seeds >> step);
+        open &= open >> step;
+    }
+    return seeds;
 }
 
-// The whole runs of open that hold a seed.
+// The whole runs of open that hold a seed; seeds is a subset of open.
 std::uint64_t spread(std::uint64_t seeds, std::uint64_t open)
 {
-    return fillUp(seeds, open) | reverseBits(fillUp(reverseBits(seeds), reverseBits(open)));
+    return fillUp(seeds, open) | fillDown(seeds, open);
 }
 
 // reached becomes the cells connected to (row, column) through open cells, row by row.

@@ -56,7 +56,9 @@ inline LineOptions lineOptions(std::uint64_t open, std::uint64_t digits, int min
     // A digit here joins the digits right below and right above it into one field; it is too
     // long when a below and b above with a + b = maxFieldSize are all digits.
     std::uint64_t digitBad = 0;
-    if (maxFieldSize < 64) {
+    if (maxFieldSize == 0)
+        digitBad = ~std::uint64_t{0};
+    else if (digits != 0 && maxFieldSize < 64) {
         std::uint64_t runBelow[64]; // runBelow[a]: the a cells below are digits
         runBelow[0] = ~std::uint64_t{0};
         int longest = 0;
