@@ -3,11 +3,12 @@
 # damage of the New-puzzle dialog (its first paint) and to the last damage of the main window (its
 # first board painted), beside the first paint of a bare GTK window of the dialog's size
 # (bench/gtk/PlainWindow.cpp), the runs taking turns, on an Xvfb display of its own with openbox.
-# Usage: bench/gtk-start-bench.sh [RUNS]; uses the native tree (KELVAR_NATIVE_DIR, build/native).
+# Usage: bench/gtk-start-bench.sh [RUNS [KELVAR]]; uses the native tree (KELVAR_NATIVE_DIR, build/native),
+# and its kelvar unless another is named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVAR_NATIVE_DIR:-$root/build/native}
-kelvar=$build/frontend/gtk/kelvar watch=$build/bench/start_watch plain=$build/bench/plain_gtk_window
+kelvar=${2:-$build/frontend/gtk/kelvar} watch=$build/bench/start_watch plain=$build/bench/plain_gtk_window
 for file in "$kelvar" "$watch" "$plain"; do
   [ -f "$file" ] || { echo "no $file: build the native tree first" >&2; exit 1; }
 done
