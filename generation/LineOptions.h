@@ -53,27 +53,23 @@ inline LineOptions lineOptions(std::uint64_t open, std::uint64_t digits, int min
         minFieldSize <= 1 ? open : (up == 0 ? 0 : fillUp(up >> (minFieldSize - 1), open));
     const std::uint64_t blockBad = (digitBelow & nearFirst) | (digitAbove & nearLast);
 
-    // A digit here joins the digits right below and right above it into one field; it is too
-    // long when a below and b above with a + b = maxFieldSize are all digits.
+    // A digit here joins the digits right below and right above it into one field, too long when
+    // some maxFieldSize + 1 cells round it are all digits but this one: windows of that length
+    // are grown cell by cell, keeping those with no cell that is not open and at most one that is
+    // not a digit, and then spread over their cells.
     std::uint64_t digitBad = 0;
-    if (maxFieldSize == 0)
+    if (maxFieldSize < 64 && digits != 0) {
+        std::uint64_t all = digits; // windows of digits only, by their first cell
+        std::uint64_t one = open;   // windows of open cells with at most one not a digit
+        for (int k = 1; k <= maxFieldSize && one != 0; ++k) {
+            one = (one & (digits >> k)) | (all & (open >> k));
+            all &= digits >> k;
+        }
+        for (int k = 1; k <= maxFieldSize && one != 0; ++k)
+            one |= one << 1;
+        digitBad = one;
+    } else if (maxFieldSize == 0) {
         digitBad = ~std::uint64_t{0};
-    else if (digits != 0 && maxFieldSize < 64) {
-        std::uint64_t runBelow[64]; // runBelow[a]: the a cells below are digits
-        runBelow[0] = ~std::uint64_t{0};
-        int longest = 0;
-        while (longest < maxFieldSize && runBelow[longest] != 0) {
-            runBelow[longest + 1] = runBelow[longest] & (digits << (longest + 1));
-            ++longest;
-        }
-        std::uint64_t runAbove = ~std::uint64_t{0};
-        for (int b = 0; runAbove != 0; ++b) {
-            if (maxFieldSize - b <= longest)
-                digitBad |= runBelow[maxFieldSize - b] & runAbove;
-            if (b == maxFieldSize)
-                break;
-            runAbove &= digits >> (b + 1);
-        }
     }
     return {undecided & room & ~digitBad, undecided & ~blockBad};
 }
