@@ -26,32 +26,40 @@ inline std::uint64_t fillUp(std::uint64_t seeds, std::uint64_t open)
 inline LineOptions lineOptions(std::uint64_t open, std::uint64_t digits, int minFieldSize, int maxFieldSize)
 {
     const std::uint64_t undecided = open & ~digits;
+    if (undecided == 0)
+        return {0, 0};
     // Cells fewer than minFieldSize cells from their stretch's first (last) cell, and cells with
     // a digit fewer than minFieldSize cells below (above) them in their stretch: a block there
-    // would leave that digit in a field too short.
+    // would leave that digit in a field too short. up ends as the cells minFieldSize - 1 above a
+    // stretch's first cell, where the stretch reaches that far: those stretches have room for a
+    // field.
     std::uint64_t up = open & ~(open << 1);
-    std::uint64_t down = open & ~(open >> 1);
-    std::uint64_t nearFirst = up;
-    std::uint64_t nearLast = down;
-    std::uint64_t digitUp = digits;
-    std::uint64_t digitDown = digits;
-    std::uint64_t digitBelow = 0;
-    std::uint64_t digitAbove = 0;
-    for (int k = 1; k < minFieldSize && (up | down | digitUp | digitDown) != 0; ++k) {
-        up = (up << 1) & open;
-        down = (down >> 1) & open;
-        digitUp = (digitUp << 1) & open;
-        digitDown = (digitDown >> 1) & open;
-        nearFirst |= up;
-        nearLast |= down;
-        digitBelow |= digitUp;
-        digitAbove |= digitDown;
+    std::uint64_t blockBad = 0;
+    if (digits == 0) {
+        for (int k = 1; k < minFieldSize && up != 0; ++k)
+            up = (up << 1) & open;
+    } else {
+        std::uint64_t down = open & ~(open >> 1);
+        std::uint64_t nearFirst = up;
+        std::uint64_t nearLast = down;
+        std::uint64_t digitUp = digits;
+        std::uint64_t digitDown = digits;
+        std::uint64_t digitBelow = 0;
+        std::uint64_t digitAbove = 0;
+        for (int k = 1; k < minFieldSize && (up | down | digitUp | digitDown) != 0; ++k) {
+            up = (up << 1) & open;
+            down = (down >> 1) & open;
+            digitUp = (digitUp << 1) & open;
+            digitDown = (digitDown >> 1) & open;
+            nearFirst |= up;
+            nearLast |= down;
+            digitBelow |= digitUp;
+            digitAbove |= digitDown;
+        }
+        blockBad = (digitBelow & nearFirst) | (digitAbove & nearLast);
     }
-    // up now holds the cells minFieldSize - 1 above a stretch's first cell, when the stretch
-    // reaches that far: those stretches have room for a field.
     const std::uint64_t room =
         minFieldSize <= 1 ? open : (up == 0 ? 0 : fillUp(up >> (minFieldSize - 1), open));
-    const std::uint64_t blockBad = (digitBelow & nearFirst) | (digitAbove & nearLast);
 
     // A digit here joins the digits right below and right above it into one field, too long when
     // some maxFieldSize + 1 cells round it are all digits but this one: windows of that length
