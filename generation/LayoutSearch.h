@@ -1,8 +1,9 @@
 // The working state of one generateLayout run: the same decisions as the plain search, found
 // without rescanning the grid. The row and column halves of the feasibility test are kept as bits
-// per line and recomputed, a whole line at once, only for the lines that a decision touched, the cells that
-// are free are kept as bits per row so the first cell that is not is found at once, and the No Lakes count is
-// a bit-parallel fill over rows that is skipped when no decision since the last count could have changed it.
+// per line and recomputed, a whole line at once, only for the lines that a decision touched; the
+// cells that are free are kept as bits per row so the first cell that is not is found at once; and
+// the No Lakes count is a bit-parallel fill over rows that is skipped when no decision since the
+// last count could have changed it.
 #pragma once
 
 #include "DigitRatio.h"
@@ -47,7 +48,7 @@ private:
     LayoutGrid& grid;
     bool goOn = true;
 
-    // The cells that still need their lines' halves of cellOptions recomputed.
+    // The rows and columns whose halves of cellOptions are to be recomputed.
     std::uint64_t dirtyRows = 0;
     std::uint64_t dirtyColumns = 0;
 
