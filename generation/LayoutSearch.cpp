@@ -83,8 +83,8 @@ std::uint64_t lowBits(int count)
 
 } // namespace
 
-LayoutSearch::LayoutSearch(LayoutGrid& grid)
-    : grid(grid), dirtyRows(lowBits(grid.rows)), dirtyColumns(lowBits(grid.columns)),
+LayoutSearch::LayoutSearch(LayoutGrid& layout)
+    : grid(layout), dirtyRows(lowBits(grid.rows)), dirtyColumns(lowBits(grid.columns)),
       undecidedRows(grid.rows, lowBits(grid.columns)), acrossDigitRows(grid.rows, 0),
       acrossBlockRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
       digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),

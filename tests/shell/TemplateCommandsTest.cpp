@@ -43,7 +43,7 @@ class TemplateCommands : public testing::Test {
 protected:
     void expectBoard(const std::vector<std::string>& rows)
     {
-        const std::unique_ptr<Board> expected = boardFromRows(board.imageLists, rows);
+        const std::unique_ptr<Board> expected = boardFromRows(rows);
         const Board& actual = *board.state.currentBoard;
         ASSERT_EQ(actual.rowCount, expected->rowCount);
         ASSERT_EQ(actual.columnCount, expected->columnCount);
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
 {
-    board.play(boardFromRows(board.imageLists, {"# 3\\-", "-\\3 3"}));
+    board.play(boardFromRows({"# 3\\-", "-\\3 3"}));
     const std::string file = folder.path("example.txt");
     TestFolder::write(file, Example);
     platform.fileDialogs.answer = file;
@@ -95,7 +95,7 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
 
 TEST_F(TemplateCommands, SaveWritesTheBoardPatternWithCluesAndBlocksAsBlocks)
 {
-    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    board.play(boardFromRows(ExampleBoard));
     const std::string file = folder.path("saved.txt");
     platform.fileDialogs.answer = file;
 
@@ -116,7 +116,7 @@ TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
     ASSERT_TRUE(loadTemplate(board.state, platform.services));
     EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
-    const std::unique_ptr<Board> first = boardFromRows(board.imageLists, ExampleBoard);
+    const std::unique_ptr<Board> first = boardFromRows(ExampleBoard);
     int newDigits = 0;
     for (std::int16_t r = 1; r < first->rowCount; ++r)
         for (std::int16_t c = 1; c < first->columnCount; ++c) {
@@ -190,7 +190,7 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
 
 TEST_F(TemplateCommands, FailedSaveShowsTheMessage)
 {
-    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    board.play(boardFromRows(ExampleBoard));
     const std::string target = folder.path("folder");
     std::filesystem::create_directory(target);
     platform.fileDialogs.answer = target;
