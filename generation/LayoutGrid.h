@@ -47,6 +47,7 @@ public:
     // Releases what only the search needs.
     void endSearch() { choiceStack.reset(); }
 
+    // For grids of at most 64 rows and columns.
     std::uint8_t cellOptions(int row, int column) const;
     std::uint8_t cellOptionsAt(std::uint16_t index) const;
     void countReachableDigits(int row, int column, std::uint16_t& counter);
