@@ -14,9 +14,16 @@ enum CellKind : std::int32_t { DigitCell = 0, ClueCell = 1, BlockCell = 2 };
 enum CellFlag : std::uint32_t {
     CellActive = 0x001,
     CellLocked = 0x002,
+    // The player's help as the board shows it, no play of the player's: a hint's proving and
+    // decided cells, and the check's cue on a wrong entry.
+    HintProof = 0x004,
+    HintDecided = 0x008,
+    CheckCue = 0x010,
     HorzError = 0x100,
     VertError = 0x200,
 };
+
+constexpr std::uint32_t HelpShown = HintProof | HintDecided | CheckCue;
 
 constexpr std::uint8_t EmptyValue = 10;
 // A sum of this or more means that no field starts in that direction.

@@ -24,7 +24,8 @@ constexpr ImageListSource imageListSources[ImageListCount] = {
     {RedLockedDigitsBitmap, 10, 19, 11}, {RedLockedActiveDigitsBitmap, 10, 19, 11},
     {SumDigitsBitmap, 5, 9, 11},         {ErrorSumDigitsBitmap, 5, 9, 11},
     {CellBackgroundsBitmap, 25, 25, 13}, {MarkDigitsBitmap, 7, 7, 11},
-    {ActiveMarkDigitsBitmap, 7, 7, 11},
+    {ActiveMarkDigitsBitmap, 7, 7, 11},  {HintProofBitmap, 25, 25, 4},
+    {HintDecidedBitmap, 25, 25, 4},      {CheckCueBitmap, 25, 25, 4},
 };
 
 // The marks stand in a 3 x 3 arrangement, 1 top-left to 9 bottom-right, on 7-pixel steps.
@@ -50,6 +51,11 @@ DigitImages digitImagesOf(const BoardCell& cell)
     const std::uint32_t state = cell.flags & (CellActive | CellLocked);
     DigitImages images;
     images.background = static_cast<std::uint8_t>(state);
+    // One background per cell: a hint's cells before the check's cue.
+    images.backgroundStrip = (cell.flags & HintProof)     ? HintProofCells
+                             : (cell.flags & HintDecided) ? HintDecidedCells
+                             : (cell.flags & CheckCue)    ? CheckCueCells
+                                                          : CellImages;
     images.digitStrip = digitStrips[state];
     images.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
     // Marks are seen only on empty cells, which are never locked.
@@ -108,7 +114,7 @@ void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const Bo
     switch (cell.kind) {
     case DigitCell: {
         const DigitImages images = digitImagesOf(cell);
-        target.drawImage(cellImages, images.background, x, y);
+        target.drawImage(list(images.backgroundStrip), images.background, x, y);
         if (cell.value == EmptyValue && cell.marks != 0)
             drawMarks(target, cell, images.markStrip, x, y);
         else

@@ -14,7 +14,8 @@
 namespace kelvar {
 
 // The board's image lists, in the order they are loaded: the eleven of the plain game, then the
-// pencil marks'. The four red digit strips are loaded with the rest, but no cell state draws them.
+// pencil marks', then the help's cell backgrounds. The four red digit strips are loaded with the rest, but no
+// cell state draws them.
 enum ImageListId : std::uint8_t {
     PlainDigits,
     ActiveDigits,
@@ -29,12 +30,16 @@ enum ImageListId : std::uint8_t {
     CellImages,
     MarkDigits,
     ActiveMarkDigits,
+    HintProofCells,
+    HintDecidedCells,
+    CheckCueCells,
     ImageListCount
 };
 
 constexpr std::uint8_t BlankGlyph = 10;
 
 struct DigitImages {
+    ImageListId backgroundStrip = CellImages;
     std::uint8_t background = 0;
     std::uint8_t digitGlyph = BlankGlyph;
     ImageListId digitStrip = PlainDigits;

@@ -1,5 +1,6 @@
 // What play changes of a cell: its locks or error marks, its value, its pencil marks and whether
-// an answer was shown in it; the active state is the active cell's business.
+// an answer was shown in it; the active state is the active cell's business, the help shown the
+// help's (a cell's play put back drops it).
 #pragma once
 
 #include "board/Board.h"
@@ -10,7 +11,7 @@
 namespace kelvar {
 
 struct CellPlay {
-    std::uint32_t flags = 0; // without CellActive
+    std::uint32_t flags = 0; // without CellActive and HelpShown
     std::uint8_t value = 0;
     DigitMask marks = 0;
     bool shownByAnswer = false;
@@ -19,7 +20,8 @@ struct CellPlay {
 
 inline CellPlay cellPlay(const BoardCell& cell)
 {
-    return {cell.flags & ~std::uint32_t{CellActive}, cell.value, cell.marks, cell.shownByAnswer};
+    return {cell.flags & ~(std::uint32_t{CellActive} | HelpShown), cell.value, cell.marks,
+            cell.shownByAnswer};
 }
 
 // Puts play back into the cell at pos, keeping its active state; callers follow with refreshCell.

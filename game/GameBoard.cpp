@@ -59,6 +59,8 @@ void restoreGame(AppState& state, const SavedGame& game)
             const CellPos pos{r, c};
             board.setCellMarks(pos, saved.marks);
             board.setShownByAnswer(pos, saved.shown);
+            if (saved.cue)
+                board.setCellFlags(pos, CheckCue);
             board.refreshCell(pos, state.platform.changes);
         }
     }
@@ -82,6 +84,7 @@ SavedGame gameOf(const AppState& state)
                 saved.locked = (cell.flags & CellLocked) != 0;
                 saved.marks = cell.marks;
                 saved.shown = cell.shownByAnswer;
+                saved.cue = (cell.flags & CheckCue) != 0;
             } else if (cell.kind == ClueCell) {
                 saved.horzSum = cell.horzSum;
                 saved.vertSum = cell.vertSum;

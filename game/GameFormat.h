@@ -8,7 +8,9 @@
 
 namespace kelvar {
 
+// A game without help to record stays a version 1 file, byte for byte as before help existed.
 constexpr std::string_view GameFileHeader = "Kelvar game 1";
+constexpr std::string_view HelpGameFileHeader = "Kelvar game 2";
 
 // A stored difficulty by its word; level Any is never stored.
 constexpr std::optional<PuzzleLevel> storedDifficulty(std::string_view word)

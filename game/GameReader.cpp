@@ -18,10 +18,11 @@ constexpr std::uint16_t MaxSide = 26;
 constexpr std::uint64_t MaxSum = 45;
 constexpr std::uint64_t Max32 = 0xFFFFFFFF;
 
-// The sections in the order the file holds them; seed and difficulty may be left out.
-constexpr std::array<std::string_view, 8> Sections{"size", "solution", "cells",      "active",
-                                                   "time", "seed",     "difficulty", "end"};
-enum Section : std::size_t { Size, Solution, Cells, Active, Time, Seed, Difficulty, End };
+// The sections in the order the file holds them; seed and difficulty may be left out, help and
+// cues stand in version 2 files only.
+constexpr std::array<std::string_view, 10> Sections{"size", "solution",   "cells", "active", "time",
+                                                    "seed", "difficulty", "help",  "cues",   "end"};
+enum Section : std::size_t { Size, Solution, Cells, Active, Time, Seed, Difficulty, Help, Cues, End };
 
 struct Refused {
     GameRefusal refusal;
@@ -117,6 +118,8 @@ public:
                 sectionNumber(Seed, "NUMBER", Max32, "the seed must be 0 to 4294967295"));
         if (nextSectionIs(Difficulty))
             readDifficulty();
+        if (withHelp)
+            readHelp();
         section(End, 0, "end");
         if (at < lines.size()) {
             ++at;
@@ -180,7 +183,8 @@ private:
     {
         const std::string_view first = lines.empty() ? std::string_view() : lines[0];
         at = 1;
-        if (first == GameFileHeader)
+        withHelp = first == HelpGameFileHeader;
+        if (first == GameFileHeader || withHelp)
             return;
         if (first.starts_with("\xEF\xBB\xBF"))
             refuse("the file starts with a byte order mark");
@@ -388,7 +392,41 @@ private:
             refuse("the difficulty must be unique, easy, medium or hard");
     }
 
+    void readHelp()
+    {
+        const Tokens counts = section(Help, 2, "help HINTS CHECKS");
+        const std::optional<std::uint64_t> hints = numberOf(counts[1], Max32);
+        const std::optional<std::uint64_t> checks = numberOf(counts[2], Max32);
+        if (!hints || !checks)
+            refuse("the hints and checks must be 0 to 4294967295");
+        game.hints = static_cast<std::uint32_t>(*hints);
+        game.checks = static_cast<std::uint32_t>(*checks);
+        Tokens cues = nextLine(Sections[Cues]);
+        if (cues[0] != Sections[Cues])
+            refuse("the section " + quoted(Sections[Cues]) + " is missing");
+        if (cues.size() % 2 == 0)
+            refuse("expected " + quoted("cues ROW COLUMN ..."));
+        int last = 0; // the row-major place of the cue before
+        for (std::size_t i = 1; i < cues.size(); i += 2) {
+            const std::optional<std::uint64_t> row = numberOf(cues[i], game.rows);
+            const std::optional<std::uint64_t> column = numberOf(cues[i + 1], game.columns);
+            if (!row || !column || *row == 0 || *column == 0)
+                refuse("a cue is off the board");
+            const int r = static_cast<int>(*row);
+            const int c = static_cast<int>(*column);
+            SavedCell& cell = game.cellAt(r, c);
+            if (!cell.digitCell || cell.value == EmptyValue || cell.value == cell.answer)
+                refuse("a cue must stand on a wrong value");
+            const int place = r * (game.columns + 1) + c;
+            if (place <= last)
+                refuse("the cues must be in row-major order, each once");
+            last = place;
+            cell.cue = true;
+        }
+    }
+
     std::vector<std::string_view> lines;
+    bool withHelp = false;        // a version 2 file
     std::size_t at = 0;           // lines read so far: the number of the line last read
     std::size_t solutionLine = 0; // the number of the solution's first row
     SavedGame game;

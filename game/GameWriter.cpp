@@ -27,11 +27,23 @@ std::string cellText(const SavedCell& cell)
     return text;
 }
 
+// The help section: the counts, then the cues by row and column.
+std::string helpText(const SavedGame& game)
+{
+    std::string text = "help " + std::to_string(game.hints) + " " + std::to_string(game.checks) + "\ncues";
+    for (int r = 1; r <= game.rows; ++r)
+        for (int c = 1; c <= game.columns; ++c)
+            if (game.cellAt(r, c).cue)
+                text += " " + std::to_string(r) + " " + std::to_string(c);
+    return text + "\n";
+}
+
 } // namespace
 
 std::string formatGame(const SavedGame& game)
 {
-    std::string text(GameFileHeader);
+    const bool help = recordsHelp(game);
+    std::string text(help ? HelpGameFileHeader : GameFileHeader);
     text += "\nsize " + std::to_string(game.rows) + " " + std::to_string(game.columns) + "\n";
     text += solutionText(solutionOf(game));
     text += "cells\n";
@@ -51,6 +63,8 @@ std::string formatGame(const SavedGame& game)
         text += "seed " + std::to_string(*game.seed) + "\n";
     if (game.difficulty)
         text += "difficulty " + std::string(levelWord(*game.difficulty)) + "\n";
+    if (help)
+        text += helpText(game);
     return text + "end\n";
 }
 

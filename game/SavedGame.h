@@ -26,6 +26,7 @@ struct SavedCell {
     bool locked = false;             // only with a value
     DigitMask marks = 0;             // on a cell with a value, the hidden ones
     bool shown = false;              // the value came from Show Answer; only with a value
+    bool cue = false;                // Check Entries found the value wrong; only with a wrong value
 
     bool operator==(const SavedCell&) const = default;
 };
@@ -38,11 +39,25 @@ struct SavedGame {
     std::uint32_t timePlayed = 0;          // milliseconds
     std::optional<std::uint32_t> seed;     // when the puzzle is that seed's first filling
     std::optional<PuzzleLevel> difficulty; // the level it was made at, never Any
+    // The help used beside Show Answer's cells: the hints shown and the checks made.
+    std::uint32_t hints = 0;
+    std::uint32_t checks = 0;
 
     SavedCell& cellAt(int row, int column) { return cells[row * (columns + 1) + column]; }
     const SavedCell& cellAt(int row, int column) const { return cells[row * (columns + 1) + column]; }
 
     bool operator==(const SavedGame&) const = default;
 };
+
+// Whether the game records help that only a version 2 file holds: hints, checks or cues.
+inline bool recordsHelp(const SavedGame& game)
+{
+    if (game.hints != 0 || game.checks != 0)
+        return true;
+    for (const SavedCell& cell : game.cells)
+        if (cell.cue)
+            return true;
+    return false;
+}
 
 } // namespace kelvar

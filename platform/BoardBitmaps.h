@@ -22,6 +22,9 @@ enum BoardBitmap : std::uint16_t {
     RedLockedActiveDigitsBitmap = IDB_RED_LOCKED_ACTIVE_DIGITS,
     MarkDigitsBitmap = IDB_MARK_DIGITS,
     ActiveMarkDigitsBitmap = IDB_ACTIVE_MARK_DIGITS,
+    HintProofBitmap = IDB_HINT_PROOF_CELLS,
+    HintDecidedBitmap = IDB_HINT_DECIDED_CELLS,
+    CheckCueBitmap = IDB_CHECK_CUE_CELLS,
 };
 
 } // namespace kelvar

@@ -27,6 +27,13 @@
 #define IDB_MARK_DIGITS 1012
 #define IDB_ACTIVE_MARK_DIGITS 1013
 
+// The cell backgrounds of the player's help, each strip by the cell's state as the plain ones: a
+// hint's proving cells, a hint's decided cells, and the check's cue on a wrong entry. 1023 to 1029
+// are kept for more of them.
+#define IDB_HINT_PROOF_CELLS 1020
+#define IDB_HINT_DECIDED_CELLS 1021
+#define IDB_CHECK_CUE_CELLS 1022
+
 // Game menu.
 #define IDM_NEW 100
 #define IDM_OPEN 101
@@ -72,6 +79,15 @@
 #define IDM_MARK_9 2024
 #define IDM_FILL_IN_ALL_MARKS 2025
 #define IDM_CLEAR_ALL_MARKS 2026
+
+// Cell menu, the player's help.
+#define IDM_HINT 2027
+#define IDM_CHECK_ENTRIES 2028
+
+// The status texts of Check Entries.
+#define IDS_EVERY_ENTRY_RIGHT 6000
+#define IDS_ONE_ENTRY_WRONG 6001
+#define IDS_ENTRIES_WRONG 6002
 
 // Settings menu.
 #define IDM_TRACK_MOUSE 5001

@@ -6,6 +6,7 @@
 #include "board/CellMarks.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellOperations.h"
+#include "shell/PlayHelp.h"
 #include "shell/ShellState.h"
 
 namespace kelvar {
@@ -29,6 +30,12 @@ void runCellCommand(ShellState& shell, CommandId id)
     case IDM_CLEAR_ALL_MARKS:
         if (shell.app.currentBoard)
             clearAllMarks(shell.app);
+        return;
+    case IDM_HINT:
+        hint(shell);
+        return;
+    case IDM_CHECK_ENTRIES:
+        checkEntries(shell);
         return;
     default:
         break;

@@ -7,7 +7,7 @@ namespace kelvar {
 
 struct ShellState;
 
-// Commands 2001 to 2014; any other id does nothing.
+// Commands 2001 to 2028; any other id does nothing.
 void runCellCommand(ShellState& shell, CommandId id);
 
 } // namespace kelvar

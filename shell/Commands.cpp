@@ -91,7 +91,7 @@ void runCommand(ShellState& shell, CommandId id)
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
-        if (id >= IDM_LOCK && id <= IDM_CLEAR_ALL_MARKS)
+        if (id >= IDM_LOCK && id <= IDM_CHECK_ENTRIES)
             runCellCommand(shell, id);
         break;
     }

@@ -47,6 +47,8 @@ SavedGame currentGame(ShellState& shell)
     game.timePlayed = now - shell.puzzleStartTick;
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
+    game.hints = shell.help.hints;
+    game.checks = shell.help.checks;
     return game;
 }
 
@@ -95,6 +97,8 @@ bool openGame(ShellState& shell)
     startHistoryIfNewBoard(shell);
     const std::uint32_t now = shell.platform.clock.ticks();
     shell.puzzleStartTick = now - game.timePlayed;
+    shell.help.hints = game.hints;
+    shell.help.checks = game.checks;
     if (isSolved(*shell.app.currentBoard))
         shell.solvedTick = now;
     belongTo(shell, *path);

@@ -29,6 +29,13 @@ void onActivateApp(ShellState& shell, bool active)
 
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
 {
+    // A hint's or a check's text comes back when the menu closes.
+    if (highlight.kind == MenuHighlight::Closed && !shell.help.statusText.empty()) {
+        shell.statusText = shell.help.statusText;
+        setStatusText(shell, shell.statusText);
+        shell.statusShows = StatusContent::Help;
+        return;
+    }
     shell.statusText.clear();
     if (highlight.kind == MenuHighlight::Command && highlight.command != 0)
         shell.statusText = shell.platform.resources.loadString(highlight.command, StatusTextLength);

@@ -57,6 +57,17 @@ bool shownByAnswer(const Board& board)
     return false;
 }
 
+// Show Answer and Check Entries are help; hints are counted.
+std::string solvedText(const ShellState& shell)
+{
+    const std::uint32_t hints = shell.help.hints;
+    if (shownByAnswer(*shell.app.currentBoard) || shell.help.checks != 0)
+        return "Solved with help";
+    if (hints != 0)
+        return "Solved with " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    return "Solved in " + playTimeText(*shell.solvedTick - shell.puzzleStartTick);
+}
+
 } // namespace
 
 std::string playTimeText(std::uint32_t milliseconds)
@@ -112,15 +123,14 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
         if (isSolved(board)) {
             if (!shell.solvedTick)
                 shell.solvedTick = shell.platform.clock.ticks();
-            show(shell,
-                 shownByAnswer(board)
-                     ? std::string("Solved with help")
-                     : "Solved in " + playTimeText(*shell.solvedTick - shell.puzzleStartTick),
-                 StatusContent::Solved);
+            show(shell, solvedText(shell), StatusContent::Solved);
             return;
         }
         shell.solvedTick.reset();
     }
+    // A hint's or a check's text stands until the board changes.
+    if (!boardChanged && !shell.help.statusText.empty())
+        return;
     if (shell.showCombinations && app.activePos != NoCell && board.kindAt(app.activePos) == DigitCell)
         show(shell, combinationsLine(board, app.activePos), StatusContent::Combinations);
     else if (boardChanged && shell.statusShows != StatusContent::Specified)

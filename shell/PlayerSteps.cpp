@@ -4,6 +4,7 @@
 
 #include "board/ActiveCell.h"
 #include "resources/ResourceIds.h"
+#include "shell/PlayHelp.h"
 #include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
 
@@ -57,6 +58,7 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
 {
     ++shell.replays;
     apply(shell, step, after);
+    helpAfterChange(shell, step.changes);
     focusOn(shell, step.focus);
     showHistoryState(shell);
     showPlayStatus(shell, true);
@@ -117,6 +119,7 @@ void StepRecorder::finish(Key chordKey, bool countsAsInput)
 
     const bool changed = !step.changes.empty();
     if (changed) {
+        helpAfterChange(shell_, step.changes);
         shell_.history.record(std::move(step));
         showHistoryState(shell_);
     } else if (countsAsInput && chordKey == Key::None) {
@@ -139,6 +142,7 @@ void startHistoryIfNewBoard(ShellState& shell)
     shell.history.reset(StepsPerDigitCell * digitCells);
     shell.puzzleStartTick = shell.platform.clock.ticks();
     shell.solvedTick.reset();
+    resetHelp(shell);
     showHistoryState(shell);
 }
 

@@ -5,6 +5,7 @@
 #include "board/AppState.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
+#include "shell/PlayHelp.h"
 #include "shell/ShellPlatform.h"
 #include "shell/UndoHistory.h"
 
@@ -30,7 +31,7 @@ enum : ShellFlags {
 };
 
 // What the status bar shows beside the specified texts, so that it is replaced when out of date.
-enum class StatusContent : std::uint8_t { Specified, Solved, Combinations };
+enum class StatusContent : std::uint8_t { Specified, Solved, Combinations, Help };
 
 // Sets or clears bits of a flag byte.
 template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
@@ -75,6 +76,7 @@ struct ShellState {
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
     StatusContent statusShows = StatusContent::Specified;
+    PlayHelp help;
 
     GameRecord game;
 };

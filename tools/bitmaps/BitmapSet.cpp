@@ -1,5 +1,5 @@
-// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds
-// and the About banner.
+// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds,
+// the About banner and the help's backgrounds.
 #include "BitmapSet.h"
 
 #include "Palette.h"
@@ -80,6 +80,47 @@ RgbImage cellBackgrounds()
     return strip;
 }
 
+// The help's backgrounds go over the four digit-cell backgrounds (plain, active, locked, locked and
+// active) and leave free the places of the digit (7..16 across, 3..21 down) and of the marks (2..22).
+constexpr int digitCellStates = 4;
+
+// A hint's cells: the frame becomes a two-pixel ring, dashed for the proving cells and whole for
+// the decided ones, so that the two tell apart by shape as well as by colour.
+bool onRing(int x, int y)
+{
+    return x <= 1 || y <= 1 || x >= cellSize - 2 || y >= cellSize - 2;
+}
+
+RgbColor hintPixel(int image, int x, int y, bool dashed)
+{
+    if (!onRing(x, y))
+        return cellPixel(image, x, y);
+    if (dashed && (x + y) / 3 % 2 == 1)
+        return cellPixel(image, x, y);
+    return dashed ? orange : cyan;
+}
+
+// The check's cue: a red triangle in the top-right corner, edged in white along its long side.
+RgbColor cuePixel(int image, int x, int y)
+{
+    constexpr int side = 7;
+    const int fromRight = cellSize - 2 - x;
+    const int fromTop = y - 1;
+    if (fromRight < 0 || fromTop < 0 || fromRight + fromTop > side - 1)
+        return cellPixel(image, x, y);
+    return fromRight + fromTop == side - 1 ? white : red;
+}
+
+template <class Pixel> RgbImage helpBackgrounds(Pixel pixel)
+{
+    RgbImage strip(cellSize * digitCellStates, cellSize, black);
+    for (int image = 0; image < digitCellStates; ++image)
+        for (int y = 0; y < cellSize; ++y)
+            for (int x = 0; x < cellSize; ++x)
+                strip.at(image * cellSize + x, y) = pixel(image, x, y);
+    return strip;
+}
+
 RgbImage cellPicture(const ArtSources& sources, const char* size)
 {
     return renderColoured(sources.cellPicture.picture(size), sources.cellPicture.legend());
@@ -127,6 +168,11 @@ std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
     // Pencil marks stand only on empty cells: the plain one and the active one.
     bitmaps.push_back({IDB_MARK_DIGITS, marks(brightGreen, black)});
     bitmaps.push_back({IDB_ACTIVE_MARK_DIGITS, marks(yellow, blue)});
+    bitmaps.push_back({IDB_HINT_PROOF_CELLS,
+                       helpBackgrounds([](int i, int x, int y) { return hintPixel(i, x, y, true); })});
+    bitmaps.push_back({IDB_HINT_DECIDED_CELLS,
+                       helpBackgrounds([](int i, int x, int y) { return hintPixel(i, x, y, false); })});
+    bitmaps.push_back({IDB_CHECK_CUE_CELLS, helpBackgrounds(cuePixel)});
     return bitmaps;
 }
 

@@ -1,4 +1,4 @@
-// Composing the program's fourteen bitmaps and its icon pictures from the pixel-art sources.
+// Composing the program's seventeen bitmaps and its icon pictures from the pixel-art sources.
 #pragma once
 
 #include "ArtFile.h"
@@ -21,7 +21,8 @@ struct NumberedBitmap {
     RgbImage image;
 };
 
-// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_ACTIVE_MARK_DIGITS (1013) in number order.
+// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_ACTIVE_MARK_DIGITS (1013), then the help's cell backgrounds
+// IDB_HINT_PROOF_CELLS (1020) to IDB_CHECK_CUE_CELLS (1022), in number order.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);

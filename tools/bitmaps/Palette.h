@@ -16,5 +16,7 @@ inline constexpr RgbColor lightGrey{192, 192, 192};
 inline constexpr RgbColor darkGrey{128, 128, 128};
 inline constexpr RgbColor darkGreen{0, 96, 64};
 inline constexpr RgbColor darkRed{128, 0, 0};
+inline constexpr RgbColor orange{255, 160, 0};
+inline constexpr RgbColor cyan{0, 255, 255};
 
 } // namespace kelvar::palette
