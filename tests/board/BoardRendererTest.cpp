@@ -23,18 +23,19 @@ TEST(BoardRenderer, LoadsItsImageListsInFieldOrder)
 {
     RecordingImageLoader loader;
     const BoardRenderer renderer(loader);
-    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009,
-                                      1010, 1004, 1005, 1006, 1012, 1013};
+    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009, 1010,
+                                      1004, 1005, 1006, 1012, 1013, 1020, 1021, 1022};
     ASSERT_EQ(loader.loads.size(), std::size(expected));
     for (std::size_t i = 0; i < loader.loads.size(); ++i) {
         const RecordingImageList& load = loader.loads[i];
         EXPECT_EQ(load.bitmapNumber, expected[i]);
-        const bool cells = load.bitmapNumber == 1006;
+        const bool help = load.bitmapNumber >= 1020; // one background per digit-cell state
+        const bool cells = load.bitmapNumber == 1006 || help;
         const bool sums = load.bitmapNumber == 1004 || load.bitmapNumber == 1005;
-        const bool marks = load.bitmapNumber >= 1012;
+        const bool marks = load.bitmapNumber == 1012 || load.bitmapNumber == 1013;
         EXPECT_EQ(load.imageWidth, cells ? 25 : sums ? 5 : marks ? 7 : 10);
         EXPECT_EQ(load.imageHeight, cells ? 25 : sums ? 9 : marks ? 7 : 19);
-        EXPECT_EQ(load.imageCount, cells ? 13 : 11);
+        EXPECT_EQ(load.imageCount, help ? 4 : cells ? 13 : 11);
     }
 }
 

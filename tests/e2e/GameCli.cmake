@@ -57,7 +57,7 @@ endif()
 # Refusals: "kelvar-puzzle: FILE: Line N: MESSAGE", nothing on stdout, exit code 1.
 string(REPLACE "time 0" "time x" bad_time "${text}")
 file(WRITE "${WORK}/bad-time.kelvar" "${bad_time}")
-string(REPLACE "Kelvar game 1" "Kelvar game 2" later "${text}")
+string(REPLACE "Kelvar game 1" "Kelvar game 3" later "${text}")
 file(WRITE "${WORK}/later.kelvar" "${later}")
 foreach(case "bad-time.kelvar|Line 19: the time must be 0 to 4294967295 milliseconds"
              "later.kelvar|Line 1: a game file of another version"

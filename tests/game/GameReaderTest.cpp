@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ATemplate", "4 4 0 X\nX00X\n0000\n0000\nX00X\n", 1, "not a Kelvar game file"},
         Refusal{"ByteOrderMark", "\xEF\xBB\xBF" + joined(playedGameLines()), 1,
                 "the file starts with a byte order mark"},
-        Refusal{"LaterVersion", withLine(1, "Kelvar game 2"), 1, "a game file of another version"},
+        Refusal{"LaterVersion", withLine(1, "Kelvar game 3"), 1, "a game file of another version"},
         Refusal{"OneRow", withLine(2, "size 1 4"), 2, "the rows must be 2 to 26"},
         Refusal{"TwentySevenColumns", withLine(2, "size 4 27"), 2, "the columns must be 2 to 26"},
         Refusal{"SignedSize", withLine(2, "size +4 4"), 2, "the rows must be 2 to 26"},

@@ -88,12 +88,12 @@ TEST_F(CompiledResources, MenuHoldsTheCommandsInOrder)
     EXPECT_EQ(lines, expectedMenuLines);
 }
 
-TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
+TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
 {
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 9u);
+    ASSERT_EQ(table.size(), 10u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey | control, 'S', IDM_SAVE},
@@ -102,7 +102,8 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
                                     {virtKey | control, 'Z', IDM_UNDO},
                                     {virtKey | control, 'Y', IDM_REDO},
                                     {virtKey | control | shift, 'Z', IDM_REDO},
-                                    {virtKey, 0x76, IDM_SHOW_COMBINATIONS}}; // VK_F7
+                                    {virtKey, 0x76, IDM_SHOW_COMBINATIONS}, // VK_F7
+                                    {virtKey, 'H', IDM_HINT}};
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -133,9 +134,14 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
         {2015, "Clear the pencil marks of the cell"},
         {2025, "Mark every empty cell with the digits its fields still allow"},
         {2026, "Clear the pencil marks of every cell"},
+        {2027, "Show the next deduction, then apply it"},
+        {2028, "Mark every entry that differs from the solution"},
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
-        {5003, "Show the combinations of the active cell's fields"}};
+        {5003, "Show the combinations of the active cell's fields"},
+        {6000, "Every entry is right"},
+        {6001, "1 entry is wrong"},
+        {6002, "entries are wrong"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =

@@ -1,5 +1,5 @@
 // The player's aids on a board in play: pencil marks, undo and redo with the chord rule, the
-// solved puzzle's status text and the combinations line.
+// solved puzzle's status text, the combinations line, Hint and Check Entries.
 #include "tests/shell/PlayingShell.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
+#include "shell/MainWindowHandlers.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 
@@ -478,6 +479,146 @@ TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToTheSpecifiedTe
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
     playing.perform(key(Key::Left));
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+}
+
+// Hint and Check Entries on TwoRowBoard, with the status bar made and the check's texts loaded.
+struct HelpedShell : PlayingShell {
+    explicit HelpedShell(const std::vector<CellState>& start = {})
+    {
+        fakes.statusBar.create("Ready");
+        fakes.resources.strings = {{IDS_EVERY_ENTRY_RIGHT, "Every entry is right"},
+                                   {IDS_ONE_ENTRY_WRONG, "1 entry is wrong"},
+                                   {IDS_ENTRIES_WRONG, "entries are wrong"}};
+        play(TwoRowBoard, start, P(1, 1));
+    }
+    std::vector<CellPos> cellsWith(std::uint32_t flag) const
+    {
+        std::vector<CellPos> found;
+        for (const auto& row : shell.app.currentBoard->cellRows)
+            for (const BoardCell& c : row)
+                if (c.flags & flag)
+                    found.push_back(c.pos);
+        return found;
+    }
+    std::string status() { return fakes.statusBar.text(); }
+};
+
+TEST(Hint, TheFirstPressShowsTheStepTheSecondAppliesItAsOneStepToUndo)
+{
+    HelpedShell playing;
+    playing.perform(command(IDM_HINT));
+    const std::vector<CellPos> decided = playing.cellsWith(HintDecided);
+    ASSERT_EQ(decided.size(), 1u);
+    const CellPos target = decided[0];
+    EXPECT_FALSE(playing.cellsWith(HintProof).empty());
+    EXPECT_EQ(playing.cell(target).value, EmptyValue);
+    const std::string explanation = playing.status();
+    EXPECT_NE(explanation, "Ready");
+    EXPECT_FALSE(playing.shell.history.canUndo()); // showing is no step
+    EXPECT_TRUE(playRuleBreaks(playing.shell, playing.fakes.cellMenu).empty());
+
+    // A menu opened and closed meanwhile brings the explanation back.
+    showMenuHelp(playing.shell, {MenuHighlight::Command, IDM_HINT});
+    showMenuHelp(playing.shell, {MenuHighlight::Closed, 0});
+    EXPECT_EQ(playing.status(), explanation);
+
+    playing.perform(command(IDM_HINT));
+    EXPECT_EQ(playing.cell(target).value, playing.cell(target).answer);
+    EXPECT_TRUE(playing.cellsWith(HintProof | HintDecided).empty());
+    EXPECT_EQ(playing.status(), "Ready");
+
+    playing.perform(command(IDM_UNDO));
+    EXPECT_EQ(playing.cell(target).value, EmptyValue);
+    EXPECT_FALSE(playing.shell.history.canUndo());
+    EXPECT_EQ(playing.shell.help.hints, 1u);
+}
+
+TEST(Hint, AfterAChangeTheNextPressShowsTheNewStep)
+{
+    HelpedShell playing;
+    playing.perform(command(IDM_HINT));
+    const CellPos first = playing.cellsWith(HintDecided).at(0);
+    // The player places that digit on their own: the hint shown is out of date.
+    playing.perform(clickOn(first));
+    playing.perform(key(keyAfter(Key::Digit0, playing.cell(first).answer)));
+    EXPECT_TRUE(playing.cellsWith(HintProof | HintDecided).empty());
+    const std::vector<CellState> before = playing.digitCells();
+    playing.perform(command(IDM_HINT));
+    EXPECT_EQ(playing.digitCells(), before); // shown, not applied
+    ASSERT_EQ(playing.cellsWith(HintDecided).size(), 1u);
+    EXPECT_NE(playing.cellsWith(HintDecided)[0], first);
+    EXPECT_EQ(playing.shell.help.hints, 2u);
+}
+
+TEST(Hint, AWrongEntryIsReportedFirstAndNothingIsApplied)
+{
+    HelpedShell playing({{P(1, 1), 4}});
+    playing.perform(command(IDM_HINT));
+    EXPECT_EQ(playing.status(), "a digit on the board is wrong: Check Entries shows where");
+    playing.perform(command(IDM_HINT));
+    EXPECT_EQ(playing.digitCellsWith({{P(1, 1), 4}}), playing.digitCells());
+    EXPECT_EQ(playing.status(), "a digit on the board is wrong: Check Entries shows where");
+    EXPECT_TRUE(playing.cellsWith(HintProof | HintDecided).empty());
+}
+
+struct CheckCase {
+    const char* name;
+    std::vector<CellState> start;
+    std::vector<CellPos> cued;
+    const char* status;
+};
+
+class CheckEntries : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckEntries, CuesEveryWrongEntryAndSaysHowMany)
+{
+    const CheckCase& c = GetParam();
+    HelpedShell playing(c.start);
+    playing.perform(command(IDM_CHECK_ENTRIES));
+    EXPECT_EQ(playing.cellsWith(CheckCue), c.cued);
+    EXPECT_EQ(playing.status(), c.status);
+    EXPECT_FALSE(playing.shell.history.canUndo());
+    EXPECT_EQ(playing.shell.help.checks, 1u);
+}
+
+const CheckCase CheckCases[] = {
+    {"NoneWrong", {{P(1, 1), 3}}, {}, "Every entry is right"},
+    {"OneWrong", {{P(1, 1), 4}, {P(1, 2), 5}}, {P(1, 1)}, "1 entry is wrong"},
+    {"ThreeWrong",
+     {{P(1, 1), 4}, {P(1, 2), 6}, {P(2, 6), 2}, {P(2, 5), 3}},
+     {P(1, 1), P(1, 2), P(2, 6)},
+     "3 entries are wrong"},
+};
+INSTANTIATE_TEST_SUITE_P(Help, CheckEntries, testing::ValuesIn(CheckCases),
+                         [](const testing::TestParamInfo<CheckCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(CheckEntriesCue, GoesAtTheNextChangeOfItsCellOnly)
+{
+    HelpedShell playing({{P(1, 1), 4}, {P(1, 2), 6}});
+    playing.perform(command(IDM_CHECK_ENTRIES));
+    EXPECT_EQ(digitImagesOf(playing.cell(P(1, 2))).backgroundStrip, CheckCueCells);
+    playing.perform(key(keyAfter(Key::Digit0, 3))); // (1, 1), the active cell, now right
+    EXPECT_EQ(playing.cellsWith(CheckCue), std::vector<CellPos>{P(1, 2)});
+    EXPECT_EQ(playing.status(), "Ready");
+    playing.perform(command(IDM_UNDO)); // the wrong 4 back, without its cue
+    EXPECT_EQ(playing.cell(P(1, 1)).value, 4);
+    EXPECT_EQ(playing.cellsWith(CheckCue), std::vector<CellPos>{P(1, 2)});
+}
+
+TEST(Solved, AfterHintsSaysHowManyAndAfterACheckThatItHadHelp)
+{
+    HelpedShell playing;
+    for (int i = 0; i < 4; ++i)
+        playing.perform(command(IDM_HINT)); // two hints, each shown and applied
+    typeAnswers(playing);
+    EXPECT_EQ(playing.status(), "Solved with 2 hints");
+
+    HelpedShell checked;
+    checked.perform(command(IDM_CHECK_ENTRIES));
+    typeAnswers(checked);
+    EXPECT_EQ(checked.status(), "Solved with help");
 }
 
 } // namespace

@@ -29,6 +29,8 @@ inline const std::vector<std::string> expectedMenuLines{
     "    2012 &Cell",
     "    2013 &Horizontal",
     "    2014 &Vertical",
+    "  2027 &Hint\tH",
+    "  2028 Chec&k Entries",
     "  ---",
     "  2011 &Clear",
     "  2002 &1",

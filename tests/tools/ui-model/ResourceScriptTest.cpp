@@ -48,7 +48,7 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
 {
     const ResourceScript script = kelvarScript();
-    ASSERT_EQ(script.accelerators.size(), 9u);
+    ASSERT_EQ(script.accelerators.size(), 10u);
     EXPECT_EQ(script.accelerators[0].key, "N");
     EXPECT_EQ(script.accelerators[0].command, 100);
     EXPECT_TRUE(script.accelerators[0].control);
@@ -58,8 +58,11 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[3].command, 5001);
     EXPECT_FALSE(script.accelerators[3].control);
     EXPECT_TRUE(script.accelerators[7].control && script.accelerators[7].shift);
+    EXPECT_EQ(script.accelerators[9].key, "H");
+    EXPECT_EQ(script.accelerators[9].command, 2027);
+    EXPECT_FALSE(script.accelerators[9].control);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 41u);
+    EXPECT_EQ(script.strings.size(), 46u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
