@@ -120,6 +120,10 @@ public:
             readDifficulty();
         if (withHelp)
             readHelp();
+        else if (nextSectionIs(Help)) {
+            ++at;
+            refuse("help is recorded in version 2 files only");
+        }
         section(End, 0, "end");
         if (at < lines.size()) {
             ++at;

@@ -39,6 +39,7 @@ TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
     // A mark made again after the same digit was placed in its field stays.
     SavedGame game = playedGame();
     game.cellAt(1, 3).marks |= digitBit(4);
+    game.cellAt(2, 4).cue = true; // a check's cue on its wrong 1
     restoreGame(platform.state, game);
     EXPECT_EQ(platform.state.activePos, (CellPos{2, 1}));
     EXPECT_EQ(gameOf(platform.state), boardPart(game));
@@ -48,6 +49,7 @@ TEST(GameBoard, RestoredBoardIsTakenBackAsTheSameGame)
     expectDrawnAsTheyAre(platform);
     EXPECT_TRUE(platform.menu.items[IDM_VALUE_8].checked);
     EXPECT_EQ(platform.cell(1, 2).flags, CellLocked);
+    EXPECT_EQ(platform.cell(2, 4).flags, CheckCue);
 }
 
 // The cell that a new board makes active is empty and no value redraws it.

@@ -31,6 +31,15 @@ std::string twoByTwo(const char* row0, const char* row1, const char* row2)
                    "active 1 1", "time 0", "end"});
 }
 
+// The played game as a version 2 file with the help section's two lines; (2, 4) holds a wrong 1.
+std::string withHelp(const char* counts, const char* cues, const char* header = "Kelvar game 2")
+{
+    std::vector<std::string> lines = playedGameLines();
+    lines[0] = header;
+    lines.insert(lines.end() - 1, {counts, cues});
+    return joined(lines);
+}
+
 struct Refusal {
     const char* name;
     std::string bytes;
@@ -126,7 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoEnd", withLine(18, nullptr), 18, "the file ends before the section \"end\""},
         Refusal{"EmptyLineAfterTheEnd", joined(playedGameLines()) + "\n", 19, "nothing may follow the end"},
         Refusal{"TwoEnds", joined(playedGameLines()) + "end\n", 19, "nothing may follow the end"},
-        Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "not a Kelvar game file"}),
+        Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "not a Kelvar game file"},
+        Refusal{"HelpInAVersion1File", withHelp("help 1 0", "cues", "Kelvar game 1"), 18,
+                "help is recorded in version 2 files only"},
+        Refusal{"HelpMissing", withLine(1, "Kelvar game 2"), 18, "the section \"help\" is missing"},
+        Refusal{"HelpWithoutChecks", withHelp("help 2", "cues"), 18, "expected \"help HINTS CHECKS\""},
+        Refusal{"HintsPast32Bits", withHelp("help 4294967296 0", "cues"), 18,
+                "the hints and checks must be 0 to 4294967295"},
+        Refusal{"CuesMissing", withHelp("help 1 0", "end"), 19, "the section \"cues\" is missing"},
+        Refusal{"HalfACue", withHelp("help 0 1", "cues 2"), 19, "expected \"cues ROW COLUMN ...\""},
+        Refusal{"CueOffTheBoard", withHelp("help 0 1", "cues 5 1"), 19, "a cue is off the board"},
+        Refusal{"CueOnARightValue", withHelp("help 0 1", "cues 1 2"), 19,
+                "a cue must stand on a wrong value"},
+        Refusal{"CueOnAnEmptyCell", withHelp("help 0 1", "cues 3 1"), 19,
+                "a cue must stand on a wrong value"},
+        Refusal{"CueOnAClue", withHelp("help 0 1", "cues 1 1"), 19, "a cue must stand on a wrong value"},
+        Refusal{"CueTwice", withHelp("help 0 1", "cues 2 4 2 4"), 19,
+                "the cues must be in row-major order, each once"}),
     [](const testing::TestParamInfo<Refusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameRefusal, NamesItsLineInItsText)
@@ -144,6 +169,17 @@ TEST(GameReader, RefusesAFileLargerThanTheLimitBeforeReadingIt)
     const GameReading reading = readGame(bytesOf(padded));
     EXPECT_FALSE(reading.game.has_value());
     EXPECT_EQ(reading.refusal.text(), "The file is larger than 1 MiB");
+}
+
+TEST(GameReader, ReadsTheHelpOfAVersion2File)
+{
+    const GameReading reading = readGame(bytesOf(withHelp("help 2 1", "cues 2 4")));
+    ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+    EXPECT_EQ(reading.game->hints, 2u);
+    EXPECT_EQ(reading.game->checks, 1u);
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c <= 4; ++c)
+            EXPECT_EQ(reading.game->cellAt(r, c).cue, r == 2 && c == 4) << r << " " << c;
 }
 
 TEST(GameReader, ReadsEverythingTheFileHolds)

@@ -26,6 +26,27 @@ TEST(GameWriter, WritesThePlayedGameAsItsLines)
     EXPECT_EQ(formatGame(playedGame()), joined(playedGameLines()));
 }
 
+TEST(GameWriter, WritesHelpInAVersion2FileAndAGameWithoutAsVersion1)
+{
+    SavedGame helped = playedGame();
+    helped.hints = 2;
+    helped.checks = 1;
+    helped.cellAt(2, 4).cue = true; // its 1 is wrong
+    std::vector<std::string> lines = playedGameLines();
+    lines[0] = "Kelvar game 2";
+    lines.insert(lines.end() - 1, {"help 2 1", "cues 2 4"});
+    EXPECT_EQ(formatGame(helped), joined(lines));
+    expectRoundTrip(helped);
+
+    SavedGame checkedOnly = playedGame();
+    checkedOnly.checks = 1;
+    EXPECT_TRUE(formatGame(checkedOnly).starts_with("Kelvar game 2\n"));
+    expectRoundTrip(checkedOnly);
+
+    // No help: the version 1 file, byte for byte.
+    EXPECT_EQ(formatGame(playedGame()), joined(playedGameLines()));
+}
+
 TEST(GameWriter, BoardsComeBackAsTheyWereWritten)
 {
     SavedGame fresh = playedGame();
