@@ -49,6 +49,7 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Alt+0", 2, "Clear pencil marks (if empty)"},
         {Line::Entry, "Ctrl+Z", 1, "Undo the last change"},
         {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
+        {Line::Entry, "H", 2, "Show the next deduction; again to apply it"},
         {Line::Entry, "Ctrl+O/S", 1, "Open or save a game (.kelvar file)"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
@@ -61,6 +62,8 @@ const std::vector<Line>& expectedLines()
         {Line::Note, "", 0, "Hold down the CTRL key while hovering the mouse to unlock cells."},
         {Line::Note, "", 0,
          "A digit placed removes its pencil mark from the other cells of both its fields."},
+        {Line::Note, "", 0,
+         "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }
