@@ -201,6 +201,49 @@ TEST(CellBackgrounds, HaveSunkenFramesAndTheTabledInsides)
     }
 }
 
+// The help's backgrounds: the four digit-cell backgrounds with a mark that keeps clear of the places
+// the digit and the pencil marks are drawn on, a hint's rings told apart by shape, the check's cue
+// a triangle in the top-right corner.
+TEST(HelpBackgrounds, MarkThePlainBackgroundsOutsideTheDigitsAndTheMarksPlaces)
+{
+    const RgbImage plain = readBitmap(1006);
+    const RgbImage proof = readBitmap(1020);
+    const RgbImage decided = readBitmap(1021);
+    const RgbImage cue = readBitmap(1022);
+    for (const RgbImage* strip : {&proof, &decided, &cue}) {
+        ASSERT_EQ(strip->width, 4 * 25);
+        ASSERT_EQ(strip->height, 25);
+    }
+    const auto inMarksPlace = [](int x, int y) { return x >= 2 && x <= 22 && y >= 2 && y <= 22; };
+    const auto inDigitsPlace = [](int x, int y) { return x >= 7 && x <= 16 && y >= 3 && y <= 21; };
+    bool shapesDiffer = false;
+    for (int image = 0; image < 4; ++image)
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 25; ++x) {
+                SCOPED_TRACE(testing::Message() << "image " << image << " at " << x << "," << y);
+                const RgbColor under = plain.at(image * 25 + x, y);
+                const RgbColor p = proof.at(image * 25 + x, y);
+                const RgbColor d = decided.at(image * 25 + x, y);
+                const RgbColor c = cue.at(image * 25 + x, y);
+                if (inMarksPlace(x, y)) {
+                    EXPECT_EQ(p, under);
+                    EXPECT_EQ(d, under);
+                } else {
+                    EXPECT_EQ(d, cyan);
+                    EXPECT_TRUE(p == orange || p == under);
+                    shapesDiffer = shapesDiffer || p == under;
+                }
+                const bool corner = x >= 17 && y <= 7;
+                if (inDigitsPlace(x, y) || !corner)
+                    EXPECT_EQ(c, under);
+                else
+                    EXPECT_TRUE(c == red || c == white || c == under);
+            }
+    EXPECT_TRUE(shapesDiffer);
+    EXPECT_EQ(cue.at(23, 1), red);
+    EXPECT_EQ(cue.at(17, 1), white);
+}
+
 // The left end of the banner and the icon show the same cell: black, green mark, light frame.
 void expectCellPicture(const RgbImage& image, int size)
 {
