@@ -1,6 +1,6 @@
 """The player's aids from outside: pencil marks typed and seen, a digit taking its mark off its
 field, undo and redo seen on the board, and a puzzle solved by hand that the status bar calls
-solved."""
+solved; Hint and Check Entries shown on the board and in the status bar."""
 
 import os
 
@@ -100,4 +100,85 @@ def player_aids(session):
         check(solved[2][1] != helped[2][1], 'it ends in "help"')
 
 
-SCENARIOS = {"player-aids": player_aids}
+def help_cells(view, kind):
+    return [pos for pos in view.positions("digit") if view.cell(pos).help == kind]
+
+
+def hint_and_check(session):
+    """On an Easy puzzle, whose hints always lead on: H shows a step, H again applies it, and Check
+    Entries cues a digit typed wrong."""
+    game = start_fresh(session, {"Difficulty": 2, "Track Mouse": 0, "Auto Lock": 0, "Show Combinations": 0})
+    display = session.display
+    play = game.play()
+
+    with session.step("H shows the next step: its cells framed, its words in the status bar"):
+        display.key("h")
+
+        def shown(view):
+            problems = play.differences(view)
+            if not help_cells(view, "decided"):
+                problems.append("no decided cell framed")
+            if not help_cells(view, "proof"):
+                problems.append("no proving cell framed")
+            return problems
+
+        game.wait(shown, "the hint shown")
+        game.record("the hint shown")
+        decided = help_cells(game.view, "decided")
+        # The explanation names cells, fields and digits: more words than any fixed text here.
+        status_shown(session, game, "the hint", range(6, 100))
+    with session.step("H again places a decided cell's digit and the frames go"):
+        display.key("h")
+        placed = []
+
+        def applied(view):
+            placed[:] = [pos for pos in decided if view.cell(pos).value is not None]
+            if not placed:
+                return [f"cells {decided} still empty"]
+            for pos in placed:
+                play.values[pos] = view.cell(pos).value
+            problems = play.differences(view)
+            framed = help_cells(view, "proof") + help_cells(view, "decided")
+            if framed:
+                problems.append(f"cells {framed} still framed")
+            return problems
+
+        game.wait(applied, "the hint applied")
+        game.record("the hint applied")
+    # The hint's digit is the answer, so the same digit elsewhere in its field is wrong.
+    hinted = placed[0]
+    digit = play.values[hinted]
+    field = next(cells for _, cells in fields(game.view, "horizontal") if hinted in cells)
+    wrong = next(pos for pos in field if pos != hinted and play.values[pos] is None)
+    with session.step("a wrong digit typed, Check Entries puts the cue on it and counts it"):
+        game.click(wrong)
+        play.click(wrong)
+        display.key(str(digit))
+        play.type_value(digit)
+        expect(game, play, "a wrong digit")
+        display.key("alt+c", "k")
+
+        def cued(view):
+            problems = play.differences(view)
+            if help_cells(view, "cue") != [wrong]:
+                problems.append(f"cues on {help_cells(view, 'cue')}, expected on {wrong}")
+            return problems
+
+        game.wait(cued, "the wrong entry cued")
+        game.record("the wrong entry cued")
+        # "1 entry is wrong".
+        status_shown(session, game, "1 entry is wrong", {4})
+    with session.step("the cue goes when the entry changes"):
+        display.key("0")
+        play.type_value(None)
+
+        def gone(view):
+            problems = play.differences(view)
+            if help_cells(view, "cue"):
+                problems.append(f"cues still on {help_cells(view, 'cue')}")
+            return problems
+
+        game.wait(gone, "the cue gone")
+
+
+SCENARIOS = {"player-aids": player_aids, "hint-and-check": hint_and_check}

@@ -17,7 +17,7 @@ DARK_GREEN = (0, 96, 64)
 DARK_RED = (128, 0, 0)
 BLANK = 10
 NAMED_COLOURS = {(0, 0, 0), (255, 255, 255), (0, 255, 0), (255, 255, 0), (0, 0, 255), (192, 192, 192),
-                 (128, 128, 128), DARK_GREEN, DARK_RED, (255, 0, 0)}
+                 (128, 128, 128), DARK_GREEN, DARK_RED, (255, 0, 0), (255, 160, 0), (0, 255, 255)}
 PALETTE_STEP = 32
 
 # Digit-cell states 0 to 3 (active bit 1, locked bit 2): background image and digit strip.
@@ -26,6 +26,9 @@ SUM_STRIP, ERROR_SUM_STRIP, CELL_IMAGES = 1004, 1005, 1006
 # The pencil marks' strips of an empty cell, by its state (only the active bit: an empty cell is never
 # locked); mark d stands in the 3 x 3 arrangement at MARK_AT + MARK_STEP * (column, row).
 MARK_STRIPS = {0: 1012, 1: 1013}
+# The help's digit-cell backgrounds, by the same states: a hint's proving and decided cells, and the
+# check's cue on a wrong entry.
+HELP_STRIPS = {"proof": 1020, "decided": 1021, "cue": 1022}
 MARK_SIZE, MARK_AT, MARK_STEP = 7, 2, 7
 CLUE_BACKGROUND, BLOCK_IMAGE = 8, 12
 DIGIT_AT = (7, 3)
@@ -51,6 +54,7 @@ class Cell:
     horz_error: bool = False
     vert_error: bool = False
     marks: tuple = ()  # the pencil marks of an empty digit cell, in rising order
+    help: str | None = None  # "proof", "decided" or "cue" on a digit cell that shows the help
 
 
 class BoardView:
@@ -98,6 +102,11 @@ class BoardReader:
             return [image.crop(i * width, 0, width, height) for i in range(image.width // width)]
 
         self.backgrounds = strip(CELL_IMAGES, CELL, CELL)
+        # Each digit cell's backgrounds with the help each shows: none, or one of the help's.
+        digit_backgrounds = {None: self.backgrounds[:4]}
+        for help_kind, number in HELP_STRIPS.items():
+            digit_backgrounds[help_kind] = strip(number, CELL, CELL)
+        self.digit_backgrounds = digit_backgrounds
         self.sum_strips = {False: strip(SUM_STRIP, 5, 9), True: strip(ERROR_SUM_STRIP, 5, 9)}
         self.glyph_index = {error: {glyph.data: i for i, glyph in enumerate(glyphs)}
                             for error, glyphs in self.sum_strips.items()}
@@ -106,16 +115,18 @@ class BoardReader:
         self.known_cells = {self.backgrounds[BLOCK_IMAGE].data: Cell("block")}
         self.mark_strips = {state: strip(number, MARK_SIZE, MARK_SIZE) for state, number in MARK_STRIPS.items()}
         self.digit_drawings = []
-        for state, number in DIGIT_STRIPS.items():
-            digits = strip(number, *DIGIT_SIZE)
-            for glyph in list(range(1, 10)) + [BLANK]:
-                drawing = self.backgrounds[state].paste(*DIGIT_AT, digits[glyph])
-                self.known_cells.setdefault(drawing.data, self._digit(state, glyph))
-                self.digit_drawings.append((drawing, self._digit(state, glyph)))
+        for help_kind, backgrounds in digit_backgrounds.items():
+            for state, number in DIGIT_STRIPS.items():
+                digits = strip(number, *DIGIT_SIZE)
+                for glyph in list(range(1, 10)) + [BLANK]:
+                    drawing = backgrounds[state].paste(*DIGIT_AT, digits[glyph])
+                    self.known_cells.setdefault(drawing.data, self._digit(state, glyph, help_kind))
+                    self.digit_drawings.append((drawing, self._digit(state, glyph, help_kind)))
 
     @staticmethod
-    def _digit(state, glyph):
-        return Cell("digit", None if glyph == BLANK else glyph, active=bool(state & 1), locked=bool(state & 2))
+    def _digit(state, glyph, help_kind=None):
+        return Cell("digit", None if glyph == BLANK else glyph, active=bool(state & 1), locked=bool(state & 2),
+                    help=help_kind)
 
     def read(self, image):
         """The board in an image of the program's window."""
@@ -170,16 +181,17 @@ class BoardReader:
     def _read_marks(self, image, x, y):
         """An empty digit cell with pencil marks: its background with each mark's glyph, or the
         background, in each of the nine places."""
-        for state, glyphs in self.mark_strips.items():
-            drawing = self.backgrounds[state]
-            marks = []
-            for digit in range(1, 10):
-                mx, my = (MARK_AT + MARK_STEP * ((digit - 1) % 3), MARK_AT + MARK_STEP * ((digit - 1) // 3))
-                if image.block(x + mx, y + my, MARK_SIZE, MARK_SIZE) == glyphs[digit].data:
-                    marks.append(digit)
-                    drawing = drawing.paste(mx, my, glyphs[digit])
-            if marks and drawing.data == image.block(x, y, CELL, CELL):
-                return Cell("digit", active=bool(state), marks=tuple(marks))
+        for help_kind, backgrounds in self.digit_backgrounds.items():
+            for state, glyphs in self.mark_strips.items():
+                drawing = backgrounds[state]
+                marks = []
+                for digit in range(1, 10):
+                    mx, my = (MARK_AT + MARK_STEP * ((digit - 1) % 3), MARK_AT + MARK_STEP * ((digit - 1) // 3))
+                    if image.block(x + mx, y + my, MARK_SIZE, MARK_SIZE) == glyphs[digit].data:
+                        marks.append(digit)
+                        drawing = drawing.paste(mx, my, glyphs[digit])
+                if marks and drawing.data == image.block(x, y, CELL, CELL):
+                    return Cell("digit", active=bool(state), marks=tuple(marks), help=help_kind)
         return None
 
     def _read_clue(self, image, x, y):
