@@ -82,8 +82,8 @@ void applyHint(ShellState& shell, const BoardHints& hints, const ShownHint& show
 void showHint(ShellState& shell, const BoardHints& hints, ShownHint shown)
 {
     clearHintCells(shell);
-    for (const std::uint16_t cell : shown.hint.cells)
-        markCell(shell, hints.position(cell), HintProof);
+    for (const CellPos pos : hints.provingCells(shown.hint))
+        markCell(shell, pos, HintProof);
     for (const CellDecision& decision : shown.hint.decided) {
         const CellPos pos = hints.position(decision.cell);
         shell.app.currentBoard->clearCellFlags(pos, HintProof);
@@ -121,6 +121,19 @@ CellPos BoardHints::position(std::uint16_t cell) const
 {
     const std::uint16_t index = puzzle_.gridIndex[cell];
     return CellPos{static_cast<std::int16_t>(index / columns_), static_cast<std::int16_t>(index % columns_)};
+}
+
+std::vector<CellPos> BoardHints::provingCells(const Hint& hint) const
+{
+    std::vector<CellPos> cells;
+    for (const std::uint16_t cell : hint.cells)
+        cells.push_back(position(cell));
+    for (const std::uint16_t field : hint.fields) {
+        const PuzzleField& proving = puzzle_.fields[field];
+        for (std::size_t i = 0; i < proving.length; ++i)
+            cells.push_back(position(proving.cells[i]));
+    }
+    return cells;
 }
 
 void hint(ShellState& shell)

@@ -26,6 +26,8 @@ public:
 
     PlayerBoard playerBoard(const Board& board) const;
     CellPos position(std::uint16_t cell) const;
+    // The cells that prove the hint: its own and those of its fields.
+    std::vector<CellPos> provingCells(const Hint& hint) const;
     const HintEngine& engine() const { return engine_; }
 
 private:
