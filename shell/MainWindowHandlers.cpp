@@ -5,13 +5,6 @@
 
 namespace kelvar {
 
-namespace {
-
-// The status bar holds 256 characters with the terminator.
-constexpr std::size_t StatusTextLength = 255;
-
-} // namespace
-
 void onSize(ShellState& shell, int, int)
 {
     resetStatusParts(shell, 1);

@@ -6,12 +6,16 @@
 #include "platform/Menu.h"
 #include "platform/Rect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace kelvar {
 
 struct ShellState;
+
+// The status bar holds 256 characters with the terminator.
+constexpr std::size_t StatusTextLength = 255;
 
 // The main window's client area has a new size (0 x 0 while it is minimized); the status bar has
 // placed itself along its bottom already.

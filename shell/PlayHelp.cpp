@@ -14,9 +14,6 @@ namespace kelvar {
 
 namespace {
 
-// The status bar holds 256 characters with the terminator.
-constexpr std::size_t StatusTextLength = 255;
-
 void showHelpText(ShellState& shell, std::string text)
 {
     if (text.size() > StatusTextLength)

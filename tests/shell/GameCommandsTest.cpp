@@ -166,6 +166,31 @@ TEST_F(GameCommands, ASolvedGameKeepsTheTimeItWasSolvedIn)
     EXPECT_EQ(savedAt(path).timePlayed, 65000u);
 }
 
+// The help goes with the game: its counts and cues come back with it.
+TEST_F(GameCommands, TheHelpUsedAndTheCuesComeBackWithTheGame)
+{
+    fakes.fileDialogs.answer = playedFile();
+    onCommand(shell, IDM_OPEN);
+    onCommand(shell, IDM_CHECK_ENTRIES); // (2, 4) holds a wrong 1
+    onCommand(shell, IDM_HINT);          // the wrong entry, reported: no hint counted
+    onCommand(shell, IDM_SAVE);
+    SavedGame expected = playedGame();
+    expected.checks = 1;
+    expected.cellAt(2, 4).cue = true;
+    expected.timePlayed = savedAt(*fakes.fileDialogs.answer).timePlayed;
+    EXPECT_EQ(savedAt(*fakes.fileDialogs.answer), expected);
+
+    startNewGame(shell, std::nullopt);
+    putPuzzleInPlay(shell);
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(shell.help.checks, 1u);
+    EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{2, 4}).flags & CheckCue, CheckCue);
+    onCommand(shell, IDM_SAVE);
+    SavedGame again = savedAt(*fakes.fileDialogs.answer);
+    again.timePlayed = expected.timePlayed;
+    EXPECT_EQ(again, expected);
+}
+
 TEST_F(GameCommands, FillAgainAfterOpenRefillsTheGamesPatternAndLeavesTheFile)
 {
     fakes.fileDialogs.answer = playedFile();
