@@ -27,15 +27,25 @@ std::string cellText(const SavedCell& cell)
     return text;
 }
 
-// The help section: the counts, then the cues by row and column.
+// The help section: the counts, then the cues by row and column. Appended piece by piece: GCC 12
+// at -O3 takes " " + a number for an overlapping copy.
 std::string helpText(const SavedGame& game)
 {
-    std::string text = "help " + std::to_string(game.hints) + " " + std::to_string(game.checks) + "\ncues";
+    std::string text = "help ";
+    text += std::to_string(game.hints);
+    text += ' ';
+    text += std::to_string(game.checks);
+    text += "\ncues";
     for (int r = 1; r <= game.rows; ++r)
         for (int c = 1; c <= game.columns; ++c)
-            if (game.cellAt(r, c).cue)
-                text += " " + std::to_string(r) + " " + std::to_string(c);
-    return text + "\n";
+            if (game.cellAt(r, c).cue) {
+                text += ' ';
+                text += std::to_string(r);
+                text += ' ';
+                text += std::to_string(c);
+            }
+    text += '\n';
+    return text;
 }
 
 } // namespace

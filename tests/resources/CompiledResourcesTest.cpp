@@ -262,7 +262,11 @@ TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
 {
-    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_ACTIVE_MARK_DIGITS; ++n) {
+    std::vector<std::uint16_t> bitmaps;
+    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_ACTIVE_MARK_DIGITS; ++n)
+        bitmaps.push_back(n);
+    bitmaps.insert(bitmaps.end(), {IDB_HINT_PROOF_CELLS, IDB_HINT_DECIDED_CELLS, IDB_CHECK_CUE_CELLS});
+    for (const std::uint16_t n : bitmaps) {
         const std::vector<std::uint8_t> file =
             readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" + std::to_string(n) + ".bmp");
         ASSERT_GT(file.size(), 14u);
