@@ -14,8 +14,8 @@
 namespace kelvar {
 
 // The board's image lists, in the order they are loaded: the eleven of the plain game, then the
-// pencil marks', then the help's cell backgrounds. The four red digit strips are loaded with the rest, but no
-// cell state draws them.
+// pencil marks', then the help's cell backgrounds. The four red digit strips are loaded with the
+// rest, but no cell state draws them.
 enum ImageListId : std::uint8_t {
     PlainDigits,
     ActiveDigits,

@@ -21,9 +21,10 @@ bool isSolved(const Board& board);
 // for example "Across 23 in 3: 689  Down 16 in 2: 79".
 std::string combinationsLine(const Board& board, CellPos active);
 
-// After an input that changed the board (boardChanged) or moved the active cell: "Solved in" or
-// "Solved with help" once the board is solved, else the combinations line when it is on; a solved
-// text that a change made out of date gives way to "Ready".
+// After an input that changed the board (boardChanged) or moved the active cell: "Solved in",
+// "Solved with N hints" or "Solved with help" once the board is solved, else the combinations line
+// when it is on (a hint's or a check's text stands until a change); a solved text that a change
+// made out of date gives way to "Ready".
 void showPlayStatus(ShellState& shell, bool boardChanged);
 
 // Turns the combinations line on or off (the Settings menu's check mark follows).
