@@ -167,7 +167,7 @@ TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
           exit()});
     EXPECT_EQ(runProgram(*shell), 0);
     ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
-    EXPECT_EQ(linesAtX.begin()->second, 15);
+    EXPECT_EQ(linesAtX.begin()->second, 16);
 }
 
 // The help text has no scroll bar: its last line must stand inside the view and above OK.
@@ -206,7 +206,8 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
           },
           exit()});
     EXPECT_EQ(runProgram(*shell), 0);
-    EXPECT_EQ(lastLine, "A digit placed removes its pencil mark from the other cells of both its fields.");
+    EXPECT_EQ(lastLine,
+              "Cell, Check Entries puts a red corner on every wrong entry until the entry changes.");
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
     EXPECT_LE(viewBottom, okTop);

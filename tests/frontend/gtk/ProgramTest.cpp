@@ -183,10 +183,13 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
           },
           exitByMenu()});
     EXPECT_EQ(runProgram(*shell), 0);
-    std::vector<std::string> cell{
-        "_Lock [ ] (grey)", "_Show Answer", "  _Cell", "  _Horizontal", "  _Vertical", "---",    "_Clear [x]",
-        "_1 [ ]",           "_2 [ ]",       "_3 [ ]",  "_4 [ ]",        "_5 [ ]",      "_6 [ ]", "_7 [ ]",
-        "_8 [ ]",           "_9 [ ]",       "---",     "_Marks",        "  _Clear"};
+    std::vector<std::string> cell{"_Lock [ ] (grey)", "_Show Answer", "  _Cell",
+                                  "  _Horizontal",    "  _Vertical",  "_Hint",
+                                  "Chec_k Entries",   "---",          "_Clear [x]"};
+    for (char digit = '1'; digit <= '9'; ++digit)
+        cell.push_back(std::string("_") + digit + " [ ]");
+    for (const char* line : {"---", "_Marks", "  _Clear"})
+        cell.push_back(line);
     for (char digit = '1'; digit <= '9'; ++digit)
         cell.push_back(std::string("  _") + digit + " [ ]");
     for (const char* line : {"  ---", "  Fill _In All Marks", "  Clear _All Marks"})

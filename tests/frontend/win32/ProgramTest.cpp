@@ -294,8 +294,8 @@ TEST_F(PlayTest, RightClickPopsUpTheCellMenuWhoseChoiceComesBackAsACommand)
             if (!popUp || !IsWindowVisible(popUp))
                 return false;
             GetWindowRect(popUp, &shownAt);
-            // The fourth item: "&Clear" after Lock, Show Answer and the separator.
-            for (const WPARAM k : {VK_DOWN, VK_DOWN, VK_DOWN})
+            // The sixth item: "&Clear" after Lock, Show Answer, Hint, Check Entries and the separator.
+            for (const WPARAM k : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN})
                 PostMessageA(mainWindow(), WM_KEYDOWN, k, 1);
             PostMessageA(mainWindow(), WM_KEYDOWN, VK_RETURN, 1);
             return true;
