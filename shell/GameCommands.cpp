@@ -52,8 +52,8 @@ SavedGame currentGame(ShellState& shell)
 
 void saveTo(ShellState& shell, const std::string& path)
 {
-    if (const std::optional<std::string> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, *failure);
+    if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
+        showFailure(shell, failure->boxText());
         return;
     }
     belongTo(shell, path);
@@ -78,9 +78,9 @@ bool openGame(ShellState& shell)
     const std::optional<std::string> path = shell.platform.fileDialogs.askOpenPath(OpenRequest);
     if (!path)
         return false;
-    const GameReading reading = readGameFile(*path);
+    const GameFileReading reading = readGameFile(*path);
     if (!reading.game) {
-        showFailure(shell, reading.refusal.text());
+        showFailure(shell, reading.failure.boxText());
         return false;
     }
     const SavedGame& game = *reading.game;

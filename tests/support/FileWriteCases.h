@@ -5,6 +5,7 @@
 
 #include "TestFolder.h"
 
+#include "platform/FileFailure.h"
 #include "platform/WriteFileSafely.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,21 @@
 namespace kelvar {
 
 namespace fs = std::filesystem;
+
+inline void PrintTo(const FileFailure& failure, std::ostream* out)
+{
+    *out << '{' << testing::PrintToString(failure.summary) << ", " << testing::PrintToString(failure.path)
+         << ", " << testing::PrintToString(failure.reason) << '}';
+}
+
+// The system's words for a missing file or folder, as the writers and readers report them.
+#if defined(_WIN32)
+inline const std::string NoSuchFile = "The system cannot find the file specified";
+inline const std::string NoSuchFolder = "The system cannot find the path specified";
+#else
+inline const std::string NoSuchFile = "No such file or directory";
+inline const std::string NoSuchFolder = "No such file or directory";
+#endif
 
 // Writes the file at path; true when the writer says it succeeded.
 using FileWrite = std::function<bool(const std::string& path)>;
