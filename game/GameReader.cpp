@@ -141,7 +141,8 @@ private:
         for (const char ch : lines[index]) {
             const auto byte = static_cast<unsigned char>(ch);
             if (byte < 0x20 || byte == 0x7F)
-                refuseLine(index + 1, std::string("a control character (0x") + Hex[byte >> 4] + Hex[byte & 0xF] + ")");
+                refuseLine(index + 1,
+                           std::string("a control character (0x") + Hex[byte >> 4] + Hex[byte & 0xF] + ")");
         }
         return tokensOf(lines[index]);
     }

@@ -14,7 +14,7 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 struct RegularFile {
-    FileHandle handle; // open for reading in binary, or none
+    FileHandle handle;   // open for reading in binary, or none
     std::string refusal; // without a handle: "is a folder", "not a regular file" or the system's words
 };
 

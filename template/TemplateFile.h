@@ -12,7 +12,7 @@ namespace kelvar {
 
 struct TemplateFileReading {
     std::unique_ptr<LayoutGrid> layout; // set when the template was accepted
-    FileFailure failure;                // set when it was not: the reader's refusal, or why it could not be read
+    FileFailure failure; // set when it was not: the reader's refusal, or why it could not be read
 };
 
 // Refuses at once, with "Failed to open the file!" and the reason, a path that does not lead to a

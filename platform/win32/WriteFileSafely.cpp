@@ -50,7 +50,8 @@ TargetExamined examine(const std::string& path)
         return {failure(FileWriteFailure::Opening, error)};
     }
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool disk = GetFileType(target) == FILE_TYPE_DISK && GetFileInformationByHandle(target, &information);
+    const bool disk =
+        GetFileType(target) == FILE_TYPE_DISK && GetFileInformationByHandle(target, &information);
     CloseHandle(target);
     if (disk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return {refusal("is a folder")};
@@ -170,7 +171,8 @@ void removeLeftovers(const std::string& target, const FILETIME& writeStart)
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        const bool plainFile = !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+        const bool plainFile =
+            !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
         if (plainFile && isTemporaryName(found.cFileName, prefix) &&
             ticksOf(found.ftLastWriteTime) + LeftoverAgeSeconds * TicksPerSecond < ticksOf(writeStart))
             DeleteFileA((folder + found.cFileName).c_str());

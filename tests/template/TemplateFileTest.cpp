@@ -60,8 +60,9 @@ TEST_F(TemplateFile, ReadsInBinary)
 TEST_F(TemplateFile, RefusesAtOnceAPathThatIsNoRegularFileAndSaysWhy)
 {
     std::filesystem::create_directory(path("folder"));
-    std::vector<std::pair<std::string, std::string>> refused = {
-        {path("missing.txt"), NoSuchFile}, {path("folder"), "is a folder"}, {path("gone/t.txt"), NoSuchFolder}};
+    std::vector<std::pair<std::string, std::string>> refused = {{path("missing.txt"), NoSuchFile},
+                                                                {path("folder"), "is a folder"},
+                                                                {path("gone/t.txt"), NoSuchFolder}};
 #if defined(_WIN32)
     refused.push_back({"NUL", "not a regular file"});
     refused.push_back({path("NUL"), "not a regular file"});
@@ -93,8 +94,8 @@ TEST_F(TemplateFile, SavePassesTheFileCases)
 TEST_F(TemplateFile, SaveTellsARefusedOrUncreatableTargetAsAnOpenFailureWithItsReason)
 {
     std::filesystem::create_directory(path("folder"));
-    std::vector<std::pair<std::string, std::string>> targets = {
-        {path("folder"), "is a folder"}, {path("missing/t.txt"), NoSuchFolder}};
+    std::vector<std::pair<std::string, std::string>> targets = {{path("folder"), "is a folder"},
+                                                                {path("missing/t.txt"), NoSuchFolder}};
 #if defined(_WIN32)
     targets.push_back({path("NUL"), "not a regular file"});
 #else
@@ -135,7 +136,8 @@ TEST_F(TemplateFile, SaveTellsTheLineThatCouldNotBeWritten)
     };
     for (const auto& c : cases) {
         const FileSizeLimit limit(c.limit);
-        EXPECT_EQ(saveTemplateFile(path("t.txt"), Example), (FileFailure{c.message, path("t.txt"), "File too large"}))
+        EXPECT_EQ(saveTemplateFile(path("t.txt"), Example),
+                  (FileFailure{c.message, path("t.txt"), "File too large"}))
             << "limit " << c.limit;
     }
     EXPECT_TRUE(folderContents(path("")).empty());
@@ -148,11 +150,10 @@ TEST_F(TemplateFile, SaveRefusesAReadOnlyFileOfAnUnprivilegedUser)
     TestFolder::write(target, "the old file\n");
     std::filesystem::permissions(target, std::filesystem::perms(0444));
     const FolderContents before = folderContents(path(""));
-    const UnprivilegedRun run =
-        runUnprivileged(path(""), [&] {
-            const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
-            return failure ? failure->boxText() : "saved";
-        });
+    const UnprivilegedRun run = runUnprivileged(path(""), [&] {
+        const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
+        return failure ? failure->boxText() : "saved";
+    });
     if (!run.skipped.empty())
         GTEST_SKIP() << run.skipped;
     EXPECT_EQ(run.answer, OpenFailure + "\n" + target + ": Permission denied");
