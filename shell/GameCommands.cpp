@@ -44,7 +44,7 @@ SavedGame currentGame(ShellState& shell)
     SavedGame game = gameOf(shell.app);
     // A solved puzzle's time stopped when it was solved.
     const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
-    game.timePlayed = now - shell.puzzleStartTick;
+    game.timePlayed = shell.playClock.playedAt(now);
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     return game;
@@ -94,7 +94,7 @@ bool openGame(ShellState& shell)
     // A new history, and the time going on from what was saved.
     startHistoryIfNewBoard(shell);
     const std::uint32_t now = shell.platform.clock.ticks();
-    shell.puzzleStartTick = now - game.timePlayed;
+    shell.playClock = PlayClock{now, game.timePlayed};
     if (isSolved(*shell.app.currentBoard))
         shell.solvedTick = now;
     belongTo(shell, *path);

@@ -150,6 +150,41 @@ TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle
     EXPECT_EQ(saved.difficulty, playedGame().difficulty);
 }
 
+// The time played goes on from the file's, past the tick counter's wrap, and stops at the largest
+// time a file holds rather than wrapping round to a small one.
+TEST_F(GameCommands, TheTimePlayedGoesOnFromTheFilesAndSaturates)
+{
+    const struct {
+        std::uint32_t saved;
+        std::uint32_t openedAt;
+        std::uint32_t savedAt;
+        std::uint32_t expected;
+    } cases[] = {
+        {65000, 5000, 15000, 75000},
+        {65000, 4294967000u, 1000, 66296},
+        {4294967295u, 5000, 65000, 4294967295u},
+        {4294000000u, 5000, 2005000, 4294967295u},
+        {4294967295u, 5000, 4294967000u, 4294967295u},
+    };
+    for (const auto& c : cases) {
+        SavedGame game = playedGame();
+        game.timePlayed = c.saved;
+        const std::string path = folder.path("timed.kelvar");
+        ASSERT_EQ(saveGameFile(path, game), std::nullopt);
+        fakes.fileDialogs.answer = path;
+        fakes.clock.now = c.openedAt;
+        onCommand(shell, IDM_OPEN);
+        fakes.clock.now = c.savedAt;
+        onCommand(shell, IDM_SAVE);
+        EXPECT_EQ(savedAt(path).timePlayed, c.expected) << c.saved << " opened at " << c.openedAt;
+        fakes.clock.now += 1000000;
+        onCommand(shell, IDM_SAVE);
+        if (c.expected == PlayClock::Longest) {
+            EXPECT_EQ(savedAt(path).timePlayed, PlayClock::Longest) << "it stays there";
+        }
+    }
+}
+
 // A solved puzzle's time stopped when it was solved, and stays stopped through a save and an open.
 TEST_F(GameCommands, ASolvedGameKeepsTheTimeItWasSolvedIn)
 {
