@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #if !defined(_WIN32)
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -186,8 +188,15 @@ struct FileWriteCase {
     bool succeeds;
     std::vector<std::string> replaced; // with success: the names that then hold the bytes
     enum Condition { Plain, FailsHalfWay, TargetHeldOpen, TargetRunning } condition = Plain;
-    std::string kept = {}; // a temporary file left with the bytes, as the failure says
+    std::string kept = {};                 // a temporary file left with the bytes, as the failure says
+    std::vector<std::string> removed = {}; // with success: our leftovers of earlier writes, gone after
 };
+
+// Makes a file look as old as a write killed hours ago would have left it.
+inline void ageFile(const fs::path& file)
+{
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(2));
+}
 
 inline const std::string CaseTarget = "target.txt";
 inline const std::string CaseSecondLink = "second link.txt";
@@ -227,18 +236,42 @@ inline std::vector<FileWriteCase> fileWriteCases()
          },
          true,
          {t, CaseSecondLink}},
-        {"files and a folder at temporary-looking names survive",
+        {"files and a folder at temporary-looking names survive, and so do fresh temporary files",
          t,
          [](const fs::path& folder) {
              const std::string target = (folder / CaseTarget).string();
              for (const std::string& name :
                   {target + ".tmp", target + "~", (folder / ".target.txt.tmp").string(),
-                   temporaryPathFor(target, 1), temporaryPathFor(target, 2)})
+                   (folder / ".target.txt.1.tmp").string(),
+                   (folder / ".target.txt.kelvar-1.tmp.bak").string(),
+                   (folder / ".target.txt.kelvar-.tmp").string(),
+                   (folder / ".other.txt.kelvar-1.tmp").string()}) {
                  plant(name, "the user's notes");
+                 ageFile(name);
+             }
+             plant(temporaryPathFor(target, 1), "a write going on now");
+             plant(temporaryPathFor(target, 2), "a write going on now");
              fs::create_directory(temporaryPathFor(target, 3));
+             fs::last_write_time(temporaryPathFor(target, 3),
+                                 fs::file_time_type::clock::now() - std::chrono::hours(2));
          },
          true,
          {t}},
+        {"the leftovers of killed writes to the same target are removed",
+         t,
+         [](const fs::path& folder) {
+             plant(folder / CaseTarget, "the old file");
+             for (const unsigned attempt : {1u, 2u, 12u}) {
+                 const std::string leftover = temporaryPathFor((folder / CaseTarget).string(), attempt);
+                 plant(leftover, "half a file");
+                 ageFile(leftover);
+             }
+         },
+         true,
+         {t},
+         FileWriteCase::Plain,
+         {},
+         {temporaryPathFor(t, 1), temporaryPathFor(t, 2), temporaryPathFor(t, 12)}},
         {"a folder as target is refused",
          t,
          [](const fs::path& folder) { plant(folder / CaseTarget / "inside.txt", "kept"); },
@@ -261,6 +294,10 @@ inline std::vector<FileWriteCase> fileWriteCases()
              plant(folder / "victim.txt", "not to be written");
              fs::create_symlink("victim.txt", temporaryPathFor(target, 1));
              fs::create_symlink("created.txt", temporaryPathFor(target, 2));
+             // Old enough to be a leftover, but links are never ours to remove.
+             const timespec old[2] = {{0, 0}, {0, 0}};
+             for (const unsigned attempt : {1u, 2u})
+                 utimensat(AT_FDCWD, temporaryPathFor(target, attempt).c_str(), old, AT_SYMLINK_NOFOLLOW);
          },
          true,
          {t}},
@@ -361,6 +398,8 @@ inline void expectFileWriteCases(const FileWrite& write)
         }
         if (!c.kept.empty())
             expected[c.kept] = {"file", bytes, before.at(c.target).mode};
+        for (const std::string& name : c.removed)
+            expected.erase(name);
         EXPECT_EQ(folderContents(folder), expected);
         // Windows will not delete a read-only file when the scratch folder goes.
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
