@@ -3,6 +3,8 @@
 // emscripten's JavaScript interface is WebBridge.cpp.
 #pragma once
 
+#include "frontend/web/WebSettingsRules.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -80,7 +82,7 @@ std::optional<std::string> askSaveName(std::string_view title, std::string_view 
 void download(std::string_view name, std::span<const char> bytes);
 
 std::optional<std::string> storageItem(std::string_view name);
-void setStorageItem(std::string_view name, std::string_view value);
+StorageWrite setStorageItem(std::string_view name, std::string_view value);
 std::vector<std::string> storageItemNames();
 
 std::uint32_t milliseconds();

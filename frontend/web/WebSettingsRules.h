@@ -18,4 +18,18 @@ bool isSettingsItem(std::string_view itemName);
 std::optional<std::uint32_t> settingFromText(std::string_view text);
 std::string settingText(std::uint32_t value);
 
+// How a write of an item went: a full storage (the browser's quota) is told apart from any other
+// refusal, such as storage turned off.
+enum class StorageWrite { Stored, Full, Refused };
+
+// The status line's words for the first write that fails, and none for the rest: the player hears
+// of it once, and the game goes on without the settings stored.
+class StorageFailureNote {
+public:
+    std::optional<std::string> after(StorageWrite write);
+
+private:
+    bool told_ = false;
+};
+
 } // namespace kelvar
