@@ -48,7 +48,11 @@ constexpr long LeftoverAgeSeconds = 60;
 // ".NAME.kelvar-", the part of a temporary file's name before its attempt for a target named name.
 inline std::string temporaryNamePrefix(std::string_view name)
 {
-    return "." + std::string(name) + ".kelvar-";
+    // Appended piece by piece: GCC 12 at -O3 takes "." + name for an overlapping copy.
+    std::string prefix(1, '.');
+    prefix.append(name);
+    prefix.append(".kelvar-");
+    return prefix;
 }
 
 // Whether name is prefix, an attempt's digits and ".tmp".

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "platform/win32/SystemMessage.h"
+#else
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -44,8 +46,8 @@ inline void PrintTo(const FileFailure& failure, std::ostream* out)
 
 // The system's words for a missing file or folder, as the writers and readers report them.
 #if defined(_WIN32)
-inline const std::string NoSuchFile = "The system cannot find the file specified";
-inline const std::string NoSuchFolder = "The system cannot find the path specified";
+inline const std::string NoSuchFile = systemMessage(ERROR_FILE_NOT_FOUND);
+inline const std::string NoSuchFolder = systemMessage(ERROR_PATH_NOT_FOUND);
 #else
 inline const std::string NoSuchFile = "No such file or directory";
 inline const std::string NoSuchFolder = "No such file or directory";

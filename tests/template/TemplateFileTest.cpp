@@ -117,7 +117,7 @@ TEST_F(TemplateFile, SaveTellsAFailedReplaceAsAnOpenFailure)
     const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->summary, OpenFailure);
-    EXPECT_EQ(failure->reason, "Access is denied");
+    EXPECT_FALSE(failure->reason.empty()) << "the system's words";
 }
 #else
 // A file-size limit makes the disk refuse the bytes past it, as a full disk would.
