@@ -254,8 +254,10 @@ inline std::vector<FileWriteCase> fileWriteCases()
              plant(temporaryPathFor(target, 1), "a write going on now");
              plant(temporaryPathFor(target, 2), "a write going on now");
              fs::create_directory(temporaryPathFor(target, 3));
+#if !defined(_WIN32) // Windows sets no folder's time through the standard library
              fs::last_write_time(temporaryPathFor(target, 3),
                                  fs::file_time_type::clock::now() - std::chrono::hours(2));
+#endif
          },
          true,
          {t}},
