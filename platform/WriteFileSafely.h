@@ -27,10 +27,11 @@ struct FileWriteFailure {
 };
 
 // Writes the pieces in order as the new content of path. A target that exists and is not a
-// regular file ("is a folder", "not a regular file"), or that the user may not write (as an open for
-// writing would find: "Permission denied"), is refused before anything is written. On failure the target is
-// as it was and the temporary file is gone, except with Rewriting: then the target may be cut short and the
-// temporary file is kept. No other file is ever removed. On POSIX systems a symbolic link is
+// regular file ("is a folder", "not a regular file"), or that the user may not write (as an open
+// for writing would find: "Permission denied"), is refused before anything is written. On failure
+// the target is as it was and the temporary file is gone, except with Rewriting: then the target
+// may be cut short and the temporary file is kept. No other file is ever removed but the target's
+// own leftovers (below), and only after a write succeeded. On POSIX systems a symbolic link is
 // written through (the link stays and the file it leads to is replaced), a new file gets 0666
 // less the umask and a replaced one keeps its mode.
 std::optional<FileWriteFailure> writeFileSafely(const std::string& path,

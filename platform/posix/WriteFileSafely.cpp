@@ -162,7 +162,7 @@ namespace {
 
 // A write killed between making its temporary file and renaming it leaves the file behind; the
 // next write to the same target removes those that are plainly ours: regular files of this user
-// at our names, older than LeftoverAge.
+// at our names, older than LeftoverAgeSeconds.
 void removeLeftovers(const std::string& target, time_t writeStart)
 {
     const std::string folder = folderPrefix(target);

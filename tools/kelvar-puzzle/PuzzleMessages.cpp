@@ -1,4 +1,4 @@
-// Escaping, the message forms, and the check of standard output.
+// The message form on stderr and the write of standard output.
 #include "PuzzleMessages.h"
 
 #include <cerrno>
