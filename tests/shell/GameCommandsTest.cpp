@@ -275,6 +275,24 @@ TEST_F(GameCommands, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFileAndThe
     }
 }
 
+#if !defined(_WIN32)
+// The one target of the table that is written: the link stays and the file it names is made.
+TEST_F(GameCommands, SaveThroughADanglingLinkMakesTheFileItNames)
+{
+    const fs::path link = folder.path("link.kelvar");
+    fs::create_symlink("made.kelvar", link);
+    fakes.fileDialogs.answer = link.string();
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    EXPECT_EQ(fs::read_symlink(link), "made.kelvar");
+    SavedGame expected = gameOf(shell.app);
+    expected.timePlayed = 0;
+    expected.seed = 42;
+    EXPECT_EQ(savedAt(folder.path("made.kelvar")), expected);
+    EXPECT_EQ(fakes.window.title, "Kelvar - link.kelvar");
+}
+#endif
+
 TEST_F(GameCommands, ANewPuzzleOrATemplateMakesTheTitlePlainAgainACancelledOneDoesNot)
 {
     TestFolder::write(folder.path("t.txt"), "2 3 0 X\n000\n000\n");
