@@ -14,6 +14,16 @@ find_program(UNSHARE unshare)
 if(uid STREQUAL "0" AND NOT SETPRIV)
   message(FATAL_ERROR "as root the read-only case needs setpriv to drop to nobody")
 endif()
+# Whether a tmpfs can be mounted here, in a mount namespace of its own.
+set(tmpfs_here OFF)
+if(UNSHARE)
+  file(MAKE_DIRECTORY "${WORK}/probe")
+  execute_process(COMMAND "${UNSHARE}" -m --propagation private mount -t tmpfs -o size=64k tmpfs "${WORK}/probe"
+                  RESULT_VARIABLE mounted OUTPUT_QUIET ERROR_QUIET)
+  if(mounted EQUAL 0)
+    set(tmpfs_here ON)
+  endif()
+endif()
 set(old "the old file\n")
 
 # writer | what comes between the path and the reason
@@ -51,7 +61,7 @@ foreach(writer "--save-game|" "--save-template|" "--image|cannot write the image
     else()
       # The tool runs in the namespace where the tmpfs is; the old file is written there first
       # and shown after, since nothing outside sees it.
-      if(NOT uid STREQUAL "0" OR NOT UNSHARE)
+      if(NOT tmpfs_here)
         message(STATUS "${what}: skipped, no mount namespace here; the file-size limit stands in")
         file(WRITE "${target}" "${old}")
         set(prefix "trap '' XFSZ; ulimit -f 0; ")
@@ -62,7 +72,7 @@ foreach(writer "--save-game|" "--save-template|" "--image|cannot write the image
       endif()
     endif()
     set(line "${line}${prefix}'${PUZZLE}' --rows 6 --columns 6 --seed 1 ${option} '${target}' > /dev/null")
-    if(name STREQUAL "full disk" AND uid STREQUAL "0" AND UNSHARE)
+    if(name STREQUAL "full disk" AND tmpfs_here)
       set(line "${line}; code=$?; cat '${target}' >&3; ls -A '${case_folder}' >&3; exit $code")
       execute_process(COMMAND "${UNSHARE}" -m --propagation private sh -c "exec 3>'${WORK}/after'; ${line}"
                       RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
