@@ -62,7 +62,7 @@ foreach(writer "--save-game|" "--save-template|" "--image|cannot write the image
       # The tool runs in the namespace where the tmpfs is; the old file is written there first
       # and shown after, since nothing outside sees it.
       if(NOT tmpfs_here)
-        message(STATUS "${what}: skipped, no mount namespace here; the file-size limit stands in")
+        message(STATUS "${what}: no tmpfs can be mounted here; a file-size limit stands in")
         file(WRITE "${target}" "${old}")
         set(prefix "trap '' XFSZ; ulimit -f 0; ")
         set(reason "File too large")
