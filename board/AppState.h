@@ -1,9 +1,11 @@
 // The state that the play rules work on, one per run: the board in play, the active cell, the
-// current layout, the switches, the random source, and what the board reaches beside it.
+// current layout, the switches, the random source, what the board reaches beside it, and the
+// images it is drawn with.
 #pragma once
 
 #include "board/Board.h"
 #include "board/BoardChanges.h"
+#include "board/BoardRenderer.h"
 #include "board/CellPos.h"
 #include "generation/LayoutGrid.h"
 #include "generation/PuzzleLevel.h"
@@ -21,7 +23,7 @@ enum : AppFlags {
     AutoLock = 0x02,   // a cell that holds a value is locked when it stops being active
 };
 
-// What the board needs: the images it draws with, and who hears of its changes (a tool without a
+// What the board needs: the images it is drawn with, and who hears of its changes (a tool without a
 // window passes an UnwatchedBoard).
 struct BoardPlatform {
     ImageListLoader& imageLists;
@@ -29,9 +31,10 @@ struct BoardPlatform {
 };
 
 struct AppState {
-    explicit AppState(const BoardPlatform& services) : platform(services) {}
+    explicit AppState(const BoardPlatform& services) : platform(services), renderer(services.imageLists) {}
 
     BoardPlatform platform;
+    BoardRenderer renderer;
     std::unique_ptr<Board> currentBoard;
     CellPos activePos = NoCell;
     std::unique_ptr<LayoutGrid> currentLayout;

@@ -1,18 +1,14 @@
 // The board model: sizing, the cell setters, the hit test and cell repaints.
 #include "board/Board.h"
 
-#include "board/BoardDrawing.h"
-
 namespace kelvar {
-
-Board::Board(ImageListLoader& loader) : imageLists(loadBoardImageLists(loader)) {}
 
 void Board::makeBlockCells(std::int16_t firstRow, std::int16_t lastRow, std::int16_t firstColumn,
                            std::int16_t lastColumn)
 {
     for (std::int16_t r = firstRow; r < lastRow; ++r)
         for (std::int16_t c = firstColumn; c < lastColumn; ++c)
-            setBlockCell(CellPos{r, c}, 0, 0);
+            setBlockCell(CellPos{r, c}, 0);
 }
 
 void Board::setRowCount(std::int16_t count)
@@ -40,40 +36,32 @@ void Board::setColumnCount(std::int16_t count)
     makeBlockCells(0, rowCount, oldCount, count);
 }
 
-BoardCell& Board::placeCell(CellPos pos, std::uint32_t flags, std::uint32_t tag)
+BoardCell& Board::placeCell(CellPos pos, std::int32_t kind, std::uint32_t flags)
 {
-    BoardCell& cell = cellRef(pos);
+    BoardCell& cell = cellRows[pos.row][pos.column];
     cell.pos = pos;
+    cell.kind = kind;
     cell.flags = flags;
-    cell.tag = tag;
-    cell.x = pos.column * cellWidth;
-    cell.y = pos.row * cellHeight;
     return cell;
 }
 
-void Board::setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t answer, std::uint8_t value,
-                         std::uint32_t tag)
+void Board::setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t answer, std::uint8_t value)
 {
-    BoardCell& cell = placeCell(pos, flags, tag);
+    BoardCell& cell = placeCell(pos, DigitCell, flags);
     cell.answer = answer;
     cell.value = value;
-    cell.kind = DigitCell;
-    chooseDigitImages(cell, stateMask);
 }
 
-void Board::setClueCell(CellPos pos, std::uint32_t flags, std::uint8_t horzSum, std::uint8_t vertSum,
-                        std::uint32_t tag)
+void Board::setClueCell(CellPos pos, std::uint32_t flags, std::uint8_t horzSum, std::uint8_t vertSum)
 {
-    BoardCell& cell = placeCell(pos, flags, tag);
+    BoardCell& cell = placeCell(pos, ClueCell, flags);
     cell.horzSum = horzSum;
     cell.vertSum = vertSum;
-    cell.kind = ClueCell;
-    chooseClueImages(cell, stateMask);
 }
 
-void Board::setBlockCell(CellPos pos, std::uint32_t flags, std::uint32_t tag)
+void Board::setBlockCell(CellPos pos, std::uint32_t flags)
 {
-    placeCell(pos, flags, tag).kind = BlockCell;
+    placeCell(pos, BlockCell, flags);
 }
 
 std::optional<BoardCell> Board::cellAt(std::int32_t x, std::int32_t y) const
@@ -89,21 +77,16 @@ std::optional<BoardCell> Board::cellAt(std::int32_t x, std::int32_t y) const
     return cellRows[static_cast<std::size_t>(dy / cellHeight)][static_cast<std::size_t>(dx / cellWidth)];
 }
 
-void Board::invalidateCell(const BoardCell& cell, BoardChanges& changes) const
+Rect Board::cellRect(CellPos pos) const
 {
-    const std::int32_t left = boardRect.left + cell.x;
-    const std::int32_t top = boardRect.top + cell.y;
-    changes.cellChanged(Rect{left, top, left + cellWidth, top + cellHeight});
+    const std::int32_t left = boardRect.left + pos.column * cellWidth;
+    const std::int32_t top = boardRect.top + pos.row * cellHeight;
+    return Rect{left, top, left + cellWidth, top + cellHeight};
 }
 
-void Board::refreshCell(CellPos pos, BoardChanges& changes)
+void Board::refreshCell(CellPos pos, BoardChanges& changes) const
 {
-    BoardCell& cell = cellRef(pos);
-    if (cell.kind == DigitCell)
-        chooseDigitImages(cell, stateMask);
-    else if (cell.kind == ClueCell)
-        chooseClueImages(cell, stateMask);
-    invalidateCell(cell, changes);
+    changes.cellChanged(cellRect(pos));
 }
 
 } // namespace kelvar

@@ -60,33 +60,39 @@ void checkField(AppState& state, CellPos from, const FieldDirection& direction)
 
 } // namespace
 
-void buildBoard(AppState& state, const SolutionGrid& solution)
+void putBoardInPlay(AppState& state, std::unique_ptr<Board> board)
 {
     state.activePos = NoCell;
+    state.currentBoard = std::move(board);
+    ++state.boardsBuilt;
+    const Board& inPlay = *state.currentBoard;
+    for (std::int16_t r = 0; r < inPlay.rowCount; ++r)
+        for (std::int16_t c = 0; c < inPlay.columnCount; ++c)
+            if (inPlay.kindAt(CellPos{r, c}) == DigitCell) {
+                activateCell(state, inPlay.getCell(CellPos{r, c}), true);
+                return;
+            }
+}
+
+void buildBoard(AppState& state, const SolutionGrid& solution)
+{
     // Built aside and handed over whole, so that nothing ever sees a half-built board.
-    auto board = std::make_unique<Board>(state.platform.imageLists);
+    auto board = std::make_unique<Board>();
     board->setRowCount(static_cast<std::int16_t>(solution.rowCount));
     board->setColumnCount(static_cast<std::int16_t>(solution.columnCount));
-    std::optional<CellPos> firstDigit;
     for (std::int16_t r = 0; r < board->rowCount; ++r) {
         for (std::int16_t c = 0; c < board->columnCount; ++c) {
             const CellPos pos{r, c};
             const SolutionCell& s = solution.cellAt(r, c);
-            if (s.kind == SolutionDigit) {
-                board->setDigitCell(pos, 0, s.digit, EmptyValue, 0);
-                if (!firstDigit)
-                    firstDigit = pos;
-            } else if (s.horzLength != 0 || s.vertLength != 0) {
-                board->setClueCell(pos, 0, s.horzSum, s.vertSum, 0);
-            } else {
-                board->setBlockCell(pos, 0, 0);
-            }
+            if (s.kind == SolutionDigit)
+                board->setDigitCell(pos, 0, s.digit, EmptyValue);
+            else if (s.horzLength != 0 || s.vertLength != 0)
+                board->setClueCell(pos, 0, s.horzSum, s.vertSum);
+            else
+                board->setBlockCell(pos, 0);
         }
     }
-    state.currentBoard = std::move(board);
-    ++state.boardsBuilt;
-    if (firstDigit)
-        activateCell(state, state.currentBoard->getCell(*firstDigit), true);
+    putBoardInPlay(state, std::move(board));
 }
 
 void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint)
@@ -94,12 +100,12 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
     if (cell.kind != DigitCell)
         return;
     Board& board = *state.currentBoard;
-    board.setDigitCell(cell.pos, cell.flags, cell.answer, value, cell.tag);
+    board.setDigitCell(cell.pos, cell.flags, cell.answer, value);
     // A value of the player's own, even one that a shown answer had, is no help any more.
     if (value != cell.value)
         board.setShownByAnswer(cell.pos, false);
     if (repaint) {
-        board.invalidateCell(cell, state.platform.changes);
+        board.refreshCell(cell.pos, state.platform.changes);
         if (cell.pos == state.activePos)
             reportActiveCell(state);
     }

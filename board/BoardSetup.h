@@ -8,8 +8,12 @@
 #include "generation/SolutionGrid.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace kelvar {
+
+// Makes board currentBoard with its first digit cell (row-major) active, as a new board.
+void putBoardInPlay(AppState& state, std::unique_ptr<Board> board);
 
 // Replaces currentBoard with a board of the solution's shape, every value empty and the first
 // digit cell (row-major) active. The solution stays the caller's.

@@ -3,15 +3,38 @@
 
 #include "board/ActiveCell.h"
 #include "board/BoardSetup.h"
-#include "game/GamePuzzle.h"
 
 namespace kelvar {
 
+namespace {
+
+// The game's puzzle on a board of its own: every value empty, nothing locked or marked.
+std::unique_ptr<Board> puzzleBoard(const SavedGame& game)
+{
+    auto board = std::make_unique<Board>();
+    board->setRowCount(static_cast<std::int16_t>(game.rows + 1));
+    board->setColumnCount(static_cast<std::int16_t>(game.columns + 1));
+    for (std::int16_t r = 0; r < board->rowCount; ++r) {
+        for (std::int16_t c = 0; c < board->columnCount; ++c) {
+            const SavedCell& saved = game.cellAt(r, c);
+            const CellPos pos{r, c};
+            if (saved.digitCell)
+                board->setDigitCell(pos, 0, saved.answer, EmptyValue);
+            else if (saved.horzSum != NoSum || saved.vertSum != NoSum)
+                board->setClueCell(pos, 0, saved.horzSum, saved.vertSum);
+            else
+                board->setBlockCell(pos, 0);
+        }
+    }
+    return board;
+}
+
+} // namespace
+
 void restoreGame(AppState& state, const SavedGame& game)
 {
-    const SolutionGrid solution = solutionOf(game);
     state.currentBoard.reset();
-    buildBoard(state, solution);
+    putBoardInPlay(state, puzzleBoard(game));
     Board& board = *state.currentBoard;
     // Moved while every cell is still empty, so that Auto Lock locks nothing on the way.
     if (game.active != NoCell)

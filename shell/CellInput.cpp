@@ -55,9 +55,8 @@ bool runLockFreeKey(ShellState& shell, const BoardCell& cell, Key key)
         return true;
     case Key::Return:
     case Key::Apps: {
-        const Board& board = *app.currentBoard;
-        showContextMenu(shell, Point{cell.x + board.cellWidth - 1, cell.y + board.cellHeight - 1},
-                        TrackButton::Left);
+        const Rect place = app.currentBoard->cellRect(cell.pos);
+        showContextMenu(shell, Point{place.right - 1, place.bottom - 1}, TrackButton::Left);
         return true;
     }
     default:

@@ -1,7 +1,6 @@
 // The main window's size, activation, menu help, fit and paint.
 #include "shell/MainWindowHandlers.h"
 
-#include "board/BoardDrawing.h"
 #include "shell/ShellState.h"
 
 namespace kelvar {
@@ -59,7 +58,7 @@ void fitWindowToBoard(ShellState& shell)
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect)
 {
     if (shell.app.currentBoard)
-        paintBoard(*shell.app.currentBoard, target, updateRect);
+        shell.app.renderer.paint(*shell.app.currentBoard, target, updateRect);
 }
 
 bool createStatusBar(ShellState& shell, std::string_view text, int partCount)

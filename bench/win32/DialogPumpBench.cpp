@@ -82,22 +82,33 @@ private:
     RunMarks& marks_;
 };
 
-// The real image lists; the first one asked for after the search has started marks its end, since
-// the new board loads them as soon as the layout is filled.
-class MarkingImageLoader : public ImageListLoader {
+// The real Cell menu; the first change to it after the search has started marks its end, since the
+// new board reports its active cell as soon as the layout is filled.
+class MarkingMenu : public Menu {
 public:
-    MarkingImageLoader(ImageListLoader& loader, RunMarks& marks) : loader_(loader), marks_(marks) {}
+    MarkingMenu(Menu& menu, RunMarks& marks) : menu_(menu), marks_(marks) {}
 
-    std::unique_ptr<ImageList> loadImageList(std::uint16_t bitmapNumber, int imageWidth, int imageHeight,
-                                             int imageCount) override
+    void setItemChecked(CommandId command, bool checked) override
+    {
+        mark();
+        menu_.setItemChecked(command, checked);
+    }
+    void setItemGrayed(CommandId command, bool grayed) override
+    {
+        mark();
+        menu_.setItemGrayed(command, grayed);
+    }
+    bool isItemChecked(CommandId command) const override { return menu_.isItemChecked(command); }
+    void popUp(Point screen, TrackButton button) override { menu_.popUp(screen, button); }
+
+private:
+    void mark()
     {
         if (marks_.searching())
             marks_.searchEnd = Time::now();
-        return loader_.loadImageList(bitmapNumber, imageWidth, imageHeight, imageCount);
     }
 
-private:
-    ImageListLoader& loader_;
+    Menu& menu_;
     RunMarks& marks_;
 };
 
@@ -181,22 +192,13 @@ private:
     RunMarks& marks_;
 };
 
-ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs, ImageListLoader& loader)
+ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs, Menu& cellMenu)
 {
-    return {services.program,
-            services.mainWindow,
-            services.cellMenu,
-            services.settingsMenu,
-            services.statusBar,
-            dialogs,
-            services.fileDialogs,
-            services.messageBoxes,
-            services.keys,
-            services.settings,
-            services.clock,
-            services.resources,
-            loader,
-            services.gameMenu};
+    return {services.program,      services.mainWindow,   cellMenu,
+            services.settingsMenu, services.statusBar,    dialogs,
+            services.fileDialogs,  services.messageBoxes, services.keys,
+            services.settings,     services.clock,        services.resources,
+            services.imageLists,   services.gameMenu};
 }
 
 double milliseconds(Time::duration duration)
@@ -311,9 +313,9 @@ private:
     Win32Platform platform_{GetModuleHandleA(nullptr)};
     RunMarks marks_;
     SeedClock clock_{marks_};
-    MarkingImageLoader loader_{platform_.imageLists, marks_};
+    MarkingMenu cellMenu_{platform_.cellMenu, marks_};
     TimedDialogs dialogs_{platform_.dialogs, marks_};
-    ShellState shell_{timedServices(platform_.services(clock_), dialogs_, loader_)};
+    ShellState shell_{timedServices(platform_.services(clock_), dialogs_, cellMenu_)};
 };
 
 Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)

@@ -2,6 +2,7 @@
 #include "BoardTestSupport.h"
 
 #include "board/ActiveCell.h"
+#include "board/BoardRenderer.h"
 #include "board/BoardSetup.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,11 @@ class ActiveCellTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        platform.play(boardFromRows(platform.imageLists, {
-                                                             "#    4\\-  3\\-",
-                                                             "-\\3  1     2",
-                                                             "-\\4  3     1",
-                                                         }));
+        platform.play(boardFromRows({
+            "#    4\\-  3\\-",
+            "-\\3  1     2",
+            "-\\4  3     1",
+        }));
     }
 
     BoardCell cell(std::int16_t row, std::int16_t column) const { return platform.cell(row, column); }
@@ -43,12 +44,11 @@ TEST_F(ActiveCellTest, ActivateMarksTheCellAndRepaintsOnlyWhenAsked)
     activateCell(state, cell(1, 1), false);
     EXPECT_EQ(state.activePos, (CellPos{1, 1}));
     EXPECT_EQ(cell(1, 1).flags, CellActive);
-    EXPECT_EQ(cell(1, 1).digitImages.background, 0); // not refreshed yet
     EXPECT_TRUE(platform.window.invalidations.empty());
     EXPECT_TRUE(platform.menu.items.empty());
 
     activateCell(state, cell(1, 1), true);
-    EXPECT_EQ(cell(1, 1).digitImages.background, 1);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).background, 1);
     EXPECT_EQ(invalidated(), (std::vector<Rect>{{25, 25, 50, 50}}));
     EXPECT_EQ(item(valueCommand(EmptyValue)), (MenuItemState{true, false}));
 }
@@ -60,7 +60,7 @@ TEST_F(ActiveCellTest, AutoLockLocksTheCellLeftBehindOnlyWhenItHoldsAValue)
     enter(1, 1, 5);
     selectCell(state, cell(1, 2), true);
     EXPECT_EQ(cell(1, 1).flags, CellLocked);
-    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, LockedDigits);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).digitStrip, LockedDigits);
     EXPECT_EQ(cell(1, 2).flags, CellActive);
     EXPECT_EQ(state.activePos, (CellPos{1, 2}));
 
@@ -113,8 +113,8 @@ TEST_F(ActiveCellTest, SelectRepaintsTheOldAndTheNewCell)
     platform.window.invalidations.clear();
     selectCell(state, cell(2, 2), true);
     EXPECT_EQ(invalidated(), (std::vector<Rect>{{25, 25, 50, 50}, {50, 50, 75, 75}}));
-    EXPECT_EQ(cell(1, 1).digitImages.background, 0);
-    EXPECT_EQ(cell(2, 2).digitImages.background, 1);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).background, 0);
+    EXPECT_EQ(digitImagesOf(cell(2, 2)).background, 1);
 }
 
 TEST_F(ActiveCellTest, OnlyADigitCellWithAValueCanBeLocked)
@@ -130,7 +130,7 @@ TEST_F(ActiveCellTest, OnlyADigitCellWithAValueCanBeLocked)
     EXPECT_EQ(cell(2, 2).flags, CellLocked);
     toggleCellLock(state, cell(2, 2), true);
     EXPECT_EQ(cell(2, 2).flags, 0u);
-    EXPECT_EQ(cell(2, 2).digitImages.digitStrip, PlainDigits);
+    EXPECT_EQ(digitImagesOf(cell(2, 2)).digitStrip, PlainDigits);
 
     toggleCellLock(state, cell(0, 1), true);
     EXPECT_EQ(cell(0, 1).flags, 0u);
@@ -154,8 +154,8 @@ TEST_F(ActiveCellTest, CellMenuFollowsValueAndLock)
     for (std::uint8_t value = 1; value <= 9; ++value)
         EXPECT_EQ(item(valueCommand(value)), (MenuItemState{value == 4, true}));
     EXPECT_EQ(item(valueCommand(EmptyValue)), (MenuItemState{false, true}));
-    EXPECT_EQ(cell(1, 1).digitImages.background, 3);
-    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, LockedActiveDigits);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).background, 3);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).digitStrip, LockedActiveDigits);
 
     unlockCell(state, cell(1, 1), true);
     EXPECT_EQ(item(LockCommand), (MenuItemState{false, false}));
@@ -180,7 +180,6 @@ TEST_F(ActiveCellTest, LockOperationsWithoutRepaintChangeOnlyTheFlags)
     enter(1, 1, 3);
     platform.window.invalidations.clear();
     platform.menu.items.clear();
-    const BoardCell before = cell(1, 1);
 
     lockCell(state, cell(1, 1), false);
     EXPECT_EQ(cell(1, 1).flags, CellActive | CellLocked);
@@ -192,8 +191,6 @@ TEST_F(ActiveCellTest, LockOperationsWithoutRepaintChangeOnlyTheFlags)
     EXPECT_EQ(cell(1, 1).flags, CellActive);
     lockCell(state, cell(1, 1), false);
 
-    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, before.digitImages.digitStrip) << "not refreshed";
-    EXPECT_EQ(cell(1, 1).digitImages.background, before.digitImages.background) << "not refreshed";
     EXPECT_TRUE(platform.window.invalidations.empty());
     EXPECT_TRUE(platform.menu.items.empty());
 }
@@ -206,7 +203,7 @@ TEST_F(ActiveCellTest, AValueSetOnALockedCellKeepsTheLock)
     enter(1, 1, 7);
     EXPECT_EQ(cell(1, 1).flags, CellActive | CellLocked);
     EXPECT_EQ(cell(1, 1).value, 7);
-    EXPECT_EQ(cell(1, 1).digitImages.digitStrip, LockedActiveDigits);
+    EXPECT_EQ(digitImagesOf(cell(1, 1)).digitStrip, LockedActiveDigits);
     EXPECT_EQ(item(LockCommand), (MenuItemState{true, false}));
     EXPECT_EQ(item(valueCommand(7)), (MenuItemState{true, true}));
 }

@@ -2,6 +2,7 @@
 #include "BoardTestSupport.h"
 
 #include "board/ActiveCell.h"
+#include "board/BoardRenderer.h"
 #include "board/BoardSetup.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST(SetCellValue, MarksAClueExactlyWhileItsFieldRepeatsOrIsFullAndWrong)
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPlatform platform;
-        platform.play(boardFromRows(platform.imageLists, crossing));
+        platform.play(boardFromRows(crossing));
         for (const Entry& entry : c.entries)
             setCellValue(platform.state, platform.cell(entry.row, entry.column), entry.value, true);
         const Board& board = *platform.state.currentBoard;
@@ -138,7 +139,7 @@ TEST(SetCellValue, MarksAClueExactlyWhileItsFieldRepeatsOrIsFullAndWrong)
                     if (mark.row == r && mark.column == col)
                         expected |= mark.error;
                 EXPECT_EQ(cell.flags, expected) << "clue (" << r << ", " << col << ")";
-                EXPECT_EQ(cell.clueImages.background, 8 + (expected >> 8))
+                EXPECT_EQ(clueImagesOf(cell).background, 8 + (expected >> 8))
                     << "clue (" << r << ", " << col << ")";
             }
         }
@@ -148,11 +149,11 @@ TEST(SetCellValue, MarksAClueExactlyWhileItsFieldRepeatsOrIsFullAndWrong)
 TEST(SetCellValue, RepaintsTheCellAndOnlyTheCluesWhoseMarkChanges)
 {
     RecordingPlatform platform;
-    platform.play(boardFromRows(platform.imageLists, crossing));
+    platform.play(boardFromRows(crossing));
     setCellValue(platform.state, platform.cell(1, 2), 1, true);
     EXPECT_EQ(platform.window.invalidations, (std::vector<Invalidation>{{Rect{50, 25, 75, 50}, false}}));
     EXPECT_EQ(platform.cell(1, 2).value, 1);
-    EXPECT_EQ(platform.cell(1, 2).digitImages.digitGlyph, 1);
+    EXPECT_EQ(digitImagesOf(platform.cell(1, 2)).digitGlyph, 1);
 
     platform.window.invalidations.clear();
     setCellValue(platform.state, platform.cell(2, 2), 1, true);
@@ -172,18 +173,16 @@ TEST(SetCellValue, RepaintsTheCellAndOnlyTheCluesWhoseMarkChanges)
     EXPECT_EQ(platform.cell(0, 2).flags, 0u);
 }
 
-TEST(SetCellValue, KeepsFlagsAndTagAndUpdatesTheMenuOfTheActiveCell)
+TEST(SetCellValue, KeepsFlagsAndUpdatesTheMenuOfTheActiveCell)
 {
     RecordingPlatform platform;
-    platform.play(boardFromRows(platform.imageLists, crossing));
+    platform.play(boardFromRows(crossing));
     activateCell(platform.state, platform.cell(1, 1), false);
-    platform.state.currentBoard->placeCell(CellPos{1, 1}, CellActive, 99);
     setCellValue(platform.state, platform.cell(1, 1), 6, true);
     const BoardCell cell = platform.cell(1, 1);
     EXPECT_EQ(cell.flags, CellActive);
-    EXPECT_EQ(cell.tag, 99u);
     EXPECT_EQ(cell.answer, 1);
-    EXPECT_EQ(cell.digitImages.digitStrip, ActiveDigits);
+    EXPECT_EQ(digitImagesOf(cell).digitStrip, ActiveDigits);
     EXPECT_EQ(platform.menu.items[valueCommand(6)], (MenuItemState{true, false}));
     EXPECT_EQ(platform.menu.items[valueCommand(EmptyValue)], (MenuItemState{false, false}));
 
@@ -192,10 +191,27 @@ TEST(SetCellValue, KeepsFlagsAndTagAndUpdatesTheMenuOfTheActiveCell)
     EXPECT_TRUE(platform.menu.items.empty());
 }
 
+TEST(SetCellValue, AnotherValueOverAShownAnswerIsNoLongerShown)
+{
+    const struct {
+        std::uint8_t value;
+        bool shown;
+    } cases[] = {{1, true}, {6, false}, {EmptyValue, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.value));
+        RecordingPlatform platform;
+        platform.play(boardFromRows(crossing));
+        setCellValue(platform.state, platform.cell(1, 1), 1, false); // its answer, as shown
+        platform.state.currentBoard->setShownByAnswer(CellPos{1, 1}, true);
+        setCellValue(platform.state, platform.cell(1, 1), c.value, false);
+        EXPECT_EQ(platform.cell(1, 1).shownByAnswer, c.shown);
+    }
+}
+
 TEST(SetCellValue, CopiesOfClueAndBlockCellsChangeNothing)
 {
     RecordingPlatform platform;
-    platform.play(boardFromRows(platform.imageLists, crossing));
+    platform.play(boardFromRows(crossing));
     for (const CellPos pos : {CellPos{0, 1}, CellPos{0, 0}}) {
         const BoardCell before = platform.cell(pos.row, pos.column);
         setCellValue(platform.state, before, 5, true);

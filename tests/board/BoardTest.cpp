@@ -8,34 +8,17 @@
 namespace kelvar {
 namespace {
 
-TEST(Board, StartsEmptyWithItsImageListsInFieldOrder)
+TEST(Board, StartsEmpty)
 {
-    RecordingImageLoader loader;
-    const Board board(loader);
+    const Board board;
     EXPECT_EQ(board.rowCount, 0);
     EXPECT_EQ(board.columnCount, 0);
     EXPECT_EQ(board.boardRect, (Rect{0, 0, 0, 0}));
-    EXPECT_EQ(board.stateMask, 0xFFFFFFFFu);
-
-    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009,
-                                      1010, 1004, 1005, 1006, 1012, 1013};
-    ASSERT_EQ(loader.loads.size(), std::size(expected));
-    for (std::size_t i = 0; i < loader.loads.size(); ++i) {
-        const RecordingImageList& load = loader.loads[i];
-        EXPECT_EQ(load.bitmapNumber, expected[i]);
-        const bool cells = load.bitmapNumber == 1006;
-        const bool sums = load.bitmapNumber == 1004 || load.bitmapNumber == 1005;
-        const bool marks = load.bitmapNumber >= 1012;
-        EXPECT_EQ(load.imageWidth, cells ? 25 : sums ? 5 : marks ? 7 : 10);
-        EXPECT_EQ(load.imageHeight, cells ? 25 : sums ? 9 : marks ? 7 : 19);
-        EXPECT_EQ(load.imageCount, cells ? 13 : 11);
-    }
 }
 
 TEST(Board, SizingMakesBlockCellsAtTheirPixelPositions)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(11);
     EXPECT_EQ(board.boardRect.bottom, 275);
     ASSERT_EQ(board.cellRows.size(), 11u);
@@ -48,22 +31,19 @@ TEST(Board, SizingMakesBlockCellsAtTheirPixelPositions)
             const BoardCell cell = board.getCell(CellPos{r, c});
             EXPECT_EQ(cell.kind, BlockCell);
             EXPECT_EQ(cell.flags, 0u);
-            EXPECT_EQ(cell.tag, 0u);
             EXPECT_EQ(cell.pos, (CellPos{r, c}));
-            EXPECT_EQ(cell.x, c * 25);
-            EXPECT_EQ(cell.y, r * 25);
+            EXPECT_EQ(board.cellRect(cell.pos), (Rect{c * 25, r * 25, c * 25 + 25, r * 25 + 25}));
         }
     }
 }
 
 TEST(Board, ResizingKeepsTheRemainingCellsAndRenewsTheReturningOnes)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(3);
     board.setColumnCount(3);
-    board.setDigitCell(CellPos{1, 1}, CellLocked, 4, 7, 0);
-    board.setDigitCell(CellPos{2, 2}, 0, 5, 5, 0);
+    board.setDigitCell(CellPos{1, 1}, CellLocked, 4, 7);
+    board.setDigitCell(CellPos{2, 2}, 0, 5, 5);
 
     board.setRowCount(3); // the same count again: nothing changes
     board.setColumnCount(3);
@@ -85,8 +65,7 @@ TEST(Board, ResizingKeepsTheRemainingCellsAndRenewsTheReturningOnes)
 
 TEST(Board, CellAtAnswersOnlyForPixelsOnTheBoard)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(11);
     board.setColumnCount(11);
     struct Case {
@@ -109,65 +88,52 @@ TEST(Board, CellAtAnswersOnlyForPixelsOnTheBoard)
     }
 }
 
-TEST(Board, FlagsChangeWithoutNewImagesUntilTheCellIsRefreshed)
+TEST(Board, FlagsChangeWithoutARepaintUntilTheCellIsRefreshed)
 {
-    RecordingImageLoader loader;
     RecordingWindow window;
-    Board board(loader);
-    board.setRowCount(2);
-    board.setColumnCount(3);
-    board.setDigitCell(CellPos{1, 2}, 0, 3, 3, 0);
-
-    board.setCellFlags(CellPos{1, 2}, CellLocked);
-    BoardCell cell = board.getCell(CellPos{1, 2});
-    EXPECT_EQ(cell.flags, CellLocked);
-    EXPECT_EQ(cell.digitImages.background, 0);
-    EXPECT_EQ(cell.digitImages.digitStrip, PlainDigits);
-
     RecordingMenu menu;
     BoardView view(window, menu);
+    Board board;
+    board.setRowCount(2);
+    board.setColumnCount(3);
+    board.setDigitCell(CellPos{1, 2}, 0, 3, 3);
+
+    board.setCellFlags(CellPos{1, 2}, CellLocked);
+    EXPECT_EQ(board.getCell(CellPos{1, 2}).flags, CellLocked);
+    EXPECT_TRUE(window.invalidations.empty());
     board.refreshCell(CellPos{1, 2}, view);
-    cell = board.getCell(CellPos{1, 2});
-    EXPECT_EQ(cell.digitImages.background, 2);
-    EXPECT_EQ(cell.digitImages.digitStrip, LockedDigits);
     EXPECT_EQ(window.invalidations, (std::vector<Invalidation>{{Rect{50, 25, 75, 50}, false}}));
 
     board.clearCellFlags(CellPos{1, 2}, CellLocked);
     EXPECT_EQ(board.getCell(CellPos{1, 2}).flags, 0u);
     UnwatchedBoard unwatched;
-    board.refreshCell(CellPos{1, 2}, unwatched); // images chosen, nothing repainted
-    EXPECT_EQ(board.getCell(CellPos{1, 2}).digitImages.background, 0);
+    board.refreshCell(CellPos{1, 2}, unwatched);
     EXPECT_EQ(window.invalidations.size(), 1u);
 }
 
-TEST(Board, InvalidateCellFollowsTheBoardRectangle)
+TEST(Board, RefreshedCellsFollowTheBoardRectangle)
 {
-    RecordingImageLoader loader;
     RecordingWindow window;
-    Board board(loader);
+    Board board;
     board.setRowCount(2);
     board.setColumnCount(2);
     board.boardRect = Rect{10, 20, 60, 70};
     RecordingMenu menu;
     BoardView view(window, menu);
-    UnwatchedBoard unwatched;
-    board.invalidateCell(board.getCell(CellPos{1, 0}), view);
-    board.invalidateCell(board.getCell(CellPos{1, 0}), unwatched);
+    board.refreshCell(CellPos{1, 0}, view);
     EXPECT_EQ(window.invalidations, (std::vector<Invalidation>{{Rect{10, 45, 35, 70}, false}}));
 }
 
 TEST(Board, SettersKeepOrChangeOnlyWhatTheyOwn)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(1);
     board.setColumnCount(1);
-    board.setClueCell(CellPos{0, 0}, HorzError, 12, 200, 77);
-    board.setBlockCell(CellPos{0, 0}, 0, 5);
+    board.setClueCell(CellPos{0, 0}, HorzError, 12, 200);
+    board.setBlockCell(CellPos{0, 0}, 0);
     const BoardCell cell = board.getCell(CellPos{0, 0});
     EXPECT_EQ(cell.kind, BlockCell);
     EXPECT_EQ(cell.flags, 0u);
-    EXPECT_EQ(cell.tag, 5u);
     EXPECT_EQ(cell.horzSum, 12); // a block cell keeps the data it had
 }
 

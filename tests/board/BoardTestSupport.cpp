@@ -29,10 +29,10 @@ std::vector<std::vector<std::string>> splitRows(const std::vector<std::string>& 
 
 } // namespace
 
-std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<std::string>& rows)
+std::unique_ptr<Board> boardFromRows(const std::vector<std::string>& rows)
 {
     const std::vector<std::vector<std::string>> words = splitRows(rows);
-    auto board = std::make_unique<Board>(loader);
+    auto board = std::make_unique<Board>();
     board->setRowCount(static_cast<std::int16_t>(words.size()));
     board->setColumnCount(static_cast<std::int16_t>(words.front().size()));
     for (std::int16_t r = 0; r < board->rowCount; ++r) {
@@ -41,12 +41,12 @@ std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<
             const CellPos pos{r, c};
             const std::size_t slash = word.find('\\');
             if (word == "#")
-                board->setBlockCell(pos, 0, 0);
+                board->setBlockCell(pos, 0);
             else if (slash != std::string::npos)
                 board->setClueCell(pos, 0, sumFromWord(word.substr(slash + 1)),
-                                   sumFromWord(word.substr(0, slash)), 0);
+                                   sumFromWord(word.substr(0, slash)));
             else
-                board->setDigitCell(pos, 0, static_cast<std::uint8_t>(std::stoi(word)), EmptyValue, 0);
+                board->setDigitCell(pos, 0, static_cast<std::uint8_t>(std::stoi(word)), EmptyValue);
         }
     }
     return board;

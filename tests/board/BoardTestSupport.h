@@ -18,7 +18,7 @@ namespace kelvar {
 
 // Cell words, separated by spaces: "#" a block cell, "V\H" a clue cell with vertical sum V and
 // horizontal sum H ("-" for no field: 200), a digit 1..9 a digit cell with that answer.
-std::unique_ptr<Board> boardFromRows(ImageListLoader& loader, const std::vector<std::string>& rows);
+std::unique_ptr<Board> boardFromRows(const std::vector<std::string>& rows);
 
 // The width x height pixels of image from (x, y) on; all of them must lie inside it.
 RgbImage region(const RgbImage& image, int x, int y, int width, int height);

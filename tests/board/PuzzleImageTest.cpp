@@ -5,7 +5,6 @@
 #include "FileWriteCases.h"
 #include "TestFolder.h"
 
-#include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/SoftwareDrawing.h"
@@ -62,7 +61,7 @@ TEST_F(PuzzleImage, IsTheBoardAsPaintedRightAfterSetUp)
     buildBoard(state, solution);
     const Board& board = *state.currentBoard;
     SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
-    paintBoard(board, canvas, board.boardRect);
+    state.renderer.paint(board, canvas, board.boardRect);
     EXPECT_EQ(image->width, 125);
     EXPECT_EQ(image->height, 100);
     EXPECT_EQ(image->pixels, canvas.image.pixels);

@@ -1,7 +1,7 @@
 // Boards drawn in software from the generated bitmaps, checked pixel by pixel.
 #include "BoardTestSupport.h"
 
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/SoftwareDrawing.h"
 
@@ -41,17 +41,16 @@ protected:
     // Draws a board of the given picture (first row and column a border) and keeps the picture.
     void draw(const std::vector<std::string>& rows)
     {
-        board = boardFromRows(loader, rows);
+        board = boardFromRows(rows);
         SoftwareCanvas canvas(board->boardRect.right, board->boardRect.bottom, RgbColor{1, 2, 3});
-        paintBoard(*board, canvas, board->boardRect);
+        renderer.paint(*board, canvas, board->boardRect);
         picture = std::move(canvas.image);
     }
     void redraw(CellPos pos)
     {
         SoftwareCanvas canvas(picture.width, picture.height);
         canvas.image = picture;
-        const BoardCell cell = board->getCell(pos);
-        paintBoard(*board, canvas, Rect{cell.x, cell.y, cell.x + 25, cell.y + 25});
+        renderer.paint(*board, canvas, board->cellRect(pos));
         picture = std::move(canvas.image);
     }
     // Image number image of bitmap number bitmap, cut as the board's lists cut it.
@@ -74,6 +73,7 @@ protected:
 
     const std::string folder = KELVAR_BITMAP_DIR;
     SoftwareImageLoader loader{folder};
+    BoardRenderer renderer{loader};
     std::unique_ptr<Board> board;
     UnwatchedBoard unwatched;
     RgbImage picture;
@@ -116,7 +116,7 @@ TEST_F(SoftwareBoardDrawing, DigitCellsShowTheirStateColours)
     draw(smallBoard);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board->setDigitCell(firstDigit, c.flags, 5, c.value, 0);
+        board->setDigitCell(firstDigit, c.flags, 5, c.value);
         redraw(firstDigit);
         const RgbImage digit = inCell(firstDigit, 7, 3, 10, 19);
         EXPECT_EQ(digit.pixels, glyph(c.strip, 5, 10, 19).pixels);
@@ -133,7 +133,7 @@ TEST_F(SoftwareBoardDrawing, EmptyCellIsItsPlainBackground)
     for (const auto& [flags, background] : {std::pair{0u, black}, std::pair{std::uint32_t{CellActive}, blue},
                                             std::pair{std::uint32_t{CellActive | CellLocked}, lightGrey}}) {
         draw(smallBoard);
-        board->setDigitCell(firstDigit, flags, 5, EmptyValue, 0);
+        board->setDigitCell(firstDigit, flags, 5, EmptyValue);
         redraw(firstDigit);
         EXPECT_EQ(inCell(firstDigit, 1, 1, 23, 23).pixels, std::vector<RgbColor>(23 * 23, background));
     }
@@ -163,7 +163,7 @@ TEST_F(SoftwareBoardDrawing, HorizontalErrorTurnsOnlyTheHorizontalSumRed)
         "16\\12  #",
     });
     const CellPos clue{1, 0};
-    board->setClueCell(clue, HorzError, 12, 16, 0);
+    board->setClueCell(clue, HorzError, 12, 16);
     redraw(clue);
     EXPECT_EQ(pixel(clue, 22, 15), darkRed);   // above the diagonal
     EXPECT_EQ(pixel(clue, 14, 20), darkGreen); // below it
@@ -179,9 +179,9 @@ TEST_F(SoftwareBoardDrawing, HorizontalErrorTurnsOnlyTheHorizontalSumRed)
 TEST_F(SoftwareBoardDrawing, MissingBitmapsDrawNothing)
 {
     SoftwareImageLoader nowhere("no/such/folder");
-    board = boardFromRows(nowhere, smallBoard);
+    board = boardFromRows(smallBoard);
     SoftwareCanvas canvas(75, 75, RgbColor{1, 2, 3});
-    paintBoard(*board, canvas, board->boardRect);
+    BoardRenderer(nowhere).paint(*board, canvas, board->boardRect);
     EXPECT_EQ(colorsOf(canvas.image), (ColorSet{RgbColor{1, 2, 3}}));
 }
 
@@ -212,11 +212,11 @@ TEST_F(SoftwareBoardDrawing, MarksStandInThreeByThreeAndGiveWayToAValue)
     EXPECT_EQ(colorsOf(inCell(firstDigit, 2, 2, 7, 7)), (ColorSet{blue, yellow}));
 
     const RgbImage marked = picture;
-    board->setDigitCell(firstDigit, CellActive, 5, 4, 0);
+    board->setDigitCell(firstDigit, CellActive, 5, 4);
     redraw(firstDigit);
     EXPECT_EQ(inCell(firstDigit, 7, 3, 10, 19).pixels, glyph(1001, 4, 10, 19).pixels);
     EXPECT_EQ(pixel(firstDigit, 3, 4), blue) << "mark 1 hidden";
-    board->setDigitCell(firstDigit, CellActive, 5, 10, 0);
+    board->setDigitCell(firstDigit, CellActive, 5, 10);
     redraw(firstDigit);
     EXPECT_EQ(picture.pixels, marked.pixels);
 }

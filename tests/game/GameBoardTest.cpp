@@ -3,7 +3,6 @@
 
 #include "tests/board/BoardTestSupport.h"
 
-#include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
 #include "game/GameBoard.h"
 #include "resources/ResourceIds.h"
@@ -12,8 +11,6 @@
 
 namespace kelvar {
 namespace {
-
-constexpr std::uint32_t AllStates = 0xFFFFFFFF;
 
 // What the board keeps of a game: the cells and the active cell.
 SavedGame boardPart(SavedGame game)
@@ -24,17 +21,15 @@ SavedGame boardPart(SavedGame game)
     return game;
 }
 
-// Every digit cell's images chosen from its present state.
+// The active position's cell, and no other, drawn as the active one.
 void expectDrawnAsTheyAre(const RecordingPlatform& platform)
 {
     const Board& board = *platform.state.currentBoard;
     for (std::int16_t r = 0; r < board.rowCount; ++r)
         for (std::int16_t c = 0; c < board.columnCount; ++c) {
-            const BoardCell cell = platform.cell(r, c);
-            BoardCell chosen = cell;
-            if (cell.kind == DigitCell)
-                chooseDigitImages(chosen, AllStates);
-            EXPECT_EQ(cell.digitImages.background, chosen.digitImages.background) << r << ", " << c;
+            const CellPos pos{r, c};
+            EXPECT_EQ((platform.cell(r, c).flags & CellActive) != 0, pos == platform.state.activePos)
+                << r << ", " << c;
         }
 }
 

@@ -134,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EmptyLineAfterTheEnd", joined(playedGameLines()) + "\n", 19, "nothing may follow the end"},
         Refusal{"TwoEnds", joined(playedGameLines()) + "end\n", 19, "nothing may follow the end"},
         Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "a control character (0x0D)"},
-        Refusal{"NulInTheSize", withLine(2, std::string("size 6\0 6", 10)), 2, "a control character (0x00)"},
+        Refusal{"NulInTheSize", withLine(2, std::string("size 6\0 6", 9)), 2, "a control character (0x00)"},
         Refusal{"TabBetweenWords", withLine(15, "time\t65000"), 15, "a control character (0x09)"},
         Refusal{"DeleteInTheHeader", withLine(1, "Kelvar game 1\x7F"), 1, "a control character (0x7F)"},
         Refusal{"HeaderWordsJoined", withLine(1, "Kelvargame 1"), 1, "not a Kelvar game file"},
         Refusal{"LaterVersionSpaced", withLine(1, " Kelvar  game 2 "), 1, "a game file of another version"},
         Refusal{"BlanksOnly", withLine(2, "   "), 2, "an empty line"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Refusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameRefusal, NamesItsLineInItsText)
 {

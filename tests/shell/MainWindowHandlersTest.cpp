@@ -17,7 +17,7 @@ class MainWindow : public ShellTest {
 protected:
     void SetUp() override
     {
-        shell.app.currentBoard = boardFromRows(fakes.imageLists, SmallBoard);
+        shell.app.currentBoard = boardFromRows(SmallBoard);
         fakes.window.onMove = [this] {
             const Size client = fakes.window.clientSize();
             onSize(shell, client.width, client.height);

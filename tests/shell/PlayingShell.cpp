@@ -2,7 +2,7 @@
 #include "tests/shell/PlayingShell.h"
 
 #include "board/ActiveCell.h"
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
@@ -53,18 +53,20 @@ bool fieldIsWrong(const Board& board, CellPos clue, std::int16_t rowStep, std::i
 
 bool sameImages(const BoardCell& a, const BoardCell& b)
 {
-    const DigitImages& da = a.digitImages;
-    const DigitImages& db = b.digitImages;
-    const ClueImages& ca = a.clueImages;
-    const ClueImages& cb = b.clueImages;
     switch (a.kind) {
-    case DigitCell:
+    case DigitCell: {
+        const DigitImages da = digitImagesOf(a);
+        const DigitImages db = digitImagesOf(b);
         return da.background == db.background && da.digitGlyph == db.digitGlyph &&
                da.digitStrip == db.digitStrip;
-    case ClueCell:
+    }
+    case ClueCell: {
+        const ClueImages ca = clueImagesOf(a);
+        const ClueImages cb = clueImagesOf(b);
         return ca.background == cb.background && ca.horzTens == cb.horzTens && ca.horzOnes == cb.horzOnes &&
                ca.vertTens == cb.vertTens && ca.vertOnes == cb.vertOnes && ca.horzStrip == cb.horzStrip &&
-               ca.vertStrip == cb.vertStrip && ca.sumsShown == cb.sumsShown;
+               ca.vertStrip == cb.vertStrip && ca.horzShown == cb.horzShown && ca.vertShown == cb.vertShown;
+    }
     default:
         return true;
     }
@@ -141,23 +143,18 @@ std::vector<std::string> playRuleBreaks(const ShellState& shell, const Recording
         for (std::int16_t c = 0; c < board.columnCount; ++c) {
             const CellPos pos{r, c};
             const BoardCell cell = board.getCell(pos);
-            BoardCell fresh = cell;
             if (cell.kind == DigitCell) {
                 anyDigit = true;
                 if ((cell.flags & CellActive) && pos != app.activePos)
                     breaks.push_back("active flag off the active position at " + at(pos));
                 if ((cell.flags & CellLocked) && cell.value == EmptyValue)
                     breaks.push_back("empty cell locked at " + at(pos));
-                chooseDigitImages(fresh, board.stateMask);
             } else if (cell.kind == ClueCell) {
                 const bool horz = fieldIsWrong(board, pos, 0, 1, cell.horzSum);
                 const bool vert = fieldIsWrong(board, pos, 1, 0, cell.vertSum);
                 if (horz != ((cell.flags & HorzError) != 0) || vert != ((cell.flags & VertError) != 0))
                     breaks.push_back("error marks not as the fields are at " + at(pos));
-                chooseClueImages(fresh, board.stateMask);
             }
-            if (!sameImages(cell, fresh))
-                breaks.push_back("images not chosen from the cell's state at " + at(pos));
         }
     }
     if (app.activePos == NoCell) {
@@ -177,7 +174,7 @@ void PlayingShell::play(const std::vector<std::string>& rows, const std::vector<
                         CellPos active)
 {
     AppState& app = shell.app;
-    app.currentBoard = boardFromRows(fakes.imageLists, rows);
+    app.currentBoard = boardFromRows(rows);
     app.activePos = NoCell;
     UnwatchedBoard unwatched;
     for (const CellState& state : cells) {

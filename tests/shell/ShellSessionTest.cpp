@@ -96,7 +96,7 @@ public:
         int marks = 0;             // events after which some cell had marks
     } reached;
 
-    explicit ShellSession(PlayingShell& playing) : playing(playing), rng(SessionSeed)
+    explicit ShellSession(PlayingShell& shell) : playing(shell), rng(SessionSeed)
     {
         ShellFakes& fakes = playing.fakes;
         fakes.cellMenu.onPopUp = [this] { choiceFromPopUp = pickCellItem(); };
@@ -447,7 +447,7 @@ private:
             }
             if (sameImages(was, is))
                 continue;
-            const Rect rect{is.x, is.y, is.x + board.cellWidth, is.y + board.cellHeight};
+            const Rect rect = board.cellRect(is.pos);
             EXPECT_NE(std::find(repainted.begin(), repainted.end(), rect), repainted.end())
                 << "a cell drawn anew without a repaint at " << is.pos.row << ", " << is.pos.column;
         }

@@ -44,7 +44,7 @@ class TemplateCommands : public testing::Test {
 protected:
     void expectBoard(const std::vector<std::string>& rows)
     {
-        const std::unique_ptr<Board> expected = boardFromRows(board.imageLists, rows);
+        const std::unique_ptr<Board> expected = boardFromRows(rows);
         const Board& actual = *board.state.currentBoard;
         ASSERT_EQ(actual.rowCount, expected->rowCount);
         ASSERT_EQ(actual.columnCount, expected->columnCount);
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
 {
-    board.play(boardFromRows(board.imageLists, {"# 3\\-", "-\\3 3"}));
+    board.play(boardFromRows({"# 3\\-", "-\\3 3"}));
     const std::string file = folder.path("example.txt");
     TestFolder::write(file, Example);
     platform.fileDialogs.answer = file;
@@ -96,7 +96,7 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
 
 TEST_F(TemplateCommands, SaveWritesTheBoardPatternWithCluesAndBlocksAsBlocks)
 {
-    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    board.play(boardFromRows(ExampleBoard));
     const std::string file = folder.path("saved.txt");
     platform.fileDialogs.answer = file;
 
@@ -117,7 +117,7 @@ TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
     ASSERT_TRUE(loadTemplate(board.state, platform.services));
     EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
-    const std::unique_ptr<Board> first = boardFromRows(board.imageLists, ExampleBoard);
+    const std::unique_ptr<Board> first = boardFromRows(ExampleBoard);
     int newDigits = 0;
     for (std::int16_t r = 1; r < first->rowCount; ++r)
         for (std::int16_t c = 1; c < first->columnCount; ++c) {
@@ -194,7 +194,7 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
 // The box says what the tool says, under the specified first line, and the old file stays.
 TEST_F(TemplateCommands, AFailedSaveNamesTheFileAndTheReason)
 {
-    board.play(boardFromRows(board.imageLists, ExampleBoard));
+    board.play(boardFromRows(ExampleBoard));
     const std::vector<FailingTarget> targets = failingTargets();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const FailingTarget& c = targets[i];

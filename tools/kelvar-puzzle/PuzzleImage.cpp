@@ -5,7 +5,6 @@
 #include "PngWriter.h"
 #include "PuzzleMessages.h"
 #include "board/AppState.h"
-#include "board/BoardDrawing.h"
 #include "board/BoardSetup.h"
 #include "game/GameBoard.h"
 #include "game/GamePuzzle.h"
@@ -43,7 +42,7 @@ std::string writeGameImage(const std::string& path, const SavedGame& game, bool 
     }
 
     SoftwareCanvas canvas(board.boardRect.right, board.boardRect.bottom);
-    paintBoard(board, canvas, board.boardRect);
+    state.renderer.paint(board, canvas, board.boardRect);
     if (const std::optional<std::string> failure = writePng(path, canvas.image))
         return fileMessage(path, "cannot write the image: " + *failure);
     return {};

@@ -2,7 +2,7 @@
 // for the same board in the same states.
 #include "GtkTestSupport.h"
 
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/MainWindowHandlers.h"
 #include "tests/board/BoardTestSupport.h"
@@ -20,11 +20,11 @@ const std::vector<std::string> rows{
 // Every state a cell can be drawn in: values, the active cell, locks, and red clues.
 void setStates(Board& board)
 {
-    board.setDigitCell({1, 1}, CellActive, 3, 3, 0);
-    board.setDigitCell({1, 2}, CellLocked, 7, 5, 0);
-    board.setDigitCell({2, 1}, CellLocked | CellActive, 9, 9, 0);
-    board.setClueCell({0, 1}, VertError, 200, 16, 0);
-    board.setClueCell({1, 0}, HorzError, 10, 200, 0);
+    board.setDigitCell({1, 1}, CellActive, 3, 3);
+    board.setDigitCell({1, 2}, CellLocked, 7, 5);
+    board.setDigitCell({2, 1}, CellLocked | CellActive, 9, 9);
+    board.setClueCell({0, 1}, VertError, 200, 16);
+    board.setClueCell({1, 0}, HorzError, 10, 200);
     UnwatchedBoard unwatched;
     for (int r = 0; r < board.rowCount; ++r)
         for (int c = 0; c < board.columnCount; ++c)
@@ -35,8 +35,8 @@ void setStates(Board& board)
 void setMarks(Board& board)
 {
     setStates(board);
-    board.setDigitCell({1, 1}, CellActive, 3, EmptyValue, 0);
-    board.setDigitCell({2, 1}, 0, 9, EmptyValue, 0);
+    board.setDigitCell({1, 1}, CellActive, 3, EmptyValue);
+    board.setDigitCell({2, 1}, 0, 9, EmptyValue);
     board.setCellMarks({1, 1}, digitBit(1) | digitBit(5) | digitBit(9));
     board.setCellMarks({2, 1}, digitBit(2) | digitBit(4) | digitBit(6) | digitBit(8));
     board.setCellMarks({1, 2}, digitBit(3));
@@ -74,14 +74,14 @@ protected:
 void GtkBoardViewTest::paintBothWays(void (*states)(Board&))
 {
     SoftwareImageLoader software(KELVAR_BITMAP_DIR);
-    const std::unique_ptr<Board> reference = boardFromRows(software, rows);
+    const std::unique_ptr<Board> reference = boardFromRows(rows);
     states(*reference);
     SoftwareCanvas canvas(reference->boardRect.right, reference->boardRect.bottom);
-    paintBoard(*reference, canvas, reference->boardRect);
+    BoardRenderer(software).paint(*reference, canvas, reference->boardRect);
     expected = canvas.image;
 
     makeMainWindow();
-    shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
+    shell->app.currentBoard = boardFromRows(rows);
     states(*shell->app.currentBoard);
     fitWindowToBoard(*shell);
     platform->window.show();
@@ -123,7 +123,7 @@ TEST_F(GtkBoardViewTest, PaintsPencilMarksAsTheSoftwareTargetDoes)
 TEST_F(GtkBoardViewTest, TheBoardAreaIsTheBoardsSizeAndItsOriginTheBoardsOrigin)
 {
     makeMainWindow();
-    shell->app.currentBoard = boardFromRows(platform->imageLists, rows);
+    shell->app.currentBoard = boardFromRows(rows);
     fitWindowToBoard(*shell);
     EXPECT_EQ(platform->window.clientSize(), (Size{shell->app.currentBoard->boardRect.width(),
                                                    shell->app.currentBoard->boardRect.height()}));

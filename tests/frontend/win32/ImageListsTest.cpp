@@ -3,7 +3,7 @@
 // files; the erase leaves the board alone.
 #include "ProgramTestSupport.h"
 
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 #include "frontend/win32/OffScreenPainting.h"
 #include "frontend/win32/Win32ImageLists.h"
 #include "generation/SolutionGrid.h"
@@ -86,19 +86,19 @@ void giveEveryLook(Board& board)
     const CellPos digits[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 4}, {3, 1}};
     for (std::uint32_t state = 0; state < 8; ++state) {
         const BoardCell cell = board.getCell(digits[state]);
-        board.setDigitCell(cell.pos, state, cell.answer, cell.answer, 0);
+        board.setDigitCell(cell.pos, state, cell.answer, cell.answer);
     }
-    board.setDigitCell(CellPos{3, 2}, CellActive, 1, EmptyValue, 0);
-    board.setClueCell(CellPos{1, 0}, HorzError, 24, NoSum, 0);
-    board.setClueCell(CellPos{0, 1}, VertError, NoSum, 23, 0);
-    board.setClueCell(CellPos{2, 3}, HorzError | VertError, 3, 4, 0);
+    board.setDigitCell(CellPos{3, 2}, CellActive, 1, EmptyValue);
+    board.setClueCell(CellPos{1, 0}, HorzError, 24, NoSum);
+    board.setClueCell(CellPos{0, 1}, VertError, NoSum, 23);
+    board.setClueCell(CellPos{2, 3}, HorzError | VertError, 3, 4);
 }
 
 // Pencil marks on the active empty cell and on a plain one, and marks that a value hides.
 void giveMarks(Board& board)
 {
     const CellPos plain{2, 2};
-    board.setDigitCell(plain, 0, board.getCell(plain).answer, EmptyValue, 0);
+    board.setDigitCell(plain, 0, board.getCell(plain).answer, EmptyValue);
     board.setCellMarks(plain, digitBit(2) | digitBit(4) | digitBit(6) | digitBit(8));
     board.setCellMarks(CellPos{3, 2}, digitBit(1) | digitBit(5) | digitBit(9));
     board.setCellMarks(CellPos{1, 1}, digitBit(3));
@@ -120,18 +120,18 @@ protected:
     void drawBothWays(const Rect& update, void (*look)(Board&) = giveEveryLook)
     {
         Win32ImageLoader win32Loader(handles);
-        std::unique_ptr<Board> win32Board = boardFromRows(win32Loader, everyLook);
+        std::unique_ptr<Board> win32Board = boardFromRows(everyLook);
         look(*win32Board);
         MemoryCanvas memory(win32Board->boardRect.right, win32Board->boardRect.bottom);
         Win32DrawingTarget target(memory.dc());
-        paintBoard(*win32Board, target, update);
+        BoardRenderer(win32Loader).paint(*win32Board, target, update);
         drawnByImageLists = memory.picture();
 
         SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
-        std::unique_ptr<Board> softwareBoard = boardFromRows(softwareLoader, everyLook);
+        std::unique_ptr<Board> softwareBoard = boardFromRows(everyLook);
         look(*softwareBoard);
         SoftwareCanvas canvas(softwareBoard->boardRect.right, softwareBoard->boardRect.bottom, Untouched);
-        paintBoard(*softwareBoard, canvas, update);
+        BoardRenderer(softwareLoader).paint(*softwareBoard, canvas, update);
         drawnInSoftware = canvas.image;
     }
 
@@ -198,9 +198,9 @@ protected:
         if (std::string(KELVAR_BITMAP_DIR).empty())
             GTEST_SKIP() << "no bitmap folder in this build";
         InitCommonControls();
-        shell.app.currentBoard = boardFromRows(win32Loader, everyLook);
+        shell.app.currentBoard = boardFromRows(everyLook);
         giveEveryLook(*shell.app.currentBoard);
-        softwareBoard = boardFromRows(softwareLoader, everyLook);
+        softwareBoard = boardFromRows(everyLook);
         giveEveryLook(*softwareBoard);
     }
 
@@ -209,7 +209,7 @@ protected:
     RgbImage softwarePicture(int width, int height, RgbColor around) const
     {
         SoftwareCanvas canvas(width, height, around);
-        paintBoard(*softwareBoard, canvas, Rect{0, 0, width, height});
+        softwareRenderer.paint(*softwareBoard, canvas, Rect{0, 0, width, height});
         return canvas.image;
     }
     // The same change of look on both boards.
@@ -217,12 +217,12 @@ protected:
     {
         for (Board* board : {shell.app.currentBoard.get(), softwareBoard.get()}) {
             const BoardCell cell = board->getCell(pos);
-            board->setDigitCell(pos, flags, cell.answer, value, 0);
+            board->setDigitCell(pos, flags, cell.answer, value);
         }
     }
 
-    Win32ImageLoader win32Loader{handles};
     SoftwareImageLoader softwareLoader{KELVAR_BITMAP_DIR};
+    BoardRenderer softwareRenderer{softwareLoader};
     std::unique_ptr<Board> softwareBoard;
 };
 
@@ -263,8 +263,8 @@ TEST_F(OffScreenPainting, CellUpdatesRepaintTheirCellsExactlyAndNothingElse)
     for (const auto& change : changes) {
         setDigitCell(change.pos, change.flags, change.value);
         const Board& board = *shell.app.currentBoard;
-        const BoardCell cell = board.getCell(change.pos);
-        const RECT rect{cell.x, cell.y, cell.x + board.cellWidth, cell.y + board.cellHeight};
+        const Rect cell = board.cellRect(change.pos);
+        const RECT rect{cell.left, cell.top, cell.right, cell.bottom};
         paintOffScreen(shell, memory.dc(), rect);
         expectSamePicture(memory.picture(), softwarePicture(width, height, Untouched));
     }

@@ -224,7 +224,8 @@ protected:
     void wheel(short delta) { SendMessageA(mainWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0); }
     void mouse(UINT message, const BoardCell& cell, WPARAM keyState = 0)
     {
-        SendMessageA(mainWindow(), message, keyState, MAKELPARAM(cell.x + 12, cell.y + 12));
+        const Rect place = shell.app.currentBoard->cellRect(cell.pos);
+        SendMessageA(mainWindow(), message, keyState, MAKELPARAM(place.left + 12, place.top + 12));
     }
 };
 
@@ -284,7 +285,8 @@ TEST_F(PlayTest, RightClickPopsUpTheCellMenuWhoseChoiceComesBackAsACommand)
 {
     play([&] {
         const BoardCell other = otherDigitCell();
-        POINT expected{other.x + 12, other.y + 12};
+        const Rect place = shell.app.currentBoard->cellRect(other.pos);
+        POINT expected{place.left + 12, place.top + 12};
         ClientToScreen(mainWindow(), &expected);
         RECT shownAt{};
         const WhileModal choose([&] {

@@ -1,5 +1,5 @@
 // Image choice and painting of board cells.
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 
 #include "platform/BoardBitmaps.h"
 
@@ -31,11 +31,8 @@ constexpr ImageListSource imageListSources[ImageListCount] = {
 constexpr int MarkOrigin = 2;
 constexpr int MarkStep = 7;
 
-// Digit strip by state: CellActive + 2 x CellLocked + 4 x StateBit2.
-constexpr ImageListId digitStrips[8] = {
-    PlainDigits, ActiveDigits,    LockedDigits,    LockedActiveDigits,
-    RedDigits,   RedActiveDigits, RedLockedDigits, RedLockedActiveDigits,
-};
+// Digit strip and cell background by state: CellActive + 2 x CellLocked.
+constexpr ImageListId digitStrips[4] = {PlainDigits, ActiveDigits, LockedDigits, LockedActiveDigits};
 
 constexpr std::uint8_t BlockBackground = 12;
 
@@ -46,91 +43,88 @@ std::int32_t floorDiv(std::int32_t value, std::int32_t divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-void drawMarks(const Board& board, DrawingTarget& target, const BoardCell& cell, std::int32_t x,
-               std::int32_t y)
-{
-    const ImageList& strip = board.imageList(cell.digitImages.markStrip);
-    for (unsigned digit = 1; digit <= 9; ++digit)
-        if (cell.marks & digitBit(digit))
-            target.drawImage(strip, static_cast<int>(digit),
-                             x + MarkOrigin + static_cast<int>((digit - 1) % 3) * MarkStep,
-                             y + MarkOrigin + static_cast<int>((digit - 1) / 3) * MarkStep);
-}
-
 } // namespace
 
-BoardImageLists loadBoardImageLists(ImageListLoader& loader)
+DigitImages digitImagesOf(const BoardCell& cell)
 {
-    BoardImageLists lists;
-    for (int id = 0; id < ImageListCount; ++id) {
-        const ImageListSource& source = imageListSources[id];
-        lists[id] = loader.loadImageList(source.bitmapNumber, source.imageWidth, source.imageHeight,
-                                         source.imageCount);
-    }
-    return lists;
-}
-
-void chooseDigitImages(BoardCell& cell, std::uint32_t stateMask)
-{
-    const std::uint32_t state = cell.flags & stateMask & 7;
-    cell.digitImages.background = static_cast<std::uint8_t>(state);
-    cell.digitImages.digitStrip = digitStrips[state];
-    cell.digitImages.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
+    const std::uint32_t state = cell.flags & (CellActive | CellLocked);
+    DigitImages images;
+    images.background = static_cast<std::uint8_t>(state);
+    images.digitStrip = digitStrips[state];
+    images.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
     // Marks are seen only on empty cells, which are never locked.
-    cell.digitImages.markStrip = (state & CellActive) ? ActiveMarkDigits : MarkDigits;
+    images.markStrip = (state & CellActive) ? ActiveMarkDigits : MarkDigits;
+    return images;
 }
 
-void chooseClueImages(BoardCell& cell, std::uint32_t stateMask)
+ClueImages clueImagesOf(const BoardCell& cell)
 {
-    ClueImages& images = cell.clueImages;
-    if (cell.horzSum < FirstNoSum) {
-        images.sumsShown |= 1;
+    ClueImages images;
+    images.horzShown = cell.horzSum < FirstNoSum;
+    if (images.horzShown) {
         const std::uint8_t tens = cell.horzSum / 10;
         images.horzTens = tens == 0 ? BlankGlyph : tens;
         images.horzOnes = cell.horzSum % 10;
-    } else {
-        images.sumsShown &= ~1u;
     }
-    if (cell.vertSum < FirstNoSum) {
-        images.sumsShown |= 2;
+    images.vertShown = cell.vertSum < FirstNoSum;
+    if (images.vertShown) {
         const std::uint8_t tens = cell.vertSum / 10;
         const std::uint8_t ones = cell.vertSum % 10;
         images.vertTens = tens == 0 ? ones : tens;
         images.vertOnes = tens == 0 ? BlankGlyph : ones;
-    } else {
-        images.sumsShown &= ~2u;
     }
-    const std::uint32_t errors = cell.flags & stateMask & (HorzError | VertError);
+    const std::uint32_t errors = cell.flags & (HorzError | VertError);
     images.background = static_cast<std::uint8_t>(8 + (errors >> 8));
     images.horzStrip = (errors & HorzError) ? ErrorSumDigits : SumDigits;
     images.vertStrip = (errors & VertError) ? ErrorSumDigits : SumDigits;
+    return images;
 }
 
-void drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell)
+BoardRenderer::BoardRenderer(ImageListLoader& loader)
 {
-    const std::int32_t x = board.boardRect.left + cell.x;
-    const std::int32_t y = board.boardRect.top + cell.y;
-    const ImageList& cellImages = board.imageList(CellImages);
+    for (int id = 0; id < ImageListCount; ++id) {
+        const ImageListSource& source = imageListSources[id];
+        lists_[id] = loader.loadImageList(source.bitmapNumber, source.imageWidth, source.imageHeight,
+                                          source.imageCount);
+    }
+}
+
+void BoardRenderer::drawMarks(DrawingTarget& target, const BoardCell& cell, ImageListId strip, std::int32_t x,
+                              std::int32_t y) const
+{
+    for (unsigned digit = 1; digit <= 9; ++digit)
+        if (cell.marks & digitBit(digit))
+            target.drawImage(list(strip), static_cast<int>(digit),
+                             x + MarkOrigin + static_cast<int>((digit - 1) % 3) * MarkStep,
+                             y + MarkOrigin + static_cast<int>((digit - 1) / 3) * MarkStep);
+}
+
+void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell) const
+{
+    const Rect place = board.cellRect(cell.pos);
+    const std::int32_t x = place.left;
+    const std::int32_t y = place.top;
+    const ImageList& cellImages = list(CellImages);
     switch (cell.kind) {
     case DigitCell: {
-        const DigitImages& images = cell.digitImages;
+        const DigitImages images = digitImagesOf(cell);
         target.drawImage(cellImages, images.background, x, y);
         if (cell.value == EmptyValue && cell.marks != 0)
-            drawMarks(board, target, cell, x, y);
+            drawMarks(target, cell, images.markStrip, x, y);
         else
-            target.drawImage(board.imageList(images.digitStrip), images.digitGlyph, x + 7, y + 3);
+            target.drawImage(list(images.digitStrip), images.digitGlyph, x + 7, y + 3);
         break;
     }
     case ClueCell: {
-        const ClueImages& images = cell.clueImages;
+        const ClueImages images = clueImagesOf(cell);
         target.drawImage(cellImages, images.background, x, y);
-        if (images.sumsShown & 1) {
-            const ImageList& strip = board.imageList(images.horzStrip);
+        if (images.horzShown) {
+            const ImageList& strip = list(images.horzStrip);
             target.drawImage(strip, images.horzTens, x + 12, y + 2);
             target.drawImage(strip, images.horzOnes, x + 18, y + 2);
         }
-        if (images.sumsShown & 2) {
-            const ImageList& strip = board.imageList(images.vertStrip);
+        if (images.vertShown) {
+            const ImageList& strip = list(images.vertStrip);
             target.drawImage(strip, images.vertTens, x + 2, y + 14);
             target.drawImage(strip, images.vertOnes, x + 8, y + 14);
         }
@@ -144,7 +138,7 @@ void drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell)
     }
 }
 
-void paintBoard(const Board& board, DrawingTarget& target, const Rect& updateRect)
+void BoardRenderer::paint(const Board& board, DrawingTarget& target, const Rect& updateRect) const
 {
     if (board.rowCount <= 0 || board.columnCount <= 0)
         return;

@@ -1,7 +1,7 @@
 // Image choice and painting, seen through a recording drawing target.
 #include "BoardTestSupport.h"
 
-#include "board/BoardDrawing.h"
+#include "board/BoardRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,41 @@ constexpr std::uint16_t Cells = 1006;
 
 std::vector<DrawCall> drawn(const Board& board, const BoardCell& cell)
 {
+    RecordingImageLoader loader;
+    const BoardRenderer renderer(loader);
     RecordingTarget target;
-    drawCell(board, target, cell);
+    renderer.drawCell(board, target, cell);
     return target.calls;
+}
+
+TEST(BoardRenderer, LoadsItsImageListsInFieldOrder)
+{
+    RecordingImageLoader loader;
+    const BoardRenderer renderer(loader);
+    const std::uint16_t expected[] = {1000, 1001, 1007, 1008, 1002, 1003, 1009,
+                                      1010, 1004, 1005, 1006, 1012, 1013};
+    ASSERT_EQ(loader.loads.size(), std::size(expected));
+    for (std::size_t i = 0; i < loader.loads.size(); ++i) {
+        const RecordingImageList& load = loader.loads[i];
+        EXPECT_EQ(load.bitmapNumber, expected[i]);
+        const bool cells = load.bitmapNumber == 1006;
+        const bool sums = load.bitmapNumber == 1004 || load.bitmapNumber == 1005;
+        const bool marks = load.bitmapNumber >= 1012;
+        EXPECT_EQ(load.imageWidth, cells ? 25 : sums ? 5 : marks ? 7 : 10);
+        EXPECT_EQ(load.imageHeight, cells ? 25 : sums ? 9 : marks ? 7 : 19);
+        EXPECT_EQ(load.imageCount, cells ? 13 : 11);
+    }
 }
 
 TEST(ChooseDigitImages, EachStatePicksItsBackgroundAndStrip)
 {
-    const std::uint16_t strips[8] = {1000, 1001, 1002, 1003, 1007, 1008, 1009, 1010};
-    RecordingImageLoader loader;
-    Board board(loader);
+    const std::uint16_t strips[4] = {1000, 1001, 1002, 1003};
+    Board board;
     board.setRowCount(2);
     board.setColumnCount(2);
-    for (std::uint32_t state = 0; state < 8; ++state) {
+    for (std::uint32_t state = 0; state < 4; ++state) {
         SCOPED_TRACE(state);
-        board.setDigitCell(CellPos{1, 1}, state | 0x300, 4, 5, 0); // other bits do not count
+        board.setDigitCell(CellPos{1, 1}, state | 0x300, 4, 5); // other bits do not count
         EXPECT_EQ(
             drawn(board, board.getCell(CellPos{1, 1})),
             (std::vector<DrawCall>{{Cells, static_cast<int>(state), 25, 25}, {strips[state], 5, 32, 28}}));
@@ -35,25 +55,12 @@ TEST(ChooseDigitImages, EachStatePicksItsBackgroundAndStrip)
 
 TEST(ChooseDigitImages, EmptyCellShowsTheBlankGlyph)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(1);
     board.setColumnCount(1);
-    board.setDigitCell(CellPos{0, 0}, CellActive, 4, EmptyValue, 0);
+    board.setDigitCell(CellPos{0, 0}, CellActive, 4, EmptyValue);
     EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})),
               (std::vector<DrawCall>{{Cells, 1, 0, 0}, {1001, 10, 7, 3}}));
-}
-
-TEST(ChooseDigitImages, StateMaskFiltersTheFlags)
-{
-    RecordingImageLoader loader;
-    Board board(loader);
-    board.setRowCount(1);
-    board.setColumnCount(1);
-    board.stateMask = ~std::uint32_t{CellLocked};
-    board.setDigitCell(CellPos{0, 0}, CellActive | CellLocked, 4, 2, 0);
-    EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})),
-              (std::vector<DrawCall>{{Cells, 1, 0, 0}, {1001, 2, 7, 3}}));
 }
 
 TEST(ChooseClueImages, SumsAreAlignedAndColouredByTheirMarks)
@@ -93,21 +100,19 @@ TEST(ChooseClueImages, SumsAreAlignedAndColouredByTheirMarks)
          16,
          {{Cells, 11, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
     };
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(1);
     board.setColumnCount(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board.setClueCell(CellPos{0, 0}, c.flags, c.horzSum, c.vertSum, 0);
+        board.setClueCell(CellPos{0, 0}, c.flags, c.horzSum, c.vertSum);
         EXPECT_EQ(drawn(board, board.getCell(CellPos{0, 0})), c.calls);
     }
 }
 
 TEST(DrawCell, BlockCellIsImageTwelveAndOtherKindsNothing)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(2);
     board.setColumnCount(2);
     board.boardRect = Rect{3, 4, 53, 54};
@@ -117,11 +122,13 @@ TEST(DrawCell, BlockCellIsImageTwelveAndOtherKindsNothing)
     EXPECT_TRUE(drawn(board, odd).empty());
 }
 
-// The cells paintBoard draws, as (row, column) in drawing order.
+// The cells the renderer paints, as (row, column) in drawing order.
 std::vector<CellPos> paintedCells(const Board& board, const Rect& update)
 {
+    RecordingImageLoader loader;
+    const BoardRenderer renderer(loader);
     RecordingTarget target;
-    paintBoard(board, target, update);
+    renderer.paint(board, target, update);
     std::vector<CellPos> cells;
     for (const DrawCall& call : target.calls)
         cells.push_back(
@@ -131,8 +138,7 @@ std::vector<CellPos> paintedCells(const Board& board, const Rect& update)
 
 TEST(PaintBoard, DrawsExactlyTheCellsThatMeetTheUpdateRectangle)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setRowCount(3);
     board.setColumnCount(4);
     struct Case {
@@ -158,8 +164,7 @@ TEST(PaintBoard, DrawsExactlyTheCellsThatMeetTheUpdateRectangle)
 
 TEST(PaintBoard, BoardWithoutRowsOrColumnsDrawsNothing)
 {
-    RecordingImageLoader loader;
-    Board board(loader);
+    Board board;
     board.setColumnCount(4);
     EXPECT_TRUE(paintedCells(board, Rect{0, 0, 1000, 1000}).empty());
     board.setColumnCount(0);
