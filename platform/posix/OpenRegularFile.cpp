@@ -37,12 +37,14 @@ RegularFile openRegularFile(const std::string& path)
     const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
         return {nullptr, std::strerror(errno)};
-    std::optional<std::string> refused;
+    std::optional<std::string> refused =
+        fstat(handle, &status) == 0 ? refusal(status) : std::optional<std::string>(std::strerror(errno));
     FileHandle file;
-    if (fstat(handle, &status) != 0)
-        refused = std::strerror(errno);
-    else if (!(refused = refusal(status)) && !(file = FileHandle(fdopen(handle, "rb"))))
-        refused = std::strerror(errno);
+    if (!refused) {
+        file.reset(fdopen(handle, "rb"));
+        if (!file)
+            refused = std::strerror(errno);
+    }
     if (!file)
         close(handle);
     return {std::move(file), refused.value_or("")};

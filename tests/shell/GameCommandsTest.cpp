@@ -270,7 +270,7 @@ TEST_F(GameCommands, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFileAndThe
         const std::string summary =
             c.kind == FailingTarget::FullDisk ? "Failed to write the game!" : "Failed to open the file!";
         EXPECT_EQ(saved.answer,
-                  summary + "\n" + (caseFolder / c.target).string() + ": " + reason + " | Kelvar");
+                  (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()) + " | Kelvar");
         EXPECT_TRUE(saved.folderKept);
     }
 }

@@ -213,7 +213,7 @@ TEST_F(TemplateCommands, AFailedSaveNamesTheFileAndTheReason)
             reason);
         const std::string summary =
             c.kind == FailingTarget::FullDisk ? "Failed to write file header!" : "Failed to open the file!";
-        EXPECT_EQ(saved.answer, summary + "\n" + (caseFolder / c.target).string() + ": " + reason);
+        EXPECT_EQ(saved.answer, (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()));
         EXPECT_TRUE(saved.folderKept);
     }
 }
