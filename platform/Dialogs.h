@@ -1,6 +1,6 @@
-// Modal dialogs from the program's dialog resources. The platform runs a dialog's loop and turns
-// its messages into the events the caller handed over; the events act on the dialog through its
-// controls.
+// Modal dialogs from the program's dialog resources. The platform shows a dialog, turns its
+// messages into the events the caller handed over and, once it has ended, hands its result to the
+// caller's completion; the events act on the dialog through its controls.
 #pragma once
 
 #include <cstdint>
@@ -60,18 +60,24 @@ struct DialogEvents {
     std::function<void()> close;                                           // the close box, Alt+F4
 };
 
+// What a dialog ended with, handed over once it has closed; may be left empty.
+using DialogDone = std::function<void(int result)>;
+
+// A desktop front end may run its own modal loop inside these calls and complete before it
+// returns; a front end without one returns at once and completes when the dialog ends. Either
+// way the events and the completion are kept until then.
 class ModalDialogs {
 public:
     virtual ~ModalDialogs() = default;
 
-    // Runs dialog resource id over the main window until it ends; its result, or DialogFailed
-    // when it could not be made.
-    virtual int runDialog(DialogId id, const DialogEvents& events) = 0;
-    // Runs it the same way with document shown, on the dialog's face colour, in its rich text
+    // Shows dialog resource id over the main window; done gets its result, or DialogFailed when it
+    // could not be made.
+    virtual void runDialog(DialogId id, DialogEvents events, DialogDone done) = 0;
+    // Shows it the same way with document shown, on the dialog's face colour, in its rich text
     // control view. DialogFailed, and no dialog, when documents cannot be shown now; the front end
     // has told the user why.
-    virtual int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                  const DialogEvents& events) = 0;
+    virtual void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                   DialogEvents events, DialogDone done) = 0;
 };
 
 } // namespace kelvar

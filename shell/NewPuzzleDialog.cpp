@@ -31,8 +31,16 @@ constexpr std::string_view StopText = "&Stop";
 constexpr std::uint32_t PumpInterval = 10;
 constexpr std::uint32_t BarInterval = 40;
 
+// The controls that a run greys, in the order they are greyed.
+constexpr std::array<ControlId, 14> SettingControls{
+    IDC_RATIO,          IDC_RATIO_VALUE,          IDC_MIN_FIELD_SIZE, IDC_MIN_FIELD_SIZE_VALUE,
+    IDC_MAX_FIELD_SIZE, IDC_MAX_FIELD_SIZE_VALUE, IDC_ROW_COUNT,      IDC_ROW_COUNT_VALUE,
+    IDC_COLUMN_COUNT,   IDC_COLUMN_COUNT_VALUE,   IDC_DIFFICULTY,     IDC_DIFFICULTY_VALUE,
+    IDC_NO_LAKES,       IDC_USE_TEMPLATE};
+
 // One opening of the dialog: its controls once it shows, and what its runs keep between reports.
-class NewPuzzleDialog {
+// Its events share it, so it lives as long as the front end keeps them.
+class NewPuzzleDialog : public std::enable_shared_from_this<NewPuzzleDialog> {
 public:
     explicit NewPuzzleDialog(ShellState& shell) : shell_(shell) {}
 
@@ -66,23 +74,24 @@ private:
 DialogEvents NewPuzzleDialog::events()
 {
     // Every message but the first reaches a dialog that has its controls.
+    const std::shared_ptr<NewPuzzleDialog> self = shared_from_this();
     return {
-        [this](DialogControls& controls) { initNewPuzzleDialog(controls); },
-        [this] {
-            if (controls_)
-                onPaint();
+        [self](DialogControls& controls) { self->initNewPuzzleDialog(controls); },
+        [self] {
+            if (self->controls_)
+                self->onPaint();
         },
-        [this](ControlId id, std::uint16_t notification) {
-            if (controls_)
-                onDialogCommand(id, notification);
+        [self](ControlId id, std::uint16_t notification) {
+            if (self->controls_)
+                self->onDialogCommand(id, notification);
         },
-        [this](ControlId trackbar) {
-            if (controls_)
-                onSettingScroll(trackbar);
+        [self](ControlId trackbar) {
+            if (self->controls_)
+                self->onSettingScroll(trackbar);
         },
-        [this] {
-            if (controls_)
-                onClose();
+        [self] {
+            if (self->controls_)
+                self->onClose();
         },
     };
 }
@@ -147,12 +156,8 @@ void NewPuzzleDialog::onSettingScroll(ControlId trackbar)
 
 void NewPuzzleDialog::enableSettingControls(bool enable)
 {
-    for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
+    for (const ControlId id : SettingControls)
         controls_->enable(id, enable);
-    controls_->enable(IDC_DIFFICULTY, enable);
-    controls_->enable(IDC_DIFFICULTY_VALUE, enable);
-    controls_->enable(IDC_NO_LAKES, enable);
-    controls_->enable(IDC_USE_TEMPLATE, enable);
 }
 
 int NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
@@ -271,14 +276,16 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
             controls_->end(DialogCancel);
         }
         break;
-    case IDC_USE_TEMPLATE: {
-        TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value))) {
-            startNewGame(shell_, std::nullopt);
-            controls_->end(DialogOk);
-        }
+    case IDC_USE_TEMPLATE:
+        loadTemplate(shell_.app, templatePlatform(shell_.platform),
+                     static_cast<PuzzleLevel>(shell_.settings.difficulty.value),
+                     [self = shared_from_this()](bool loaded) {
+                         if (!loaded)
+                             return;
+                         startNewGame(self->shell_, std::nullopt);
+                         self->controls_->end(DialogOk);
+                     });
         break;
-    }
     case IDC_NO_LAKES:
         if (notification == ClickedNotification)
             shell_.settings.noLakes = controls_->isChecked(IDC_NO_LAKES);
@@ -310,11 +317,14 @@ void NewPuzzleDialog::onClose()
 
 } // namespace
 
-bool showNewPuzzleDialog(ShellState& shell, bool autoStart)
+void showNewPuzzleDialog(ShellState& shell, bool autoStart, std::function<void(bool made)> done)
 {
     setFlags<DialogFlags>(shell.dialogFlags, AutoStart, autoStart);
-    NewPuzzleDialog dialog(shell);
-    return shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, dialog.events()) == DialogOk;
+    shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, std::make_shared<NewPuzzleDialog>(shell)->events(),
+                                     [done = std::move(done)](int result) {
+                                         if (done)
+                                             done(result == DialogOk);
+                                     });
 }
 
 SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId)

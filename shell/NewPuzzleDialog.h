@@ -7,14 +7,16 @@
 #include "shell/GenerationSettings.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace kelvar {
 
 struct ShellState;
 
-// True when the dialog ended with OK; then currentBoard holds a new puzzle with its first digit
-// cell active. With autoStart the dialog starts a run as soon as it first paints.
-bool showNewPuzzleDialog(ShellState& shell, bool autoStart);
+// Once the dialog has closed, done(true) when it ended with OK: then currentBoard holds a new
+// puzzle with its first digit cell active. With autoStart the dialog starts a run as soon as it
+// first paints.
+void showNewPuzzleDialog(ShellState& shell, bool autoStart, std::function<void(bool made)> done);
 
 // The slot of trackbar controlId, the difficulty's included; null for any other id.
 SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId);

@@ -159,7 +159,8 @@ class TimedDialogs : public ModalDialogs {
 public:
     TimedDialogs(ModalDialogs& dialogs, RunMarks& marks) : dialogs_(dialogs), marks_(marks) {}
 
-    int runDialog(DialogId id, const DialogEvents& events) override
+    // The Win32 dialogs complete before they return, so the controls can live in this frame.
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override
     {
         std::optional<TimedControls> timed;
         DialogEvents timedEvents = events;
@@ -168,12 +169,12 @@ public:
             if (events.initialize)
                 events.initialize(*timed);
         };
-        return dialogs_.runDialog(id, timedEvents);
+        dialogs_.runDialog(id, std::move(timedEvents), std::move(done));
     }
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override
     {
-        return dialogs_.runDocumentDialog(id, view, document, events);
+        dialogs_.runDocumentDialog(id, view, document, std::move(events), std::move(done));
     }
 
 private:
@@ -325,7 +326,8 @@ Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)
     marks_ = RunMarks{};
     clock_.seed = seed;
     const auto open = Time::now();
-    const bool ok = showNewPuzzleDialog(shell_, true);
+    bool ok = false; // the dialog completes before the call returns
+    showNewPuzzleDialog(shell_, true, [&ok](bool made) { ok = made; });
     const auto closed = Time::now();
     if (!ok || !marks_.searchEnd || marks_.reports != alone.reports ||
         !sameLayout(*shell_.app.currentLayout, alone.layout)) {

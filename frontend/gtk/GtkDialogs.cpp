@@ -618,7 +618,26 @@ void GtkDialogControls::onToggled(GtkToggleButton*, gpointer data)
     b->dialog->sendCommand(b->id);
 }
 
-int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void GtkModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
+{
+    const int result = runModal(id, events);
+    if (done)
+        done(result);
+}
+
+void GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
+{
+    DialogEvents shown = events;
+    shown.initialize = [&](DialogControls& controls) {
+        static_cast<GtkDialogControls&>(controls).showDocument(view, document);
+        if (events.initialize)
+            events.initialize(controls);
+    };
+    runDialog(id, std::move(shown), std::move(done));
+}
+
+int GtkModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
     const ui::Dialog* model = ui::model().dialog(id);
     if (!model)
@@ -630,18 +649,6 @@ int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     running_.pop_back();
     window_.popModal();
     return result;
-}
-
-int GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                       const DialogEvents& events)
-{
-    DialogEvents shown = events;
-    shown.initialize = [&](DialogControls& controls) {
-        static_cast<GtkDialogControls&>(controls).showDocument(view, document);
-        if (events.initialize)
-            events.initialize(controls);
-    };
-    return runDialog(id, shown);
 }
 
 } // namespace kelvar

@@ -1,6 +1,6 @@
 // Modal dialogs on GTK, built from the UI model's dialogs with GTK's own widgets and spacing: the
 // controls by role in the model's rows, its buttons in the action area. Each dialog runs its own
-// main loop until it is ended.
+// main loop until it is ended, and completes after it.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -103,14 +103,17 @@ public:
     {
     }
 
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    // Each runs the dialog's own main loop and completes before it returns.
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
     // The innermost dialog that runs, or null.
     GtkDialogControls* running() const { return running_.empty() ? nullptr : running_.back(); }
 
 private:
+    int runModal(DialogId id, const DialogEvents& events);
+
     const EmbeddedResources& resources_;
     GtkMainWindow& window_;
     std::vector<GtkDialogControls*> running_;

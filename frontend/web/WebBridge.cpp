@@ -106,19 +106,21 @@ EM_JS(void, js_enable, (int id, int enabled), {
 EM_JS(void, js_set_progress, (int id, int position, int maximum), {
     KelvarPage.setProgress(id, position < 0 ? null : position, maximum < 0 ? null : maximum);
 });
-EM_ASYNC_JS(void, js_message, (const char* text, const char* caption), {
-    await KelvarPage.message(UTF8ToString(text), UTF8ToString(caption));
+EM_JS(void, js_message, (const char* text, const char* caption), {
+    KelvarPage.message(UTF8ToString(text), UTF8ToString(caption)).then(() => KelvarPage.postAnswer(null));
 });
-EM_ASYNC_JS(char*, js_ask_open, (const char* title, const char* accept, const char* folder), {
-    const file = await KelvarPage.askOpen(UTF8ToString(title), UTF8ToString(accept));
-    if (!file) return 0;
-    const name = file.name.split("/").join("_");
-    FS.writeFile(UTF8ToString(folder) + "/" + name, file.bytes);
-    return allocateUTF8(name);
+EM_JS(void, js_ask_open, (const char* title, const char* accept, const char* folder), {
+    const into = UTF8ToString(folder);
+    KelvarPage.askOpen(UTF8ToString(title), UTF8ToString(accept)).then((file) => {
+        if (!file) return KelvarPage.postAnswer(null);
+        const name = file.name.split("/").join("_");
+        FS.writeFile(into + "/" + name, file.bytes);
+        KelvarPage.postAnswer(name);
+    });
 });
-EM_ASYNC_JS(char*, js_ask_save, (const char* title, const char* name), {
-    const chosen = await KelvarPage.askSave(UTF8ToString(title), UTF8ToString(name));
-    return chosen ? allocateUTF8(chosen.split("/").join("_")) : 0;
+EM_JS(void, js_ask_save, (const char* title, const char* name), {
+    KelvarPage.askSave(UTF8ToString(title), UTF8ToString(name))
+        .then((chosen) => KelvarPage.postAnswer(chosen ? chosen.split("/").join("_") : null));
 });
 EM_JS(void, js_download, (const char* name, const char* bytes, int size), {
     KelvarPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
@@ -291,16 +293,14 @@ void showMessage(std::string_view text, std::string_view caption)
     js_message(std::string(text).c_str(), std::string(caption).c_str());
 }
 
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
-                                       std::string_view folder)
+void askOpenFile(std::string_view title, std::string_view accept, std::string_view folder)
 {
-    return taken(
-        js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str()));
+    js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str());
 }
 
-std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName)
+void askSaveName(std::string_view title, std::string_view defaultName)
 {
-    return taken(js_ask_save(std::string(title).c_str(), std::string(defaultName).c_str()));
+    js_ask_save(std::string(title).c_str(), std::string(defaultName).c_str());
 }
 
 void download(std::string_view name, std::span<const char> bytes)

@@ -26,6 +26,7 @@ enum class EventKind : int {
     DialogScroll,  // a: trackbar id
     DialogClose,
     DialogPaint,
+    Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
 };
 
 struct Event {
@@ -71,12 +72,11 @@ void reserveRoomForText(int control, std::string_view text);
 void enableControl(int control, bool enabled);
 void setProgress(int control, int position, int maximum); // -1 leaves either as it is
 
+// The page shows a box of its own and posts an Answer when it closes; a file chooser's Answer
+// names the chosen file, whose bytes the page has written to folder/name when it was opened.
 void showMessage(std::string_view text, std::string_view caption);
-// The name of the chosen file, whose bytes the page has written to folder/name; none when the
-// player cancelled.
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
-                                       std::string_view folder);
-std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName);
+void askOpenFile(std::string_view title, std::string_view accept, std::string_view folder);
+void askSaveName(std::string_view title, std::string_view defaultName);
 void download(std::string_view name, std::span<const char> bytes);
 
 std::optional<std::string> storageItem(std::string_view name);

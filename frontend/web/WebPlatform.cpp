@@ -251,17 +251,17 @@ void WebDialogControls::pumpMessages()
 
 void WebDialogControls::sendCommand(ControlId id)
 {
-    if (events->command)
-        events->command(id, 0);
+    if (events.command)
+        events.command(id, 0);
 }
 
-int WebModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void WebModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
 {
-    return run(id, "", events);
+    run(id, "", std::move(events), std::move(done));
 }
 
-int WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocument& document,
-                                       const DialogEvents& events)
+void WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
 {
     std::string html;
     try {
@@ -269,60 +269,77 @@ int WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocumen
     } catch (const RichTextError& error) {
         html = "<p>The help text cannot be shown: " + std::string(error.what()) + "</p>";
     }
-    return run(id, html, events);
+    run(id, html, std::move(events), std::move(done));
 }
 
-int WebModalDialogs::run(DialogId id, const std::string& documentHtml, const DialogEvents& events)
+void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done)
 {
     const ui::Dialog* dialog = ui::model().dialog(id);
-    if (!dialog)
-        return DialogFailed;
+    if (!dialog) {
+        if (done)
+            done(DialogFailed);
+        return;
+    }
     web::openDialog(dialogJson(*dialog), documentHtml);
     for (const ui::DialogControl& control : dialog->controls)
         if (control.role == ui::ControlRole::Picture)
             if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))
                 web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
                                        picture->width, picture->height);
-    WebDialogControls controls;
-    controls.loop = &loop_;
-    controls.events = &events;
-    loop_.pushDialog(controls);
-    if (events.initialize)
-        events.initialize(controls);
+    auto controls = std::make_unique<WebDialogControls>();
+    controls->loop = &loop_;
+    controls->events = std::move(events);
+    controls->done = std::move(done);
+    WebDialogControls& shown = loop_.pushDialog(std::move(controls));
+    if (shown.events.initialize)
+        shown.events.initialize(shown);
     web::postDialogPaint();
-    loop_.runUntil([&] { return controls.result.has_value(); });
-    loop_.popDialog();
-    web::closeDialog();
-    return *controls.result;
+    loop_.closeEndedDialogs();
 }
 
-WebFileDialogs::WebFileDialogs()
+void WebAnswers::answer(const web::Event& answer)
+{
+    if (pending_.empty())
+        return;
+    const Answer innermost = std::move(pending_.back());
+    pending_.pop_back();
+    innermost(answer);
+}
+
+WebFileDialogs::WebFileDialogs(WebAnswers& answers) : answers_(answers)
 {
     std::error_code ignored;
     std::filesystem::create_directories(FileFolder, ignored);
 }
 
-std::optional<std::string> WebFileDialogs::askSavePath(const FileDialogRequest& request)
+void WebFileDialogs::askSavePath(const FileDialogRequest& request, PathChosen chosen)
 {
     const std::string extension(request.defaultExtension);
-    std::optional<std::string> name =
-        web::askSaveName(request.title, extension.empty() ? "kelvar" : "kelvar." + extension);
-    if (!name)
-        return std::nullopt;
-    if (!extension.empty() && name->find('.') == std::string::npos)
-        *name += "." + extension;
-    return std::string(FileFolder) + "/" + *name;
+    answers_.expect([extension, chosen = std::move(chosen)](const web::Event& answer) {
+        if (!answer.a) {
+            chosen(std::nullopt);
+            return;
+        }
+        std::string name = answer.text;
+        if (!extension.empty() && name.find('.') == std::string::npos)
+            name += "." + extension;
+        chosen(std::string(FileFolder) + "/" + name);
+    });
+    web::askSaveName(request.title, extension.empty() ? "kelvar" : "kelvar." + extension);
 }
 
-std::optional<std::string> WebFileDialogs::askOpenPath(const FileDialogRequest& request)
+void WebFileDialogs::askOpenPath(const FileDialogRequest& request, PathChosen chosen)
 {
-    const std::optional<std::string> name =
-        web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
-    if (!name)
-        return std::nullopt;
-    const std::string path = std::string(FileFolder) + "/" + *name;
-    known_[*name] = fileBytes(path);
-    return path;
+    answers_.expect([this, chosen = std::move(chosen)](const web::Event& answer) {
+        if (!answer.a) {
+            chosen(std::nullopt);
+            return;
+        }
+        const std::string path = std::string(FileFolder) + "/" + answer.text;
+        known_[answer.text] = fileBytes(path);
+        chosen(path);
+    });
+    web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
 }
 
 void WebFileDialogs::deliverWrittenFiles()
@@ -341,8 +358,13 @@ void WebFileDialogs::deliverWrittenFiles()
     }
 }
 
-void WebMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon)
+void WebMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon,
+                                  std::function<void()> closed)
 {
+    answers_.expect([closed = std::move(closed)](const web::Event&) {
+        if (closed)
+            closed();
+    });
     web::showMessage(text, caption);
 }
 
@@ -400,7 +422,7 @@ void WebEventLoop::runUntil(const std::function<bool()>& done)
 {
     while (!done()) {
         if (const std::optional<web::Event> event = web::takeEvent()) {
-            dispatch(*event);
+            handle(*event);
             continue;
         }
         window_.paintPending();
@@ -417,7 +439,35 @@ void WebEventLoop::pump()
     window_.paintPending();
     web::yieldToBrowser();
     while (const std::optional<web::Event> event = web::takeEvent())
-        dispatch(*event);
+        handle(*event);
+}
+
+WebDialogControls& WebEventLoop::pushDialog(std::unique_ptr<WebDialogControls> dialog)
+{
+    dialogs_.push_back(std::move(dialog));
+    return *dialogs_.back();
+}
+
+void WebEventLoop::closeEndedDialogs()
+{
+    // A dialog ended inside a run's pump closes once the run has returned.
+    if (handling_ > 0)
+        return;
+    while (!dialogs_.empty() && dialogs_.back()->result) {
+        const std::unique_ptr<WebDialogControls> ended = std::move(dialogs_.back());
+        dialogs_.pop_back();
+        web::closeDialog();
+        if (ended->done)
+            ended->done(*ended->result);
+    }
+}
+
+void WebEventLoop::handle(const web::Event& event)
+{
+    ++handling_;
+    dispatch(event);
+    --handling_;
+    closeEndedDialogs();
 }
 
 void WebEventLoop::dispatch(const web::Event& event)
@@ -427,6 +477,10 @@ void WebEventLoop::dispatch(const web::Event& event)
     using web::EventKind;
     if (event.kind == EventKind::Activate) {
         onActivateApp(*shell_, event.a != 0);
+        return;
+    }
+    if (event.kind == EventKind::Answer) {
+        answers_.answer(event);
         return;
     }
     if (!dialogs_.empty()) {
@@ -464,7 +518,7 @@ void WebEventLoop::dispatch(const web::Event& event)
 
 void WebEventLoop::dispatchToDialog(const web::Event& event, WebDialogControls& dialog)
 {
-    const DialogEvents& events = *dialog.events;
+    const DialogEvents& events = dialog.events;
     using web::EventKind;
     switch (event.kind) {
     case EventKind::DialogCommand:

@@ -1,7 +1,7 @@
 // Every service of the page that the shell reaches, and the loop that carries the page's events
-// to the shell. The program is single-threaded as on the desktop: a modal dialog runs its own loop
-// and the generation pumps it, each wait suspending the program (Asyncify) until the page posts an
-// event, so the shell runs unchanged and the page never freezes.
+// to the shell. A dialog, a box or a file chooser shows and returns; its completion runs when the
+// page posts how it ended. The generation still pumps the page's events, suspending the program
+// (Asyncify) until the browser has had its turn, so the page never freezes.
 #pragma once
 
 #include "frontend/web/WebBridge.h"
@@ -102,42 +102,64 @@ public:
     void sendCommand(ControlId id) override;
 
     WebEventLoop* loop = nullptr;
-    const DialogEvents* events = nullptr;
+    DialogEvents events;
+    DialogDone done;
     std::optional<int> result;
 };
 
+// Each dialog shows and returns; it closes, and completes, once an event has ended it.
 class WebModalDialogs : public ModalDialogs {
 public:
     explicit WebModalDialogs(WebEventLoop& loop) : loop_(loop) {}
 
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
 private:
-    int run(DialogId id, const std::string& documentHtml, const DialogEvents& events);
+    void run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done);
 
     WebEventLoop& loop_;
+};
+
+// The completions of the page's boxes and file choosers that are open, the innermost last: the
+// page closes them in turn, each with an Answer event.
+class WebAnswers {
+public:
+    using Answer = std::function<void(const web::Event& answer)>;
+
+    void expect(Answer answer) { pending_.push_back(std::move(answer)); }
+    void answer(const web::Event& answer);
+
+private:
+    std::vector<Answer> pending_;
 };
 
 // Files live in a folder of the program's memory: an opened file is copied there from the
 // player's, and a file the shell writes there is handed to the player as a download.
 class WebFileDialogs : public FileDialogs {
 public:
-    WebFileDialogs();
+    explicit WebFileDialogs(WebAnswers& answers);
 
-    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
-    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+    void askSavePath(const FileDialogRequest& request, PathChosen chosen) override;
+    void askOpenPath(const FileDialogRequest& request, PathChosen chosen) override;
     // Downloads every file of the folder that was written since the last look.
     void deliverWrittenFiles();
 
 private:
+    WebAnswers& answers_;
     std::map<std::string, std::vector<char>> known_;
 };
 
 class WebMessageBoxes : public MessageBoxes {
 public:
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    explicit WebMessageBoxes(WebAnswers& answers) : answers_(answers) {}
+
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                     std::function<void()> closed) override;
+
+private:
+    WebAnswers& answers_;
 };
 
 class WebSettings : public SettingsStore {
@@ -169,8 +191,8 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 
 class WebEventLoop : public Program {
 public:
-    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files)
-        : window_(window), keys_(keys), files_(files)
+    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers)
+        : window_(window), keys_(keys), files_(files), answers_(answers)
     {
     }
 
@@ -185,10 +207,13 @@ public:
     void runUntil(const std::function<bool()>& done);
     // Handles the events that are waiting, after the browser has had its turn.
     void pump();
-    void pushDialog(WebDialogControls& dialog) { dialogs_.push_back(&dialog); }
-    void popDialog() { dialogs_.pop_back(); }
+    // The dialog takes the dialog events from now on.
+    WebDialogControls& pushDialog(std::unique_ptr<WebDialogControls> dialog);
+    // Closes the innermost dialogs that have ended, each completing, once no event is being handled.
+    void closeEndedDialogs();
 
 private:
+    void handle(const web::Event& event);
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
@@ -196,8 +221,10 @@ private:
     WebWindow& window_;
     WebKeyState& keys_;
     WebFileDialogs& files_;
+    WebAnswers& answers_;
     ShellState* shell_ = nullptr;
-    std::vector<WebDialogControls*> dialogs_;
+    std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
+    int handling_ = 0; // events being handled, one inside another while a run pumps
 };
 
 struct WebPlatform {
@@ -210,10 +237,11 @@ struct WebPlatform {
     WebMenu settingsMenu;
     WebMenu gameMenu;
     WebStatusBar statusBar;
-    WebFileDialogs fileDialogs;
-    WebEventLoop loop{window, keys, fileDialogs};
+    WebAnswers answers;
+    WebFileDialogs fileDialogs{answers};
+    WebEventLoop loop{window, keys, fileDialogs, answers};
     WebModalDialogs dialogs{loop};
-    WebMessageBoxes messageBoxes;
+    WebMessageBoxes messageBoxes{answers};
     WebSettings settings;
     WebClock clock;
     WebResources resources;

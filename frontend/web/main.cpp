@@ -4,12 +4,20 @@
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
+#include <optional>
+
 int main()
 {
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
-    const int exitCode = kelvar::runProgram(shell);
-    kelvar::web::showEnded(exitCode);
-    return exitCode;
+    std::optional<int> exitCode;
+    kelvar::startProgram(shell, [&exitCode](std::optional<int> endsWith) { exitCode = endsWith; });
+    platform.loop.runUntil([&] { return exitCode || platform.window.closing(); });
+    if (!exitCode) {
+        kelvar::endProgram(shell);
+        exitCode = 0;
+    }
+    kelvar::web::showEnded(*exitCode);
+    return *exitCode;
 }

@@ -6,7 +6,7 @@ var KelvarPage = (function () {
   "use strict";
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
-               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12 };
+               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
@@ -502,6 +502,8 @@ var KelvarPage = (function () {
       channel.port2.postMessage(0);
     }),
     postPaint: () => post({ k: Ev.DialogPaint }),
+    // A box or file chooser closed: the chosen name, or null.
+    postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
     mnemonicHtml: mnemonicHtml,
 
     // ---- the main window

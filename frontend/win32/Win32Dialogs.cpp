@@ -154,7 +154,22 @@ void Win32DialogControls::sendCommand(ControlId id)
     SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog_, id)));
 }
 
-int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void Win32ModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
+{
+    const int result = runModal(id, events);
+    if (done)
+        done(result);
+}
+
+void Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                          DialogEvents events, DialogDone done)
+{
+    const int result = runDocument(id, view, document, events);
+    if (done)
+        done(result);
+}
+
+int Win32ModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
     DialogSession session{events, std::nullopt};
     const INT_PTR result = DialogBoxParamA(handles_.instance, MAKEINTRESOURCEA(id), handles_.mainWindow,
@@ -162,8 +177,8 @@ int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     return result == -1 ? DialogFailed : static_cast<int>(result);
 }
 
-int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                         const DialogEvents& events)
+int Win32ModalDialogs::runDocument(DialogId id, ControlId view, const HelpDocument& document,
+                                   const DialogEvents& events)
 {
     const RichEditLibrary library;
     if (!library.loaded()) {
@@ -181,7 +196,7 @@ int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const Help
         if (events.initialize)
             events.initialize(controls);
     };
-    return runDialog(id, shown);
+    return runModal(id, shown);
 }
 
 } // namespace kelvar

@@ -44,15 +44,19 @@ void RecordingDialogControls::pumpMessages()
     pumping_ = false;
 }
 
-int ScriptedDialogs::runDialog(DialogId id, const DialogEvents& events)
+void ScriptedDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
 {
-    return run(id, {}, events);
+    const int result = run(id, {}, events);
+    if (done)
+        done(result);
 }
 
-int ScriptedDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                       const DialogEvents& events)
+void ScriptedDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
 {
-    return run(id, {{view, std::string(document.rtf.begin(), document.rtf.end())}}, events);
+    const int result = run(id, {{view, std::string(document.rtf.begin(), document.rtf.end())}}, events);
+    if (done)
+        done(result);
 }
 
 int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents, const DialogEvents& events)

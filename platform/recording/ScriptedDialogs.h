@@ -122,12 +122,12 @@ struct DialogRun {
 };
 
 // Plays the scripts in order, one per opening; an opening with no script left ends at once
-// with Cancel after its first paint.
+// with Cancel after its first paint. Each completes before the call returns, as a modal loop does.
 class ScriptedDialogs : public ModalDialogs {
 public:
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
     std::vector<DialogScript> scripts;
     std::vector<DialogRun> runs;

@@ -2,6 +2,7 @@
 // cell by cell, and the settings that make a run finish at once or stall.
 #pragma once
 
+#include "CompletedAtOnce.h"
 #include "board/BoardSetup.h"
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"

@@ -33,6 +33,15 @@ std::vector<std::uint8_t> cellsOf(const LayoutGrid& layout)
     return patternOf(layout).cells;
 }
 
+// loadTemplate over the fakes, which complete before the call returns: whether it loaded.
+bool loadNow(AppState& state, const TemplatePlatform& platform, PuzzleLevel level = PuzzleLevel::Any)
+{
+    std::optional<bool> result;
+    loadTemplate(state, platform, level, [&result](bool loaded) { result = loaded; });
+    EXPECT_TRUE(result.has_value()) << "the load did not complete";
+    return result.value_or(false);
+}
+
 struct RecordingTemplatePlatform {
     RecordingFileDialogs fileDialogs;
     RecordingMessageBoxes messageBoxes;
@@ -65,7 +74,7 @@ protected:
     {
         TestFolder::write(folder.path("example.txt"), Example);
         platform.fileDialogs.answer = folder.path("example.txt");
-        ASSERT_TRUE(loadTemplate(board.state, platform.services));
+        ASSERT_TRUE(loadNow(board.state, platform.services));
         platform.fileDialogs.asked.clear();
     }
 
@@ -81,7 +90,7 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
     TestFolder::write(file, Example);
     platform.fileDialogs.answer = file;
 
-    EXPECT_TRUE(loadTemplate(board.state, platform.services));
+    EXPECT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     ASSERT_NE(board.state.currentLayout, nullptr);
@@ -113,7 +122,7 @@ TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
     platform.fileDialogs.answer = file;
     saveTemplate(board.state, platform.services);
 
-    ASSERT_TRUE(loadTemplate(board.state, platform.services));
+    ASSERT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     const std::unique_ptr<Board> first = boardFromRows(board.imageLists, ExampleBoard);
@@ -139,7 +148,7 @@ TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
     TestFolder::write(bad, "4 4 0 X\nX00X\n0000\nX0XX\nX00X\n");
     for (const std::string& file : {bad, folder.path("missing.txt")}) {
         platform.fileDialogs.answer = file;
-        EXPECT_FALSE(loadTemplate(board.state, platform.services));
+        EXPECT_FALSE(loadNow(board.state, platform.services));
     }
     EXPECT_EQ(platform.messageBoxes.shown,
               (std::vector<ShownMessage>{{"Field size cannot be less than 2 or greater than 9, row no. 3",
@@ -157,7 +166,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     loadExample();
     TestFolder::write(folder.path("example.txt"), Example);
     platform.fileDialogs.answer = folder.path("example.txt");
-    ASSERT_TRUE(loadTemplate(board.state, platform.services, PuzzleLevel::Easy));
+    ASSERT_TRUE(loadNow(board.state, platform.services, PuzzleLevel::Easy));
     EXPECT_EQ(board.state.puzzleLevel, PuzzleLevel::Easy);
     expectBoardAtLevel(*board.state.currentBoard, PuzzleLevel::Easy);
 
@@ -166,7 +175,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     const LayoutGrid* layoutBefore = board.state.currentLayout.get();
     TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
     platform.fileDialogs.answer = folder.path("rows.txt");
-    EXPECT_FALSE(loadTemplate(board.state, platform.services, PuzzleLevel::Unique));
+    EXPECT_FALSE(loadNow(board.state, platform.services, PuzzleLevel::Unique));
     EXPECT_EQ(platform.messageBoxes.shown,
               (std::vector<ShownMessage>{
                   {"No puzzle of this difficulty fits this pattern", "Error", MessageIcon::Error}}));
@@ -181,7 +190,7 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
     const Board* boardBefore = board.state.currentBoard.get();
     platform.fileDialogs.answer.reset();
 
-    EXPECT_FALSE(loadTemplate(board.state, platform.services));
+    EXPECT_FALSE(loadNow(board.state, platform.services));
     saveTemplate(board.state, platform.services);
     EXPECT_EQ(platform.fileDialogs.asked, (std::vector<AskedDialog>{OpenDialog, SaveDialog}));
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});

@@ -1,5 +1,6 @@
 // The New-puzzle dialog on GTK: the settings file's values in its scales, and its buttons,
 // progress and controls while a run goes on.
+#include "CompletedAtOnce.h"
 #include "GtkTestSupport.h"
 
 #include "resources/ResourceIds.h"
@@ -68,7 +69,7 @@ TEST_P(SettingsFileTest, GivesTheDialogItsValuesOrTheDefaults)
               click(CancelButton);
               return true;
           }});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_EQ(shown, GetParam().shown);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(labels[i], std::to_string(GetParam().shown[i]));
@@ -194,7 +195,7 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
               click(CancelButton);
               return true;
           }});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_EQ(during, before);
     EXPECT_EQ(after, before);
     EXPECT_THAT(sizes, testing::Each(before));
@@ -243,7 +244,7 @@ TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
               return true;
           },
           idle(), clickWhen([] { return true; }, CancelButton)});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_TRUE(startedWithinTheKey);
     EXPECT_FALSE(savedAgain) << "Enter during the run started another";
 }

@@ -1,5 +1,6 @@
 // The program's dialogs run for real: controls set through the dialog controls and read back with
 // Win32 calls, and the dialog's messages arriving as events.
+#include "CompletedAtOnce.h"
 #include "Win32TestSupport.h"
 
 #include "frontend/win32/RtfStream.h"
@@ -39,8 +40,8 @@ protected:
                 return;
             whileOpen(threadDialog(), *controls_);
         };
-        return document ? dialogs.runDocumentDialog(id, view, *document, events)
-                        : dialogs.runDialog(id, events);
+        return document ? documentDialogResult(dialogs, id, view, *document, events)
+                        : dialogResult(dialogs, id, events);
     }
 
     DialogEvents recordingEvents()
@@ -179,7 +180,7 @@ TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
 
 TEST_F(DialogTest, MissingDialogFails)
 {
-    EXPECT_EQ(dialogs.runDialog(4321, {}), DialogFailed);
+    EXPECT_EQ(dialogResult(dialogs, 4321, {}), DialogFailed);
 }
 
 TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
@@ -229,7 +230,7 @@ protected:
 TEST_F(HelpDialogTest, NeedsTheRichEditLibraryThatOnlyTheDocumentDialogLoads)
 {
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
-    EXPECT_EQ(dialogs.runDialog(IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
+    EXPECT_EQ(dialogResult(dialogs, IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
 }
 
 TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibraryGoesAfter)

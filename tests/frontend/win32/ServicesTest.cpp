@@ -1,5 +1,6 @@
 // The small services: the registry key, the module's strings and help text, the key state, the
 // common file dialogs and message boxes.
+#include "CompletedAtOnce.h"
 #include "Win32TestSupport.h"
 
 #include "frontend/win32/Win32CommonDialogs.h"
@@ -203,8 +204,9 @@ TEST_F(CommonDialogsTest, SaveDialogAddsTheDefaultExtension)
 {
     const std::string folder = temporaryFolder();
     const auto typed = typeFileName("Save Template As", folder + "kelvar-save-test");
-    const std::optional<std::string> path = fileDialogs.askSavePath(
-        {"Save Template As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"});
+    const std::optional<std::string> path = chosenPath(
+        fileDialogs, {"Save Template As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"},
+        true);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, folder + "kelvar-save-test.txt");
     EXPECT_EQ(owner, handles.mainWindow);
@@ -217,7 +219,7 @@ TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
     const FileDialogRequest request{"Choose Template", filters, PathMustExist | FileMustExist, "txt"};
     {
         const auto typed = typeFileName("Choose Template", file);
-        EXPECT_EQ(fileDialogs.askOpenPath(request), file);
+        EXPECT_EQ(chosenPath(fileDialogs, request, false), file);
     }
     DeleteFileA(file.c_str());
 
@@ -227,7 +229,7 @@ TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return dialog != nullptr;
     });
-    EXPECT_EQ(fileDialogs.askOpenPath(request), std::nullopt);
+    EXPECT_EQ(chosenPath(fileDialogs, request, false), std::nullopt);
 }
 
 TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
@@ -243,7 +245,10 @@ TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return true;
     });
-    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error);
+    bool closed = false;
+    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error,
+                      [&closed] { closed = true; });
+    EXPECT_TRUE(closed);
     EXPECT_EQ(text, "Unable to load riched32.dll!");
     EXPECT_EQ(owner, handles.mainWindow);
 }
