@@ -48,11 +48,6 @@ void writeSwitches(ShellState& shell)
 void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
 {
     ShellPlatform& platform = shell.platform;
-    if (!platform.program.registerMainWindowClass()) {
-        started(0);
-        return;
-    }
-    platform.program.loadAccelerators();
     if (!platform.program.createMainWindow()) {
         started(0);
         return;
@@ -88,13 +83,13 @@ void endProgram(ShellState& shell)
     shell.app.currentBoard.reset();
 }
 
-int runProgram(ShellState& shell)
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
 {
     std::optional<int> endedAtStart;
     startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
     if (endedAtStart)
         return *endedAtStart;
-    const int exitCode = shell.platform.program.runMessageLoop();
+    const int exitCode = messageLoop();
     endProgram(shell);
     return exitCode;
 }

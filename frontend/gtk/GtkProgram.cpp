@@ -9,13 +9,9 @@
 
 namespace kelvar {
 
-void GtkProgram::loadAccelerators()
-{
-    menus_.loadAccelerators();
-}
-
 bool GtkProgram::createMainWindow()
 {
+    menus_.loadAccelerators();
     return window_.create(menus_.build(), menus_.accelerators(), resources_.iconPictures());
 }
 

@@ -18,12 +18,10 @@ public:
     {
     }
 
-    // GTK has no window classes; it is ready once gtk_init has run.
-    bool registerMainWindowClass() override { return true; }
-    void loadAccelerators() override;
+    // With the accelerators of the menus.
     bool createMainWindow() override;
-    int runMessageLoop() override;
-    // The text view that shows rich text is part of GTK: there is nothing to load.
+    // Runs the main window's loop until the window closes; the exit code.
+    int runMessageLoop();
 
 private:
     GtkMainWindow& window_;

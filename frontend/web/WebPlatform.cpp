@@ -412,12 +412,6 @@ bool WebEventLoop::createMainWindow()
     return true;
 }
 
-int WebEventLoop::runMessageLoop()
-{
-    runUntil([this] { return window_.closing(); });
-    return 0;
-}
-
 void WebEventLoop::runUntil(const std::function<bool()>& done)
 {
     while (!done()) {

@@ -198,10 +198,7 @@ public:
 
     void attach(ShellState& shell) { shell_ = &shell; }
 
-    bool registerMainWindowClass() override { return true; }
-    void loadAccelerators() override {}
     bool createMainWindow() override;
-    int runMessageLoop() override;
 
     // Handles events until done() holds, waiting for the page when there are none.
     void runUntil(const std::function<bool()>& done);

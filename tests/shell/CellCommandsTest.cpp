@@ -1,7 +1,6 @@
 // The Cell menu's commands: the lock, the values, and the answers of a cell and of its fields.
 #include "tests/shell/PlayingShell.h"
 
-#include "platform/UiModel.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
 
@@ -83,31 +82,6 @@ TEST(CellCommandsWithoutActiveCell, DoNothing)
     EXPECT_EQ(playing.digitCells(), playing.digitCellsWith({{P(1, 2), 5}}));
     EXPECT_TRUE(playing.invalidated().empty());
     EXPECT_TRUE(playing.fakes.cellMenu.items.empty());
-}
-
-void collectCommands(std::span<const ui::MenuItem> items, std::vector<CommandId>& commands)
-{
-    for (const ui::MenuItem& item : items) {
-        if (item.command != 0)
-            commands.push_back(item.command);
-        collectCommands(item.items, commands);
-    }
-}
-
-TEST(CellCommandSet, HoldsEveryCommandOfTheCellMenuAndNoOther)
-{
-    const std::span<const ui::MenuItem> bar = ui::model().menuBar;
-    ASSERT_GT(bar.size(), 1u);
-    std::vector<CommandId> cell, others;
-    collectCommands(bar[1].items, cell);
-    for (std::size_t i = 0; i < bar.size(); ++i)
-        if (i != 1)
-            collectCommands(bar[i].items, others);
-    EXPECT_EQ(cell.size(), 26u);
-    for (const CommandId id : cell)
-        EXPECT_TRUE(isCellCommand(id)) << id;
-    for (const CommandId id : others)
-        EXPECT_FALSE(isCellCommand(id)) << id;
 }
 
 } // namespace

@@ -2,17 +2,17 @@
 // and resources' contents as the real program has them where tests depend on them.
 #pragma once
 
-#include "platform/recording/CallLog.h"
-#include "platform/recording/RecordingFileDialogs.h"
-#include "platform/recording/RecordingImageLists.h"
-#include "platform/recording/RecordingMessageBoxes.h"
-#include "platform/recording/RecordingProgram.h"
-#include "platform/recording/RecordingServices.h"
-#include "platform/recording/RecordingStatusBar.h"
-#include "platform/recording/RecordingWindow.h"
-#include "platform/recording/ScriptedDialogs.h"
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/RecordingImageLists.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgram.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/RecordingStatusBar.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace kelvar {
 

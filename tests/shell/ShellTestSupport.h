@@ -7,10 +7,10 @@
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"
 #include "generation/SolutionStages.h"
-#include "platform/recording/RecordingServices.h"
-#include "platform/recording/RecordingWindow.h"
 #include "shell/ShellState.h"
 #include "tests/shell/ShellFakes.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 

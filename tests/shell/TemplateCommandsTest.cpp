@@ -1,12 +1,12 @@
 // Save Template and loading a template on the application state, through fake dialogs.
 #include "TestFolder.h"
 
-#include "platform/recording/RecordingFileDialogs.h"
-#include "platform/recording/RecordingMessageBoxes.h"
 #include "shell/TemplateCommands.h"
 #include "template/TemplateWriter.h"
 #include "tests/board/BoardTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/RecordingMessageBoxes.h"
 #include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>

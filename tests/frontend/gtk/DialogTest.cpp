@@ -123,7 +123,7 @@ TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSetting
               click(CancelButton);
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
     EXPECT_TRUE(greyed);
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(restored);
@@ -143,7 +143,7 @@ TEST_F(GtkDialogTest, RegenerateStopsTheRunAndStartsANewOne)
           [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
           clickWhen([] { return true; }, CancelButton), idle(),
           clickWhen([] { return true; }, CancelButton)});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
 }
 
 TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
@@ -156,7 +156,7 @@ TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
               gdk_event_free(event);
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
     EXPECT_FALSE(mainWindowShown());
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
 #include "platform/TickCount.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <algorithm>
 #include <map>

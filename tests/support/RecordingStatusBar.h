@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/StatusBar.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <string>
 #include <vector>
