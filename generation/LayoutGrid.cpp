@@ -130,9 +130,7 @@ void LayoutGrid::backtrack()
     choiceStack->push(entry.cell, 0);
 }
 
-bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize,
-                                std::uint16_t maxFieldSize, std::uint8_t noLakes,
-                                const ProgressCallback& progress, RandomSource& random)
+void LayoutGrid::startSearch(std::uint16_t minFieldSize, std::uint16_t maxFieldSize, std::uint8_t noLakes)
 {
     if (rows > LayoutSearch::MaxLine || columns > LayoutSearch::MaxLine)
         throw std::length_error("layout grid too large for the layout search");
@@ -142,16 +140,34 @@ bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField
     digitCount = 0;
     blockCount = 0;
     backtrackCount = 0;
-    // An empty grid has nothing to decide (and no cell for the first free choice).
-    if (cellCount == 0)
-        return true;
-    const DigitRatio ratio(percentage);
     choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(cellCount);
     for (LayoutCell& cell : cells)
         cell.kind = Undecided;
-    const bool goOn = LayoutSearch(*this).run(ratio, progress, random);
-    choiceStack.reset();
-    return goOn;
+}
+
+LayoutGrid LayoutGrid::patternCopy() const
+{
+    LayoutGrid copy(rows, columns);
+    copy.cells = cells;
+    return copy;
+}
+
+bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize,
+                                std::uint16_t maxFieldSize, std::uint8_t noLakes,
+                                const ProgressCallback& progress, RandomSource& random)
+{
+    startSearch(minFieldSize, maxFieldSize, noLakes);
+    // An empty grid has nothing to decide (and no cell for the first free choice).
+    if (cellCount == 0) {
+        endSearch();
+        return true;
+    }
+    LayoutSearch search(*this);
+    const bool completed = search.run(DigitRatio(percentage), progress, random);
+    if (!completed)
+        search.abandon();
+    endSearch();
+    return completed;
 }
 
 } // namespace kelvar

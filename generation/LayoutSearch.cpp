@@ -93,17 +93,44 @@ LayoutSearch::LayoutSearch(LayoutGrid& grid)
 
 bool LayoutSearch::run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random)
 {
-    for (;;) {
-        makeFreeChoice(ratio, random);
-        bool changed;
-        do {
-            changed = goOn && propagate(progress);
-            if (grid.noLakes && reconnect())
-                changed = true;
-        } while (changed);
-        if (!goOn || grid.digitCount + grid.blockCount >= grid.cellCount)
-            return goOn;
+    bool resumed = paused;
+    if (paused) {
+        paused = false;
+        decide(pausedCell, pausedOptions, 0);
     }
+    for (;;) {
+        if (!resumed)
+            makeFreeChoice(ratio, random);
+        if (!settle(progress, resumed))
+            return false;
+        resumed = false;
+        if (grid.digitCount + grid.blockCount >= grid.cellCount)
+            return true;
+    }
+}
+
+void LayoutSearch::abandon()
+{
+    // A stopped search still restores its region's connection before it leaves the grid.
+    while (grid.noLakes && reconnect()) {
+    }
+}
+
+bool LayoutSearch::settle(const ProgressCallback& progress, bool resumed)
+{
+    for (bool changed = true; changed;) {
+        if (resumed) {
+            resumed = false;
+        } else {
+            const Pass pass = propagate(progress);
+            if (pass == Pass::Paused)
+                return false;
+            changed = pass == Pass::Changed;
+        }
+        if (grid.noLakes && reconnect())
+            changed = true;
+    }
+    return true;
 }
 
 void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
@@ -125,23 +152,25 @@ void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
     decide(chosen, ratio.favoursBlock(grid.digitCount, grid.blockCount) ? LayoutBlock : LayoutDigit, 1);
 }
 
-bool LayoutSearch::propagate(const ProgressCallback& progress)
+LayoutSearch::Pass LayoutSearch::propagate(const ProgressCallback& progress)
 {
     refreshOptions();
     const std::uint16_t j = firstNotFree();
     if (j == grid.cellCount)
-        return false;
+        return Pass::Settled;
     const std::uint8_t options = across[j] & down[j];
     if (options == 0) {
         backtrack();
-        return true;
+        return Pass::Changed;
     }
     if (progress && !progress(grid.digitCount, grid.blockCount)) {
-        goOn = false;
-        return false;
+        paused = true;
+        pausedCell = j;
+        pausedOptions = options;
+        return Pass::Paused;
     }
     decide(j, options, 0);
-    return true;
+    return Pass::Changed;
 }
 
 bool LayoutSearch::reconnect()

@@ -23,13 +23,21 @@ public:
     // Expects the grid set up for a run: parameters stored, stack made, every cell Undecided.
     explicit LayoutSearch(LayoutGrid& grid);
 
-    // Runs the search; false when progress asked to stop.
+    // Runs the search until every cell is decided (true) or progress answers false before a
+    // forced decision (false). Then the decision waits: the next run makes it and goes on as if
+    // progress had answered true, or abandon() leaves the grid as a stopped search leaves it.
     bool run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random);
+    void abandon();
 
 private:
+    enum class Pass : std::uint8_t { Settled, Changed, Paused };
+
     void makeFreeChoice(const DigitRatio& ratio, RandomSource& random);
-    // One propagation pass; true when it decided a cell or backtracked.
-    bool propagate(const ProgressCallback& progress);
+    // Propagation passes, each with the No Lakes test, until neither changes anything; false when
+    // progress paused the search. resumed: the waiting decision was just made.
+    bool settle(const ProgressCallback& progress, bool resumed);
+    // One propagation pass.
+    Pass propagate(const ProgressCallback& progress);
     // The No Lakes test; true when it had to backtrack.
     bool reconnect();
     bool digitsConnected();
@@ -45,7 +53,10 @@ private:
     std::uint16_t firstNotFree() const;
 
     LayoutGrid& grid;
-    bool goOn = true;
+    // The forced decision that progress paused before.
+    bool paused = false;
+    std::uint16_t pausedCell = 0;
+    std::uint8_t pausedOptions = 0;
 
     // Row and column halves of cellOptions by cell, valid for undecided cells of clean lines.
     std::vector<std::uint8_t> across;

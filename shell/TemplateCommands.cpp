@@ -74,7 +74,7 @@ void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel
                 showFailure(platform, reading.refusal, refused);
                 return;
             }
-            if (makePuzzleCurrent(state, *reading.layout, level) != LevelOutcome::Made) {
+            if (!makePuzzleCurrent(state, *reading.layout, level)) {
                 showNoPuzzleOfDifficulty(platform, refused);
                 return;
             }

@@ -130,15 +130,11 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                 return fail("missing value for " + name);
             generating = name;
             const std::string& text = arguments[++i];
-            bool known = false;
-            for (int level = 0; level < LevelCount && !known; ++level)
-                if (text == levelWord(static_cast<PuzzleLevel>(level))) {
-                    o.difficulty = static_cast<PuzzleLevel>(level);
-                    known = true;
-                }
-            if (!known)
+            const std::optional<PuzzleLevel> level = levelOfWord(text);
+            if (!level)
                 return fail("--difficulty must be any, unique, easy, medium or hard, not '" +
                             escapeControlBytes(text) + "'");
+            o.difficulty = *level;
             continue;
         }
         const NumberOption* number = nullptr;
@@ -176,15 +172,6 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");
     return parsed;
-}
-
-std::string levelWord(PuzzleLevel level)
-{
-    std::string word(levelName(level));
-    for (char& ch : word)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return word;
 }
 
 } // namespace kelvar

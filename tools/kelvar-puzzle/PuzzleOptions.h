@@ -40,9 +40,6 @@ struct ParsedOptions {
 
 ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments);
 
-// "any", "unique", "easy", "medium", "hard": the level names on the command line.
-std::string levelWord(PuzzleLevel level);
-
 extern const char* const puzzleUsage;
 
 } // namespace kelvar

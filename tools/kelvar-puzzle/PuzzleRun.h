@@ -15,10 +15,6 @@
 
 namespace kelvar {
 
-// Seeds tried for a puzzle of the difficulty before the run gives up: some layouts, such as the
-// smallest, have none at a level whatever the seed.
-constexpr std::uint32_t SeedsPerDifficulty = 100;
-
 struct PuzzleRun {
     std::uint32_t seed;
     LayoutGrid layout;
@@ -30,7 +26,7 @@ struct PuzzleRun {
     std::uint8_t rating = 0;
     std::uint16_t changed = 0;
     // No puzzle of the difficulty: on the asked-for seed's layout, on a template whose rows
-    // always swap, or from SeedsPerDifficulty seeds. The solution is then empty.
+    // always swap, or from LayoutsPerLevel seeds. The solution is then empty.
     bool givenUp = false;
     bool ended = false; // by the run's check, before it made a puzzle
 };

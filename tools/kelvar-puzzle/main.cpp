@@ -104,7 +104,8 @@ int main(int argc, char** argv)
         return 3;
     }
     if (run.givenUp) {
-        reportFailure("no puzzle of difficulty " + levelWord(options.difficulty) + " on this layout");
+        reportFailure("no puzzle of difficulty " + std::string(levelWord(options.difficulty)) +
+                      " on this layout");
         return 1;
     }
     std::fputs(puzzleText(run, options).c_str(), stdout);
