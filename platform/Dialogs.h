@@ -45,8 +45,9 @@ public:
 
     // Ends the dialog with result once control returns to its loop.
     virtual void end(int result) = 0;
-    // Handles every message waiting for the dialog and its controls, then returns.
-    virtual void pumpMessages() = 0;
+    // From now on the idle event runs whenever the dialog has no message waiting, each time after
+    // the messages that came during the last, until it returns false or the dialog ends.
+    virtual void runWhileIdle() = 0;
     // Sends the dialog the command of control id, handled before this returns.
     virtual void sendCommand(ControlId id) = 0;
 };
@@ -58,6 +59,7 @@ struct DialogEvents {
     std::function<void(ControlId id, std::uint16_t notification)> command; // a button, a check box
     std::function<void(ControlId trackbar)> scroll;                        // a trackbar moved
     std::function<void()> close;                                           // the close box, Alt+F4
+    std::function<bool()> idle; // a slice of the dialog's work; true while more is pending
 };
 
 // What a dialog ended with, handed over once it has closed; may be left empty.

@@ -16,10 +16,7 @@ namespace kelvar {
 
 using DialogFlags = std::uint8_t;
 enum : DialogFlags {
-    StopRequested = 0x01,       // the running generation is to stop
-    AutoStart = 0x02,           // the New-puzzle dialog presses OK at its first paint
-    RegenerateRequested = 0x04, // a stopped run starts again with a new seed
-    Generating = 0x08,          // a generation run is under way
+    AutoStart = 0x02, // the New-puzzle dialog presses OK at its first paint
 };
 
 // Bits apart from those of AppFlags, so that a test may hold both in one byte.

@@ -139,12 +139,7 @@ public:
     }
     void enable(ControlId control, bool enabled) override { controls_.enable(control, enabled); }
     void end(int result) override { controls_.end(result); }
-    void pumpMessages() override
-    {
-        const auto start = Time::now();
-        controls_.pumpMessages();
-        marks_.pumping += Time::now() - start;
-    }
+    void runWhileIdle() override { controls_.runWhileIdle(); }
     void sendCommand(ControlId id) override { controls_.sendCommand(id); }
 
 private:
@@ -166,6 +161,15 @@ public:
             timed.emplace(controls, marks_);
             if (events.initialize)
                 events.initialize(*timed);
+        };
+        // The messages' turns are the time between two slices of the run.
+        std::optional<Time::time_point> sliceEnd;
+        timedEvents.idle = [&] {
+            if (sliceEnd)
+                marks_.pumping += Time::now() - *sliceEnd;
+            const bool more = events.idle && events.idle();
+            sliceEnd = more ? std::optional(Time::now()) : std::nullopt;
+            return more;
         };
         dialogs_.runDialog(id, std::move(timedEvents), std::move(done));
     }

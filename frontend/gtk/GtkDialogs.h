@@ -42,7 +42,8 @@ public:
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    // The idle work runs from an idle source of GLib's.
+    void runWhileIdle() override;
     void sendCommand(ControlId id) override;
 
     // The document in the text view of control, on the dialog's face colour.
@@ -51,7 +52,6 @@ public:
     GtkWidget* window() const { return dialog_; }
     // The widget of a control, or null.
     GtkWidget* control(ControlId id) const;
-    bool isPumping() const { return pumping_; }
 
 private:
     struct Binding {
@@ -76,6 +76,7 @@ private:
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onDraw(GtkWidget*, cairo_t*, gpointer self);
     static gboolean paintLater(gpointer self);
+    static gboolean workLater(gpointer self);
     static void onValueChanged(GtkRange*, gpointer binding);
     static void onToggled(GtkToggleButton*, gpointer binding);
 
@@ -91,8 +92,8 @@ private:
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;
     bool ended_ = false;
-    bool pumping_ = false;
     guint paintIdle_ = 0;
+    guint workIdle_ = 0;
     double charWidth_ = 6, lineHeight_ = 13; // of the dialog's font, in pixels
 };
 

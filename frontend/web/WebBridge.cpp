@@ -1,5 +1,5 @@
-// The page's functions reached through emscripten: EM_JS bodies run in the page, EM_ASYNC_JS ones
-// suspend the program (Asyncify) until their promise settles.
+// The page's functions reached through emscripten: EM_JS bodies run in the page, and the page
+// calls the program back through the two exported functions.
 #include "frontend/web/WebBridge.h"
 
 #include <emscripten.h>
@@ -34,8 +34,11 @@ EM_JS(int, js_take_event, (int* numbers, char** text), {
     HEAP32[text >> 2] = e.s ? allocateUTF8(e.s) : 0;
     return 1;
 });
-EM_ASYNC_JS(void, js_wait_for_event, (), { await KelvarPage.wait(); });
-EM_ASYNC_JS(void, js_yield, (), { await KelvarPage.yieldToBrowser(); });
+EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
+    KelvarPage.attach({ events: () => _kelvar_events_posted(sink), idle: () => _kelvar_idle_time(sink) });
+});
+EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
+EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
 EM_JS(int, js_start_page, (const char* menus, const char* chords), {
     return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
 });
@@ -151,7 +154,42 @@ EM_JS(char*, js_storage_names, (), {
 EM_JS(double, js_milliseconds, (), { return performance.now(); });
 // clang-format on
 
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kelvar_events_posted(kelvar::web::EventSink* sink)
+{
+    sink->eventsPosted();
+}
+
+EMSCRIPTEN_KEEPALIVE void kelvar_idle_time(kelvar::web::EventSink* sink)
+{
+    sink->idleTime();
+}
+
+} // extern "C"
+
 namespace kelvar::web {
+
+void attachSink(EventSink& sink)
+{
+    js_attach(&sink);
+}
+
+void detachSink()
+{
+    js_detach();
+}
+
+void requestIdle()
+{
+    js_request_idle();
+}
+
+void keepRunning()
+{
+    emscripten_exit_with_live_runtime();
+    __builtin_unreachable();
+}
 
 std::optional<Event> takeEvent()
 {
@@ -161,16 +199,6 @@ std::optional<Event> takeEvent()
         return std::nullopt;
     return Event{static_cast<EventKind>(numbers[0]), numbers[1], numbers[2], numbers[3],
                  taken(text).value_or("")};
-}
-
-void waitForEvent()
-{
-    js_wait_for_event();
-}
-
-void yieldToBrowser()
-{
-    js_yield();
 }
 
 int startPage(const std::string& menusJson, const std::string& chordsJson)

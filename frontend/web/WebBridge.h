@@ -1,6 +1,6 @@
-// The calls between the program and the page (frontend/web/page.js): the page's events as the
-// program's loops take them, and what the program asks of the page. The only file that knows
-// emscripten's JavaScript interface is WebBridge.cpp.
+// The calls between the program and the page (frontend/web/page.js): the page's events, which the
+// page hands to the program's sink after each post, and what the program asks of the page. The
+// only file that knows emscripten's JavaScript interface is WebBridge.cpp.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +35,28 @@ struct Event {
     std::string text;
 };
 
+// What the page calls in the program, each from a task of the page's own, never from inside a
+// call of the program's.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+
+    // Events are waiting for takeEvent.
+    virtual void eventsPosted() = 0;
+    // The idle time that requestIdle asked for: the browser has had its turn since.
+    virtual void idleTime() = 0;
+};
+
+// The page hands its events to sink from now on (the ones waiting already too); sink must live
+// as long as the page, or until detachSink.
+void attachSink(EventSink& sink);
+void detachSink();
 // The next event the page posted, or none.
 std::optional<Event> takeEvent();
-// Suspends until the page posts an event.
-void waitForEvent();
-// Lets the browser deliver input and paint, then goes on.
-void yieldToBrowser();
+// Asks for one call of idleTime after the browser has handled input and painted.
+void requestIdle();
+// Leaves main without ending the program: its frame stays as it is, for the page's calls.
+[[noreturn]] void keepRunning();
 
 // The menu bar and context menu from the menus' description (JSON), with the chords whose browser
 // use the page cancels; the page's whole-pixel scale.

@@ -11,6 +11,7 @@
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
+#include "shell/Startup.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -244,11 +245,6 @@ void WebDialogControls::end(int value)
     result = value;
 }
 
-void WebDialogControls::pumpMessages()
-{
-    loop->pump();
-}
-
 void WebDialogControls::sendCommand(ControlId id)
 {
     if (events.command)
@@ -287,7 +283,6 @@ void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEv
                 web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
                                        picture->width, picture->height);
     auto controls = std::make_unique<WebDialogControls>();
-    controls->loop = &loop_;
     controls->events = std::move(events);
     controls->done = std::move(done);
     WebDialogControls& shown = loop_.pushDialog(std::move(controls));
@@ -412,28 +407,61 @@ bool WebEventLoop::createMainWindow()
     return true;
 }
 
-void WebEventLoop::runUntil(const std::function<bool()>& done)
+void WebEventLoop::start()
 {
-    while (!done()) {
-        if (const std::optional<web::Event> event = web::takeEvent()) {
-            handle(*event);
-            continue;
-        }
-        window_.paintPending();
-        files_.deliverWrittenFiles();
-        if (!done())
-            web::waitForEvent();
+    web::attachSink(*this);
+    startProgram(*shell_, [this](std::optional<int> endsWith) {
+        if (endsWith)
+            finish(*endsWith);
+    });
+    settle();
+}
+
+void WebEventLoop::eventsPosted()
+{
+    while (!ended_) {
+        const std::optional<web::Event> event = web::takeEvent();
+        if (!event)
+            break;
+        handle(*event);
+    }
+    settle();
+}
+
+void WebEventLoop::idleTime()
+{
+    if (!ended_ && !dialogs_.empty() && dialogs_.back()->idleWork) {
+        WebDialogControls& dialog = *dialogs_.back();
+        ++handling_;
+        dialog.idleWork = dialog.events.idle && !dialog.result && dialog.events.idle();
+        --handling_;
+        closeEndedDialogs();
+    }
+    settle();
+}
+
+void WebEventLoop::settle()
+{
+    if (ended_)
+        return;
+    if (window_.closing()) {
+        endProgram(*shell_);
+        finish(0);
+        return;
     }
     window_.paintPending();
     files_.deliverWrittenFiles();
+    if (!dialogs_.empty() && dialogs_.back()->idleWork)
+        web::requestIdle();
 }
 
-void WebEventLoop::pump()
+void WebEventLoop::finish(int exitCode)
 {
+    ended_ = true;
     window_.paintPending();
-    web::yieldToBrowser();
-    while (const std::optional<web::Event> event = web::takeEvent())
-        handle(*event);
+    files_.deliverWrittenFiles();
+    web::detachSink();
+    web::showEnded(exitCode);
 }
 
 WebDialogControls& WebEventLoop::pushDialog(std::unique_ptr<WebDialogControls> dialog)
@@ -444,7 +472,7 @@ WebDialogControls& WebEventLoop::pushDialog(std::unique_ptr<WebDialogControls> d
 
 void WebEventLoop::closeEndedDialogs()
 {
-    // A dialog ended inside a run's pump closes once the run has returned.
+    // A dialog ended inside an event of its own closes once the event's handling has returned.
     if (handling_ > 0)
         return;
     while (!dialogs_.empty() && dialogs_.back()->result) {

@@ -1,7 +1,7 @@
 // Every service of the page that the shell reaches, and the loop that carries the page's events
 // to the shell. A dialog, a box or a file chooser shows and returns; its completion runs when the
-// page posts how it ended. The generation still pumps the page's events, suspending the program
-// (Asyncify) until the browser has had its turn, so the page never freezes.
+// page posts how it ended. A dialog's idle work runs in slices between the page's events, each
+// after the browser has had its turn, so the page never freezes and nothing waits on a stack.
 #pragma once
 
 #include "frontend/web/WebBridge.h"
@@ -98,13 +98,13 @@ public:
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    void runWhileIdle() override { idleWork = true; }
     void sendCommand(ControlId id) override;
 
-    WebEventLoop* loop = nullptr;
     DialogEvents events;
     DialogDone done;
     std::optional<int> result;
+    bool idleWork = false; // until the idle event declines or the dialog ends
 };
 
 // Each dialog shows and returns; it closes, and completes, once an event has ended it.
@@ -189,7 +189,10 @@ public:
 // The decoded bitmap of that number, or none.
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 
-class WebEventLoop : public Program {
+// The page's Program and the sink of its events: each event goes to the shell, or to the innermost
+// dialog while one is open; after them the board is painted, written files are delivered, the
+// innermost dialog's idle work gets its next slice of time, and a closed window ends the program.
+class WebEventLoop : public Program, public web::EventSink {
 public:
     WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers)
         : window_(window), keys_(keys), files_(files), answers_(answers)
@@ -199,11 +202,12 @@ public:
     void attach(ShellState& shell) { shell_ = &shell; }
 
     bool createMainWindow() override;
+    // Starts the program; from now on the page's events drive it, until the page shows its end.
+    void start();
 
-    // Handles events until done() holds, waiting for the page when there are none.
-    void runUntil(const std::function<bool()>& done);
-    // Handles the events that are waiting, after the browser has had its turn.
-    void pump();
+    void eventsPosted() override;
+    void idleTime() override;
+
     // The dialog takes the dialog events from now on.
     WebDialogControls& pushDialog(std::unique_ptr<WebDialogControls> dialog);
     // Closes the innermost dialogs that have ended, each completing, once no event is being handled.
@@ -214,6 +218,8 @@ private:
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
+    void settle();
+    void finish(int exitCode);
 
     WebWindow& window_;
     WebKeyState& keys_;
@@ -221,7 +227,8 @@ private:
     WebAnswers& answers_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
-    int handling_ = 0; // events being handled, one inside another while a run pumps
+    int handling_ = 0; // events being handled: a dialog's completion waits for their end
+    bool ended_ = false;
 };
 
 struct WebPlatform {

@@ -2,22 +2,13 @@
 // New-puzzle dialog was cancelled, where the desktop programs exit.
 #include "frontend/web/WebPlatform.h"
 #include "shell/ShellState.h"
-#include "shell/Startup.h"
-
-#include <optional>
 
 int main()
 {
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
-    std::optional<int> exitCode;
-    kelvar::startProgram(shell, [&exitCode](std::optional<int> endsWith) { exitCode = endsWith; });
-    platform.loop.runUntil([&] { return exitCode || platform.window.closing(); });
-    if (!exitCode) {
-        kelvar::endProgram(shell);
-        exitCode = 0;
-    }
-    kelvar::web::showEnded(*exitCode);
-    return *exitCode;
+    platform.loop.start();
+    // The page's events drive the program from here on, over this frame.
+    kelvar::web::keepRunning();
 }

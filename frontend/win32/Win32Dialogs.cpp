@@ -13,6 +13,10 @@ namespace kelvar {
 
 namespace {
 
+// The timer of a dialog's idle work: WM_TIMER comes only when no other message waits, and at the
+// shortest interval it is due again as soon as a slice of the work has returned.
+constexpr UINT_PTR IdleTimer = 1;
+
 // One showing of a dialog: the caller's events and, once the dialog exists, its controls. It lives
 // in runDialog's frame and the dialog window keeps its address.
 struct DialogSession {
@@ -50,6 +54,12 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE:
         if (events.close)
             events.close();
+        return TRUE;
+    case WM_TIMER:
+        if (wParam != IdleTimer)
+            return FALSE;
+        if (!events.idle || !events.idle())
+            KillTimer(dialog, IdleTimer);
         return TRUE;
     default:
         return FALSE;
@@ -140,13 +150,9 @@ void Win32DialogControls::end(int result)
     EndDialog(dialog_, result);
 }
 
-void Win32DialogControls::pumpMessages()
+void Win32DialogControls::runWhileIdle()
 {
-    MSG message;
-    while (PeekMessageA(&message, dialog_, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    SetTimer(dialog_, IdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void Win32DialogControls::sendCommand(ControlId id)

@@ -24,7 +24,8 @@ public:
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    // The idle work runs from a timer of the dialog's.
+    void runWhileIdle() override;
     void sendCommand(ControlId id) override;
 
     HWND window() const { return dialog_; }

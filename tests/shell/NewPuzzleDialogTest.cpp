@@ -258,7 +258,7 @@ TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
 }
 
-TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppedOne)
+TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsWithABoxAndTheDialogOpen)
 {
     // Three by three with fields of three is one full square: no medium puzzle on any layout.
     fakes.settings.key = dwords({{"Ratio", 3},
@@ -278,6 +278,9 @@ TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppe
     for (const auto& [control, enabled] : run.enabled)
         EXPECT_TRUE(enabled) << control;
     EXPECT_EQ(shell.dialogFlags, 0);
+    EXPECT_EQ(fakes.messageBoxes.shown,
+              (std::vector<ShownMessage>{
+                  {"No puzzle of this difficulty fits these settings", "Error", MessageIcon::Error}}));
 }
 
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)

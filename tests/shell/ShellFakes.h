@@ -2,6 +2,7 @@
 // and resources' contents as the real program has them where tests depend on them.
 #pragma once
 
+#include "resources/ResourceIds.h"
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
 #include "tests/support/CallLog.h"
@@ -27,6 +28,7 @@ struct ShellFakes {
         // Every reading passes the New-puzzle dialog's pump mark, so that each progress report
         // pumps and scripts can name their pumps by report.
         clock.step = 10;
+        resources.strings[IDS_NO_PUZZLE_FITS_SETTINGS] = "No puzzle of this difficulty fits these settings";
     }
 
     CallLog log;

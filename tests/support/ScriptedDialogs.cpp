@@ -1,4 +1,5 @@
-// The scripted modal loop: initialize, the first paint, then the user's steps until the dialog ends.
+// The scripted modal loop: initialize, the first paint, then the idle work's slices and the user's
+// steps until the dialog ends.
 #include "ScriptedDialogs.h"
 
 namespace kelvar {
@@ -31,8 +32,11 @@ void RecordingDialogControls::perform(const DialogStep& step)
     }
 }
 
-void RecordingDialogControls::pumpMessages()
+void RecordingDialogControls::runIdleSlice()
 {
+    idleWork = events_.idle && events_.idle();
+    if (!idleWork)
+        return;
     ++pumps;
     pumping_ = true;
     if (onPump)
@@ -73,8 +77,14 @@ int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents
     if (events.paint)
         events.paint();
     std::size_t next = 0;
-    while (!controls.result && next < script.idle.size())
-        controls.perform(script.idle[next++]);
+    while (!controls.result) {
+        if (controls.idleWork)
+            controls.runIdleSlice();
+        else if (next < script.idle.size())
+            controls.perform(script.idle[next++]);
+        else
+            break;
+    }
     const bool ranOut = !controls.result;
     const int result = controls.result.value_or(DialogCancel);
     runs.push_back({id, result, controls.trackbars, controls.checks, controls.texts, controls.enabled,

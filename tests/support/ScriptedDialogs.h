@@ -1,5 +1,6 @@
 // Modal dialogs that play a script: what the user does while the dialog idles, and what arrives at
-// chosen pumps of its message queue during a long task. The controls keep the state set on them.
+// chosen pumps during a long task, a pump being the turn of the dialog's messages after each
+// slice of its idle work. The controls keep the state set on them.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -79,7 +80,7 @@ public:
             endedDuringPump = pumping_;
         result = value;
     }
-    void pumpMessages() override;
+    void runWhileIdle() override { idleWork = true; }
     void sendCommand(ControlId id) override
     {
         if (events_.command)
@@ -88,6 +89,8 @@ public:
 
     // Carries out one step of the user's.
     void perform(const DialogStep& step);
+    // One slice of the idle work, and the pump after it while more is pending.
+    void runIdleSlice();
 
     std::map<ControlId, TrackbarState> trackbars;
     std::map<ControlId, bool> checks;
@@ -97,6 +100,7 @@ public:
     std::vector<int> progressPositions; // every position set, the last one showing now
     std::optional<int> result;          // set by end(); the last call wins
     bool endedDuringPump = false;
+    bool idleWork = false; // the dialog asked for idle time and has not yet declined it
     int pumps = 0;
     std::function<void(RecordingDialogControls&)> onPump;
 

@@ -179,7 +179,7 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
           [&] {
               before = size();
               g_signal_connect(dialog()->window(), "size-allocate", G_CALLBACK(record), &sizes);
-              // The run pumps the dialog's loop, in which the next steps go on.
+              // The run goes on in the dialog's idle time, between the next steps.
               soon([this] { click(OkButton); });
               return true;
           },
@@ -202,7 +202,8 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
 }
 
 // Enter and Space on the focused OK button start the run from inside the key's own handling, not
-// after GTK's pressed look of a quarter second; during the run Enter starts nothing.
+// after GTK's pressed look of a quarter second; during the run Enter regenerates it (the new run
+// saves the settings again) and Escape stops it.
 class DefaultButtonKey : public GtkDialogTest, public testing::WithParamInterface<guint> {
 protected:
     void pressOnDialog(guint keyval)
@@ -215,38 +216,39 @@ protected:
     }
 };
 
-TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
+TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndDuringItEnterRegeneratesAndEscapeStops)
 {
     startLongRuns();
     makeMainWindow();
-    bool keyReturned = false, startedWithinTheKey = false, savedAgain = true;
-    int ticksAfterEnter = 0;
+    bool startedWithinTheKey = false, stoppedByEscape = false;
     play({[&] { return dialog() != nullptr && buttonText(OkButton) == "OK"; },
           [&] {
               gtk_widget_grab_focus(control(OkButton));
-              soon([&] {
-                  pressOnDialog(GetParam());
-                  keyReturned = true; // only once the run has ended
-              });
+              pressOnDialog(GetParam());
+              startedWithinTheKey = buttonText(OkButton) == "_Regenerate";
               return true;
           },
           running(),
           [&] {
-              startedWithinTheKey = !keyReturned;
               std::filesystem::remove(settingsPath);
-              pressOnDialog(GDK_KEY_Return); // the run pumps from within this step's caller
+              pressOnDialog(GDK_KEY_Return);
               return true;
           },
-          [&] { return ++ticksAfterEnter == 10; },
+          [&] { return std::filesystem::exists(settingsPath); },
           [&] {
-              savedAgain = std::filesystem::exists(settingsPath);
-              click(CancelButton);
+              pressOnDialog(GDK_KEY_Escape);
               return true;
           },
-          idle(), clickWhen([] { return true; }, CancelButton)});
+          [&] {
+              if (buttonText(OkButton) != "OK")
+                  return false;
+              stoppedByEscape = true;
+              return true;
+          },
+          clickWhen([] { return true; }, CancelButton)});
     EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_TRUE(startedWithinTheKey);
-    EXPECT_FALSE(savedAgain) << "Enter during the run started another";
+    EXPECT_TRUE(stoppedByEscape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey,

@@ -60,6 +60,7 @@ protected:
             events_.push_back("close");
             controls_->end(DialogCancel);
         };
+        events.idle = [&] { return idle && idle(); };
         return events;
     }
 
@@ -74,6 +75,7 @@ protected:
 
     Win32ModalDialogs dialogs{handles};
     std::function<void(DialogControls&)> initialize;
+    std::function<bool()> idle;
     std::vector<std::string> events_;
 
 private:
@@ -153,19 +155,29 @@ TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
     EXPECT_THAT(later, ElementsAre("command 1012 0", "command 105 0", "close"));
 }
 
-TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
+TEST_F(DialogTest, IdleWorkRunsBetweenTheWaitingMessagesUntilItDeclines)
 {
+    int slices = 0;
+    std::vector<std::string> seenBySlice;
+    DialogControls* shown = nullptr;
+    idle = [&] {
+        seenBySlice.push_back(std::to_string(laterEvents().size()));
+        if (++slices == 3) {
+            shown->end(DialogOk);
+            return false;
+        }
+        return true;
+    };
     const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
-        PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); // a click on a control
+        shown = &controls;
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0); // for no window
-        controls.pumpMessages();
-        EXPECT_THAT(laterEvents(), ElementsAre("command 2 0", "command 1 0"));
-        MSG message;
-        EXPECT_TRUE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), WM_APP, WM_APP, PM_REMOVE));
-        controls.end(DialogOk);
+        controls.runWhileIdle();
+        EXPECT_EQ(slices, 0) << "nothing runs on the caller's stack";
     });
     EXPECT_EQ(result, DialogOk);
+    EXPECT_EQ(slices, 3);
+    ASSERT_EQ(seenBySlice.size(), 3u);
+    EXPECT_NE(seenBySlice[0], "0") << "the waiting command came before the first slice";
 }
 
 TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
