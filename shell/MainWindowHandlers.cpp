@@ -4,6 +4,8 @@
 #include "board/BoardDrawing.h"
 #include "shell/ShellState.h"
 
+#include <vector>
+
 namespace kelvar {
 
 namespace {
@@ -72,14 +74,19 @@ bool createStatusBar(ShellState& shell, std::string_view text, int partCount)
 
 void resetStatusParts(ShellState& shell, int partCount)
 {
-    shell.platform.statusBar.setParts(partCount, shell.platform.mainWindow.clientSize().width);
+    // The parts share the client width evenly; the program only ever asks for one.
+    const int width = shell.platform.mainWindow.clientSize().width;
+    std::vector<int> widths;
+    for (int part = 0; part < partCount; ++part)
+        widths.push_back(width * (part + 1) / partCount - width * part / partCount);
+    shell.platform.statusBar.setParts(widths);
     setStatusText(shell, "Ready");
     shell.statusShows = StatusContent::Specified;
 }
 
 void setStatusText(ShellState& shell, std::string_view text)
 {
-    shell.platform.statusBar.setText(text);
+    shell.platform.statusBar.setText(0, text);
 }
 
 } // namespace kelvar

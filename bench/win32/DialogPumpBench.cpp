@@ -199,7 +199,9 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.clock,
             services.resources,
             loader,
-            services.gameMenu};
+            services.gameMenu,
+            services.timers,
+            services.clipboard};
 }
 
 double milliseconds(Time::duration duration)

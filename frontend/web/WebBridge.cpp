@@ -48,6 +48,12 @@ EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
 EM_JS(void, js_show_status, (const char* text, int length), {
     KelvarPage.showStatus(UTF8ToString(text, length));
 });
+EM_JS(void, js_set_status_parts, (const int* widths, int count), {
+    KelvarPage.setStatusParts(Array.from(HEAP32.subarray(widths >> 2, (widths >> 2) + count)));
+});
+EM_JS(void, js_set_status_part, (int part, const char* text, int length), {
+    KelvarPage.setStatusPart(part, UTF8ToString(text, length));
+});
 EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
@@ -152,6 +158,12 @@ EM_JS(char*, js_storage_names, (), {
     }
 });
 EM_JS(double, js_milliseconds, (), { return performance.now(); });
+EM_JS(void, js_start_timer, (int id, int interval), { KelvarPage.startTimer(id, interval); });
+EM_JS(void, js_stop_timer, (int id), { KelvarPage.stopTimer(id); });
+EM_JS(void, js_set_clipboard, (const char* text, int length), {
+    // Without the page's focus or the permission the browser refuses, and the clipboard stays.
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text, length)).catch(() => {});
+});
 // clang-format on
 
 extern "C" {
@@ -224,6 +236,16 @@ int statusHeight()
 void showStatus(std::string_view text)
 {
     js_show_status(text.data(), static_cast<int>(text.size()));
+}
+
+void setStatusParts(std::span<const int> widths)
+{
+    js_set_status_parts(widths.data(), static_cast<int>(widths.size()));
+}
+
+void setStatusPart(int part, std::string_view text)
+{
+    js_set_status_part(part, text.data(), static_cast<int>(text.size()));
 }
 
 void showWindow()
@@ -357,6 +379,21 @@ std::vector<std::string> storageItemNames()
         names.push_back(all->substr(start, end - start));
     names.push_back(all->substr(start));
     return names;
+}
+
+void startTimer(int id, std::uint32_t interval)
+{
+    js_start_timer(id, static_cast<int>(interval));
+}
+
+void stopTimer(int id)
+{
+    js_stop_timer(id);
+}
+
+void setClipboardText(std::string_view text)
+{
+    js_set_clipboard(text.data(), static_cast<int>(text.size()));
 }
 
 std::uint32_t milliseconds()

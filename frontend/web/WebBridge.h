@@ -27,6 +27,7 @@ enum class EventKind : int {
     DialogClose,
     DialogPaint,
     Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
+    Timer,  // a: the timer's id
 };
 
 struct Event {
@@ -65,6 +66,9 @@ void setBoardSize(int width, int height);
 int menuBarHeight();
 int statusHeight();
 void showStatus(std::string_view text);
+// The status line's parts by width (-1: the rest); the first is the one showStatus fills.
+void setStatusParts(std::span<const int> widths);
+void setStatusPart(int part, std::string_view text);
 void showWindow();
 void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
@@ -100,5 +104,9 @@ void setStorageItem(std::string_view name, std::string_view value);
 std::vector<std::string> storageItemNames();
 
 std::uint32_t milliseconds();
+// The page posts a Timer event every interval milliseconds until the timer stops.
+void startTimer(int id, std::uint32_t interval);
+void stopTimer(int id);
+void setClipboardText(std::string_view text);
 
 } // namespace kelvar::web

@@ -73,6 +73,19 @@ public:
     {
         web::setStorageItem(storageItemName(name), settingText(value));
     }
+    // A text is the item as it stands.
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        std::optional<std::string> text = web::storageItem(storageItemName(name));
+        if (text && text->size() > MaxSettingText)
+            return std::nullopt;
+        return text;
+    }
+    void setText(std::string_view name, std::string_view value) override
+    {
+        if (value.size() <= MaxSettingText)
+            web::setStorageItem(storageItemName(name), value);
+    }
 };
 
 } // namespace
@@ -173,10 +186,20 @@ bool WebStatusBar::create(std::string_view text)
     return true;
 }
 
-void WebStatusBar::setText(std::string_view text)
+void WebStatusBar::setParts(std::span<const int> widths)
 {
     if (exists_)
+        web::setStatusParts(widths);
+}
+
+void WebStatusBar::setText(int part, std::string_view text)
+{
+    if (!exists_)
+        return;
+    if (part == 0)
         web::showStatus(text);
+    else
+        web::setStatusPart(part, text);
 }
 
 int WebStatusBar::height() const
@@ -363,6 +386,28 @@ void WebMessageBoxes::showMessage(std::string_view text, std::string_view captio
     web::showMessage(text, caption);
 }
 
+void WebTimers::startTimer(TimerId id, std::uint32_t interval, std::function<void()> tick)
+{
+    ticks_[id] = std::move(tick);
+    web::startTimer(id, interval);
+}
+
+void WebTimers::stopTimer(TimerId id)
+{
+    if (ticks_.erase(id))
+        web::stopTimer(id);
+}
+
+void WebTimers::fire(TimerId id)
+{
+    const auto found = ticks_.find(id);
+    if (found == ticks_.end())
+        return;
+    // A tick that stops or restarts its own timer replaces the function it runs in.
+    const std::function<void()> tick = found->second;
+    tick();
+}
+
 std::unique_ptr<SettingsKey> WebSettings::openForReading()
 {
     const std::vector<std::string> names = web::storageItemNames();
@@ -505,6 +550,10 @@ void WebEventLoop::dispatch(const web::Event& event)
         answers_.answer(event);
         return;
     }
+    if (event.kind == EventKind::Timer) {
+        timers_.fire(static_cast<TimerId>(event.a));
+        return;
+    }
     if (!dialogs_.empty()) {
         dispatchToDialog(event, *dialogs_.back());
         return;
@@ -589,8 +638,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,         window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
-            messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
+    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
+            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
 }
 
 void WebPlatform::attach(ShellState& shell)

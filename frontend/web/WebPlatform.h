@@ -76,8 +76,8 @@ class WebStatusBar : public StatusBar {
 public:
     bool create(std::string_view text) override;
     bool exists() const override { return exists_; }
-    void setParts(int, int) override {}
-    void setText(std::string_view text) override;
+    void setParts(std::span<const int> widths) override;
+    void setText(int part, std::string_view text) override;
     int height() const override;
 
 private:
@@ -179,6 +179,23 @@ public:
     std::span<const char> helpText() override;
 };
 
+// Timers whose ticks come as the page's Timer events.
+class WebTimers : public Timers {
+public:
+    void startTimer(TimerId id, std::uint32_t interval, std::function<void()> tick) override;
+    void stopTimer(TimerId id) override;
+    // A Timer event of the page's: one tick of that timer, if it still runs.
+    void fire(TimerId id);
+
+private:
+    std::map<TimerId, std::function<void()>> ticks_;
+};
+
+class WebClipboard : public Clipboard {
+public:
+    void setText(std::string_view text) override { web::setClipboardText(text); }
+};
+
 // Image lists cut from the bitmaps built into the program.
 class WebImageLoader : public ImageListLoader {
 public:
@@ -194,8 +211,9 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 // innermost dialog's idle work gets its next slice of time, and a closed window ends the program.
 class WebEventLoop : public Program, public web::EventSink {
 public:
-    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers)
-        : window_(window), keys_(keys), files_(files), answers_(answers)
+    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
+                 WebTimers& timers)
+        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers)
     {
     }
 
@@ -225,6 +243,7 @@ private:
     WebKeyState& keys_;
     WebFileDialogs& files_;
     WebAnswers& answers_;
+    WebTimers& timers_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
     int handling_ = 0; // events being handled: a dialog's completion waits for their end
@@ -242,8 +261,10 @@ struct WebPlatform {
     WebMenu gameMenu;
     WebStatusBar statusBar;
     WebAnswers answers;
+    WebTimers timers;
+    WebClipboard clipboard;
     WebFileDialogs fileDialogs{answers};
-    WebEventLoop loop{window, keys, fileDialogs, answers};
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers};
     WebModalDialogs dialogs{loop};
     WebMessageBoxes messageBoxes{answers};
     WebSettings settings;

@@ -7,7 +7,7 @@ var KelvarPage = (function () {
   "use strict";
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
-               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13 };
+               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
@@ -20,6 +20,7 @@ var KelvarPage = (function () {
     idleDue = false;
     if (program) program.idle();
   };
+  const timers = new Map(); // the program's timer ids and their intervals
   let modalDepth = 0;
   let menuModel = [];
   let openMenu = null; // {element, items, index, top} of the open popup
@@ -512,6 +513,14 @@ var KelvarPage = (function () {
       handOver();
     },
     take: () => queue.shift(),
+    startTimer(id, interval) {
+      clearInterval(timers.get(id));
+      timers.set(id, setInterval(() => post({ k: Ev.Timer, a: id }), Math.max(interval, 10)));
+    },
+    stopTimer(id) {
+      clearInterval(timers.get(id));
+      timers.delete(id);
+    },
     requestIdle() {
       if (idleDue) return;
       idleDue = true;
@@ -565,7 +574,9 @@ var KelvarPage = (function () {
     showStatus(text) {
       const status = $("status");
       status.hidden = false;
+      const parts = Array.from(status.querySelectorAll(".part"));
       status.innerHTML = "";
+      parts.forEach((part) => status.appendChild(part)); // floats first, to stand on the line
       const leading = text.match(/^\s*/)[0];
       if (leading) status.appendChild(document.createTextNode(leading));
       for (const word of text.slice(leading.length).match(/\S+\s*/g) || []) {
@@ -577,6 +588,26 @@ var KelvarPage = (function () {
       status.querySelectorAll(".word").forEach((span) => {
         span.style.width = Math.ceil(span.getBoundingClientRect().width) + "px";
       });
+    },
+    // The parts after the first, each with its width in pixels (-1: the rest), stand at the
+    // line's right end; the first part is the line's own text.
+    setStatusParts(widths) {
+      const status = $("status");
+      status.querySelectorAll(".part").forEach((part) => part.remove());
+      // The last part first: it floats rightmost.
+      const parts = document.createDocumentFragment();
+      widths.slice(1).reverse().forEach((width, i) => {
+        const part = document.createElement("span");
+        part.className = "part";
+        part.dataset.part = String(widths.length - 1 - i);
+        if (width >= 0) part.style.width = width + "px";
+        parts.appendChild(part);
+      });
+      status.prepend(parts);
+    },
+    setStatusPart(part, text) {
+      const element = $("status").querySelector(".part[data-part='" + part + "']");
+      if (element) element.textContent = text;
     },
     show() {
       $("window").classList.remove("hidden");

@@ -14,7 +14,7 @@ namespace kelvar {
 namespace {
 
 // The timer of a dialog's idle work: WM_TIMER comes only when no other message waits, and at the
-// shortest interval it is due again as soon as a slice of the work has returned.
+// shortest interval it is due again soon after the messages that came between slices.
 constexpr UINT_PTR IdleTimer = 1;
 
 // One showing of a dialog: the caller's events and, once the dialog exists, its controls. It lives
@@ -55,12 +55,20 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         if (events.close)
             events.close();
         return TRUE;
-    case WM_TIMER:
+    case WM_TIMER: {
         if (wParam != IdleTimer)
             return FALSE;
-        if (!events.idle || !events.idle())
+        // Slices follow one another while no message waits; once one does, the modal loop has
+        // it first and the timer brings the next slice after.
+        MSG waiting;
+        bool more = false;
+        do
+            more = events.idle && events.idle();
+        while (more && !PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE));
+        if (!more)
             KillTimer(dialog, IdleTimer);
         return TRUE;
+    }
     default:
         return FALSE;
     }

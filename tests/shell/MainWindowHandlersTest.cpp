@@ -30,8 +30,16 @@ protected:
 TEST_F(MainWindow, StatusBarSpansTheClientWidthInOnePartShowingReady)
 {
     createBar();
-    EXPECT_EQ(fakes.statusBar.parts, (std::vector<StatusParts>{{1, client().width}}));
+    EXPECT_EQ(fakes.statusBar.parts, (std::vector<StatusParts>{{client().width}}));
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
+}
+
+TEST_F(MainWindow, StatusPartsShareTheClientWidth)
+{
+    ASSERT_TRUE(createStatusBar(shell, "Ready", 3));
+    const int width = client().width;
+    EXPECT_EQ(fakes.statusBar.parts.back(),
+              (StatusParts{width / 3, 2 * width / 3 - width / 3, width - 2 * width / 3}));
 }
 
 TEST_F(MainWindow, FailedStatusBarLeavesTheRestWorking)
@@ -49,7 +57,7 @@ TEST_F(MainWindow, SizeMessageSpreadsTheStatusPartsAndBringsBackReady)
     createBar();
     setStatusText(shell, "Quit Kelvar");
     onSize(shell, 160, 120);
-    EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{1, client().width}));
+    EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{client().width}));
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
     EXPECT_TRUE(fakes.window.moves.empty()) << "no fit was pending";
 }

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingProgram.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RecordingStatusBar.h"
+#include "tests/support/RecordingTimers.h"
 #include "tests/support/RecordingWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -46,9 +47,12 @@ struct ShellFakes {
     RecordingResources resources;
     RecordingImageLoader imageLists;
     RecordingMenu gameMenu;
+    RecordingTimers timers;
+    RecordingClipboard clipboard;
 
-    ShellPlatform services{program,      window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
-                           messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
+    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
+                           fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+                           imageLists,  gameMenu,     timers,   clipboard};
 };
 
 } // namespace kelvar

@@ -134,7 +134,8 @@ TEST_F(ProgramTest, StopAtStartUpLeavesTheDialogIdleAndCancelThenEndsWithMinusOn
     IdleDialog afterStop;
     const WhileModal cancel([&] {
         const HWND dialog = threadDialog();
-        if (!dialog || clock.readings == 0)
+        // The dialog's own loop runs during the run too: this waits for its end.
+        if (!dialog || clock.readings == 0 || windowText(GetDlgItem(dialog, IDOK)) != "OK")
             return false;
         afterStop = readIdleDialog(dialog);
         postClick(dialog, IDCANCEL);
@@ -215,7 +216,8 @@ protected:
                 postClick(dialog, IDOK);
                 return false;
             }
-            if (spy->ranges.size() < runCount)
+            // The dialog's own loop runs during the runs too: this waits for the last one's end.
+            if (spy->ranges.size() < runCount || windowText(GetDlgItem(dialog, IDOK)) != "OK")
                 return false;
             idle = readIdleDialog(dialog);
             postClick(dialog, IDCANCEL);
