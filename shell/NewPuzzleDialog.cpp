@@ -51,7 +51,7 @@ constexpr std::string_view StopText = "&Stop";
 // A run gives the dialog's messages their turn only this long after its start or their last turn,
 // and moves the bar only this long after its last move: under Wine a turn costs as much as dozens
 // of reports of a stuck search, and a move of the bar milliseconds.
-constexpr std::uint32_t PumpInterval = 10;
+constexpr std::uint32_t TurnInterval = 10;
 constexpr std::uint32_t BarInterval = 40;
 
 // The controls that a run greys, in the order they are greyed.
@@ -96,7 +96,7 @@ private:
     Press pressed_ = Press::None;
     bool closed_ = false;           // the close box was used: nothing may start a run again
     bool boxOpen_ = false;          // the box of a run given up is showing
-    std::uint32_t lastPump_ = 0;    // the run's start until its messages' first turn
+    std::uint32_t lastTurn_ = 0;    // the run's start until its messages' first turn
     std::uint32_t lastBarMove_ = 0; // the run's start until the bar's first move
     std::uint16_t barPosition_ = 0;
 };
@@ -187,9 +187,9 @@ bool NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16
     if (count > shell_.progressMark)
         shell_.progressMark = count;
     const std::uint32_t now = shell_.platform.clock.ticks();
-    if (now - lastPump_ < PumpInterval)
+    if (now - lastTurn_ < TurnInterval)
         return false;
-    lastPump_ = now;
+    lastTurn_ = now;
     if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
         lastBarMove_ = now;
         barPosition_ = shell_.progressMark;
@@ -220,7 +220,7 @@ void NewPuzzleDialog::startRun()
     enableSettingControls(false);
     saveSettings();
     const std::uint32_t start = shell_.platform.clock.ticks();
-    lastPump_ = lastBarMove_ = start;
+    lastTurn_ = lastBarMove_ = start;
     barPosition_ = 0;
     pressed_ = Press::None;
 

@@ -150,7 +150,12 @@ void Win32DialogControls::setText(ControlId control, std::string_view text)
 
 void Win32DialogControls::enable(ControlId control, bool enabled)
 {
-    EnableWindow(GetDlgItem(dialog_, control), enabled);
+    const HWND window = GetDlgItem(dialog_, control);
+    // A disabled control keeps no focus: the keyboard would reach no control, and Enter and Escape
+    // no button. The focus moves on to the next control that can take it.
+    if (!enabled && window && GetFocus() == window)
+        SendMessageA(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+    EnableWindow(window, enabled);
 }
 
 void Win32DialogControls::end(int result)

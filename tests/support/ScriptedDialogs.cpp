@@ -38,14 +38,12 @@ void RecordingDialogControls::runIdleSlice()
     if (!idleWork)
         return;
     ++pumps;
-    pumping_ = true;
     if (onPump)
         onPump(*this);
     const auto steps = script_.atPump.find(pumps);
     if (steps != script_.atPump.end())
         for (const DialogStep& step : steps->second)
             perform(step);
-    pumping_ = false;
 }
 
 void ScriptedDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)

@@ -74,12 +74,7 @@ public:
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override { this->enabled[control] = enabled; }
-    void end(int value) override
-    {
-        if (!result)
-            endedDuringPump = pumping_;
-        result = value;
-    }
+    void end(int value) override { result = value; }
     void runWhileIdle() override { idleWork = true; }
     void sendCommand(ControlId id) override
     {
@@ -99,15 +94,13 @@ public:
     std::uint16_t progressMaximum = 0;
     std::vector<int> progressPositions; // every position set, the last one showing now
     std::optional<int> result;          // set by end(); the last call wins
-    bool endedDuringPump = false;
-    bool idleWork = false; // the dialog asked for idle time and has not yet declined it
+    bool idleWork = false;              // the dialog asked for idle time and has not yet declined it
     int pumps = 0;
     std::function<void(RecordingDialogControls&)> onPump;
 
 private:
     const DialogEvents& events_;
     const DialogScript& script_;
-    bool pumping_ = false;
 };
 
 // Every opening of a dialog with what it ended in and its controls as they were left.
