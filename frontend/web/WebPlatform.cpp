@@ -7,6 +7,7 @@
 #include "frontend/web/WebSettingsRules.h"
 #include "platform/UiModel.h"
 #include "platform/software/BmpReader.h"
+#include "platform/software/CompressedBitmaps.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
@@ -373,6 +374,8 @@ std::span<const char> WebResources::helpText()
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number)
 {
     const std::span<const char> bytes = embeddedFile("bitmap" + std::to_string(number) + ".bmp");
+    if (bytes.empty())
+        return builtInBitmap(number);
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
 }
 

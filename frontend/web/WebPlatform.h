@@ -164,7 +164,7 @@ public:
                                              int imageCount) override;
 };
 
-// The decoded bitmap of that number, or none.
+// The decoded bitmap of that number, a file of the page or else a compressed strip, or none.
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 
 class WebEventLoop : public Program {

@@ -58,8 +58,9 @@ std::string compressedBitmapsSource(const std::vector<NumberedBitmap>& bitmaps)
                       byteList(deflated(encodeBmp8(picture))) + "\n};\n";
         }
         cases += "    case " + std::to_string(bitmap.number) + ": return {" + name;
-        if (bitmap.shading)
-            cases += ", true, " + colour(bitmap.shading->ink) + ", " + colour(bitmap.shading->background);
+        cases += bitmap.shading
+                     ? ", true, " + colour(bitmap.shading->ink) + ", " + colour(bitmap.shading->background)
+                     : std::string(", false, {}, {}");
         cases += "};\n";
     }
     return "// Made by kelvar-bitmaps.\n#include \"platform/software/CompressedBitmaps.h\"\n\nnamespace "

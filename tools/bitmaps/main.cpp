@@ -4,7 +4,7 @@
 #include "BitmapSet.h"
 #include "CompressedSource.h"
 #include "DibEncoding.h"
-#include "resources/ResourceIds.h"
+#include "platform/BoardBitmaps.h"
 
 #include <exception>
 #include <filesystem>
@@ -31,13 +31,6 @@ void writeFile(const fs::path& path, std::string_view bytes)
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
     writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-// Every strip of the 25-pixel cells above IDB_ACTIVE_MARK_DIGITS, which have no resources, and
-// every strip of the larger cells.
-bool builtInBeside(const NumberedBitmap& bitmap)
-{
-    return bitmap.number > IDB_ACTIVE_MARK_DIGITS;
 }
 
 } // namespace
@@ -67,7 +60,7 @@ int main(int argc, char** argv)
         for (const NumberedBitmap& bitmap : bitmaps) {
             writeFile(outputDir / ("bitmap" + std::to_string(bitmap.number) + ".bmp"),
                       encodeBmp8(bitmap.image));
-            if (builtInBeside(bitmap))
+            if (!kelvar::isResourceBitmap(static_cast<std::uint16_t>(bitmap.number)))
                 builtIn.push_back(bitmap);
         }
         writeFile(outputDir / "CompressedBitmaps.cpp", compressedBitmapsSource(builtIn));
