@@ -70,6 +70,8 @@ struct ClueImages {
 DigitImages digitImagesOf(const BoardCell& cell, bool highlighted = false);
 ClueImages clueImagesOf(const BoardCell& cell);
 
+// Whether a renderer loads the six strips of the active cell's fields, which only a board that
+// highlights them needs.
 enum class FieldHighlight : std::uint8_t { Off, Loaded };
 
 class BoardRenderer {
