@@ -34,7 +34,8 @@ struct RenderedDigit {
 
 RenderedDigit renderDigit(FT_Face face, int digit)
 {
-    if (FT_Load_Char(face, static_cast<FT_ULong>('0' + digit), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+    if (FT_Load_Char(face, static_cast<FT_ULong>('0') + static_cast<FT_ULong>(digit),
+                     FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
         throw std::runtime_error("the font has no digit " + std::to_string(digit));
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     RenderedDigit rendered;
