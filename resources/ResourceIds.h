@@ -26,8 +26,17 @@
 #define IDB_BANNER 1011
 #define IDB_MARK_DIGITS 1012
 #define IDB_ACTIVE_MARK_DIGITS 1013
+// The strips of the active cell's fields; built into the programs beside the resources, as are the
+// sets of the larger cells, each at these numbers + 100 x k (150 % from 1100 to 400 % from 1400).
+#define IDB_HIGHLIGHT_DIGITS 1014
+#define IDB_HIGHLIGHT_LOCKED_DIGITS 1015
+#define IDB_HIGHLIGHT_RED_DIGITS 1016
+#define IDB_HIGHLIGHT_RED_LOCKED_DIGITS 1017
+#define IDB_HIGHLIGHT_MARK_DIGITS 1018
+#define IDB_HIGHLIGHT_BACKGROUND 1019
 
-// The cell backgrounds of the player's help, each strip by the cell's state as the plain ones: a
+// The cell backgrounds of the player's help, built in as the highlight's, each strip by the cell's state
+// as the plain ones: a
 // hint's proving cells, a hint's decided cells, and the check's cue on a wrong entry. 1023 to 1029
 // are kept for more of them.
 #define IDB_HINT_PROOF_CELLS 1020
@@ -84,11 +93,6 @@
 #define IDM_HINT 2027
 #define IDM_CHECK_ENTRIES 2028
 
-// The status texts of Check Entries.
-#define IDS_EVERY_ENTRY_RIGHT 6000
-#define IDS_ONE_ENTRY_WRONG 6001
-#define IDS_ENTRIES_WRONG 6002
-
 // Settings menu.
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
@@ -114,3 +118,10 @@
 
 // Mouse and Keyboard dialog.
 #define IDC_HELP_TEXT 3001
+
+// Strings beside the menus' help lines.
+#define IDS_NO_PUZZLE_FITS_SETTINGS 6001
+// The status texts of Check Entries.
+#define IDS_EVERY_ENTRY_RIGHT 6010
+#define IDS_ONE_ENTRY_WRONG 6011
+#define IDS_ENTRIES_WRONG 6012

@@ -14,13 +14,13 @@ namespace kelvar {
 
 namespace {
 
+// The text stands in the status bar's hint slot until the board changes.
 void showHelpText(ShellState& shell, std::string text)
 {
     if (text.size() > StatusTextLength)
         text.resize(StatusTextLength);
-    shell.help.statusText = text;
-    setStatusText(shell, text);
-    shell.statusShows = StatusContent::Help;
+    shell.status.hint = std::move(text);
+    showStatus(shell);
 }
 
 // Takes the hint's highlight off every cell that has it.
@@ -182,7 +182,6 @@ void helpAfterChange(ShellState& shell, const std::vector<CellChange>& changes)
         }
     clearHintCells(shell);
     shell.help.shown.reset();
-    shell.help.statusText.clear();
 }
 
 void resetHelp(ShellState& shell)
@@ -190,7 +189,6 @@ void resetHelp(ShellState& shell)
     shell.help.hints = 0;
     shell.help.checks = 0;
     shell.help.shown.reset();
-    shell.help.statusText.clear();
 }
 
 } // namespace kelvar

@@ -48,7 +48,6 @@ struct PlayHelp {
     std::uint32_t hints = 0;  // steps shown
     std::uint32_t checks = 0; // Check Entries used
     std::optional<ShownHint> shown;
-    std::string statusText; // the hint's or the check's, while it stands; empty otherwise
     std::unique_ptr<BoardHints> boardHints;
     std::uint32_t hintsBoard = 0; // the boardsBuilt of the board boardHints is of
 };
@@ -59,8 +58,8 @@ void hint(ShellState& shell);
 // Cues every entry that differs from its answer and says how many.
 void checkEntries(ShellState& shell);
 
-// After a change of the board: the hint goes, so does the cue of every changed cell, and the
-// help's status text.
+// After a change of the board: the hint goes, and so does the cue of every changed cell (the
+// status text goes with showPlayStatus).
 void helpAfterChange(ShellState& shell, const std::vector<CellChange>& changes);
 // A new board: no help used yet, none shown.
 void resetHelp(ShellState& shell);

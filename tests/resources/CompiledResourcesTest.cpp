@@ -111,7 +111,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
     }
 }
 
-TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
+TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
 {
     std::map<std::uint16_t, std::string> expected{
         {100, "Create a new puzzle"},
@@ -139,9 +139,10 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
         {5003, "Show the combinations of the active cell's fields"},
-        {6000, "Every entry is right"},
-        {6001, "1 entry is wrong"},
-        {6002, "entries are wrong"}};
+        {6001, "No puzzle of this difficulty fits these settings"},
+        {6010, "Every entry is right"},
+        {6011, "1 entry is wrong"},
+        {6012, "entries are wrong"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =
@@ -262,11 +263,7 @@ TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
 {
-    std::vector<std::uint16_t> bitmaps;
-    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_ACTIVE_MARK_DIGITS; ++n)
-        bitmaps.push_back(n);
-    bitmaps.insert(bitmaps.end(), {IDB_HINT_PROOF_CELLS, IDB_HINT_DECIDED_CELLS, IDB_CHECK_CUE_CELLS});
-    for (const std::uint16_t n : bitmaps) {
+    for (std::uint16_t n = IDB_PLAIN_DIGITS; n <= IDB_ACTIVE_MARK_DIGITS; ++n) {
         const std::vector<std::uint8_t> file =
             readBytes(std::string(KELVAR_BITMAP_DIR) + "/bitmap" + std::to_string(n) + ".bmp");
         ASSERT_GT(file.size(), 14u);

@@ -16,6 +16,9 @@ inline constexpr RgbColor lightGrey{192, 192, 192};
 inline constexpr RgbColor darkGrey{128, 128, 128};
 inline constexpr RgbColor darkGreen{0, 96, 64};
 inline constexpr RgbColor darkRed{128, 0, 0};
+// The background of the active cell's fields: lighter than a digit cell's black.
+inline constexpr RgbColor highlight{56, 56, 80};
+// A hint's proving and decided cells' rings.
 inline constexpr RgbColor orange{255, 160, 0};
 inline constexpr RgbColor cyan{0, 255, 255};
 
