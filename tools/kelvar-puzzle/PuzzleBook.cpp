@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -116,25 +117,76 @@ Grid gridOf(int perPage)
                           : Grid{3, (perPage + 2) / 3};
 }
 
+// The glyphs of a piece of text at one size, laid out from the origin, and the box they fill.
+struct ShapedText {
+    std::vector<cairo_glyph_t> glyphs;
+    cairo_text_extents_t extents{};
+};
+
+// Texts of one font at one size, each shaped once and placed many times, gathered into one run of
+// glyphs: a board's sums are one text object of the PDF, which keeps a book of thousands small.
+class GlyphRun {
+public:
+    GlyphRun(cairo_t* context, double size) : cr_(context), size_(size) {}
+
+    // The text centred on (x, y), the middle of its height.
+    void addCentred(const std::string& text, double x, double y)
+    {
+        auto found = shaped_.find(text);
+        if (found == shaped_.end())
+            found = shaped_.emplace(text, shape(text)).first;
+        const ShapedText& shaped = found->second;
+        const double dx = x - shaped.extents.x_bearing - shaped.extents.width / 2;
+        const double dy = y - shaped.extents.y_bearing - shaped.extents.height / 2;
+        for (cairo_glyph_t glyph : shaped.glyphs) {
+            glyph.x += dx;
+            glyph.y += dy;
+            glyphs_.push_back(glyph);
+        }
+    }
+
+    void show()
+    {
+        cairo_set_font_size(cr_, size_);
+        cairo_show_glyphs(cr_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+    }
+
+private:
+    ShapedText shape(const std::string& text)
+    {
+        cairo_set_font_size(cr_, size_);
+        ShapedText shaped;
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+        if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.c_str(), -1, &glyphs, &count, nullptr, nullptr,
+                                             nullptr) == CAIRO_STATUS_SUCCESS) {
+            shaped.glyphs.assign(glyphs, glyphs + count);
+            cairo_glyph_extents(cr_, glyphs, count, &shaped.extents);
+        }
+        cairo_glyph_free(glyphs);
+        return shaped;
+    }
+
+    cairo_t* cr_;
+    double size_;
+    std::map<std::string, ShapedText> shaped_;
+    std::vector<cairo_glyph_t> glyphs_;
+};
+
 class BookPainter {
 public:
     BookPainter(cairo_t* context, cairo_font_face_t* font) : cr_(context) { cairo_set_font_face(cr_, font); }
 
-    // The text centred on (x, y), the middle of its digits' height.
-    void centredText(const std::string& text, double x, double y, double size)
-    {
-        cairo_set_font_size(cr_, size);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, text.c_str(), &extents);
-        cairo_move_to(cr_, x - extents.x_bearing - extents.width / 2,
-                      y - extents.y_bearing - extents.height / 2);
-        cairo_show_text(cr_, text.c_str());
-    }
-
-    void caption(const std::string& text, double x, double baseline)
+    // At most CaptionSize, smaller where it would be wider than width.
+    void caption(const std::string& text, double x, double baseline, double width)
     {
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_set_font_size(cr_, CaptionSize);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, text.c_str(), &extents);
+        if (extents.x_advance > width)
+            cairo_set_font_size(cr_, CaptionSize * width / extents.x_advance);
         cairo_move_to(cr_, x, baseline);
         cairo_show_text(cr_, text.c_str());
     }
@@ -143,48 +195,61 @@ public:
     void board(const SolutionGrid& grid, double x, double y, double s, bool answers)
     {
         const double line = std::max(0.4, s * 0.03);
+        const double width = grid.columnCount * s, height = grid.rowCount * s;
+        GlyphRun sums(cr_, s * 0.3);
+        GlyphRun digits(cr_, s * 0.55);
+        // Each row's runs of grey cells filled one by one, which the PDF holds as a short rectangle
+        // each, where a path of several would be written out point by point.
+        cairo_set_source_rgb(cr_, ClueGrey, ClueGrey, ClueGrey);
+        for (int r = 0; r < grid.rowCount; ++r) {
+            for (int c = 0; c < grid.columnCount;) {
+                int end = c;
+                while (end < grid.columnCount && grid.cellAt(r, end).kind != SolutionDigit)
+                    ++end;
+                if (end > c) {
+                    cairo_rectangle(cr_, x + c * s, y + r * s, (end - c) * s, s);
+                    cairo_fill(cr_);
+                }
+                c = end + 1;
+            }
+        }
+        cairo_set_source_rgb(cr_, 0, 0, 0);
         for (int r = 0; r < grid.rowCount; ++r) {
             for (int c = 0; c < grid.columnCount; ++c) {
                 const SolutionCell& cell = grid.cellAt(r, c);
                 const double left = x + c * s, top = y + r * s;
                 if (cell.kind == SolutionDigit) {
-                    if (answers) {
-                        cairo_set_source_rgb(cr_, 0, 0, 0);
-                        centredText(std::to_string(cell.digit), left + s / 2, top + s / 2, s * 0.55);
-                    }
+                    if (answers)
+                        digits.addCentred(std::to_string(cell.digit), left + s / 2, top + s / 2);
                     continue;
                 }
-                cairo_set_source_rgb(cr_, ClueGrey, ClueGrey, ClueGrey);
-                cairo_rectangle(cr_, left, top, s, s);
-                cairo_fill(cr_);
                 if (cell.horzLength == 0 && cell.vertLength == 0)
                     continue;
-                cairo_set_source_rgb(cr_, 0, 0, 0);
-                cairo_set_line_width(cr_, line);
                 cairo_move_to(cr_, left, top);
                 cairo_line_to(cr_, left + s, top + s);
-                cairo_stroke(cr_);
                 // Across in the upper right triangle, down in the lower left.
                 if (cell.horzLength != 0)
-                    centredText(std::to_string(cell.horzSum), left + s * 0.68, top + s * 0.32, s * 0.3);
+                    sums.addCentred(std::to_string(cell.horzSum), left + s * 0.68, top + s * 0.32);
                 if (cell.vertLength != 0)
-                    centredText(std::to_string(cell.vertSum), left + s * 0.32, top + s * 0.72, s * 0.3);
+                    sums.addCentred(std::to_string(cell.vertSum), left + s * 0.32, top + s * 0.72);
             }
         }
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, line);
-        for (int r = 0; r <= grid.rowCount; ++r) {
+        for (int r = 1; r < grid.rowCount; ++r) {
             cairo_move_to(cr_, x, y + r * s);
-            cairo_line_to(cr_, x + grid.columnCount * s, y + r * s);
+            cairo_line_to(cr_, x + width, y + r * s);
         }
-        for (int c = 0; c <= grid.columnCount; ++c) {
+        for (int c = 1; c < grid.columnCount; ++c) {
             cairo_move_to(cr_, x + c * s, y);
-            cairo_line_to(cr_, x + c * s, y + grid.rowCount * s);
+            cairo_line_to(cr_, x + c * s, y + height);
         }
+        cairo_set_line_width(cr_, line);
         cairo_stroke(cr_);
         cairo_set_line_width(cr_, line * 2.5);
-        cairo_rectangle(cr_, x, y, grid.columnCount * s, grid.rowCount * s);
+        cairo_rectangle(cr_, x, y, width, height);
         cairo_stroke(cr_);
+        sums.show();
+        if (answers)
+            digits.show();
     }
 
 private:
@@ -204,7 +269,7 @@ void paintPages(cairo_t* cr, BookPainter& painter, const Paper& paper,
         const double top = Margin + (slot / grid.columns) * slotHeight;
         const BatchPuzzle& puzzle = puzzles[k];
         painter.caption(answers ? "Solution " + std::to_string(k + 1) : bookCaption(k + 1, puzzle), left,
-                        top + CaptionSize);
+                        top + CaptionSize, slotWidth - SlotPadding);
         const SolutionGrid& board = puzzle.solution;
         const double boardTop = top + CaptionSize + CaptionGap;
         const double side = std::min((slotWidth - SlotPadding) / board.columnCount,
