@@ -32,7 +32,12 @@ foreach(case
     "explain-rows8-seed5-medium|--rows;8;--columns;8;--seed;5;--difficulty;medium;--explain"
     "explain-rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--explain"
     "explain-rows8-seed5-hard|--rows;8;--columns;8;--seed;5;--difficulty;hard;--explain"
-    "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain")
+    "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain"
+    # A code prints what the options it names print; a date's puzzle, Monday's and Sunday's.
+    "rows8-seed2-medium|--code;K1-8x8-M-50-2-9-1-0-2;--count"
+    "rows9-ratio99-seed4|--code;K1-9x9-A-99-2-9-0-0-4"
+    "daily-2027-01-04|--daily;2027-01-04"
+    "daily-2027-01-10|--daily;2027-01-10")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
@@ -49,7 +54,13 @@ foreach(arguments
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
     "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
     "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
-    "--difficulty;Easy" "--difficulty;" "--difficulty")
+    "--difficulty;Easy" "--difficulty;" "--difficulty"
+    "--code" "--code;K2-8x8-M-50-2-9-1-0-2" "--code;K1-8x8-M-50-2-9-1-1-2" "--code;K1-8x8-M-50-2-9-1-0-2;--rows;8"
+    "--daily;2027-02-29" "--daily;tomorrow" "--daily;--seed;3" "--daily;--code;K1-8x8-M-50-2-9-1-0-2"
+    "--puzzles;3" "--puzzles;0" "--puzzles;10001" "--book;b.pdf" "--jsonl" "--puzzles;2;--jsonl;--jobs;0"
+    "--puzzles;2;--book;b.pdf;--per-page;3" "--puzzles;2;--book;b.pdf;--per-page;8" "--puzzles;2;--jsonl;--per-page;2"
+    "--puzzles;2;--book;b.pdf;--paper;a5" "--puzzles;2;--jsonl;--template;t.txt" "--puzzles;2;--jsonl;--fills;2"
+    "--puzzles;2;--jsonl;--save-game;g.txt" "--jobs;4")
   puzzle("refuses ${arguments}" ${arguments})
   if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
     fail("exit ${code}, stdout '${out}', stderr '${err}'")
