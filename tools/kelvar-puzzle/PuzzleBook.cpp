@@ -265,8 +265,9 @@ void paintPages(cairo_t* cr, BookPainter& painter, const Paper& paper,
     const double slotHeight = (paper.height - 2 * Margin) / grid.rows;
     for (std::size_t k = 0; k < puzzles.size(); ++k) {
         const int slot = static_cast<int>(k % static_cast<std::size_t>(perPage));
+        const int row = slot / grid.columns; // the slot's row of the page's grid, counted from 0
         const double left = Margin + (slot % grid.columns) * slotWidth;
-        const double top = Margin + (slot / grid.columns) * slotHeight;
+        const double top = Margin + row * slotHeight;
         const BatchPuzzle& puzzle = puzzles[k];
         painter.caption(answers ? "Solution " + std::to_string(k + 1) : bookCaption(k + 1, puzzle), left,
                         top + CaptionSize, slotWidth - SlotPadding);
