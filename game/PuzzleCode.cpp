@@ -49,9 +49,29 @@ std::optional<std::uint64_t> numberOf(std::string_view text, std::uint64_t low, 
     return value;
 }
 
+// Appended piece by piece here and below: GCC 12's -Wrestrict misreads "literal" + std::string at
+// -O3 in the MinGW build.
 std::string quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    std::string result(1, '\'');
+    result += text;
+    result += '\'';
+    return result;
+}
+
+// "K1-ROWSxCOLUMNS-L-", the start of both forms.
+std::string codeStart(std::uint16_t rows, std::uint16_t columns, PuzzleLevel level)
+{
+    std::string text(1, 'K');
+    text += std::to_string(PuzzleCodeVersion);
+    text += '-';
+    text += std::to_string(rows);
+    text += 'x';
+    text += std::to_string(columns);
+    text += '-';
+    text += LevelLetters[static_cast<std::size_t>(level)];
+    text += '-';
+    return text;
 }
 
 struct Size {
@@ -94,11 +114,6 @@ std::string checkText(std::string_view text)
     for (int i = CheckChars - 1; i >= 0; --i)
         chars += Alphabet[(check >> (i * CharBits)) & 63];
     return chars;
-}
-
-std::string sizeText(std::uint16_t rows, std::uint16_t columns)
-{
-    return std::to_string(rows) + "x" + std::to_string(columns);
 }
 
 // Every layout cell row-major: its digit, 0 for any other cell.
@@ -292,18 +307,24 @@ char levelLetter(PuzzleLevel level)
 
 std::string seedCodeText(const SeedCode& code)
 {
-    return "K" + std::to_string(PuzzleCodeVersion) + "-" + sizeText(code.rows, code.columns) + "-" +
-           levelLetter(code.level) + "-" + std::to_string(code.ratio) + "-" + std::to_string(code.minField) +
-           "-" + std::to_string(code.maxField) + "-" + (code.noLakes ? "1" : "0") + "-" +
-           (code.symmetric ? "1" : "0") + "-" + std::to_string(code.seed);
+    std::string text = codeStart(code.rows, code.columns, code.level);
+    for (const unsigned part : {unsigned{code.ratio}, unsigned{code.minField}, unsigned{code.maxField},
+                                unsigned{code.noLakes}, unsigned{code.symmetric}}) {
+        text += std::to_string(part);
+        text += '-';
+    }
+    text += std::to_string(code.seed);
+    return text;
 }
 
 std::string longCodeText(const SavedGame& game)
 {
-    const std::string text = "K" + std::to_string(PuzzleCodeVersion) + "-" +
-                             sizeText(game.rows, game.columns) + "-" +
-                             levelLetter(game.difficulty.value_or(PuzzleLevel::Any)) + "-" + payloadOf(game);
-    return text + "-" + checkText(text);
+    std::string text = codeStart(game.rows, game.columns, game.difficulty.value_or(PuzzleLevel::Any));
+    text += payloadOf(game);
+    const std::string check = checkText(text);
+    text += '-';
+    text += check;
+    return text;
 }
 
 CodeReading readPuzzleCode(std::string_view text)
@@ -317,8 +338,9 @@ CodeReading readPuzzleCode(std::string_view text)
         return readSeeded(parts);
     if (parts.size() == LongParts)
         return readLong(parts, text);
-    return refused("a code has " + std::to_string(SeededParts) + " parts, or " + std::to_string(LongParts) +
-                   " in its long form, not " + std::to_string(parts.size()));
+    std::string error = "a code has 9 parts, or 5 in its long form, not ";
+    error += std::to_string(parts.size());
+    return refused(error);
 }
 
 } // namespace kelvar
