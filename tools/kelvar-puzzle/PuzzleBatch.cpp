@@ -70,7 +70,7 @@ Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threa
             puzzle.solution = std::move(run.solution);
             const std::lock_guard<std::mutex> lock(checking);
             ++madeCount;
-            if (check && !check(madeCount))
+            if (check && !stop && !check(madeCount))
                 stop = true;
         }
     };
