@@ -67,6 +67,20 @@ foreach(arguments
   endif()
 endforeach()
 
+# The refusals that name what was wrong: an option given twice, whatever its kind, and --retry
+# without the seed it restarts from.
+foreach(case
+    "--seed;1;--seed;2|--seed given twice" "--retry;--seed;1;--retry|--retry given twice"
+    "--image;a.png;--rows;5;--image;b.png|--image given twice" "--retry|--retry needs --seed"
+    "--difficulty;easy;--difficulty;hard|--difficulty given twice")
+  string(REPLACE "|" ";" parts "${case}")
+  list(POP_BACK parts message)
+  puzzle("refuses ${parts}" ${parts})
+  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err STREQUAL "kelvar-puzzle: ${message}\n")
+    fail("exit ${code}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
+
 # Level any prints what no difficulty prints; --count adds only its line.
 puzzle("any" --rows 6 --columns 6 --seed 1 --difficulty any)
 file(READ "${EXPECTED}/rows6-seed1.txt" plain)
@@ -129,9 +143,9 @@ if(NOT code EQUAL 0 OR NOT first MATCHES "^seed 5\n" OR NOT out STREQUAL first)
   fail("exit ${code}, output:\n${out}--- with --retry:\n${first}")
 endif()
 
-# --show-code adds only its line; a puzzle no seed gives (a second fill, with --retry and the
-# clock's seed) gets the long form, whose puzzle --code prints again as it was.
-foreach(case "--rows;6;--columns;6;--seed;1" "--rows;8;--columns;8;--difficulty;hard;--retry;--fills;2")
+# --show-code adds only its line; a puzzle no seed gives (a second fill, with --retry from
+# seed 3) gets the long form, whose puzzle --code prints again as it was.
+foreach(case "--rows;6;--columns;6;--seed;1" "--rows;8;--columns;8;--difficulty;hard;--seed;3;--retry;--fills;2")
   puzzle("--show-code ${case}" ${case} --show-code)
   set(shown "${out}")
   if(NOT code EQUAL 0 OR NOT shown MATCHES "\ncode (K1-[^\n]+)\n$")

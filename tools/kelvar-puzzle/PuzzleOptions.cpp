@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <set>
 #include <string_view>
 
 namespace kelvar {
@@ -191,10 +192,13 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return parsed;
     };
 
-    std::vector<std::string> given; // every option's name, in order
+    std::set<std::string> given;    // a second value would silently override the first
+    std::vector<std::string> order; // every option's name, in order
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        given.push_back(name);
+        if (name.starts_with("--") && !given.insert(name).second)
+            return fail(escapeControlBytes(name) + " given twice");
+        order.push_back(name);
         if (name == "--jsonl" || name == "--show-code") {
             (name == "--jsonl" ? o.jsonl : o.showCode) = true;
             if (name == "--jsonl")
@@ -267,12 +271,14 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--game takes only --image, --answers, --count and --explain, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
+    if (o.retry && !o.seed)
+        return fail("--retry needs --seed");
     // A stop by count and a pattern from a file leave no search to restart.
     if (o.retry && o.stopAfter)
         return fail("--retry cannot be used with --stop-after");
     if (o.retry && o.templateFile)
         return fail("--retry cannot be used with --template");
-    if (const std::optional<std::string> refusal = outputRefusal(o, given))
+    if (const std::optional<std::string> refusal = outputRefusal(o, order))
         return fail(*refusal);
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +

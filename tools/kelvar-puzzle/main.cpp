@@ -17,6 +17,7 @@
 #include "template/TemplateFile.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -48,8 +49,7 @@ int showSavedGame(const PuzzleOptions& options, const SavedGame& game, const std
     }
     if (options.showCode)
         text += "code " + longCodeText(game) + "\n";
-    std::fputs(text.c_str(), stdout);
-    if (const std::optional<std::string> failure = standardOutputFailure()) {
+    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
     }
@@ -67,9 +67,9 @@ int showSavedGame(const PuzzleOptions& options, const SavedGame& game, const std
 // Prints the puzzle of a game file and draws its board when asked.
 int showGame(const PuzzleOptions& options)
 {
-    const GameReading reading = readGameFile(*options.gameFile);
+    const GameFileReading reading = readGameFile(*options.gameFile);
     if (!reading.game) {
-        reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
+        reportFailure(reading.failure.detail());
         return 1;
     }
     return showSavedGame(options, *reading.game, "game " + escapeControlBytes(*options.gameFile));
@@ -173,8 +173,7 @@ int makePuzzles(const PuzzleOptions& options)
         std::string text;
         for (const BatchPuzzle& puzzle : batch.puzzles)
             text += jsonLine(puzzle);
-        std::fputs(text.c_str(), stdout);
-        if (const std::optional<std::string> failure = standardOutputFailure()) {
+        if (const std::optional<std::string> failure = writeStandardOutput(text)) {
             reportFailure("cannot write the puzzles: " + *failure);
             return 1;
         }
@@ -194,13 +193,20 @@ int makePuzzles(const PuzzleOptions& options)
 
 int main(int argc, char** argv)
 {
+#if defined(SIGPIPE)
+    // A reader that has gone makes the write fail with a reason to report, instead of a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const ParsedOptions parsed = parsePuzzleOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         reportFailure(parsed.error);
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(puzzleUsage, stdout);
+        if (const std::optional<std::string> failure = writeStandardOutput(puzzleUsage)) {
+            reportFailure("cannot write the usage: " + *failure);
+            return 1;
+        }
         return 0;
     }
     if (parsed.options.bookFile)
@@ -218,9 +224,9 @@ int main(int argc, char** argv)
         return showGame(options);
     std::unique_ptr<LayoutGrid> templateLayout;
     if (options.templateFile) {
-        TemplateReading reading = readTemplateFile(*options.templateFile);
+        TemplateFileReading reading = readTemplateFile(*options.templateFile);
         if (!reading.layout) {
-            reportFailure(fileMessage(*options.templateFile, reading.refusal));
+            reportFailure(reading.failure.detail());
             return 1;
         }
         templateLayout = std::move(reading.layout);
@@ -259,8 +265,7 @@ int main(int argc, char** argv)
         const std::optional<SeedCode> code = codeOf(options, run.seed);
         text += "code " + (code ? seedCodeText(*code) : longCodeText(gameOf(options, run))) + "\n";
     }
-    std::fputs(text.c_str(), stdout);
-    if (const std::optional<std::string> failure = standardOutputFailure()) {
+    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
     }
@@ -276,12 +281,12 @@ int main(int argc, char** argv)
 
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(run.layout))) {
-            reportFailure(fileMessage(*options.saveTemplateFile, *failure));
+            reportFailure(failure->detail());
             return 1;
         }
     if (options.saveGameFile)
         if (const auto failure = saveGameFile(*options.saveGameFile, gameOf(options, run))) {
-            reportFailure(fileMessage(*options.saveGameFile, *failure));
+            reportFailure(failure->detail());
             return 1;
         }
     return 0;
