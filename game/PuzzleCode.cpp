@@ -210,8 +210,7 @@ CodeReading gameOf(Size size, const std::vector<int>& cells, PuzzleLevel level)
     if (level != PuzzleLevel::Any)
         game.difficulty = level;
     const std::string text = formatGame(game);
-    const GameReading reading = readGame(
-        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}); // NOLINT: bytes of the text
+    const GameReading reading = readGame({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     CodeReading code;
     if (!reading.game)
         code.error = "the code's puzzle is not a valid one: " + reading.refusal.message;

@@ -132,7 +132,7 @@ PuzzleOptions withNamedPuzzle(PuzzleOptions options)
 // The seconds of SOURCE_DATE_EPOCH, when it holds a plain number.
 std::optional<std::int64_t> sourceDateEpoch()
 {
-    const char* text = std::getenv("SOURCE_DATE_EPOCH"); // NOLINT(concurrency-mt-unsafe): one thread yet
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
     if (!text || !*text)
         return std::nullopt;
     std::int64_t seconds = 0;
