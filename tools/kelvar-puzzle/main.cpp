@@ -1,5 +1,6 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
+#include "NamedPuzzle.h"
 #include "ProgressLine.h"
 #include "PuzzleBatch.h"
 #include "PuzzleBook.h"
@@ -11,7 +12,6 @@
 #include "PuzzleRun.h"
 #include "RunDeadline.h"
 
-#include "game/DailyPuzzle.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
 #include "template/TemplateFile.h"
@@ -20,7 +20,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -61,6 +60,11 @@ int showSavedGame(const PuzzleOptions& options, const SavedGame& game, const std
             return 1;
         }
     }
+    if (options.saveGameFile) // only a long code's game: --game takes no --save-game
+        if (const auto failure = saveGameFile(*options.saveGameFile, game)) {
+            reportFailure(failure->detail());
+            return 1;
+        }
     return 0;
 }
 
@@ -79,54 +83,6 @@ void writeToStandardError(std::string_view bytes)
 {
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
-}
-
-CalendarDate today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-// The daily puzzle's date: the one asked for, or today.
-CalendarDate dailyDate(const std::string& asked)
-{
-    return asked.empty() ? today() : *dateOf(asked);
-}
-
-std::string dailyLine(const std::string& asked)
-{
-    const CalendarDate date = dailyDate(asked);
-    return "daily " + dateText(date) + " " + std::string(DailyShapes[weekdayOf(date)].weekday) + "\n";
-}
-
-// The options that a seeded code or the daily puzzle stands for, as if given one by one.
-PuzzleOptions withNamedPuzzle(PuzzleOptions options)
-{
-    std::optional<SeedCode> code;
-    if (options.code)
-        code = readPuzzleCode(*options.code).seeded;
-    if (options.daily) {
-        code = dailyStart(dailyDate(*options.daily));
-        options.retry = true; // so that it always finishes
-        options.showCode = true;
-    }
-    if (!code)
-        return options;
-    options.rows = code->rows;
-    options.columns = code->columns;
-    options.difficulty = code->level;
-    options.ratio = code->ratio;
-    options.minField = code->minField;
-    options.maxField = code->maxField;
-    options.noLakes = code->noLakes ? 1 : 0;
-    options.seed = code->seed;
-    return options;
 }
 
 // The seconds of SOURCE_DATE_EPOCH, when it holds a plain number.
