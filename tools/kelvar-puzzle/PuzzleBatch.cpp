@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace kelvar {
@@ -40,6 +41,34 @@ std::optional<SeedCode> codeOf(const PuzzleOptions& options, std::uint32_t seed)
                     seed};
 }
 
+namespace {
+
+// Puzzle k of the batch, or nothing when the check ended it or no layout had the difficulty.
+struct Made {
+    std::optional<BatchPuzzle> puzzle;
+    bool givenUp = false;
+};
+
+Made makeOne(const PuzzleOptions& options, std::uint32_t seed, std::uint32_t k, const std::atomic<bool>& stop)
+{
+    PuzzleOptions one = options;
+    one.seed = batchSeed(seed, k);
+    one.retry = true;
+    PuzzleRun run = runPuzzle(one, nullptr, *one.seed, [&](const RunProgress&) { return !stop; });
+    Made made;
+    made.givenUp = run.givenUp;
+    if (run.ended || run.givenUp)
+        return made;
+    BatchPuzzle& puzzle = made.puzzle.emplace();
+    puzzle.code = *codeOf(options, run.seed);
+    puzzle.rating = options.difficulty != PuzzleLevel::Any ? run.rating
+                                                           : ratePuzzle(fieldsOf(run.solution), Trial).rating;
+    puzzle.solution = std::move(run.solution);
+    return made;
+}
+
+} // namespace
+
 Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threads, const BatchCheck& check)
 {
     const std::uint32_t count = options.puzzles.value_or(0);
@@ -51,23 +80,13 @@ Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threa
     std::uint32_t madeCount = 0;
     const auto work = [&] {
         for (std::uint32_t k; !stop && (k = next++) < count;) {
-            PuzzleOptions one = options;
-            one.seed = batchSeed(seed, k);
-            one.retry = true;
-            PuzzleRun run = runPuzzle(one, nullptr, *one.seed, [&](const RunProgress&) { return !stop; });
-            if (run.ended)
-                return;
-            if (run.givenUp) {
-                givenUp = true;
+            Made one = makeOne(options, seed, k, stop);
+            if (!one.puzzle) {
+                givenUp = givenUp || one.givenUp;
                 stop = true;
                 return;
             }
-            BatchPuzzle& puzzle = made[k].emplace();
-            puzzle.code = *codeOf(options, run.seed);
-            puzzle.rating = options.difficulty != PuzzleLevel::Any
-                                ? run.rating
-                                : ratePuzzle(fieldsOf(run.solution), Trial).rating;
-            puzzle.solution = std::move(run.solution);
+            made[k] = std::move(one.puzzle);
             const std::lock_guard<std::mutex> lock(checking);
             ++madeCount;
             if (check && !stop && !check(madeCount))
@@ -79,6 +98,20 @@ Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threa
         workers.emplace_back(work);
     work();
     workers.clear(); // joins them
+    // Two starts whose restarts met give one puzzle twice: the later is made again from the
+    // starts after the batch's own, in order, so the batch still does not depend on the threads.
+    std::set<std::uint32_t> seeds;
+    for (std::uint32_t k = 0, spare = count; k < count && !stop; ++k) {
+        while (!stop && !seeds.insert(made[k]->code.seed).second) {
+            Made one = makeOne(options, seed, spare++, stop);
+            if (!one.puzzle) {
+                givenUp = one.givenUp;
+                stop = true;
+            } else {
+                made[k] = std::move(one.puzzle);
+            }
+        }
+    }
     Batch batch;
     batch.givenUp = givenUp;
     batch.ended = stop && !givenUp;

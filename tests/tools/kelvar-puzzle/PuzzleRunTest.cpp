@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,10 @@ TEST(PuzzleBatch, ThePuzzlesDoNotDependOnTheThreadsAndTheirCodesGiveThemAgain)
         EXPECT_EQ(solutionText(again.solution), solutionText(one.puzzles[k].solution));
         EXPECT_EQ(again.rating, one.puzzles[k].rating);
     }
+    std::set<std::uint32_t> seeds;
+    for (const BatchPuzzle& puzzle : one.puzzles)
+        seeds.insert(puzzle.code.seed);
+    EXPECT_EQ(seeds.size(), 12u) << "no puzzle twice";
     std::uint32_t seen = 0;
     const Batch ended = makeBatch(options, 5, 2, [&](std::uint32_t made) {
         seen = made;
