@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kelvar {
+struct ShellState;
+}
+
 namespace kelvar::web {
 
 enum class EventKind : int {
@@ -91,5 +95,8 @@ StorageWrite setStorageItem(std::string_view name, std::string_view value);
 std::vector<std::string> storageItemNames();
 
 std::uint32_t milliseconds();
+
+// Lets the page ask, while the program waits, whether a point of the board takes the wheel.
+void offerWheelTarget(const ShellState& shell);
 
 } // namespace kelvar::web

@@ -9,6 +9,7 @@ int main()
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
+    kelvar::web::offerWheelTarget(shell);
     const int exitCode = kelvar::runProgram(shell);
     kelvar::web::showEnded(exitCode);
     return exitCode;

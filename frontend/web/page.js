@@ -17,6 +17,7 @@ var KelvarPage = (function () {
   let takenChords = new Set();
   let scale = 1;
   let wheelCarry = 0;
+  let wheelTarget = null; // (x, y) on the board: whether the program takes the wheel there
   // A menu that opens under a still pointer does not follow it: the browser reports moves when
   // the page changes under the pointer, and only real ones highlight items.
   let pointer = { x: -1, y: -1 };
@@ -27,6 +28,11 @@ var KelvarPage = (function () {
   }, true);
 
   const $ = (id) => document.getElementById(id);
+
+  // The service worker (sw.js) keeps the page for loads without the network; a page opened from a
+  // file has none.
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
 
   function post(event) {
     queue.push(event);
@@ -410,9 +416,15 @@ var KelvarPage = (function () {
       e.preventDefault();
     });
     board.addEventListener("contextmenu", (e) => e.preventDefault());
+    // The wheel sets the active cell's value only over a digit cell of the focused board; anywhere
+    // else it scrolls the page, which a large board overflows.
     board.addEventListener("wheel", (e) => {
+      const [x, y] = boardPoint(e);
+      if (modalDepth || openMenu || document.activeElement !== board || !wheelTarget || !wheelTarget(x, y)) {
+        wheelCarry = 0;
+        return;
+      }
       e.preventDefault();
-      if (modalDepth || openMenu) return;
       const units = Math.round(wheelUnits(e)) + wheelCarry;
       const notches = Math.trunc(units / 120);
       wheelCarry = units - notches * 120;
@@ -472,6 +484,7 @@ var KelvarPage = (function () {
       channel.port2.postMessage(0);
     }),
     postPaint: () => post({ k: Ev.DialogPaint }),
+    setWheelTarget: (target) => (wheelTarget = target),
 
     // ---- the main window
     start(menus, chords) {
