@@ -1,12 +1,15 @@
-# cmake -DDIR=web -DSW=sw.js -DFILES="a;b" [-DGZIP=gzip] [-DBROTLI=brotli] -P WebPage.cmake: writes
-# DIR/sw.js with its cache named after a hash of the page's FILES (in DIR), then each file and sw.js
-# precompressed beside itself as .gz (gzip -9) and, where BROTLI is given, .br, for a static host
-# that serves them with their Content-Encoding.
+# cmake -DDIR=web -DSW=sw.js -DFILES="a;b" -DGZIP=gzip [-DBROTLI=brotli] -P WebPage.cmake: writes
+# DIR/sw.js, which caches the page's FILES (in DIR) under a name from their hash, then each file and
+# sw.js precompressed beside itself as .gz (gzip -9) and, where BROTLI is given, .br, for a static
+# host that serves them with their Content-Encoding.
 set(hashes "")
+set(quoted)
 foreach(name IN LISTS FILES)
   file(SHA256 ${DIR}/${name} hash)
   string(APPEND hashes "${name} ${hash}\n")
+  list(APPEND quoted "\"${name}\"")
 endforeach()
+list(JOIN quoted ", " KELVAR_PAGE_FILES)
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 KELVAR_PAGE_VERSION)
 configure_file(${SW} ${DIR}/sw.js @ONLY)

@@ -2,7 +2,7 @@
 // works without the network, and a new build (a new name) takes over on the next load.
 "use strict";
 const CACHE = "kelvar-@KELVAR_PAGE_VERSION@";
-const FILES = ["./", "index.html", "kelvar.js", "kelvar.wasm", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+const FILES = ["./", @KELVAR_PAGE_FILES@];
 
 self.addEventListener("install", (event) => {
   // Fetched past the browser's HTTP cache, so the new cache holds this build's files.
@@ -18,8 +18,8 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first: the files of one build belong together, and the network only fills in what the
-// cache lacks (a URL with a query, say).
+// The cache first, whatever the query: the files of one build belong together, and the network
+// only serves what the cache lacks.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(event.request, { ignoreSearch: true })
