@@ -184,7 +184,7 @@ def case_update(args):
 
 
 def case_wheel(args):
-    """The wheel over a block cell, or anywhere while the board lacks the focus, scrolls the page;
+    """The wheel over a block or clue cell, or anywhere while the board lacks the focus, scrolls the page;
     over a digit cell of the focused board it changes the active cell's value and the page stays."""
     from kelvar_e2e.websession import WebDisplay
     browser = browser_on(args.page, args.work)
@@ -220,8 +220,9 @@ def case_wheel(args):
             return browser.script("return window.scrollY;")
 
         before = value()
-        for what, pos, focus in [("a block cell", block, True), ("the active digit cell without the focus", digit,
-                                                                     False)]:
+        elsewhere = [("a block cell", block, True), ("a clue cell", view.positions("clue")[0], True),
+                     ("the active digit cell without the focus", digit, False)]
+        for what, pos, focus in elsewhere:
             scrolled = wheel_over(pos, focus)
             check(scrolled > 0, f"the wheel over {what} did not scroll the page")
             check(value() == before, f"the wheel over {what} changed the active cell's value")
