@@ -22,7 +22,8 @@ foreach(name IN LISTS FILES ITEMS sw.js)
     message(FATAL_ERROR "gzip could not compress ${DIR}/${name}")
   endif()
   if(BROTLI)
-    execute_process(COMMAND ${BROTLI} -q 11 -f -o ${name}.br ${name} WORKING_DIRECTORY ${DIR}
+    # -n: the copy's time is its own, so a server can tell it newer than its file.
+    execute_process(COMMAND ${BROTLI} -q 11 -f -n -o ${name}.br ${name} WORKING_DIRECTORY ${DIR}
                     RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "brotli could not compress ${DIR}/${name}")

@@ -47,7 +47,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         encoding, served = None, path
         for name, suffix in ENCODINGS:
-            if name in accepted and os.path.isfile(path + suffix):
+            # A copy older than its file is left over from an earlier build.
+            if (name in accepted and os.path.isfile(path + suffix) and
+                    os.path.getmtime(path + suffix) >= os.path.getmtime(path)):
                 encoding, served = name, path + suffix
                 break
         stat = os.stat(served)

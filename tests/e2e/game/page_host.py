@@ -163,11 +163,8 @@ def case_update(args):
         controlled(browser)
         old = cache_names(browser)
         check(len(old) == 1 and old[0].startswith("kelvar-"), f"the caches are {old}")
-        # The new build: another index.html and its worker; their stale compressed copies go.
-        for name in ("index.html", "sw.js"):
-            for suffix in (".gz", ".br"):
-                if os.path.exists(os.path.join(page, name + suffix)):
-                    os.remove(os.path.join(page, name + suffix))
+        # The new build: another index.html and its worker, whose compressed copies, older now, the
+        # server leaves aside.
         index = open(os.path.join(page, "index.html")).read()
         open(os.path.join(page, "index.html"), "w").write(
             index.replace("<title>", '<meta name="kelvar-build" content="next">\n<title>', 1))
