@@ -130,17 +130,22 @@ def cache_names(browser):
 
 
 def case_offline(args):
-    """After a first load from the compressed server, a reload with the network cut and the server
-    gone shows the board."""
+    """The page as Chromium sees it: installable, its manifest without errors; after a first load from
+    the compressed server, a reload with the network cut and the server gone shows the board."""
     browser = browser_on(args.page, args.work)
     try:
         load(browser)
         controlled(browser)
+        cdp = browser.driver.execute_cdp_cmd
+        errors = cdp("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        check(not errors, f"the page is not installable: {errors}")
+        errors = cdp("Page.getAppManifest", {}).get("errors")
+        check(not errors, f"the manifest has errors: {errors}")
         wasm = browser.script("const e = performance.getEntriesByType('resource').find((r) =>"
                               " r.name.endsWith('kelvar.wasm')); return [e.encodedBodySize, e.decodedBodySize];")
         check(0 < wasm[0] < wasm[1], f"kelvar.wasm arrived uncompressed ({wasm[0]} of {wasm[1]} bytes)")
-        browser.driver.execute_cdp_cmd("Network.enable", {})
-        browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        cdp("Network.enable", {})
+        cdp("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         browser.server.kill()
         browser.server.wait(10)
