@@ -85,7 +85,10 @@ class Browser:
                                        stderr=subprocess.STDOUT)
         options = Options()
         options.binary_location = "/usr/bin/chromium"
-        for arg in ["--no-sandbox", "--disable-dev-shm-usage", f"--window-size={SCREEN[0]},{SCREEN[1]}",
+        # Chromium's sandbox refuses to start as root; a user's run keeps it.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        for arg in ["--disable-dev-shm-usage", f"--window-size={SCREEN[0]},{SCREEN[1]}",
                     "--force-device-scale-factor=1", "--no-first-run", "--disable-extensions",
                     # A word then looks the same wherever it stands, as on the desktops.
                     "--disable-font-subpixel-positioning"]:
