@@ -9,7 +9,8 @@ namespace kelvar {
 
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
-    "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
+    "                     [--no-lakes 0|1] [--symmetric] [--seed S [--retry]] [--fills K]\n"
+    "                     [--stop-after N]"
     "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count] [--explain]\n"
@@ -21,6 +22,7 @@ const char* const puzzleUsage =
     "  --min-field N           shortest field, 2..9 (default 2)\n"
     "  --max-field N           longest field, 2..9, not below --min-field (default 9)\n"
     "  --no-lakes 0|1          1 keeps all digit cells connected (default 1)\n"
+    "  --symmetric             make the pattern the same under a half turn\n"
     "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
     "  --retry                 with --seed: restart a stuck layout search from the next seed\n"
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
@@ -119,13 +121,14 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count" ||
-            name == "--explain") {
-            (name == "--help"      ? o.help
-             : name == "--answers" ? o.answers
-             : name == "--retry"   ? o.retry
-             : name == "--count"   ? o.count
-                                   : o.explain) = true;
-            if (name == "--retry")
+            name == "--explain" || name == "--symmetric") {
+            (name == "--help"        ? o.help
+             : name == "--answers"   ? o.answers
+             : name == "--retry"     ? o.retry
+             : name == "--count"     ? o.count
+             : name == "--symmetric" ? o.symmetric
+                                     : o.explain) = true;
+            if (name == "--retry" || name == "--symmetric")
                 generating = name;
             continue;
         }
@@ -172,6 +175,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--retry cannot be used with --stop-after");
     if (o.retry && o.templateFile)
         return fail("--retry cannot be used with --template");
+    if (o.symmetric && o.templateFile)
+        return fail("--symmetric cannot be used with --template");
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");

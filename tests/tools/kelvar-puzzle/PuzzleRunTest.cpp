@@ -6,6 +6,7 @@
 #include "LevelGoldens.h"
 #include "ProgressLine.h"
 #include "RunDeadline.h"
+#include "StuckSeedNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,18 @@ TEST(ProgressLine, ShowsAfterASecondAtMostTwiceASecondAndIsWipedOnlyWhenShown)
     ProgressLine off(nullptr);
     off.show(5000, 1, 0);
     off.clear();
+}
+
+TEST(StuckSeedNotice, SpeaksOnceFromTwoSecondsOnAndNeverUnarmed)
+{
+    StuckSeedNotice armed(true);
+    EXPECT_EQ(armed.take(1999, 3), std::nullopt);
+    EXPECT_EQ(
+        armed.take(2000, 3),
+        "kelvar-puzzle: seed 3 is still searching; --retry restarts a stuck search from the next seed\n");
+    EXPECT_EQ(armed.take(9000, 3), std::nullopt);
+    StuckSeedNotice unarmed(false);
+    EXPECT_EQ(unarmed.take(9000, 3), std::nullopt);
 }
 
 } // namespace
