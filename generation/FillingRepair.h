@@ -6,11 +6,13 @@
 #include "PuzzleFields.h"
 #include "PuzzleLevel.h"
 #include "RandomSource.h"
+#include "SolutionCounter.h"
 #include "SolutionGrid.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelvar {
@@ -20,10 +22,16 @@ constexpr std::uint32_t StepsPerReport = 1000;
 constexpr std::uint32_t CounterNodeBudget = 20000;
 // Fills of a layout after the first before it is given up.
 constexpr int Refills = 3;
+// A group of at most this many cells that the verdicts name again and again is closed: its cells
+// keep trading digits among themselves. Named TradesBeforeFill times it is filled exhaustively;
+// named TradesAfterFill times more, the attempt is given up for a fresh filling.
+constexpr std::size_t ClosedGroupCells = 6;
+constexpr int TradesBeforeFill = 3000;
+constexpr int TradesAfterFill = 3;
 
 enum class RepairEnd : std::uint8_t {
     Done,       // the digits now make a puzzle at the level
-    OutOfSteps, // the step budget ran out
+    OutOfSteps, // the step budget ran out, or a closed group kept trading digits
     TooEasy,    // unique, but rated below the level
     Stopped,    // a progress report asked to stop
 };
@@ -69,6 +77,12 @@ private:
     bool started = false;
     bool paused = false;
     RepairVerdict verdict;
+    SolutionCounter counter;
+    // The closed groups named so far, each with how often.
+    std::vector<std::pair<std::vector<std::uint16_t>, int>> trades;
+
+    // How often the verdicts have named this group, this time included.
+    int noteTrade(const std::vector<std::uint16_t>& group);
 };
 
 // A whole FillingRepair run at once; Stopped ends it.
