@@ -136,7 +136,8 @@ public:
     {
         for (const std::uint16_t cell : group)
             for (const std::uint16_t field : puzzle.cellFields[cell])
-                if (std::find(fields_.begin(), fields_.begin() + fieldCount_, field) == fields_.begin() + fieldCount_)
+                if (std::find(fields_.begin(), fields_.begin() + fieldCount_, field) ==
+                    fields_.begin() + fieldCount_)
                     fields_[fieldCount_++] = field;
         for (std::size_t i = 0; i < group.size(); ++i)
             own_[i] = digits[group[i]];
@@ -340,10 +341,11 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
             }
         }
         // One change in each group: the groups are apart, so each can be mended at once.
-        const bool ratedPhase = phase == PuzzleLevel::Easy || phase == PuzzleLevel::Medium;
+        // Easy's groups are where the plainest techniques stall, wide and not traded among.
+        const bool trading = phase != PuzzleLevel::Easy;
         std::vector<int> named(verdict.groups.size(), 0);
         for (std::size_t g = 0; g < named.size(); ++g)
-            if (!ratedPhase && verdict.groups[g].size() <= ClosedGroupCells &&
+            if (trading && verdict.groups[g].size() <= ClosedGroupCells &&
                 (named[g] = noteTrade(verdict.groups[g])) > TradesBeforeFill + TradesAfterFill)
                 return {RepairEnd::OutOfSteps, step};
         std::vector<Change> changes;
@@ -420,7 +422,7 @@ bool LevelFilling::startAttempt(RandomSource& random)
             ++(cell.kind == LayoutDigit ? digitCount : blockCount);
         plain = digitsOf(*grid, puzzle);
         budget = repairStepBudget(plain.size());
-    } else if (++attempt > Refills) {
+    } else if (spent >= BudgetsPerLayout * budget) {
         made.outcome = LevelOutcome::GivenUp;
         return false;
     } else {
@@ -442,6 +444,7 @@ LevelOutcome LevelFilling::run(RandomSource& random, const ProgressCallback& pro
             return LevelOutcome::Stopped;
         repair.reset();
         made.steps += result.steps;
+        spent += std::max(result.steps, budget / AttemptsPerBudget);
         if (result.end != RepairEnd::Done)
             continue;
         applyDigits(*grid, puzzle, digits);

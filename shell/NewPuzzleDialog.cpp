@@ -114,6 +114,7 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
         showSettingValue(control);
     }
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
+    controls.setChecked(IDC_SYMMETRIC, shell_.settings.symmetric);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
     controls.reserveRoomForText(OkButton, RegenerateText);
@@ -158,6 +159,7 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
     controls_->enable(IDC_DIFFICULTY, enable);
     controls_->enable(IDC_DIFFICULTY_VALUE, enable);
     controls_->enable(IDC_NO_LAKES, enable);
+    controls_->enable(IDC_SYMMETRIC, enable);
     controls_->enable(IDC_USE_TEMPLATE, enable);
 }
 
@@ -281,6 +283,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
     case IDC_NO_LAKES:
         if (notification == ClickedNotification)
             shell_.settings.noLakes = controls_->isChecked(IDC_NO_LAKES);
+        break;
+    case IDC_SYMMETRIC:
+        if (notification == ClickedNotification)
+            shell_.settings.symmetric = controls_->isChecked(IDC_SYMMETRIC);
         break;
     default:
         break;
