@@ -69,10 +69,10 @@ TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
     constexpr PuzzleLevel levels[] = {PuzzleLevel::Unique, PuzzleLevel::Easy, PuzzleLevel::Medium,
                                       PuzzleLevel::Hard};
     for (int i = 0; i < 4; ++i) {
-        PuzzleOptions options = seeded(sized(8, 8), 2);
+        PuzzleOptions options = seeded(sized(8, 8), 3);
         options.difficulty = levels[i];
         options.count = true;
-        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2), options), levelGoldens[i]);
+        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 3), options), levelGoldens[i]);
     }
 }
 
