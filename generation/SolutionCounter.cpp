@@ -144,14 +144,14 @@ SolutionCount SolutionCounter::count(const PuzzleFields& puzzle, const std::vect
     }
 
     // The parts are independent: a second solution of each combines with the first of the rest.
-    std::vector<std::uint8_t> digits(cells, 0);
+    digits_.assign(cells, 0);
     std::size_t partCount = 0;
     partOf_.assign(cells, -1);
     for (std::size_t c = 0; c < cells; ++c) {
         const auto cell = static_cast<std::uint16_t>(c);
         const DigitMask options = root.candidates(cell);
         if (digitCount(options) == 1) {
-            digits[c] = digitOf(options);
+            digits_[c] = digitOf(options);
             continue;
         }
         const std::uint16_t group = groups_.root(cell);
@@ -203,7 +203,7 @@ SolutionCount SolutionCounter::count(const PuzzleFields& puzzle, const std::vect
         }
         ambiguous |= memo.count == 2;
         for (std::size_t i = 0; i < part_->size(); ++i)
-            digits[(*part_)[i]] = memo.shown[i];
+            digits_[(*part_)[i]] = memo.shown[i];
         current_.push_back(std::move(memo));
     }
     std::swap(last_, current_);
@@ -211,7 +211,7 @@ SolutionCount SolutionCounter::count(const PuzzleFields& puzzle, const std::vect
         return result;
     result.count = ambiguous ? 2 : 1;
     if (ambiguous)
-        result.second = std::move(digits);
+        result.second = digits_;
     return result;
 }
 

@@ -53,6 +53,7 @@ private:
     CellGroups groups_{0};
     std::vector<int> partOf_;
     std::vector<std::vector<std::uint16_t>> parts_;
+    std::vector<std::uint8_t> digits_; // per cell: its digit in the solution shown
     std::vector<std::uint32_t> fieldMarks_;
     std::uint32_t mark_ = 0;
     std::vector<std::uint16_t> signature_;
