@@ -147,7 +147,8 @@ TEST_F(GtkDialogTest, SymmetricIsGreyedDuringARunAndWrittenOnlyOnceTurnedOn)
               restored = sensitive(IDC_SYMMETRIC);
               click(IDC_SYMMETRIC);
               std::filesystem::remove(settingsPath);
-              click(OkButton);
+              // The run pumps from within the click, so it comes after this step.
+              soon([this] { click(OkButton); });
               return true;
           },
           [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
