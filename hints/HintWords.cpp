@@ -26,7 +26,12 @@ std::string techniqueName(Technique technique)
 std::string HintNames::cell(std::uint16_t cell) const
 {
     const std::uint16_t index = puzzle_->gridIndex[cell];
-    return "r" + std::to_string(index / columns_) + "c" + std::to_string(index % columns_);
+    // Appended piece by piece: GCC 12's -Wrestrict misreads "r" + std::string at -O3.
+    std::string name = "r";
+    name += std::to_string(index / columns_);
+    name += 'c';
+    name += std::to_string(index % columns_);
+    return name;
 }
 
 std::string HintNames::field(std::uint16_t field) const

@@ -6,7 +6,8 @@
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
-run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev)
+run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev
+     libfreetype-dev fonts-dejavu-core)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
        unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14)

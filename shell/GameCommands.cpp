@@ -27,9 +27,9 @@ constexpr FileDialogRequest OpenRequest{"Open Game", GameFilters, PathMustExist 
 
 constexpr const char* PlainTitle = "Kelvar";
 
-void showFailure(ShellState& shell, const std::string& message)
+void showFailure(ShellState& shell, const std::string& message, std::function<void()> closed = {})
 {
-    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error);
+    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
 void belongTo(ShellState& shell, const std::string& path)
@@ -44,7 +44,7 @@ SavedGame currentGame(ShellState& shell)
     SavedGame game = gameOf(shell.app);
     // A solved puzzle's time stopped when it was solved.
     const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
-    game.timePlayed = now - shell.puzzleStartTick;
+    game.timePlayed = shell.playClock.playedAt(now);
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     return game;
@@ -52,10 +52,28 @@ SavedGame currentGame(ShellState& shell)
 
 void saveTo(ShellState& shell, const std::string& path)
 {
-    if (const std::optional<std::string> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, *failure);
+    if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
+        showFailure(shell, failure->boxText());
         return;
     }
+    belongTo(shell, path);
+}
+
+void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::string& path)
+{
+    auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
+    restoreGame(shell.app, game);
+    shell.app.currentLayout = std::move(layout);
+    shell.game.seed = game.seed;
+    shell.game.difficulty = game.difficulty;
+    // The file keeps the level its puzzle was made at; a refill asks for the level set now.
+    shell.app.puzzleLevel = shell.settings.level;
+    // A new history, and the time going on from what was saved.
+    startHistoryIfNewBoard(shell);
+    const std::uint32_t now = shell.platform.clock.ticks();
+    shell.playClock = PlayClock{now, game.timePlayed};
+    if (isSolved(*shell.app.currentBoard))
+        shell.solvedTick = now;
     belongTo(shell, path);
 }
 
@@ -73,32 +91,28 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     }
 }
 
-bool openGame(ShellState& shell)
+void openGame(ShellState& shell, std::function<void(bool opened)> opened)
 {
-    const std::optional<std::string> path = shell.platform.fileDialogs.askOpenPath(OpenRequest);
-    if (!path)
-        return false;
-    const GameReading reading = readGameFile(*path);
-    if (!reading.game) {
-        showFailure(shell, reading.refusal.text());
-        return false;
-    }
-    const SavedGame& game = *reading.game;
-    auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
-    restoreGame(shell.app, game);
-    shell.app.currentLayout = std::move(layout);
-    shell.game.seed = game.seed;
-    shell.game.difficulty = game.difficulty;
-    // The file keeps the level its puzzle was made at; a refill asks for the level set now.
-    shell.app.puzzleLevel = shell.settings.level;
-    // A new history, and the time going on from what was saved.
-    startHistoryIfNewBoard(shell);
-    const std::uint32_t now = shell.platform.clock.ticks();
-    shell.puzzleStartTick = now - game.timePlayed;
-    if (isSolved(*shell.app.currentBoard))
-        shell.solvedTick = now;
-    belongTo(shell, *path);
-    return true;
+    shell.platform.fileDialogs.askOpenPath(
+        OpenRequest, [&shell, opened = std::move(opened)](std::optional<std::string> path) {
+            // Copied: a box may close after this completion is gone.
+            const auto refused = [opened] {
+                if (opened)
+                    opened(false);
+            };
+            if (!path) {
+                refused();
+                return;
+            }
+            const GameFileReading reading = readGameFile(*path);
+            if (!reading.game) {
+                showFailure(shell, reading.failure.boxText(), refused);
+                return;
+            }
+            restoreOpenedGame(shell, *reading.game, *path);
+            if (opened)
+                opened(true);
+        });
 }
 
 void saveGame(ShellState& shell)
@@ -111,8 +125,10 @@ void saveGame(ShellState& shell)
 
 void saveGameAs(ShellState& shell)
 {
-    if (const std::optional<std::string> path = shell.platform.fileDialogs.askSavePath(SaveRequest))
-        saveTo(shell, *path);
+    shell.platform.fileDialogs.askSavePath(SaveRequest, [&shell](std::optional<std::string> path) {
+        if (path && shell.app.currentBoard)
+            saveTo(shell, *path);
+    });
 }
 
 } // namespace kelvar

@@ -89,7 +89,7 @@ struct LoadedFile {
 
 std::optional<std::string> readWhole(const std::string& path)
 {
-    const FileHandle file = openRegularFile(path);
+    const FileHandle file = openRegularFile(path).handle;
     if (!file)
         return std::nullopt;
     std::string bytes;
@@ -174,6 +174,24 @@ public:
     {
         g_key_file_set_value(loaded_.file.get(), Group, std::string(name).c_str(),
                              settingText(value).c_str());
+    }
+
+    // A key file string: its escapes (\s, \n, \t, \\) undone, UTF-8 or nothing.
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        const GCharPtr text(
+            g_key_file_get_string(loaded_.file.get(), Group, std::string(name).c_str(), nullptr));
+        if (!text || std::string_view(text.get()).size() > MaxSettingText)
+            return std::nullopt;
+        return std::string(text.get());
+    }
+
+    void setText(std::string_view name, std::string_view value) override
+    {
+        if (value.size() <= MaxSettingText &&
+            g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
+            g_key_file_set_string(loaded_.file.get(), Group, std::string(name).c_str(),
+                                  std::string(value).c_str());
     }
 
 private:

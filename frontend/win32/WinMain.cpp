@@ -2,12 +2,11 @@
 // whole run.
 #include "frontend/win32/Win32Platform.h"
 #include "shell/ShellState.h"
-#include "shell/Startup.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     kelvar::Win32Platform platform(instance);
     kelvar::ShellState shell(platform.services());
     platform.program.setWindowData(&shell);
-    return kelvar::runProgram(shell);
+    return kelvar::runWin32Program(platform.program, shell);
 }

@@ -1,12 +1,13 @@
 // Save Template and loading a template on the application state, through fake dialogs.
+#include "FailingTargets.h"
 #include "TestFolder.h"
 
-#include "platform/recording/RecordingFileDialogs.h"
-#include "platform/recording/RecordingMessageBoxes.h"
 #include "shell/TemplateCommands.h"
 #include "template/TemplateWriter.h"
 #include "tests/board/BoardTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/RecordingMessageBoxes.h"
 #include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,15 @@ const std::vector<std::string> ExampleBoard = {
 std::vector<std::uint8_t> cellsOf(const LayoutGrid& layout)
 {
     return patternOf(layout).cells;
+}
+
+// loadTemplate over the fakes, which complete before the call returns: whether it loaded.
+bool loadNow(AppState& state, const TemplatePlatform& platform, PuzzleLevel level = PuzzleLevel::Any)
+{
+    std::optional<bool> result;
+    loadTemplate(state, platform, level, [&result](bool loaded) { result = loaded; });
+    EXPECT_TRUE(result.has_value()) << "the load did not complete";
+    return result.value_or(false);
 }
 
 struct RecordingTemplatePlatform {
@@ -65,7 +75,7 @@ protected:
     {
         TestFolder::write(folder.path("example.txt"), Example);
         platform.fileDialogs.answer = folder.path("example.txt");
-        ASSERT_TRUE(loadTemplate(board.state, platform.services));
+        ASSERT_TRUE(loadNow(board.state, platform.services));
         platform.fileDialogs.asked.clear();
     }
 
@@ -81,7 +91,7 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
     TestFolder::write(file, Example);
     platform.fileDialogs.answer = file;
 
-    EXPECT_TRUE(loadTemplate(board.state, platform.services));
+    EXPECT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     ASSERT_NE(board.state.currentLayout, nullptr);
@@ -113,7 +123,7 @@ TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
     platform.fileDialogs.answer = file;
     saveTemplate(board.state, platform.services);
 
-    ASSERT_TRUE(loadTemplate(board.state, platform.services));
+    ASSERT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     const std::unique_ptr<Board> first = boardFromRows(ExampleBoard);
@@ -139,12 +149,14 @@ TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
     TestFolder::write(bad, "4 4 0 X\nX00X\n0000\nX0XX\nX00X\n");
     for (const std::string& file : {bad, folder.path("missing.txt")}) {
         platform.fileDialogs.answer = file;
-        EXPECT_FALSE(loadTemplate(board.state, platform.services));
+        EXPECT_FALSE(loadNow(board.state, platform.services));
     }
-    EXPECT_EQ(platform.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Field size cannot be less than 2 or greater than 9, row no. 3",
-                                          "Error", MessageIcon::Error},
-                                         {"Failed to open the file!", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(
+        platform.messageBoxes.shown,
+        (std::vector<ShownMessage>{
+            {"Field size cannot be less than 2 or greater than 9, row no. 3", "Error", MessageIcon::Error},
+            {"Failed to open the file!\n" + folder.path("missing.txt") + ": " + NoSuchFile, "Error",
+             MessageIcon::Error}}));
     EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
     EXPECT_EQ(board.state.currentLayout.get(), layoutBefore);
     EXPECT_EQ(board.state.activePos, activeBefore);
@@ -157,7 +169,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     loadExample();
     TestFolder::write(folder.path("example.txt"), Example);
     platform.fileDialogs.answer = folder.path("example.txt");
-    ASSERT_TRUE(loadTemplate(board.state, platform.services, PuzzleLevel::Easy));
+    ASSERT_TRUE(loadNow(board.state, platform.services, PuzzleLevel::Easy));
     EXPECT_EQ(board.state.puzzleLevel, PuzzleLevel::Easy);
     expectBoardAtLevel(*board.state.currentBoard, PuzzleLevel::Easy);
 
@@ -166,7 +178,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     const LayoutGrid* layoutBefore = board.state.currentLayout.get();
     TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
     platform.fileDialogs.answer = folder.path("rows.txt");
-    EXPECT_FALSE(loadTemplate(board.state, platform.services, PuzzleLevel::Unique));
+    EXPECT_FALSE(loadNow(board.state, platform.services, PuzzleLevel::Unique));
     EXPECT_EQ(platform.messageBoxes.shown,
               (std::vector<ShownMessage>{
                   {"No puzzle of this difficulty fits this pattern", "Error", MessageIcon::Error}}));
@@ -181,23 +193,38 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
     const Board* boardBefore = board.state.currentBoard.get();
     platform.fileDialogs.answer.reset();
 
-    EXPECT_FALSE(loadTemplate(board.state, platform.services));
+    EXPECT_FALSE(loadNow(board.state, platform.services));
     saveTemplate(board.state, platform.services);
     EXPECT_EQ(platform.fileDialogs.asked, (std::vector<AskedDialog>{OpenDialog, SaveDialog}));
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
 }
 
-TEST_F(TemplateCommands, FailedSaveShowsTheMessage)
+// The box says what the tool says, under the specified first line, and the old file stays.
+TEST_F(TemplateCommands, AFailedSaveNamesTheFileAndTheReason)
 {
     board.play(boardFromRows(ExampleBoard));
-    const std::string target = folder.path("folder");
-    std::filesystem::create_directory(target);
-    platform.fileDialogs.answer = target;
-
-    saveTemplate(board.state, platform.services);
-    EXPECT_EQ(platform.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
+    const std::vector<FailingTarget> targets = failingTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const FailingTarget& c = targets[i];
+        SCOPED_TRACE(c.name);
+        const fs::path caseFolder = folder.path(("case" + std::to_string(i)).c_str());
+        fs::create_directory(caseFolder);
+        std::string reason;
+        const FailedSave saved = saveToFailingTarget(
+            c, caseFolder,
+            [&](const std::string& path) {
+                platform.messageBoxes.shown.clear();
+                platform.fileDialogs.answer = path;
+                saveTemplate(board.state, platform.services);
+                return platform.messageBoxes.shown.empty() ? "no box" : platform.messageBoxes.shown[0].text;
+            },
+            reason);
+        const std::string summary =
+            c.kind == FailingTarget::FullDisk ? "Failed to write file header!" : "Failed to open the file!";
+        EXPECT_EQ(saved.answer, (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()));
+        EXPECT_TRUE(saved.folderKept);
+    }
 }
 
 } // namespace
