@@ -204,13 +204,13 @@ private:
         }
         if (own)
             return;
-        long product = 1;
+        std::uint64_t product = 1;
         for (int k = 0; k < fieldCount_; ++k) {
             const PuzzleField& f = puzzle_.fields[fields_[k]];
             int sum = 0;
             for (int i = 0; i < f.length; ++i)
                 sum += digits_[f.cells[i]];
-            product *= static_cast<long>(combinationsOf(f.length, sum).size());
+            product *= combinationsOf(f.length, sum).size();
         }
         if (tieCount_ == 0 || product < best_) {
             best_ = product;
@@ -228,7 +228,7 @@ private:
     Filling own_{};
     std::array<Filling, MaxTies> ties_{};
     int tieCount_ = 0;
-    long best_ = 0;
+    std::uint64_t best_ = 0; // at most 12 fields of 12 combinations: within 64 bits
 };
 
 using Verdict = RepairVerdict;
