@@ -52,7 +52,7 @@ foreach(arguments
     "--rows;26" "--rows;1" "--columns;0" "--ratio;0" "--ratio;100" "--min-field;1" "--max-field;10"
     "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
-    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
+    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--symmetric;--template;t.txt" "--symmetric;--show-code" "--timeout;0" "--timeout;86401" "--timeout"
     "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
     "--difficulty;Easy" "--difficulty;" "--difficulty"
     "--code" "--code;K2-8x8-M-50-2-9-1-0-2" "--code;K1-8x8-M-50-2-9-1-1-2" "--code;K1-8x8-M-50-2-9-1-0-2;--rows;8"
