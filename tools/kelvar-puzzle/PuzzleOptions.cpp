@@ -284,10 +284,6 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--retry cannot be used with --template");
     if (o.symmetric && o.templateFile)
         return fail("--symmetric cannot be used with --template");
-    // A puzzle code does not hold the symmetry, so it would name another puzzle.
-    if (o.symmetric && (o.puzzles || o.showCode))
-        return fail(std::string("--symmetric cannot be used with ") +
-                    (o.puzzles ? "--puzzles" : "--show-code"));
     if (const std::optional<std::string> refusal = outputRefusal(o, order))
         return fail(*refusal);
     if (o.minField > o.maxField)
