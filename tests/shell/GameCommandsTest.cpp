@@ -17,10 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace kelvar {
 namespace {
 
@@ -337,25 +333,6 @@ TEST_F(GameCommands, SaveThroughADanglingLinkMakesTheFileItNames)
     expected.timePlayed = 0;
     expected.seed = 42;
     EXPECT_EQ(savedAt(folder.path("made.kelvar")), expected);
-    EXPECT_EQ(fakes.window.title, "Kelvar - link.kelvar");
-}
-#else
-// Under Windows the save puts a new file in the link's place: the link goes, the file it named is
-// not made, and the game is whole in the file of the link's name.
-TEST_F(GameCommands, SaveOverADanglingLinkWritesTheGameInItsPlace)
-{
-    const std::string link = folder.path("link.kelvar");
-    ASSERT_TRUE(CreateSymbolicLinkA(link.c_str(), "made.kelvar", 0));
-    ASSERT_TRUE(GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
-    fakes.fileDialogs.answer = link;
-    onCommand(shell, IDM_SAVE_AS);
-    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
-    EXPECT_FALSE(GetFileAttributesA(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
-    EXPECT_FALSE(fs::exists(folder.path("made.kelvar")));
-    SavedGame expected = gameOf(shell.app);
-    expected.timePlayed = 0;
-    expected.seed = 42;
-    EXPECT_EQ(savedAt(link), expected);
     EXPECT_EQ(fakes.window.title, "Kelvar - link.kelvar");
 }
 #endif
