@@ -6,15 +6,16 @@
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
-run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev
+run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev libcairo2-dev
      libfreetype-dev fonts-dejavu-core)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
-       unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14)
+       unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14 poppler-utils)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox)
-# emscripten builds the page; Chromium, its driver and selenium play it in the tests.
-web=(emscripten)
+# emscripten builds the page, brotli precompresses it; Chromium, its driver and selenium play it in
+# the tests.
+web=(emscripten brotli)
 browser=(chromium chromium-driver python3-selenium)
 
 case "${1:-test}" in
