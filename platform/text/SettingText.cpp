@@ -30,16 +30,21 @@ bool isUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
+        // The lead byte gives the sequence's length and the code point's first bits.
         std::size_t length = 1;
         std::uint32_t point = lead;
-        if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4, point = lead & 0x07;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3, point = lead & 0x0F;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2, point = lead & 0x1F;
-        else if (lead >= 0x80)
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07U;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0FU;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1FU;
+        } else if (lead >= 0x80) {
             return false;
+        }
         if (text.size() - at < length)
             return false;
         for (std::size_t next = 1; next < length; ++next) {
