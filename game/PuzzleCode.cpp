@@ -290,8 +290,6 @@ CodeReading readSeeded(const std::vector<std::string_view>& parts)
     if (!seed)
         return refused("the seed must be from 0 to 4294967295, not " + quoted(parts[8]));
     code.seed = static_cast<std::uint32_t>(*seed);
-    if (code.symmetric)
-        return refused("symmetric layouts cannot be made by this build of Kelvar");
     CodeReading reading;
     reading.seeded = code;
     return reading;

@@ -47,8 +47,7 @@ struct CodeReading {
     std::string error; // empty when accepted
 };
 
-// Accepts what seedCodeText and longCodeText write, and refuses a code of symmetric layouts, which
-// this version's generation cannot make.
+// Accepts what seedCodeText and longCodeText write.
 CodeReading readPuzzleCode(std::string_view text);
 
 // The letter of a level in codes: A, U, E, M or H.

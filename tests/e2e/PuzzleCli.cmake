@@ -22,19 +22,19 @@ foreach(case
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
     "stop-after5|--rows;7;--columns;7;--seed;9;--stop-after;5"
     "rows9-ratio99-seed4|--rows;9;--columns;9;--ratio;99;--no-lakes;0;--seed;4"
-    "rows8-seed2-unique|--rows;8;--columns;8;--seed;2;--difficulty;unique;--count"
-    "rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--count"
-    "rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--count"
-    "rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--count"
-    "explain-rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--explain"
+    "rows8-seed3-unique|--rows;8;--columns;8;--seed;3;--difficulty;unique;--count"
+    "rows8-seed3-easy|--rows;8;--columns;8;--seed;3;--difficulty;easy;--count"
+    "rows8-seed3-medium|--rows;8;--columns;8;--seed;3;--difficulty;medium;--count"
+    "rows8-seed3-hard|--rows;8;--columns;8;--seed;3;--difficulty;hard;--count"
+    "explain-rows8-seed3-easy|--rows;8;--columns;8;--seed;3;--difficulty;easy;--explain"
     "explain-rows8-seed5-easy|--rows;8;--columns;8;--seed;5;--difficulty;easy;--explain"
-    "explain-rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--explain"
+    "explain-rows8-seed3-medium|--rows;8;--columns;8;--seed;3;--difficulty;medium;--explain"
     "explain-rows8-seed5-medium|--rows;8;--columns;8;--seed;5;--difficulty;medium;--explain"
-    "explain-rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--explain"
+    "explain-rows8-seed3-hard|--rows;8;--columns;8;--seed;3;--difficulty;hard;--explain"
     "explain-rows8-seed5-hard|--rows;8;--columns;8;--seed;5;--difficulty;hard;--explain"
     "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain"
     # A code prints what the options it names print; a date's puzzle, Monday's and Sunday's.
-    "rows8-seed2-medium|--code;K1-8x8-M-50-2-9-1-0-2;--count"
+    "rows8-seed3-medium|--code;K1-8x8-M-50-2-9-1-0-3;--count"
     "rows9-ratio99-seed4|--code;K1-9x9-A-99-2-9-0-0-4"
     "daily-2027-01-04|--daily;2027-01-04"
     "daily-2027-01-10|--daily;2027-01-10")
@@ -52,10 +52,10 @@ foreach(arguments
     "--rows;26" "--rows;1" "--columns;0" "--ratio;0" "--ratio;100" "--min-field;1" "--max-field;10"
     "--no-lakes;2" "--seed;4294967296" "--seed;-1" "--seed;12x" "--fills;0" "--stop-after;0"
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
-    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
+    "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--symmetric;--template;t.txt" "--timeout;0" "--timeout;86401" "--timeout"
     "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
     "--difficulty;Easy" "--difficulty;" "--difficulty"
-    "--code" "--code;K2-8x8-M-50-2-9-1-0-2" "--code;K1-8x8-M-50-2-9-1-1-2" "--code;K1-8x8-M-50-2-9-1-0-2;--rows;8"
+    "--code" "--code;K2-8x8-M-50-2-9-1-0-2" "--code;K1-8x8-M-50-2-9-1-1-2;--symmetric" "--code;K1-8x8-M-50-2-9-1-0-2;--rows;8"
     "--daily;2027-02-29" "--daily;tomorrow" "--daily;--seed;3" "--daily;--code;K1-8x8-M-50-2-9-1-0-2"
     "--puzzles;3" "--puzzles;0" "--puzzles;10001" "--book;b.pdf" "--jsonl" "--puzzles;2;--jsonl;--jobs;0"
     "--puzzles;2;--book;b.pdf;--per-page;3" "--puzzles;2;--book;b.pdf;--per-page;8" "--puzzles;2;--jsonl;--per-page;2"
@@ -170,6 +170,20 @@ foreach(case "--rows;6;--columns;6;--seed;1" "--rows;8;--columns;8;--difficulty;
     fail("not a long code: ${puzzle_code}")
   endif()
 endforeach()
+
+# A symmetric layout's code names the symmetry, and --code makes the same puzzle again.
+puzzle("--show-code --symmetric" --rows 9 --columns 9 --symmetric --seed 4 --retry --show-code)
+set(shown "${out}")
+if(NOT code EQUAL 0 OR NOT shown MATCHES "\ncode (K1-9x9-A-50-2-9-1-1-[0-9]+)\n$")
+  fail("exit ${code}, output:\n${shown}")
+else()
+  puzzle("--code ${CMAKE_MATCH_1}" --code "${CMAKE_MATCH_1}" --show-code)
+  string(REGEX REPLACE "^seed [^\n]+\n" "" shown_rest "${shown}")
+  string(REGEX REPLACE "^seed [^\n]+\n" "" out_rest "${out}")
+  if(NOT code EQUAL 0 OR NOT out_rest STREQUAL shown_rest)
+    fail("exit ${code}, output:\n${out}--- shown with its code:\n${shown}")
+  endif()
+endif()
 
 if(failures)
   message(FATAL_ERROR "${failures}")

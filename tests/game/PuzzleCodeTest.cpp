@@ -19,8 +19,8 @@ TEST(PuzzleCode, SeededCodesComeBackAtEveryLevel)
     EXPECT_EQ(seedCodeText({15, 15, PuzzleLevel::Easy, 50, 2, 9, true, false, 123456789}),
               "K1-15x15-E-50-2-9-1-0-123456789");
     for (int level = 0; level < LevelCount; ++level) {
-        const SeedCode code{25,    2,          static_cast<PuzzleLevel>(level), 99, 3, 7, level % 2 == 0,
-                            false, 4294967295u};
+        const SeedCode code{25,         2,          static_cast<PuzzleLevel>(level), 99, 3, 7, level % 2 == 0,
+                            level >= 2, 4294967295u};
         const std::string text = seedCodeText(code);
         const CodeReading reading = readPuzzleCode(text);
         ASSERT_TRUE(reading.seeded) << text << ": " << reading.error;
@@ -99,7 +99,6 @@ TEST(PuzzleCode, BadCodesAreRefusedWithTheirReason)
         {"K1-8x8-M-50-2-9-1--2", "symmetric must be from 0 to 1, not ''"},
         {"K1-8x8-M-50-2-9-1-0-4294967296", "the seed must be from 0 to 4294967295, not '4294967296'"},
         {"K1-8x8-M-50-2-9-1-0-+2", "the seed must be from 0 to 4294967295, not '+2'"},
-        {"K1-8x8-M-50-2-9-1-1-2", "symmetric layouts cannot be made by this build of Kelvar"},
         {"K1-27x8-A-00-000000", "the size must be ROWSxCOLUMNS from 2x2 to 26x26, not '27x8'"},
         {"K1-5x6-Q-00-000000", "the level must be A, U, E, M or H, not 'Q'"},
         {flipped, "the code is damaged: its check does not match"},

@@ -56,6 +56,7 @@ PuzzleOptions withNamedPuzzle(PuzzleOptions options)
     options.minField = code->minField;
     options.maxField = code->maxField;
     options.noLakes = code->noLakes ? 1 : 0;
+    options.symmetric = code->symmetric;
     options.seed = code->seed;
     return options;
 }

@@ -30,15 +30,9 @@ std::optional<SeedCode> codeOf(const PuzzleOptions& options, std::uint32_t seed)
 {
     if (options.templateFile || options.fills != 1 || options.stopAfter)
         return std::nullopt;
-    return SeedCode{options.rows,
-                    options.columns,
-                    options.difficulty,
-                    options.ratio,
-                    options.minField,
-                    options.maxField,
-                    options.noLakes != 0,
-                    false,
-                    seed};
+    return SeedCode{options.rows,         options.columns,   options.difficulty,
+                    options.ratio,        options.minField,  options.maxField,
+                    options.noLakes != 0, options.symmetric, seed};
 }
 
 namespace {
