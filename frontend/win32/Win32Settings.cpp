@@ -1,6 +1,8 @@
 // Registry access through ADVAPI32; a key is closed when its handle goes.
 #include "frontend/win32/Win32Settings.h"
 
+#include "platform/text/SettingText.h"
+
 #include <windows.h>
 
 #include <array>
@@ -37,7 +39,8 @@ public:
                        sizeof data);
     }
 
-    // Only REG_SZ data reads as text, without its terminator.
+    // Only REG_SZ data reads as text, up to its first terminator; data without one that fills the
+    // buffer is longer than a text may be, and bytes that are not UTF-8 are no text.
     std::optional<std::string> getText(std::string_view name) override
     {
         std::array<char, MaxSettingText + 1> buffer{};
@@ -50,11 +53,13 @@ public:
         std::string text(buffer.data(), size);
         if (const std::size_t end = text.find('\0'); end != std::string::npos)
             text.resize(end);
+        if (text.size() > MaxSettingText || !isUtf8(text))
+            return std::nullopt;
         return text;
     }
     void setText(std::string_view name, std::string_view value) override
     {
-        if (value.size() > MaxSettingText)
+        if (value.size() > MaxSettingText || !isUtf8(value))
             return;
         const std::string data(value);
         RegSetValueExA(key_, std::string(name).c_str(), 0, REG_SZ,

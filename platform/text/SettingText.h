@@ -13,5 +13,8 @@ namespace kelvar {
 std::optional<std::uint32_t> settingFromText(std::string_view text);
 // The text that reads back as value.
 std::string settingText(std::uint32_t value);
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF),
+// as a text setting must be.
+bool isUtf8(std::string_view text);
 
 } // namespace kelvar

@@ -9,8 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <string>
+
+#if !defined(_WIN32)
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace kelvar {
 namespace {
@@ -79,6 +87,67 @@ TEST_F(GameFile, AFailedRewriteOfAHardLinkedFileNamesTheFileThatHoldsTheGame)
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->summary, "Failed to rewrite the file! The game is kept in " + kept);
     EXPECT_EQ(TestFolder::contents(kept), formatGame(playedGame()));
+}
+#endif
+
+#if !defined(_WIN32)
+// The most cells a game has, so that a kill finds the write under way as often as it can.
+SavedGame largestGame()
+{
+    SavedGame game;
+    game.rows = game.columns = 26;
+    SavedCell block;
+    block.vertSum = block.horzSum = NoSum;
+    game.cells.assign(27 * 27, block);
+    game.timePlayed = 123456;
+    return game;
+}
+
+std::size_t temporaryCount(const std::filesystem::path& folder, const std::string& target)
+{
+    const std::string prefix = temporaryNamePrefix(std::filesystem::path(target).filename().string());
+    std::size_t count = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        count += isTemporaryName(entry.path().filename().string(), prefix);
+    return count;
+}
+
+// A process that saves the two games in turn is killed at a random moment, a hundred times: the
+// file is always one game or the other, whole, each kill leaves at most one temporary file, and
+// the next save removes them once they are older than a minute.
+TEST_F(GameFile, ASaveKilledAtAnyMomentLeavesAWholeFileAndAtMostOneLeftover)
+{
+    const std::string target = path("g.kelvar");
+    const std::string small = formatGame(playedGame()), large = formatGame(largestGame());
+    TestFolder::write(target, small);
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    std::size_t leftovers = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(10); // never outlives a test that stopped waiting for it
+            for (unsigned save = 0;; ++save)
+                saveGameFile(target, save % 2 ? playedGame() : largestGame());
+        }
+        usleep(static_cast<useconds_t>(microseconds(random)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const std::string now = TestFolder::contents(target);
+        ASSERT_TRUE(now == small || now == large) << "after kill " << kill << ", " << now.size() << " bytes";
+        const std::size_t count = temporaryCount(path(""), target);
+        ASSERT_LE(count, leftovers + 1) << "after kill " << kill;
+        leftovers = count;
+    }
+    ASSERT_EQ(saveGameFile(target, playedGame()), std::nullopt);
+    EXPECT_EQ(temporaryCount(path(""), target), leftovers) << "younger than a minute: another write's";
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path("")))
+        std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now() -
+                                                           std::chrono::minutes(2));
+    ASSERT_EQ(saveGameFile(target, largestGame()), std::nullopt);
+    EXPECT_EQ(TestFolder::contents(target), large);
+    EXPECT_EQ(temporaryCount(path(""), target), 0u);
 }
 #endif
 

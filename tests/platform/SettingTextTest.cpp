@@ -47,5 +47,15 @@ TEST(SettingText, WrittenTextsReadBack)
         EXPECT_EQ(settingFromText(settingText(value)), value);
 }
 
+TEST(SettingText, Utf8IsWellFormedUtf8Only)
+{
+    for (const std::string_view text : {"", "plain", "Gr\xC3\xBCn", "\xE2\x82\xAC", "\xF4\x8F\xBF\xBF"})
+        EXPECT_TRUE(isUtf8(text)) << text;
+    for (const std::string_view text :
+         {"Gr\xFCn", "\xC3", "\xE2\x82", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+          "\x80", "\xC3\x28", "\xF5\x80\x80\x80"})
+        EXPECT_FALSE(isUtf8(text)) << testing::PrintToString(std::string(text));
+}
+
 } // namespace
 } // namespace kelvar

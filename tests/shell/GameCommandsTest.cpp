@@ -271,6 +271,50 @@ TEST_F(GameCommands, ARefusedFileIsShownWithItsLineAndChangesNothing)
     EXPECT_TRUE(fakes.window.clientInvalidations.empty());
 }
 
+// Open over the faults that a save meets: a read-only file opens; a folder, a missing folder, a
+// device and a dangling link are named with the reason, and the game in play stays.
+TEST_F(GameCommands, OpenNamesWhatIsNoGameFileAndKeepsTheGameInPlay)
+{
+    fakes.fileDialogs.answer = folder.path("kept.kelvar");
+    onCommand(shell, IDM_SAVE_AS);
+    const SavedGame before = gameOf(shell.app);
+    const std::string readOnly = playedFile();
+    fs::permissions(readOnly, fs::perms(0444));
+    fs::create_directory(folder.path("folder"));
+#if !defined(_WIN32)
+    fs::create_symlink("gone.kelvar", folder.path("dangling.kelvar"));
+#endif
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder.path("folder"), "is a folder"},
+        {folder.path("missing/g.kelvar"), NoSuchFolder},
+#if defined(_WIN32)
+        {"NUL", "not a regular file"},
+#else
+        {folder.path("dangling.kelvar"), NoSuchFile},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        fakes.messageBoxes.shown.clear();
+        fakes.fileDialogs.answer = c.path;
+        onCommand(shell, IDM_OPEN);
+        EXPECT_EQ(fakes.messageBoxes.shown,
+                  (std::vector<ShownMessage>{{"Failed to open the file!\n" + c.path + ": " + c.reason,
+                                              "Error", MessageIcon::Error}}));
+        EXPECT_EQ(gameOf(shell.app), before);
+        EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
+    }
+    fakes.messageBoxes.shown.clear();
+    fakes.fileDialogs.answer = readOnly;
+    onCommand(shell, IDM_OPEN);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    EXPECT_EQ(fakes.window.title, "Kelvar - played.kelvar");
+    fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+}
+
 // The box says what the tool says, under the program's own first line, and the old file stays.
 TEST_F(GameCommands, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFileAndTheTitle)
 {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvar {
 namespace {
@@ -55,6 +56,7 @@ struct ShownWindow {
     std::string status;
     bool trackMouseChecked = false;
     bool autoLockChecked = false;
+    bool showCombinationsChecked = false;
 };
 
 class StartUpTest : public ProgramTest {
@@ -73,6 +75,7 @@ protected:
             shown.status = statusText(statusBar());
             shown.trackMouseChecked = checked(platform.handles.settingsMenu, IDM_TRACK_MOUSE);
             shown.autoLockChecked = checked(platform.handles.settingsMenu, IDM_AUTO_LOCK);
+            shown.showCombinationsChecked = checked(platform.handles.settingsMenu, IDM_SHOW_COMBINATIONS);
             PostMessageA(mainWindow(), message, wParam, 0);
             return true;
         });
@@ -110,6 +113,37 @@ TEST_F(StartUpTest, StoredSwitchesAreCheckedAndTheSizeIsTheStoredOne)
     EXPECT_EQ(shown.client.bottom, 6 * 25 + shown.statusBarHeight);
     EXPECT_TRUE(shown.trackMouseChecked);
     EXPECT_TRUE(shown.autoLockChecked); // a key without the value: on
+}
+
+void storeRaw(const char* name, DWORD type, const std::vector<BYTE>& data)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Kelvar", &key), ERROR_SUCCESS);
+    RegSetValueExA(key, name, 0, type, data.data(), static_cast<DWORD>(data.size()));
+    RegCloseKey(key);
+}
+
+// Values that cannot be read or are out of range take their defaults, and the program plays.
+TEST_F(StartUpTest, GarbageInTheSettingsGivesTheDefaultsAndTheProgramStarts)
+{
+    storeRaw("Difficulty", REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF});
+    storeRaw("Show Combinations", REG_BINARY, std::vector<BYTE>(1 << 20, 1));
+    storeRaw("Track Mouse", REG_QWORD, {0, 0, 0, 0, 0, 0, 0, 0});
+    storeRaw("Auto Lock", REG_SZ, std::vector<BYTE>(256, 'x'));
+    storeRaw("Row Count", REG_MULTI_SZ, {'\x05', 0, 0});
+    storeRaw("Column Count", REG_NONE, {});
+    const ShownWindow shown = runAndLook(WM_COMMAND, IDM_EXIT);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown.status, "Ready");
+    EXPECT_TRUE(shown.trackMouseChecked);
+    EXPECT_TRUE(shown.autoLockChecked);
+    EXPECT_FALSE(shown.showCombinationsChecked);
+    // The rows are the three bytes read as 5; no columns is out of range, so the default 10.
+    EXPECT_EQ(shown.client.right, 11 * 25);
+    EXPECT_EQ(shown.client.bottom, 6 * 25 + shown.statusBarHeight);
+    EXPECT_EQ(storedSetting("Difficulty"), 0u);
+    EXPECT_EQ(storedSetting("Row Count"), 5u);
+    EXPECT_EQ(storedSetting("Column Count"), 10u);
 }
 
 TEST_F(ProgramTest, AClassThatCannotBeRegisteredEndsWithZeroBeforeAnyWindow)

@@ -83,7 +83,7 @@ TEST_F(SettingsTest, TextsAreStringValuesBesideTheDwordsUpToTheirLength)
 }
 
 struct StoredValue {
-    const char* label;
+    std::string label;
     const char* name;
     DWORD type;
     std::vector<BYTE> data;
@@ -123,6 +123,103 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValue{"FiveBytes", "Ratio", REG_BINARY, {1, 2, 3, 4, 5}, std::nullopt},
                     StoredValue{"OtherName", "Missing", REG_DWORD, {1, 0, 0, 0}, std::nullopt}),
     [](const testing::TestParamInfo<StoredValue>& caseInfo) { return std::string(caseInfo.param.label); });
+
+// Every value type at the sizes around the buffer's four bytes, up to 1 MiB: up to four bytes read
+// as a number whatever the type, anything longer is unreadable. The bytes are digits, so the
+// string types pass the ANSI conversion unchanged.
+std::vector<StoredValue> everyTypeAndSize()
+{
+    static const std::vector<std::pair<const char*, DWORD>> types = {{"Sz", REG_SZ},
+                                                                     {"ExpandSz", REG_EXPAND_SZ},
+                                                                     {"Binary", REG_BINARY},
+                                                                     {"Dword", REG_DWORD},
+                                                                     {"BigEndian", REG_DWORD_BIG_ENDIAN},
+                                                                     {"MultiSz", REG_MULTI_SZ},
+                                                                     {"Qword", REG_QWORD},
+                                                                     {"None", REG_NONE}};
+    std::vector<StoredValue> values;
+    for (const auto& [typeName, type] : types)
+        for (const std::size_t size : {0u, 1u, 3u, 4u, 5u, 255u, 256u, 1u << 20}) {
+            std::vector<BYTE> data(size);
+            for (std::size_t at = 0; at < size; ++at)
+                data[at] = static_cast<BYTE>('1' + at % 9);
+            std::optional<std::uint32_t> read;
+            if (size <= 4) {
+                read = 0;
+                for (std::size_t at = 0; at < size; ++at)
+                    *read |= static_cast<std::uint32_t>(data[at]) << 8 * at;
+            }
+            values.push_back({std::string(typeName) + "Of" + std::to_string(size) + "Bytes", "Ratio", type,
+                              std::move(data), read});
+        }
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTypeAndSize, StoredValues, testing::ValuesIn(everyTypeAndSize()),
+                         [](const testing::TestParamInfo<StoredValue>& caseInfo) {
+                             return std::string(caseInfo.param.label);
+                         });
+
+struct StoredText {
+    const char* label;
+    DWORD type;
+    std::string data; // stored as given, terminator and all
+    std::optional<std::string> read;
+};
+
+void PrintTo(const StoredText& text, std::ostream* out)
+{
+    *out << text.label;
+}
+
+class StoredTexts : public Win32Test, public testing::WithParamInterface<StoredText> {};
+
+// A text is REG_SZ data of at most 255 bytes of UTF-8 before its terminator, with or without one;
+// anything else reads as none.
+TEST_P(StoredTexts, ReadOnlyAsShortUtf8StringData)
+{
+    const StoredText& text = GetParam();
+    Win32Settings settings;
+    settings.createForWriting();
+    const HKEY key = openKey();
+    ASSERT_NE(key, nullptr);
+    RegSetValueExA(key, "Last Game", 0, text.type, reinterpret_cast<const BYTE*>(text.data.data()),
+                   static_cast<DWORD>(text.data.size()));
+    RegCloseKey(key);
+    EXPECT_EQ(settings.openForReading()->getText("Last Game"), text.read);
+}
+
+const std::string Longest(MaxSettingText, 'x');
+std::string terminated(std::string text)
+{
+    text.push_back('\0');
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, StoredTexts,
+    testing::Values(StoredText{"Longest", REG_SZ, terminated(Longest), Longest},
+                    StoredText{"LongestWithoutTerminator", REG_SZ, Longest, Longest},
+                    StoredText{"OneTooLong", REG_SZ, terminated(Longest + "x"), std::nullopt},
+                    StoredText{"OneTooLongWithoutTerminator", REG_SZ, Longest + "x", std::nullopt},
+                    StoredText{"OneMebibyte", REG_SZ, std::string(1 << 20, 'x'), std::nullopt},
+                    StoredText{"Empty", REG_SZ, "", ""},
+                    StoredText{"OnlyTheTerminator", REG_SZ, terminated(""), ""},
+                    StoredText{"CutAtTheFirstTerminator", REG_SZ, terminated("one") + "two", "one"},
+                    StoredText{"Utf8", REG_SZ, terminated("Gr\xC3\xBCn"), "Gr\xC3\xBCn"},
+                    StoredText{"NotUtf8", REG_SZ, terminated("Gr\xFCn"), std::nullopt},
+                    StoredText{"CutUtf8", REG_SZ, terminated("Gr\xC3"), std::nullopt},
+                    StoredText{"ExpandSz", REG_EXPAND_SZ, terminated("one"), std::nullopt},
+                    StoredText{"Binary", REG_BINARY, terminated("one"), std::nullopt},
+                    StoredText{"Dword", REG_DWORD, std::string(4, '1'), std::nullopt}),
+    [](const testing::TestParamInfo<StoredText>& caseInfo) { return std::string(caseInfo.param.label); });
+
+TEST_F(SettingsTest, TextsThatAreNotUtf8AreNotStored)
+{
+    Win32Settings settings;
+    settings.createForWriting()->setText("Last Game", "Gr\xFCn");
+    EXPECT_EQ(settings.openForReading()->getText("Last Game"), std::nullopt);
+}
 
 using ResourcesTest = Win32Test;
 

@@ -322,6 +322,7 @@ class WebProgram(Program):
         self.browser = browser
         self.work_dir = work_dir
         self.preset = {}
+        self.storage_full = False
 
     def _on_origin(self):
         # A missing file's page has the page's origin, and with it its localStorage.
@@ -329,9 +330,15 @@ class WebProgram(Program):
 
     def clear_settings(self):
         self.preset = {}
+        self.storage_full = False
 
     def forget_settings(self):
         self.browser.script("localStorage.clear();")
+
+    def fill_storage(self):
+        """The next start finds the origin's localStorage full: items beside Kelvar's fill it until
+        one more character does not fit."""
+        self.storage_full = True
 
     def preset_settings(self, values):
         self.preset = dict(values)
@@ -350,6 +357,13 @@ class WebProgram(Program):
         self._on_origin()
         self.browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
                             " localStorage.setItem('Kelvar/' + n, String(v));", self.preset)
+        if self.storage_full:
+            self.browser.script("""
+                let size = 1 << 20, count = 0;
+                while (size > 0) {
+                  try { localStorage.setItem('filler/' + count, 'f'.repeat(size)); ++count; }
+                  catch (e) { size = Math.floor(size / 2); }
+                }""")
         self.browser.driver.get(self.browser.url + "index.html")
         return RunningPage(self.browser, log_path)
 
