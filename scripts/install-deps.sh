@@ -9,9 +9,10 @@ set -euo pipefail
 run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
-       unrtf python3 dpkg-dev lintian appstream clang-format-14)
+       unrtf python3 dpkg-dev lintian appstream clang-format-14
+       desktop-file-utils xdg-utils shared-mime-info)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
-         wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox)
+         wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox nsis)
 # emscripten builds the page; Chromium, its driver and selenium play it in the tests.
 web=(emscripten)
 browser=(chromium chromium-driver python3-selenium)

@@ -1,6 +1,7 @@
 // Reads the compiled resource file back: menu, accelerators, help lines, dialogs and the
 // embedded files must be what the program looks up by number.
 #include "ExpectedMenuLines.h"
+#include "resources/KelvarVersion.h"
 #include "resources/ResourceIds.h"
 #include "tests/resources/ResFile.h"
 
@@ -237,7 +238,7 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
          {-1, "Static", std::to_string(IDB_BANNER), 7, 7, 173, 20, ssBitmap | ssCenterImage, 0,
           wsExClientEdge},
          {-1, "Static", "Orvo Cross Sums Puzzle", 7, 31, 173, 8, ssCenter | ssWordEllipsis, 0, 0},
-         {-1, "Static", "NULL Version, not completed yet!", 7, 42, 173, 8, ssCenter, 0, 0},
+         {-1, "Static", KELVAR_ABOUT_VERSION, 7, 42, 173, 8, ssCenter, 0, 0},
          {-1, "Static", about.controls.at(4).title.text.value_or(""), 7, 53, 173, 8, ssCenter, 0, 0},
          {-1, "Static", about.controls.at(5).title.text.value_or(""), 7, 64, 173, 8, ssCenter, 0, 0}});
     // The notice and contact lines are free text, but must be there and point to the tracker.

@@ -14,6 +14,7 @@ const char* const puzzleUsage =
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
     "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count]\n"
+    "       kelvar-puzzle --help | --version\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -35,6 +36,7 @@ const char* const puzzleUsage =
     "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
     "                          easy, medium or hard by the techniques its solve needs\n"
     "  --count                 print whether the puzzle has 1 solution or 2+\n"
+    "  --version               print the program's name and version\n"
     "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
     "option, 3 the timeout.\n"
     "Without --seed, or with --retry, a layout with no puzzle of the difficulty is retried with the\n"
@@ -116,8 +118,10 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count") {
+        if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
+            name == "--count") {
             (name == "--help"      ? o.help
+             : name == "--version" ? o.version
              : name == "--answers" ? o.answers
              : name == "--retry"   ? o.retry
                                    : o.count) = true;

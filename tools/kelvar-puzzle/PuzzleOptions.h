@@ -31,6 +31,7 @@ struct PuzzleOptions {
     PuzzleLevel difficulty = PuzzleLevel::Any;
     bool count = false; // print the number of solutions, 1 or 2+
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

@@ -8,6 +8,7 @@
 #include "RunDeadline.h"
 
 #include "game/GameFile.h"
+#include "resources/KelvarVersion.h"
 #include "template/TemplateFile.h"
 
 #include <chrono>
@@ -70,6 +71,10 @@ int main(int argc, char** argv)
     const PuzzleOptions& options = parsed.options;
     if (options.help) {
         std::fputs(puzzleUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("kelvar-puzzle " KELVAR_VERSION);
         return 0;
     }
     if (options.gameFile)
