@@ -2,6 +2,7 @@
 // Usage: kelvar-bitmaps <folder of the sources> <output folder>
 #include "BitmapSet.h"
 #include "DibEncoding.h"
+#include "SvgEncoding.h"
 
 #include <exception>
 #include <filesystem>
@@ -41,10 +42,13 @@ int main(int argc, char** argv)
         for (const NumberedBitmap& bitmap : makeBitmaps(sources))
             writeFile(outputDir / ("bitmap" + std::to_string(bitmap.number) + ".bmp"),
                       encodeBmp8(bitmap.image));
-        writeFile(outputDir / "kelvar.ico", encodeIcon16(makeIconPictures(sources)));
+        const std::vector<kelvar::RgbImage> iconPictures = makeIconPictures(sources);
+        writeFile(outputDir / "kelvar.ico", encodeIcon16(iconPictures));
         // The icon's pictures for window systems and icon themes that take no icon files.
         for (const kelvar::RgbImage& picture : makeThemeIcons(sources))
             writeFile(outputDir / ("icon" + std::to_string(picture.width) + ".bmp"), encodeBmp8(picture));
+        const std::string svg = encodeSvg(iconPictures.front());
+        writeFile(outputDir / "icon.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
     } catch (const std::exception& e) {
         std::cerr << "kelvar-bitmaps: " << e.what() << '\n';
         return 1;
