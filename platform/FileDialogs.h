@@ -36,6 +36,10 @@ public:
     // The chosen path (at most 259 characters), or none when the user cancelled.
     virtual std::optional<std::string> askSavePath(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> askOpenPath(const FileDialogRequest& request) = 0;
+
+    // Says that the program has just read or written the file at path, of that MIME type, for the
+    // desktop's list of recent files; a window system without one keeps nothing.
+    virtual void noteRecentFile(const std::string& /*path*/, std::string_view /*mimeType*/) {}
 };
 
 } // namespace kelvar

@@ -19,6 +19,8 @@ public:
     // existing file confirmed, so the confirmation names the file that will be written.
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+    // Adds the file to GTK's recent files, under its absolute name, with its MIME type.
+    void noteRecentFile(const std::string& path, std::string_view mimeType) override;
 
 private:
     std::optional<std::string> ask(const FileDialogRequest& request, bool save);

@@ -96,6 +96,14 @@ TEST_F(GameCommands, SaveAsAlwaysAsksAndTheBoardThenBelongsToTheNewFile)
     onCommand(shell, IDM_SAVE);
     EXPECT_EQ(fakes.fileDialogs.asked.size(), 2u);
     EXPECT_EQ(savedAt(folder.path("second.kelvar")), savedAt(folder.path("first.kelvar")));
+    onCommand(shell, IDM_OPEN);
+    const std::string type = "application/x-kelvar-game";
+    EXPECT_EQ(fakes.fileDialogs.recentFiles,
+              (std::vector<std::pair<std::string, std::string>>{{folder.path("first.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type}}))
+        << "every game saved or opened is a recent file";
 }
 
 TEST_F(GameCommands, CancellingAnyDialogChangesNothing)
@@ -206,6 +214,7 @@ TEST_F(GameCommands, ARefusedFileIsShownWithItsLineAndChangesNothing)
     EXPECT_EQ(gameOf(shell.app), before);
     EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
     EXPECT_TRUE(fakes.window.clientInvalidations.empty());
+    EXPECT_EQ(fakes.fileDialogs.recentFiles.size(), 1u) << "a file not read is no recent file";
 }
 
 TEST_F(GameCommands, AFailedWriteIsShownAndKeepsTheOldFileAndTheTitle)
@@ -216,6 +225,7 @@ TEST_F(GameCommands, AFailedWriteIsShownAndKeepsTheOldFileAndTheTitle)
               (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
     EXPECT_EQ(fakes.window.title, "Kelvar");
     EXPECT_FALSE(shell.game.path.has_value());
+    EXPECT_TRUE(fakes.fileDialogs.recentFiles.empty()) << "a file not written is no recent file";
 #if !defined(_WIN32)
     const std::string old = folder.path("old.kelvar");
     TestFolder::write(old, "the old game\n");
