@@ -1,6 +1,6 @@
 # Warning and include settings shared by every target of our own.
 function(kelvar_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
   if(KELVAR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -135,7 +135,7 @@ private:
             ++at;
             refuse("the file ends before the section " + quoted(expected));
         }
-        const Tokens tokens = tokensOf(lines[at++]);
+        Tokens tokens = tokensOf(lines[at++]);
         if (tokens.empty())
             refuse("an empty line");
         return tokens;
@@ -152,7 +152,7 @@ private:
     // The line that opens the section, with exactly arguments words after its name.
     Tokens section(Section wanted, std::size_t arguments, std::string_view usage)
     {
-        const Tokens tokens = nextLine(Sections[wanted]);
+        Tokens tokens = nextLine(Sections[wanted]);
         const std::optional<std::size_t> found = sectionIndex(tokens[0]);
         if (!found)
             refuse("unknown section");

@@ -15,7 +15,7 @@ template <class Cell> struct ChoiceEntry {
 
 template <class Cell> class ChoiceStack {
 public:
-    explicit ChoiceStack(std::uint16_t capacity) : entries(capacity), capacity(capacity) {}
+    explicit ChoiceStack(std::uint16_t size) : entries(size), capacity(size) {}
 
     void push(Cell* cell, std::uint8_t flag)
     {
@@ -48,7 +48,7 @@ protected:
 
 template <class Cell> class GroupedChoiceStack : public ChoiceStack<Cell> {
 public:
-    explicit GroupedChoiceStack(std::uint16_t capacity) : ChoiceStack<Cell>(capacity) { reset(); }
+    explicit GroupedChoiceStack(std::uint16_t size) : ChoiceStack<Cell>(size) { reset(); }
 
     void reset()
     {

@@ -24,7 +24,7 @@ std::uint64_t roundToEven(std::uint64_t value, int dropped, bool sticky)
 
 } // namespace
 
-DigitRatio::DigitRatio(std::uint16_t percentage) : percentage(percentage)
+DigitRatio::DigitRatio(std::uint16_t percent) : percentage(percent)
 {
     if (percentage == 0 || percentage >= 100)
         return;

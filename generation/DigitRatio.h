@@ -10,7 +10,7 @@ namespace kelvar {
 
 class DigitRatio {
 public:
-    explicit DigitRatio(std::uint16_t percentage);
+    explicit DigitRatio(std::uint16_t percent);
 
     // Whether a free choice with these counts becomes a block cell; blockCount at most 1024.
     bool favoursBlock(std::uint16_t digitCount, std::uint16_t blockCount) const;

@@ -245,7 +245,7 @@ bool hasSwappableNinePair(const PuzzleFields& puzzle)
 {
     // Aligned fields cross the same fields in the same order.
     std::vector<std::array<std::uint16_t, 9>> crossings;
-    for (std::uint16_t f = 0; f < puzzle.fields.size(); ++f) {
+    for (std::size_t f = 0; f < puzzle.fields.size(); ++f) {
         const PuzzleField& field = puzzle.fields[f];
         if (field.length != 9)
             continue;

@@ -31,7 +31,7 @@ PartialSum addThree(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 // known when compiled (a short list), or 0 for any number.
 template <std::size_t FixedSlices> class HardCellSearch {
 public:
-    HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list);
+    HardCellSearch(SolutionGrid& solution, std::span<SolutionCell*> hardCells);
 
     void run(RandomSource& random);
 
@@ -56,7 +56,7 @@ private:
         // The empty positions with at most one allowed digit.
         Word critical() const { return empty & ~(allowedCount[1] | allowedCount[2] | allowedCount[3]); }
         // Subtracts one from the count of every position in positions; each count is at least 1.
-        void decrement(Word positions);
+        void decrement(Word cells);
         void recount();
     };
 
@@ -103,8 +103,8 @@ private:
 };
 
 template <std::size_t FixedSlices>
-HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& grid, std::span<SolutionCell*> list)
-    : grid(grid), list(list), positions(grid.cellCount, NoPosition), masks(list.size()),
+HardCellSearch<FixedSlices>::HardCellSearch(SolutionGrid& solution, std::span<SolutionCell*> hardCells)
+    : grid(solution), list(hardCells), positions(grid.cellCount, NoPosition), masks(list.size()),
       peers(list.size()), slices{}
 {
     if constexpr (FixedSlices == 0)
@@ -307,14 +307,14 @@ std::size_t HardCellSearch<FixedSlices>::positionOf(const SolutionCell* cell) co
     return positions[cell - grid.cells.data()];
 }
 
-template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::Slice::decrement(Word positions)
+template <std::size_t FixedSlices> void HardCellSearch<FixedSlices>::Slice::decrement(Word cells)
 {
     // Where a plane's bit was 0, the borrow goes on to the next plane.
     std::array<Word, 4>& count = allowedCount;
-    const Word borrow1 = positions & ~count[0];
+    const Word borrow1 = cells & ~count[0];
     const Word borrow2 = borrow1 & ~count[1];
     const Word borrow3 = borrow2 & ~count[2];
-    count[0] ^= positions;
+    count[0] ^= cells;
     count[1] ^= borrow1;
     count[2] ^= borrow2;
     count[3] ^= borrow3;

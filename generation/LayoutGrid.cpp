@@ -30,8 +30,8 @@ bool runsFit(std::span<const std::uint8_t> pattern, int start, int step, int cou
 
 } // namespace
 
-LayoutGrid::LayoutGrid(std::uint16_t rows, std::uint16_t columns)
-    : columns(columns), rows(rows), cellCount(static_cast<std::uint16_t>(rows * columns)),
+LayoutGrid::LayoutGrid(std::uint16_t rowCount, std::uint16_t columnCount)
+    : columns(columnCount), rows(rowCount), cellCount(static_cast<std::uint16_t>(rows * columns)),
       cells(cellCount, LayoutCell{0, Undecided})
 {
 }
@@ -130,15 +130,15 @@ void LayoutGrid::backtrack()
     choiceStack->push(entry.cell, 0);
 }
 
-bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize,
-                                std::uint16_t maxFieldSize, std::uint8_t noLakes,
-                                const ProgressCallback& progress, RandomSource& random)
+bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField, std::uint16_t maxField,
+                                std::uint8_t lakesBanned, const ProgressCallback& progress,
+                                RandomSource& random)
 {
     if (rows > LayoutSearch::MaxLine || columns > LayoutSearch::MaxLine)
         throw std::length_error("layout grid too large for the layout search");
-    this->noLakes = noLakes & 1;
-    this->minFieldSize = minFieldSize;
-    this->maxFieldSize = maxFieldSize;
+    noLakes = lakesBanned & 1;
+    minFieldSize = minField;
+    maxFieldSize = maxField;
     digitCount = 0;
     blockCount = 0;
     backtrackCount = 0;

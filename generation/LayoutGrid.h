@@ -29,7 +29,7 @@ using ProgressCallback = std::function<bool(std::uint16_t, std::uint16_t)>;
 
 class LayoutGrid {
 public:
-    LayoutGrid(std::uint16_t rows, std::uint16_t columns);
+    LayoutGrid(std::uint16_t rowCount, std::uint16_t columnCount);
 
     // pattern: cellCount bytes, 0 for a digit cell, anything else for a block. On a field shorter
     // than 2 or longer than 9 the grid is left untouched and message (when given) names the row
@@ -38,8 +38,8 @@ public:
 
     // Decides every cell; false when progress asked to stop (the decided cells stay). Throws
     // std::length_error for a grid of more than 32 rows or columns.
-    bool generateLayout(std::uint16_t percentage, std::uint16_t minFieldSize, std::uint16_t maxFieldSize,
-                        std::uint8_t noLakes, const ProgressCallback& progress, RandomSource& random);
+    bool generateLayout(std::uint16_t percentage, std::uint16_t minField, std::uint16_t maxField,
+                        std::uint8_t lakesBanned, const ProgressCallback& progress, RandomSource& random);
 
     std::uint8_t cellOptions(int row, int column) const;
     std::uint8_t cellOptionsAt(std::uint16_t index) const;

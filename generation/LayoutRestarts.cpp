@@ -11,7 +11,7 @@ std::uint64_t lubyTerm(std::uint32_t index)
     // any other n repeats the term at n - (2^(k-1) - 1) of the blocks before it.
     std::uint64_t n = std::uint64_t{index} + 1;
     for (;;) {
-        const int k = std::bit_width(n);
+        const int k = static_cast<int>(std::bit_width(n));
         const std::uint64_t half = std::uint64_t{1} << (k - 1);
         if (n == 2 * half - 1)
             return half;

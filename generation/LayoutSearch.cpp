@@ -76,8 +76,8 @@ std::pair<int, int> sweepRange(std::uint64_t open, std::uint64_t changed, int le
 
 } // namespace
 
-LayoutSearch::LayoutSearch(LayoutGrid& grid)
-    : grid(grid), across(grid.cellCount), down(grid.cellCount), dirtyRows(lowBits(grid.rows)),
+LayoutSearch::LayoutSearch(LayoutGrid& layout)
+    : grid(layout), across(grid.cellCount), down(grid.cellCount), dirtyRows(lowBits(grid.rows)),
       dirtyColumns(lowBits(grid.columns)), undecidedRows(grid.rows, lowBits(grid.columns)),
       acrossFreeRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
       digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),

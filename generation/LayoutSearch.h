@@ -21,7 +21,7 @@ public:
     static constexpr int MaxLine = 32;
 
     // Expects the grid set up for a run: parameters stored, stack made, every cell Undecided.
-    explicit LayoutSearch(LayoutGrid& grid);
+    explicit LayoutSearch(LayoutGrid& layout);
 
     // Runs the search; false when progress asked to stop.
     bool run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random);

@@ -48,9 +48,9 @@ public:
         int branch = -1;
         int fewest = 10;
         for (const std::uint16_t cell : part_) {
-            const int count = digitCount(grid.candidates(cell));
-            if (count > 1 && count < fewest) {
-                fewest = count;
+            const int choices = digitCount(grid.candidates(cell));
+            if (choices > 1 && choices < fewest) {
+                fewest = choices;
                 branch = cell;
             }
         }
@@ -58,17 +58,17 @@ public:
             return found(grid);
         const auto cell = static_cast<std::uint16_t>(branch);
         const DigitMask options = grid.candidates(cell);
-        const DigitMask first =
+        const DigitMask knownBit =
             (known_[cell] >= 1 && known_[cell] <= 9) ? options & digitBit(known_[cell]) : 0;
-        if (first) {
+        if (knownBit) {
             CandidateGrid child = grid;
-            child.restrict(cell, first);
+            child.restrict(cell, knownBit);
             if (!search(std::move(child)))
                 return false;
         }
         for (unsigned d = 1; d <= 9; ++d) {
             const DigitMask bit = digitBit(d);
-            if (!(options & bit) || bit == first)
+            if (!(options & bit) || bit == knownBit)
                 continue;
             CandidateGrid child = grid;
             child.restrict(cell, bit);

@@ -36,9 +36,9 @@ std::uint8_t takeDigit(SolutionCell* cell)
 
 } // namespace
 
-SolutionGrid::SolutionGrid(std::uint16_t rowCount, std::uint16_t columnCount)
-    : columnCount(columnCount), rowCount(rowCount),
-      cellCount(static_cast<std::uint16_t>(rowCount * columnCount)), cells(cellCount)
+SolutionGrid::SolutionGrid(std::uint16_t rows, std::uint16_t columns)
+    : columnCount(columns), rowCount(rows), cellCount(static_cast<std::uint16_t>(rowCount * columnCount)),
+      cells(cellCount)
 {
 }
 

@@ -47,7 +47,7 @@ struct SolutionCell {
 
 class SolutionGrid {
 public:
-    SolutionGrid(std::uint16_t rowCount, std::uint16_t columnCount);
+    SolutionGrid(std::uint16_t rows, std::uint16_t columns);
     // Cells point at one another, so the array must never be copied; moving keeps it in place.
     SolutionGrid(const SolutionGrid&) = delete;
     SolutionGrid& operator=(const SolutionGrid&) = delete;

@@ -34,8 +34,10 @@ mkdir -p "$build"
 step "format (clang-format-14 with .clang-format)"
 bash "$root/scripts/format.sh" --check
 
-step "native build and tests"
+# The sources include generated headers, so the tree is built before clang-tidy reads it.
+step "native build, clang-tidy-14 with .clang-tidy, and tests"
 configure_and_build "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash "$root/scripts/tidy.sh" "$build/native" "$jobs"
 run_tests --test-dir "$build/native" -L 'unit|e2e' -LE display --output-on-failure -j "$jobs"
 
 # -O3 warns where -O2 does not, and the benchmarks and the run scripts build Release.

@@ -40,8 +40,8 @@ public:
 
 private:
     void initNewPuzzleDialog(DialogControls& controls);
-    void showSettingValue(const SettingSlot& slot);
-    void initSettingControl(const SettingSlot& slot);
+    void showSettingValue(const SettingSlot& setting);
+    void initSettingControl(const SettingSlot& setting);
     void onSettingScroll(ControlId trackbar);
     void enableSettingControls(bool enable);
     int reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);

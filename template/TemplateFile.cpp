@@ -17,7 +17,7 @@ constexpr const char* OpenFailure = "Failed to open the file!";
 
 class FileSource final : public TemplateSource {
 public:
-    explicit FileSource(std::FILE* file) : file(file) {}
+    explicit FileSource(std::FILE* stream) : file(stream) {}
     int next() override
     {
         const int byte = std::fgetc(file);

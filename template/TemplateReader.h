@@ -24,7 +24,7 @@ public:
 
 class ByteSpanSource final : public TemplateSource {
 public:
-    explicit ByteSpanSource(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
+    explicit ByteSpanSource(std::span<const std::uint8_t> data) : bytes(data) {}
     int next() override { return at < bytes.size() ? bytes[at++] : End; }
 
 private:

@@ -379,8 +379,8 @@ template <typename Set> void GtkDialogControls::quietly(ControlId id, Set set)
     GtkWidget* widget = control(id);
     if (!widget)
         return;
-    const auto changed = reinterpret_cast<gpointer>(G_CALLBACK(onValueChanged));
-    const auto toggled = reinterpret_cast<gpointer>(G_CALLBACK(onToggled));
+    auto* const changed = reinterpret_cast<gpointer>(G_CALLBACK(onValueChanged));
+    auto* const toggled = reinterpret_cast<gpointer>(G_CALLBACK(onToggled));
     g_signal_handlers_block_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, changed, nullptr);
     g_signal_handlers_block_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, toggled, nullptr);
     set(widget);

@@ -37,9 +37,9 @@ public:
     void setChecked(ControlId box, bool checked) override;
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
-    void setText(ControlId control, std::string_view text) override;
+    void setText(ControlId id, std::string_view text) override;
     // A button is made as wide as its widest text.
-    void reserveRoomForText(ControlId control, std::string_view text) override;
+    void reserveRoomForText(ControlId id, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
     void pumpMessages() override;
@@ -76,8 +76,8 @@ private:
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onDraw(GtkWidget*, cairo_t*, gpointer self);
     static gboolean paintLater(gpointer self);
-    static void onValueChanged(GtkRange*, gpointer binding);
-    static void onToggled(GtkToggleButton*, gpointer binding);
+    static void onValueChanged(GtkRange*, gpointer data);
+    static void onToggled(GtkToggleButton*, gpointer data);
 
     const EmbeddedResources& resources_;
     const DialogEvents& events_;

@@ -57,7 +57,7 @@ void setActiveQuietly(GtkWidget* widget, bool active)
 {
     if (!GTK_IS_CHECK_MENU_ITEM(widget))
         return;
-    const auto handler = reinterpret_cast<gpointer>(G_CALLBACK(GtkMenus::onActivate));
+    auto* const handler = reinterpret_cast<gpointer>(G_CALLBACK(GtkMenus::onActivate));
     g_signal_handlers_block_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
     gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), active);
     g_signal_handlers_unblock_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);

@@ -59,9 +59,9 @@ public:
     GtkWidget* contextMenu() const { return contextMenu_; }
 
     // The items' signals.
-    static void onActivate(GtkMenuItem*, gpointer binding);
-    static void onSelect(GtkMenuItem*, gpointer binding);
-    static void onDeselect(GtkMenuItem*, gpointer binding);
+    static void onActivate(GtkMenuItem*, gpointer data);
+    static void onSelect(GtkMenuItem*, gpointer data);
+    static void onDeselect(GtkMenuItem*, gpointer data);
 
 private:
     struct Binding {

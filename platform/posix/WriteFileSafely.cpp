@@ -46,7 +46,7 @@ std::optional<std::string> followLinks(std::string path)
             return std::nullopt;
         }
         const std::string to(link, static_cast<std::size_t>(length));
-        path = to.starts_with('/') ? to : folderPrefix(path) + to;
+        path = to.starts_with('/') ? to : folderPrefix(path).append(to);
     }
     errno = ELOOP;
     return std::nullopt;
@@ -98,7 +98,7 @@ bool copyRest(int from, int to)
 // Our temporary file, closed and removed again unless it has been put in place or is kept.
 class TemporaryFile {
 public:
-    TemporaryFile(std::string path, int handle) : path(std::move(path)), handle(handle) {}
+    TemporaryFile(std::string filePath, int fileHandle) : path(std::move(filePath)), handle(fileHandle) {}
     ~TemporaryFile()
     {
         if (handle >= 0)
@@ -133,7 +133,7 @@ std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const s
     const int handle = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (handle < 0 || fstat(handle, &status) != 0)
-        reason = std::strerror(errno);
+        reason = std::strerror(errno); // NOLINT(bugprone-branch-clone): errno of the call that failed
     else if (status.st_dev != examined.st_dev || status.st_ino != examined.st_ino)
         reason = "the file was replaced meanwhile";
     else if (ftruncate(handle, 0) != 0 || lseek(temporary.handle, 0, SEEK_SET) != 0 ||

@@ -72,7 +72,7 @@ public:
     void setNumber(ControlId control, int value) override { texts[control] = std::to_string(value); }
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
     void reserveRoomForText(ControlId, std::string_view) override {}
-    void enable(ControlId control, bool enabled) override { this->enabled[control] = enabled; }
+    void enable(ControlId control, bool on) override { enabled[control] = on; }
     void end(int value) override
     {
         if (!result)

@@ -60,7 +60,7 @@ public:
     SoftwareCanvas(int width, int height, RgbColor fill = {}) : image(width, height, fill) {}
 
     // Lists of another family are not drawn.
-    void drawImage(const ImageList& list, int image, int x, int y) override;
+    void drawImage(const ImageList& list, int index, int x, int y) override;
 
     RgbImage image;
 };

@@ -91,7 +91,7 @@ bool copyRest(HANDLE from, HANDLE to)
 // Our temporary file, closed and deleted again unless it has been put in place or is kept.
 class TemporaryFile {
 public:
-    TemporaryFile(std::string path, HANDLE handle) : path(std::move(path)), handle(handle) {}
+    TemporaryFile(std::string filePath, HANDLE fileHandle) : path(std::move(filePath)), handle(fileHandle) {}
     ~TemporaryFile()
     {
         if (handle != INVALID_HANDLE_VALUE)

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, ReadableColour,
                                          ReadableCase{"BlackOnDarkTurnsGrey", black, darkFace, false},
                                          ReadableCase{"GreyOnMiddleGrey", RgbColor{128, 128, 128},
                                                       RgbColor{118, 118, 118}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
 } // namespace kelvar

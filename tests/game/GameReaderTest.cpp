@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EmptyLineAfterTheEnd", joined(playedGameLines()) + "\n", 19, "nothing may follow the end"},
         Refusal{"TwoEnds", joined(playedGameLines()) + "end\n", 19, "nothing may follow the end"},
         Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "not a Kelvar game file"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Refusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameRefusal, NamesItsLineInItsText)
 {

@@ -89,9 +89,9 @@ TEST_P(RepairedPuzzles, AreUniqueAndAtTheirLevelOnTheSameLayout)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RepairedPuzzles, testing::ValuesIn(repairCases), [](const auto& info) {
-    return std::to_string(info.param.size) + "x" + std::to_string(info.param.size) + "Seed" +
-           std::to_string(info.param.seed);
+INSTANTIATE_TEST_SUITE_P(Table, RepairedPuzzles, testing::ValuesIn(repairCases), [](const auto& caseInfo) {
+    return std::to_string(caseInfo.param.size) + "x" + std::to_string(caseInfo.param.size) + "Seed" +
+           std::to_string(caseInfo.param.seed);
 });
 
 TEST(FillingRepair, MostRepairsOfTheTableSucceed)

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      columnMessage + "3"},
         TemplateCase{"AllBlocks", {"111", "111", "111"}, std::nullopt},
         TemplateCase{"AllDigitsThreeByThree", {"000", "000", "000"}, std::nullopt}),
-    [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TemplateCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ApplyTemplateFailure, LeavesTheCellsAloneAndNeedsNoMessage)
 {
@@ -194,7 +194,7 @@ TEST(Backtrack, UndoesForcedCellsAndFlipsTheLastUntriedChoice)
     grid.digitCount = 3;
     grid.blockCount = 1;
     grid.choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(grid.cellCount);
-    grid.choiceStack->push(&grid.cells[0], 1);
+    grid.choiceStack->push(grid.cells.data(), 1);
     grid.choiceStack->push(&grid.cells[2], 1);
     grid.choiceStack->push(&grid.cells[1], 0);
     grid.choiceStack->push(&grid.cells[3], 0);

@@ -87,7 +87,7 @@ TEST_P(CounterAgainstPlainCount, StopsAtTwoWithAGenuineSecondSolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CounterAgainstPlainCount, testing::ValuesIn(countCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SolutionCounter, AgreesWithThePlainCountOnGeneratedPuzzles)
 {
@@ -156,7 +156,7 @@ TEST_P(RaterTechniques, NeedsExactlyItsTechnique)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RaterTechniques, testing::ValuesIn(ratingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LogicRater, NeverDropsTheFillingsDigitOnGeneratedPuzzles)
 {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LineEndsInTheSourceIgnored", "{\\rtf1 one\r\ntwo\\par}", "onetwo"},
         TextCase{"TextAfterTheLastParagraphKept", "{\\rtf1 tail}", "tail"},
         TextCase{"ControlWordEndsAtItsSpace", "{\\rtf1\\b bold\\b0  plain\\par}", "bold plain"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RichTextTest, FormatsFollowGroupsAndPlainResetsThem)
 {

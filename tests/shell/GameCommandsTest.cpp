@@ -52,7 +52,7 @@ protected:
     // The played game written where the dialog will point.
     std::string playedFile()
     {
-        const std::string path = folder.path("played.kelvar");
+        std::string path = folder.path("played.kelvar");
         EXPECT_EQ(saveGameFile(path, playedGame()), std::nullopt);
         return path;
     }

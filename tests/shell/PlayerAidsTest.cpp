@@ -91,7 +91,9 @@ const MarkCase MarkCases[] = {
      EmptyValue},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(MarkCases),
-                         [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<MarkCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(FillInAllMarks, GivesEachEmptyCellTheDigitsBothFieldsAllow)
 {
@@ -216,7 +218,9 @@ const UndoCase UndoCases[] = {
      3},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Undo, testing::ValuesIn(UndoCases),
-                         [](const testing::TestParamInfo<UndoCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UndoCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(Undo, MovesTheActiveCellToTheCellUndoneWithoutAutoLock)
 {
@@ -320,7 +324,7 @@ TEST_F(History, IsEmptiedByANewBoardOfEveryKind)
 }
 
 // Answers of TwoRowBoard, typed cell by cell from (1, 1).
-void typeAnswers(PlayingShell& playing, std::vector<PlayEvent> beforeLast = {})
+void typeAnswers(PlayingShell& playing, const std::vector<PlayEvent>& beforeLast = {})
 {
     const std::pair<CellPos, int> answers[] = {{P(1, 1), 3}, {P(1, 2), 5}, {P(1, 3), 8}, {P(1, 5), 1},
                                                {P(1, 6), 2}, {P(2, 1), 1}, {P(2, 2), 8}, {P(2, 3), 9},
@@ -440,7 +444,9 @@ const LineCase LineCases[] = {
     {"AFullField", {{P(1, 1), 9}, {P(2, 1), 7}}, "Across 23 in 3: 68  Down 16 in 2: -"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CombinationsLine, testing::ValuesIn(LineCases),
-                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LineCase>& caseInfo) {
+                             return caseInfo.param.name;
+                         });
 
 TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
 {

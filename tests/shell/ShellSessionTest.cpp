@@ -96,7 +96,7 @@ public:
         int marks = 0;             // events after which some cell had marks
     } reached;
 
-    explicit ShellSession(PlayingShell& playing) : playing(playing), rng(SessionSeed)
+    explicit ShellSession(PlayingShell& shell) : playing(shell), rng(SessionSeed)
     {
         ShellFakes& fakes = playing.fakes;
         fakes.cellMenu.onPopUp = [this] { choiceFromPopUp = pickCellItem(); };

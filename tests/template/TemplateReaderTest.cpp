@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Field size cannot be less than 2 or greater than 9, row no. 1"},
         Refusal{"SingleDigitCellInColumn1", "3 4 0 X\n0000\nXX00\nXX00\n",
                 "Field size cannot be less than 2 or greater than 9, column no. 1"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Refusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct Acceptance {
     const char* name;
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ExamplePattern},
         Acceptance{"TwoByTwo", "2 2 0 X\r\n\r00\r\n\r00\r\n\r", patternFrom(2, 2, "0000")},
         Acceptance{"AllBlocks", "3 2 0 X\nXX\nXX\nXX\n", patternFrom(3, 2, "XXXXXX")}),
-    [](const testing::TestParamInfo<Acceptance>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Acceptance>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TemplateReader, AcceptsTwentySixRowsAndColumnsAndRefusesTwentySeven)
 {
@@ -161,7 +161,7 @@ TEST(TemplateReader, ReadsBackWhatTheWriterWrote)
 // A source that fails after a number of bytes, as a failing disk would.
 class FailingSource final : public TemplateSource {
 public:
-    FailingSource(std::string bytes, std::size_t failAt) : bytes(std::move(bytes)), failAt(failAt) {}
+    FailingSource(std::string data, std::size_t failAtByte) : bytes(std::move(data)), failAt(failAtByte) {}
     int next() override
     {
         if (at == failAt)

@@ -19,7 +19,7 @@ protected:
     int scale(ControlId id) const { return static_cast<int>(gtk_range_get_value(GTK_RANGE(control(id)))); }
     double progress() const { return gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(control(IDC_PROGRESS))); }
     bool sensitive(ControlId id) const { return gtk_widget_get_sensitive(control(id)); }
-    Step clickWhen(std::function<bool()> ready, ControlId id)
+    Step clickWhen(const std::function<bool()>& ready, ControlId id)
     {
         return [this, ready, id] {
             if (!ready())
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                      defaults},
         SettingsCase{
             "MinimumAboveMaximum", "[Kelvar]\nMin Field Size=7\nMax Field Size=3\n", {50, 7, 7, 10, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSettingsUntilItStops)
 {
@@ -171,8 +171,8 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
         return std::pair{gtk_widget_get_allocated_width(dialog()->window()),
                          gtk_widget_get_allocated_height(dialog()->window())};
     };
-    const auto record = +[](GtkWidget*, GdkRectangle* allocation, gpointer sizes) {
-        static_cast<std::set<std::pair<int, int>>*>(sizes)->insert({allocation->width, allocation->height});
+    const auto record = +[](GtkWidget*, GdkRectangle* allocation, gpointer seen) {
+        static_cast<std::set<std::pair<int, int>>*>(seen)->insert({allocation->width, allocation->height});
     };
     play({[&] { return dialog() && gtk_widget_get_mapped(dialog()->window()); },
           [&] {
@@ -250,7 +250,7 @@ TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey,
                          testing::Values(GDK_KEY_Return, GDK_KEY_KP_Enter, GDK_KEY_space),
-                         [](const auto& info) { return std::string(gdk_keyval_name(info.param)); });
+                         [](const auto& caseInfo) { return std::string(gdk_keyval_name(caseInfo.param)); });
 
 } // namespace
 } // namespace kelvar

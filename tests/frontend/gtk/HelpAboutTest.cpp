@@ -9,6 +9,7 @@
 #include "shell/Startup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -43,8 +44,8 @@ Format formatAt(GtkTextBuffer* buffer, int offset)
                      "underline", &underline, nullptr);
         if (colourSet && colour) {
             char text[8];
-            std::snprintf(text, sizeof text, "#%02x%02x%02x", int(colour->red * 255 + 0.5),
-                          int(colour->green * 255 + 0.5), int(colour->blue * 255 + 0.5));
+            std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(colour->red * 255)),
+                          int(std::lround(colour->green * 255)), int(std::lround(colour->blue * 255)));
             format.colour = text;
             format.bold = weight >= PANGO_WEIGHT_BOLD;
             format.underline = underline == PANGO_UNDERLINE_SINGLE;
@@ -214,6 +215,7 @@ TEST_F(GtkHelpAboutTest, AboutShowsTheBannerAndFourLinesAndTheCloseBoxClosesIt)
     EXPECT_TRUE(banner);
     std::sort(lines.begin(), lines.end());
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const auto& line : lines)
         texts.push_back(line.second);
     EXPECT_EQ(texts, (std::vector<std::string>{"Orvo Cross Sums Puzzle", KELVAR_ABOUT_VERSION,
@@ -337,7 +339,7 @@ TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
 
 INSTANTIATE_TEST_SUITE_P(Adwaita, HelpTextThemeTest,
                          testing::Values(ThemeCase{"Light", false}, ThemeCase{"Dark", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
 } // namespace kelvar

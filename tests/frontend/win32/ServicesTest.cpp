@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValue{"EmptyBinary", "Ratio", REG_BINARY, {}, 0},
                     StoredValue{"FiveBytes", "Ratio", REG_BINARY, {1, 2, 3, 4, 5}, std::nullopt},
                     StoredValue{"OtherName", "Missing", REG_DWORD, {1, 0, 0, 0}, std::nullopt}),
-    [](const testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<StoredValue>& caseInfo) { return std::string(caseInfo.param.label); });
 
 using ResourcesTest = Win32Test;
 

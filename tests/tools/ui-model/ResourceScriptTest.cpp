@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"SelfDefine",
                                 "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
                                 "line 4: #define LOOP expands without end"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ResourceScriptTest, KeepsQuotesTabsAndBackslashesOfStrings)
 {
