@@ -71,7 +71,7 @@ step "Win32 front end under Wine on Xvfb"
 run_tests --test-dir "$build/windows" -L unit -L display --output-on-failure -j "$jobs"
 
 step "Kelvar.exe played from outside under Wine on Xvfb"
-run_tests --test-dir "$build/windows" -L e2e -L display --output-on-failure
+run_tests --test-dir "$build/windows" -L e2e -L display -LE installer --output-on-failure
 
 # The GTK front end shares the display above, one test at a time.
 step "GTK front end on Xvfb"
@@ -131,3 +131,9 @@ expected=$(printf '%s\n' "$top/Kelvar.exe" "$top/LICENSE.txt" "$top/README.txt" 
 rm -rf "$build/zip" && python3 -m zipfile -e "$zip" "$build/zip"
 python3 "$root/tests/e2e/game/run_scenario.py" --program win32 --exe "$build/zip/$top/Kelvar.exe" \
   --bitmaps "$build/native/bitmaps" --work "$build/zip-first-run" first-run
+
+# The installer of the same files, installed, used and uninstalled under Wine on the display.
+step "installer of Kelvar.exe under Wine on Xvfb"
+rm -f "$build/windows"/Kelvar-*-setup.exe
+(cd "$build/windows" && cpack -G NSIS >"$build/cpack-nsis.log" 2>&1) || { cat "$build/cpack-nsis.log"; exit 1; }
+run_tests --test-dir "$build/windows" -L installer --output-on-failure
