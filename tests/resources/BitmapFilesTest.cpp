@@ -347,7 +347,7 @@ TEST(ScalableIcon, HoldsOneSquarePerPixelOfTheIcon)
         const unsigned long rgb = std::stoul((*it)[3], nullptr, 16);
         drawn.at(x, y) = RgbColor{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                                   static_cast<std::uint8_t>(rgb)};
-        covered[static_cast<std::size_t>(y * 32 + x)] = true;
+        covered[static_cast<std::size_t>(y) * 32 + static_cast<std::size_t>(x)] = true;
         ++squares;
     }
     EXPECT_EQ(squares, 32 * 32);
