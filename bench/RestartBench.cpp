@@ -1,8 +1,7 @@
 // The layout search with effort-limited restarts: how many progress reports searches that finish
 // make (the measure the first budget is chosen from), and the time per puzzle, search and fill
 // with restarts included, over many seeds at every size and for the slow settings.
-#include "generation/LayoutRestarts.h"
-#include "generation/SolutionGrid.h"
+#include "generation/PuzzleJob.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,20 +86,20 @@ void restartedPuzzleBench(benchmark::State& state, Settings s, std::uint32_t see
         unfinished = 0;
         for (std::uint32_t i = 1; i <= seeds; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            LayoutGrid grid(s.rows, s.columns);
-            RandomSource random;
-            RestartSchedule schedule(spreadSeed(i), grid.cellCount);
+            PuzzleRequest request;
+            request.rows = s.rows;
+            request.columns = s.columns;
+            request.layout = s.layout;
+            request.seed = spreadSeed(i);
+            PuzzleJob job(request);
             std::uint64_t reports = 0;
-            const bool completed =
-                searchWithRestarts(grid, s.layout, schedule, random, [&](std::uint16_t, std::uint16_t) {
-                    return ++reports < reportLimit;
-                }).completed;
-            unfinished += !completed;
-            const SolutionGrid solution = buildSolution(grid, random);
+            const JobState end =
+                job.step([&](std::uint16_t, std::uint16_t) { return ++reports < reportLimit; });
+            unfinished += end != JobState::Made;
+            benchmark::DoNotOptimize(end);
             const auto stop = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(solution.cells.data());
             milliseconds.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-            restarts.push_back(schedule.restarts());
+            restarts.push_back(job.restarts());
         }
     }
     std::sort(milliseconds.begin(), milliseconds.end());

@@ -4,6 +4,7 @@
 #include "board/ActiveCell.h"
 #include "board/CellMarks.h"
 #include "board/FieldWalk.h"
+#include "generation/PuzzleJob.h"
 
 namespace kelvar {
 
@@ -115,21 +116,32 @@ void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bo
         removeMarkFromFields(state, cell.pos, value);
 }
 
-LevelOutcome makePuzzleCurrent(AppState& state, const LayoutGrid& layout, PuzzleLevel level,
-                               const ProgressCallback& progress)
+void makeSolutionCurrent(AppState& state, const SolutionGrid& solution, PuzzleLevel level)
 {
-    const LeveledSolution made = buildSolutionAtLevel(layout, level, state.random, progress);
-    if (made.outcome != LevelOutcome::Made)
-        return made.outcome;
     state.currentBoard.reset();
-    buildBoard(state, *made.solution);
+    buildBoard(state, solution);
     state.puzzleLevel = level;
-    return LevelOutcome::Made;
+}
+
+bool makePuzzleCurrent(AppState& state, const LayoutGrid& layout, PuzzleLevel level)
+{
+    PuzzleRequest request;
+    request.level = level;
+    request.seed = state.random.seedFromHere();
+    request.fixedLayout = &layout;
+    request.retry = false;
+    PuzzleJob job(request);
+    const JobState end = finishJob(job);
+    state.random = job.random();
+    if (end != JobState::Made)
+        return false;
+    makeSolutionCurrent(state, job.solution(), level);
+    return true;
 }
 
 bool fillAgain(AppState& state)
 {
-    return makePuzzleCurrent(state, *state.currentLayout, state.puzzleLevel) == LevelOutcome::Made;
+    return makePuzzleCurrent(state, *state.currentLayout, state.puzzleLevel);
 }
 
 } // namespace kelvar

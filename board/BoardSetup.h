@@ -4,7 +4,8 @@
 
 #include "board/AppState.h"
 #include "board/BoardCell.h"
-#include "generation/FillingRepair.h"
+#include "generation/LayoutGrid.h"
+#include "generation/PuzzleLevel.h"
 #include "generation/SolutionGrid.h"
 
 #include <cstdint>
@@ -23,12 +24,13 @@ void buildBoard(AppState& state, const SolutionGrid& solution);
 // a clue or block cell.
 void setCellValue(AppState& state, const BoardCell& cell, std::uint8_t value, bool repaint);
 
-// Fills layout from the random source at level and makes the result currentBoard and level the
-// puzzle's, releasing the old board only once the new solution is ready. currentLayout is left
-// to the caller. Anything but Made leaves the puzzle as it was; progress (the layout search's
-// callback) hears from a long repair and may stop it.
-LevelOutcome makePuzzleCurrent(AppState& state, const LayoutGrid& layout,
-                               PuzzleLevel level = PuzzleLevel::Any, const ProgressCallback& progress = {});
+// Makes solution currentBoard and level the puzzle's, releasing the old board first.
+void makeSolutionCurrent(AppState& state, const SolutionGrid& solution, PuzzleLevel level);
+
+// Fills layout at level with a fixed-layout PuzzleJob that continues the random sequence and makes
+// the result current as makeSolutionCurrent does. currentLayout is left to the caller. False when
+// the layout has no puzzle of the level: then the puzzle is as it was.
+bool makePuzzleCurrent(AppState& state, const LayoutGrid& layout, PuzzleLevel level = PuzzleLevel::Any);
 
 // New digits for currentLayout's pattern at the current puzzle's level, continuing the random
 // sequence; needs a current layout. False when the layout has no puzzle of that level: then

@@ -383,7 +383,7 @@ private:
     void readDifficulty()
     {
         const Tokens tokens = section(Difficulty, 1, "difficulty LEVEL");
-        game.difficulty = difficultyLevel(tokens[1]);
+        game.difficulty = storedDifficulty(tokens[1]);
         if (!game.difficulty)
             refuse("the difficulty must be unique, easy, medium or hard");
     }

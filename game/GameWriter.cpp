@@ -50,7 +50,7 @@ std::string formatGame(const SavedGame& game)
     if (game.seed)
         text += "seed " + std::to_string(*game.seed) + "\n";
     if (game.difficulty)
-        text += "difficulty " + std::string(difficultyName(*game.difficulty)) + "\n";
+        text += "difficulty " + std::string(levelWord(*game.difficulty)) + "\n";
     return text + "end\n";
 }
 

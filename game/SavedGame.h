@@ -4,6 +4,7 @@
 
 #include "board/BoardCell.h"
 #include "board/CellPos.h"
+#include "generation/PuzzleLevel.h"
 #include "generation/SolutionGrid.h"
 
 #include <cstdint>
@@ -32,11 +33,11 @@ struct SavedCell {
 struct SavedGame {
     std::uint16_t rows = 0; // the layout's, 2..26; the board has one more of each
     std::uint16_t columns = 0;
-    std::vector<SavedCell> cells;           // (rows + 1) x (columns + 1), row-major
-    CellPos active = NoCell;                // a digit cell; none only on a board without one
-    std::uint32_t timePlayed = 0;           // milliseconds
-    std::optional<std::uint32_t> seed;      // when the puzzle is that seed's first filling
-    std::optional<std::uint8_t> difficulty; // the level it was made at: 1 Unique .. 4 Hard
+    std::vector<SavedCell> cells;          // (rows + 1) x (columns + 1), row-major
+    CellPos active = NoCell;               // a digit cell; none only on a board without one
+    std::uint32_t timePlayed = 0;          // milliseconds
+    std::optional<std::uint32_t> seed;     // when the puzzle is that seed's first filling
+    std::optional<PuzzleLevel> difficulty; // the level it was made at, never Any
 
     SavedCell& cellAt(int row, int column) { return cells[row * (columns + 1) + column]; }
     const SavedCell& cellAt(int row, int column) const { return cells[row * (columns + 1) + column]; }

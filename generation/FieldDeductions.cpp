@@ -16,6 +16,44 @@ bool single(DigitMask mask)
 
 } // namespace
 
+bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
+{
+    // A cell with none of the digits never can; cells that each offer as many of them as there
+    // are cells always can (Hall's condition).
+    bool roomy = true;
+    for (int i = 0; i < count; ++i) {
+        const int offered = digitCount(candidates[i] & combination);
+        if (offered == 0)
+            return false;
+        roomy = roomy && offered >= count;
+    }
+    if (roomy)
+        return true;
+    // owner[d]: the cell that digit d + 1 is given to, or -1; Kuhn's augmenting paths over at most
+    // nine cells and digits.
+    std::array<int, 9> owner;
+    owner.fill(-1);
+    const auto give = [&](auto&& self, int cell, DigitMask& visited) -> bool {
+        const DigitMask usable = candidates[cell] & combination & static_cast<DigitMask>(~visited);
+        for (unsigned d = 0; d < 9; ++d) {
+            if (!(usable & (1u << d)))
+                continue;
+            visited = static_cast<DigitMask>(visited | (1u << d));
+            if (owner[d] < 0 || self(self, owner[d], visited)) {
+                owner[d] = cell;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < count; ++i) {
+        DigitMask visited = 0;
+        if (!give(give, i, visited))
+            return false;
+    }
+    return true;
+}
+
 CandidateGrid::CandidateGrid(const PuzzleFields& puzzle)
     : puzzle_(&puzzle), candidates_(puzzle.cellCount(), AllDigits), versions_(puzzle.fields.size(), 0),
       isPending_(puzzle.fields.size(), 1)
@@ -96,7 +134,7 @@ bool CandidateGrid::apply(Technique technique, std::uint16_t field)
     case Combinations:
         return combinations(f);
     case FittingCombinations:
-        return fittingCombinations(f);
+        return fittingCombinations(f, true);
     case NakedSubsets:
         return nakedSubsets(f);
     case Completions:
@@ -147,14 +185,22 @@ bool CandidateGrid::combinations(const PuzzleField& field)
     return restrictOpen(open, allowed);
 }
 
-bool CandidateGrid::fittingCombinations(const PuzzleField& field)
+bool CandidateGrid::fitEachCell(std::uint16_t field)
+{
+    return !failed_ && fittingCombinations(puzzle_->fields[field], false);
+}
+
+bool CandidateGrid::fittingCombinations(const PuzzleField& field, bool together)
 {
     const Open open = openPart(field);
     if (failed_ || open.count == 0)
         return false;
+    DigitMask domains[9];
     DigitMask offered = 0;
-    for (int i = 0; i < open.count; ++i)
-        offered |= candidates_[open.cells[i]];
+    for (int i = 0; i < open.count; ++i) {
+        domains[i] = candidates_[open.cells[i]];
+        offered |= domains[i];
+    }
     DigitMask allowed = 0;
     DigitMask needed = AllDigits;
     for (const DigitMask combination : combinationsOf(open.count, open.remaining)) {
@@ -162,8 +208,8 @@ bool CandidateGrid::fittingCombinations(const PuzzleField& field)
             continue;
         bool fits = true;
         for (int i = 0; i < open.count && fits; ++i)
-            fits = (candidates_[open.cells[i]] & combination) != 0;
-        if (!fits)
+            fits = (domains[i] & combination) != 0;
+        if (!fits || (together && !takeOneEach(domains, open.count, combination)))
             continue;
         allowed |= combination;
         needed &= combination;

@@ -13,12 +13,15 @@ namespace kelvar {
 enum Technique : std::uint8_t {
     Singles = 1,             // a placed digit leaves its fields; a last open cell takes the rest
     Combinations = 2,        // only digits of the field's remaining combinations
-    FittingCombinations = 3, // only combinations the open cells can all take part in; hidden singles
+    FittingCombinations = 3, // only combinations the open cells can take together; hidden singles
     NakedSubsets = 4,        // pairs, triples and quads within a field
     Completions = 5,         // a digit stays only where some complete filling of the field puts it
     Trial = 6,               // assume one of two candidates; drop it on a contradiction
     Unrated = 7,
 };
+
+// Whether count cells of these candidates can take the combination's digits, one each.
+bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination);
 
 class CandidateGrid {
 public:
@@ -27,6 +30,10 @@ public:
     // Applies one technique to one field; true when a candidate went. On a contradiction
     // failed() turns true.
     bool apply(Technique technique, std::uint16_t field);
+
+    // Fitting combinations with a weaker fit, each open cell taking some digit of a combination
+    // rather than all of them one each: cheaper, and enough for a search that branches anyway.
+    bool fitEachCell(std::uint16_t field);
 
     // candidates &= mask; true when that removed anything.
     bool restrict(std::uint16_t cell, DigitMask mask);
@@ -55,7 +62,7 @@ private:
 
     bool singles(const PuzzleField& field);
     bool combinations(const PuzzleField& field);
-    bool fittingCombinations(const PuzzleField& field);
+    bool fittingCombinations(const PuzzleField& field, bool together);
     bool nakedSubsets(const PuzzleField& field);
     bool completions(const PuzzleField& field);
 

@@ -125,13 +125,7 @@ Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::
     return change;
 }
 
-// What keeps the puzzle from the level: cells to change, in groups that share no field.
-struct Verdict {
-    bool done = false;
-    bool tooEasy = false;
-    std::size_t cellCount = 0;
-    std::vector<std::vector<std::uint16_t>> groups; // each row-major, by lowest cell
-};
+using Verdict = RepairVerdict;
 
 // Groups marked cells that share a field.
 Verdict groupCells(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& marked)
@@ -205,27 +199,40 @@ std::uint32_t repairStepBudget(std::size_t cellCount)
     return static_cast<std::uint32_t>(std::max<std::size_t>(200, cellCount * 2));
 }
 
-RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
-                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
-                           std::uint32_t stepsBefore)
+FillingRepair::FillingRepair(PuzzleLevel target, std::uint32_t budget, std::uint32_t earlierSteps)
+    : level(target), phase(target == PuzzleLevel::Medium ? PuzzleLevel::Unique : target), stepBudget(budget),
+      stepsBefore(earlierSteps)
 {
-    sumFields(puzzle, digits);
+}
+
+RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, RandomSource& random,
+                                const RepairProgress& progress)
+{
     // First one solution, which the counter finds fast; then, for the rater's levels, the
     // techniques' dead ends, keeping a change only when it leaves no more cells open.
     const bool rated = level == PuzzleLevel::Easy || level == PuzzleLevel::Medium;
-    PuzzleLevel phase = level == PuzzleLevel::Medium ? PuzzleLevel::Unique : level;
-    Verdict verdict = judge(puzzle, digits, phase);
-    for (std::uint32_t step = 0;; ++step) {
-        if (verdict.done && phase != level) {
-            phase = level;
-            verdict = judge(puzzle, digits, phase);
+    if (!started) {
+        started = true;
+        sumFields(puzzle, digits);
+        verdict = judge(puzzle, digits, phase);
+    }
+    for (;; ++step) {
+        if (paused) {
+            paused = false;
+        } else {
+            if (verdict.done && phase != level) {
+                phase = level;
+                verdict = judge(puzzle, digits, phase);
+            }
+            if (verdict.done)
+                return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
+            if (step == stepBudget || verdict.groups.empty())
+                return {RepairEnd::OutOfSteps, step};
+            if (step > 0 && (stepsBefore + step) % StepsPerReport == 0 && progress && !progress()) {
+                paused = true;
+                return {RepairEnd::Stopped, step};
+            }
         }
-        if (verdict.done)
-            return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
-        if (step == stepBudget || verdict.groups.empty())
-            return {RepairEnd::OutOfSteps, step};
-        if (step > 0 && (stepsBefore + step) % StepsPerReport == 0 && progress && !progress())
-            return {RepairEnd::Stopped, step};
         // One change in each group: the groups are apart, so each can be mended at once.
         std::vector<Change> changes;
         for (const std::vector<std::uint16_t>& group : verdict.groups)
@@ -239,6 +246,13 @@ RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digi
             verdict = std::move(next);
         }
     }
+}
+
+RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
+                           RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
+                           std::uint32_t stepsBefore)
+{
+    return FillingRepair(level, stepBudget, stepsBefore).run(puzzle, digits, random, progress);
 }
 
 bool hasSwappableNinePair(const PuzzleFields& puzzle)
@@ -260,49 +274,66 @@ bool hasSwappableNinePair(const PuzzleFields& puzzle)
     return false;
 }
 
+LevelFilling::LevelFilling(const LayoutGrid& pattern, PuzzleLevel target) : layout(pattern), level(target) {}
+
+bool LevelFilling::startAttempt(RandomSource& random)
+{
+    if (!started) {
+        started = true;
+        grid.emplace(buildSolution(layout, random));
+        if (level == PuzzleLevel::Any) {
+            made.solution = std::move(grid);
+            return false;
+        }
+        puzzle = fieldsOf(*grid);
+        if (hasSwappableNinePair(puzzle)) {
+            made.outcome = LevelOutcome::GivenUp;
+            made.swappableRows = true;
+            return false;
+        }
+        for (const LayoutCell& cell : layout.cells)
+            ++(cell.kind == LayoutDigit ? digitCount : blockCount);
+        plain = digitsOf(*grid, puzzle);
+        budget = repairStepBudget(plain.size());
+    } else if (++attempt > Refills) {
+        made.outcome = LevelOutcome::GivenUp;
+        return false;
+    } else {
+        grid.emplace(buildSolution(layout, random));
+    }
+    digits = digitsOf(*grid, puzzle);
+    repair.emplace(level, budget, made.steps);
+    return true;
+}
+
+LevelOutcome LevelFilling::run(RandomSource& random, const ProgressCallback& progress)
+{
+    const RepairProgress report = [&] { return !progress || progress(digitCount, blockCount); };
+    for (;;) {
+        if (!repair && !startAttempt(random))
+            return made.outcome;
+        const RepairResult result = repair->run(puzzle, digits, random, report);
+        if (result.end == RepairEnd::Stopped)
+            return LevelOutcome::Stopped;
+        repair.reset();
+        made.steps += result.steps;
+        if (result.end != RepairEnd::Done)
+            continue;
+        applyDigits(*grid, puzzle, digits);
+        for (std::size_t c = 0; c < digits.size(); ++c)
+            made.changed = static_cast<std::uint16_t>(made.changed + (digits[c] != plain[c]));
+        made.solution = std::move(grid);
+        return LevelOutcome::Made;
+    }
+}
+
 LeveledSolution buildSolutionAtLevel(const LayoutGrid& layout, PuzzleLevel level, RandomSource& random,
                                      const ProgressCallback& progress)
 {
-    LeveledSolution made;
-    SolutionGrid grid = buildSolution(layout, random);
-    if (level == PuzzleLevel::Any) {
-        made.solution.emplace(std::move(grid));
-        return made;
-    }
-    PuzzleFields puzzle = fieldsOf(grid);
-    if (hasSwappableNinePair(puzzle)) {
-        made.outcome = LevelOutcome::GivenUp;
-        made.swappableRows = true;
-        return made;
-    }
-    std::uint16_t digitCount = 0, blockCount = 0;
-    for (const LayoutCell& cell : layout.cells)
-        ++(cell.kind == LayoutDigit ? digitCount : blockCount);
-    const RepairProgress report = [&] { return !progress || progress(digitCount, blockCount); };
-
-    const std::vector<std::uint8_t> plain = digitsOf(grid, puzzle);
-    const std::uint32_t budget = repairStepBudget(plain.size());
-    for (int attempt = 0; attempt <= Refills; ++attempt) {
-        if (attempt > 0)
-            grid = buildSolution(layout, random);
-        std::vector<std::uint8_t> digits = digitsOf(grid, puzzle);
-        const RepairResult result = repairFilling(puzzle, digits, level, random, report, budget, made.steps);
-        const RepairEnd end = result.end;
-        made.steps += result.steps;
-        if (end == RepairEnd::Stopped) {
-            made.outcome = LevelOutcome::Stopped;
-            return made;
-        }
-        if (end != RepairEnd::Done)
-            continue;
-        applyDigits(grid, puzzle, digits);
-        for (std::size_t c = 0; c < digits.size(); ++c)
-            made.changed = static_cast<std::uint16_t>(made.changed + (digits[c] != plain[c]));
-        made.solution.emplace(std::move(grid));
-        return made;
-    }
-    made.outcome = LevelOutcome::GivenUp;
-    return made;
+    LevelFilling filling(layout, level);
+    if (filling.run(random, progress) == LevelOutcome::Stopped)
+        return {LevelOutcome::Stopped, std::nullopt, 0, false, 0};
+    return std::move(filling.result());
 }
 
 } // namespace kelvar

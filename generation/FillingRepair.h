@@ -39,10 +39,39 @@ struct RepairResult {
     std::uint32_t steps; // digit changes made
 };
 
-// Changes digits (one per cell of puzzle, whose sums it keeps up to date) until the puzzle is at
-// level, which must not be Any. Draws from random only. stepsBefore: the steps of earlier
-// attempts on the layout, so that progress comes every StepsPerReport steps over all of them.
+// What keeps a puzzle from its level: cells to change, in groups that share no field.
+struct RepairVerdict {
+    bool done = false;
+    bool tooEasy = false;
+    std::size_t cellCount = 0;
+    std::vector<std::vector<std::uint16_t>> groups; // each row-major, by lowest cell
+};
 
+// One repair of a filling, kept between its runs so that a report can pause it.
+class FillingRepair {
+public:
+    // level must not be Any. stepsBefore: the steps of earlier attempts on the layout, so that
+    // reports come every StepsPerReport steps over all of them.
+    FillingRepair(PuzzleLevel target, std::uint32_t budget, std::uint32_t earlierSteps = 0);
+
+    // Changes digits (one per cell of puzzle, whose sums it keeps up to date) until the puzzle is
+    // at the level; draws from random only. Stopped: progress answered false, and the next run,
+    // with the same puzzle and digits, goes on from that report.
+    RepairResult run(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, RandomSource& random,
+                     const RepairProgress& progress);
+
+private:
+    PuzzleLevel level;
+    PuzzleLevel phase;
+    std::uint32_t stepBudget;
+    std::uint32_t stepsBefore;
+    std::uint32_t step = 0;
+    bool started = false;
+    bool paused = false;
+    RepairVerdict verdict;
+};
+
+// A whole FillingRepair run at once; Stopped ends it.
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
                            RandomSource& random, const RepairProgress& progress, std::uint32_t stepBudget,
                            std::uint32_t stepsBefore = 0);
@@ -62,8 +91,38 @@ struct LeveledSolution {
 };
 
 // The plain filling of the layout, then, for any other level, its repair; a failed repair fills
-// the layout again from the continuing sequence, up to Refills times, before it is given up.
-// progress is the layout search's callback, called with the layout's digit and block counts.
+// the layout again from the continuing sequence, up to Refills times, before it is given up. Kept
+// between runs so that a report can pause it; the layout must outlive it.
+class LevelFilling {
+public:
+    LevelFilling(const LayoutGrid& pattern, PuzzleLevel target);
+
+    // Stopped: progress (called with the layout's digit and block counts every StepsPerReport
+    // repair steps) answered false, and the next run goes on from that report.
+    LevelOutcome run(RandomSource& random, const ProgressCallback& progress);
+    // After Made or GivenUp.
+    LeveledSolution& result() { return made; }
+
+private:
+    // The next attempt's filling and repair; false when the layout is settled without one.
+    bool startAttempt(RandomSource& random);
+
+    const LayoutGrid& layout;
+    PuzzleLevel level;
+    bool started = false;
+    std::optional<SolutionGrid> grid;
+    PuzzleFields puzzle;
+    std::vector<std::uint8_t> plain;
+    std::vector<std::uint8_t> digits;
+    std::uint32_t budget = 0;
+    std::uint16_t digitCount = 0;
+    std::uint16_t blockCount = 0;
+    int attempt = 0;
+    std::optional<FillingRepair> repair;
+    LeveledSolution made;
+};
+
+// A whole LevelFilling run at once; Stopped ends it.
 LeveledSolution buildSolutionAtLevel(const LayoutGrid& layout, PuzzleLevel level, RandomSource& random,
                                      const ProgressCallback& progress = {});
 

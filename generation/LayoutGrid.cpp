@@ -62,15 +62,22 @@ std::uint8_t LayoutGrid::cellOptions(int row, int column) const
     const std::uint8_t kind = cellAt(row, column).kind;
     if (kind != Undecided)
         return kind;
-    std::uint8_t across = 0;
-    sweepLine(&cellAt(row, 0), 1, columns, minFieldSize, maxFieldSize,
-              [&](int position, std::uint8_t options) { across = position == column ? options : across; });
-    if (across == 0)
-        return 0;
-    std::uint8_t down = 0;
-    sweepLine(&cellAt(0, column), columns, rows, minFieldSize, maxFieldSize,
-              [&](int position, std::uint8_t options) { down = position == row ? options : down; });
-    return across & down;
+    // The line's open and digit cells as words; a line has at most 64 cells here.
+    auto lineAt = [&](bool across) {
+        std::uint64_t open = 0;
+        std::uint64_t digits = 0;
+        for (int i = (across ? columns : rows) - 1; i >= 0; --i) {
+            const std::uint8_t k = across ? cellAt(row, i).kind : cellAt(i, column).kind;
+            open = open << 1 | (k != LayoutBlock);
+            digits = digits << 1 | (k == LayoutDigit);
+        }
+        const LineOptions options = lineOptions(open, digits, minFieldSize, maxFieldSize);
+        const int position = across ? column : row;
+        return static_cast<std::uint8_t>(((options.mayBeDigit >> position) & 1) * MayBeDigit |
+                                         ((options.mayBeBlock >> position) & 1) * MayBeBlock);
+    };
+    const std::uint8_t across = lineAt(true);
+    return across == 0 ? 0 : static_cast<std::uint8_t>(across & lineAt(false));
 }
 
 std::uint8_t LayoutGrid::cellOptionsAt(std::uint16_t index) const
@@ -130,9 +137,7 @@ void LayoutGrid::backtrack()
     choiceStack->push(entry.cell, 0);
 }
 
-bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField, std::uint16_t maxField,
-                                std::uint8_t lakesBanned, const ProgressCallback& progress,
-                                RandomSource& random)
+void LayoutGrid::startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned)
 {
     if (rows > LayoutSearch::MaxLine || columns > LayoutSearch::MaxLine)
         throw std::length_error("layout grid too large for the layout search");
@@ -142,16 +147,34 @@ bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField
     digitCount = 0;
     blockCount = 0;
     backtrackCount = 0;
-    // An empty grid has nothing to decide (and no cell for the first free choice).
-    if (cellCount == 0)
-        return true;
-    const DigitRatio ratio(percentage);
     choiceStack = std::make_unique<ChoiceStack<LayoutCell>>(cellCount);
     for (LayoutCell& cell : cells)
         cell.kind = Undecided;
-    const bool goOn = LayoutSearch(*this).run(ratio, progress, random);
-    choiceStack.reset();
-    return goOn;
+}
+
+LayoutGrid LayoutGrid::patternCopy() const
+{
+    LayoutGrid copy(rows, columns);
+    copy.cells = cells;
+    return copy;
+}
+
+bool LayoutGrid::generateLayout(std::uint16_t percentage, std::uint16_t minField, std::uint16_t maxField,
+                                std::uint8_t lakesBanned, const ProgressCallback& progress,
+                                RandomSource& random)
+{
+    startSearch(minField, maxField, lakesBanned);
+    // An empty grid has nothing to decide (and no cell for the first free choice).
+    if (cellCount == 0) {
+        endSearch();
+        return true;
+    }
+    LayoutSearch search(*this);
+    const bool completed = search.run(DigitRatio(percentage), progress, random);
+    if (!completed)
+        search.abandon();
+    endSearch();
+    return completed;
 }
 
 } // namespace kelvar

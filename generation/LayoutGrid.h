@@ -41,6 +41,13 @@ public:
     bool generateLayout(std::uint16_t percentage, std::uint16_t minField, std::uint16_t maxField,
                         std::uint8_t lakesBanned, const ProgressCallback& progress, RandomSource& random);
 
+    // Sets the grid up for a LayoutSearch: the parameters stored, the stack made, every cell
+    // undecided. Throws std::length_error for a grid of more than 32 rows or columns.
+    void startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned);
+    // Releases what only the search needs.
+    void endSearch() { choiceStack.reset(); }
+
+    // For grids of at most 64 rows and columns.
     std::uint8_t cellOptions(int row, int column) const;
     std::uint8_t cellOptionsAt(std::uint16_t index) const;
     void countReachableDigits(int row, int column, std::uint16_t& counter);
@@ -48,6 +55,9 @@ public:
 
     LayoutCell& cellAt(int row, int column) { return cells[row * columns + column]; }
     const LayoutCell& cellAt(int row, int column) const { return cells[row * columns + column]; }
+
+    // The same rows, columns and cell kinds, for a search or fill of its own.
+    LayoutGrid patternCopy() const;
 
     std::uint16_t columns;
     std::uint16_t rows;

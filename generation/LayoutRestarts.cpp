@@ -19,30 +19,4 @@ std::uint64_t lubyTerm(std::uint32_t index)
     }
 }
 
-RestartedSearch searchWithRestarts(LayoutGrid& layout, const LayoutSettings& settings,
-                                   RestartSchedule& schedule, RandomSource& random,
-                                   const ProgressCallback& progress)
-{
-    for (;;) {
-        random.seed(schedule.seed());
-        const std::uint64_t budget = schedule.budget();
-        std::uint64_t reports = 0;
-        bool stopped = false;
-        const ProgressCallback counted = [&](std::uint16_t digits, std::uint16_t blocks) {
-            ++reports;
-            if (progress && !progress(digits, blocks)) {
-                stopped = true;
-                return false;
-            }
-            return reports < budget;
-        };
-        if (layout.generateLayout(settings.percentage, settings.minFieldSize, settings.maxFieldSize,
-                                  settings.noLakes, counted, random))
-            return {true, reports};
-        if (stopped)
-            return {false, reports};
-        schedule.restart();
-    }
-}
-
 } // namespace kelvar

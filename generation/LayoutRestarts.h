@@ -4,9 +4,6 @@
 // time makes a seed give the same puzzle on every machine.
 #pragma once
 
-#include "generation/LayoutGrid.h"
-#include "generation/RandomSource.h"
-
 #include <cstdint>
 
 namespace kelvar {
@@ -52,19 +49,5 @@ struct LayoutSettings {
     std::uint16_t maxFieldSize;
     std::uint8_t noLakes;
 };
-
-struct RestartedSearch {
-    bool completed;        // false only when progress asked to stop
-    std::uint64_t reports; // the progress reports of the last attempt alone
-};
-
-// Runs generateLayout on layout, seeded with the schedule's seed, until an attempt completes within
-// its budget or progress (called at every report before the budget is looked at, so that its stop
-// wins) asks to stop. Each restart costs a fresh search of the same grid and a reseeded random;
-// afterwards schedule names the seed of the last attempt and random continues from it, as a plain
-// search from that seed would leave them.
-RestartedSearch searchWithRestarts(LayoutGrid& layout, const LayoutSettings& settings,
-                                   RestartSchedule& schedule, RandomSource& random,
-                                   const ProgressCallback& progress);
 
 } // namespace kelvar

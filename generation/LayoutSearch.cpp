@@ -5,32 +5,28 @@
 #include "LineOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <utility>
 
 namespace kelvar {
 
 namespace {
 
-std::uint64_t reverseBits(std::uint64_t x)
+// The cells of open from each seed downwards to the start of its stretch, for lines of at most
+// 32 cells: each step doubles the distance that the seeds have been carried over open cells.
+std::uint64_t fillDown(std::uint64_t seeds, std::uint64_t open)
 {
-    x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
-    x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
-    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-    return __builtin_bswap64(x);
+    for (int step = 1; step < 32; step *= 2) {
+        seeds |= open & (seeds >> step);
+        open &= open >> step;
+    }
+    return seeds;
 }
 
-// The cells of open from each seed upwards to the end of its run: the carry of open + seeds runs
-// through exactly those.
-std::uint64_t fillUp(std::uint64_t seeds, std::uint64_t open)
-{
-    return (((open + seeds) ^ open) | seeds) & open;
-}
-
-// The whole runs of open that hold a seed.
+// The whole runs of open that hold a seed; seeds is a subset of open.
 std::uint64_t spread(std::uint64_t seeds, std::uint64_t open)
 {
-    return fillUp(seeds, open) | reverseBits(fillUp(reverseBits(seeds), reverseBits(open)));
+    return fillUp(seeds, open) | fillDown(seeds, open);
 }
 
 // reached becomes the cells connected to (row, column) through open cells, row by row.
@@ -56,33 +52,44 @@ void fillRegion(const std::vector<std::uint64_t>& open, int row, int column,
     }
 }
 
+// Whether a ring of open cells (bit i: place i clockwise from the upper left; the edge neighbours
+// are the odd places) has open edge neighbours on more than one open arc. When it has not, paths
+// through the middle cell can go round it, so a block there only takes that cell off its region.
+constexpr std::array<bool, 256> ringSplitTable()
+{
+    std::array<bool, 256> splits{};
+    for (unsigned ring = 0; ring < 256; ++ring) {
+        auto open = [&](int i) { return ((ring >> (i % 8)) & 1) != 0; };
+        int arcsWithEdge = 0; // stays 0 when the whole ring is open: one arc
+        for (int i = 0; i < 8; ++i) {
+            if (!open(i) || open(i + 7))
+                continue;
+            bool edge = false;
+            for (int j = i; open(j) && j < i + 8; ++j)
+                edge = edge || j % 2 == 1;
+            arcsWithEdge += edge;
+        }
+        splits[ring] = arcsWithEdge > 1;
+    }
+    return splits;
+}
+
+constexpr std::array<bool, 256> ringSplits = ringSplitTable();
+
 std::uint64_t lowBits(int count)
 {
     return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
 
-// The positions [first, second) of a line that a sweep must cover after the changed cells: the
-// whole stretches between blocks that hold them, from the block before the first change to the
-// block after the last (a cell's walks never pass a block).
-std::pair<int, int> sweepRange(std::uint64_t open, std::uint64_t changed, int length)
-{
-    const std::uint64_t blocks = lowBits(length) & ~open;
-    const int first = std::countr_zero(changed);
-    const int last = 63 - std::countl_zero(changed);
-    const std::uint64_t before = blocks & lowBits(first);
-    const std::uint64_t after = blocks & ~lowBits(last + 1);
-    return {before != 0 ? 64 - std::countl_zero(before) : 0, after != 0 ? std::countr_zero(after) : length};
-}
-
 } // namespace
 
 LayoutSearch::LayoutSearch(LayoutGrid& layout)
-    : grid(layout), across(grid.cellCount), down(grid.cellCount), dirtyRows(lowBits(grid.rows)),
-      dirtyColumns(lowBits(grid.columns)), undecidedRows(grid.rows, lowBits(grid.columns)),
-      acrossFreeRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
+    : grid(layout), dirtyRows(lowBits(grid.rows)), dirtyColumns(lowBits(grid.columns)),
+      undecidedRows(grid.rows, lowBits(grid.columns)), acrossDigitRows(grid.rows, 0),
+      acrossBlockRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
       digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),
-      openColumns(grid.columns, lowBits(grid.rows)), changedInRow(grid.rows, lowBits(grid.columns)),
-      changedInColumn(grid.columns, lowBits(grid.rows))
+      openColumns(grid.columns, lowBits(grid.rows)), digitColumns(grid.columns, 0),
+      downDigitColumns(grid.columns, 0), downBlockColumns(grid.columns, 0)
 {
     // All cells undecided: the region of cell 0 is the whole grid.
     if (grid.noLakes) {
@@ -93,17 +100,44 @@ LayoutSearch::LayoutSearch(LayoutGrid& layout)
 
 bool LayoutSearch::run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random)
 {
-    for (;;) {
-        makeFreeChoice(ratio, random);
-        bool changed;
-        do {
-            changed = goOn && propagate(progress);
-            if (grid.noLakes && reconnect())
-                changed = true;
-        } while (changed);
-        if (!goOn || grid.digitCount + grid.blockCount >= grid.cellCount)
-            return goOn;
+    bool resumed = paused;
+    if (paused) {
+        paused = false;
+        decide(pausedCell, pausedOptions, 0);
     }
+    for (;;) {
+        if (!resumed)
+            makeFreeChoice(ratio, random);
+        if (!settle(progress, resumed))
+            return false;
+        resumed = false;
+        if (grid.digitCount + grid.blockCount >= grid.cellCount)
+            return true;
+    }
+}
+
+void LayoutSearch::abandon()
+{
+    // A stopped search still restores its region's connection before it leaves the grid.
+    while (grid.noLakes && reconnect()) {
+    }
+}
+
+bool LayoutSearch::settle(const ProgressCallback& progress, bool resumed)
+{
+    for (bool changed = true; changed;) {
+        if (resumed) {
+            resumed = false;
+        } else {
+            const Pass pass = propagate(progress);
+            if (pass == Pass::Paused)
+                return false;
+            changed = pass == Pass::Changed;
+        }
+        if (grid.noLakes && reconnect())
+            changed = true;
+    }
+    return true;
 }
 
 void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
@@ -125,23 +159,25 @@ void LayoutSearch::makeFreeChoice(const DigitRatio& ratio, RandomSource& random)
     decide(chosen, ratio.favoursBlock(grid.digitCount, grid.blockCount) ? LayoutBlock : LayoutDigit, 1);
 }
 
-bool LayoutSearch::propagate(const ProgressCallback& progress)
+LayoutSearch::Pass LayoutSearch::propagate(const ProgressCallback& progress)
 {
     refreshOptions();
     const std::uint16_t j = firstNotFree();
     if (j == grid.cellCount)
-        return false;
-    const std::uint8_t options = across[j] & down[j];
+        return Pass::Settled;
+    const std::uint8_t options = optionsAt(j);
     if (options == 0) {
         backtrack();
-        return true;
+        return Pass::Changed;
     }
     if (progress && !progress(grid.digitCount, grid.blockCount)) {
-        goOn = false;
-        return false;
+        paused = true;
+        pausedCell = j;
+        pausedOptions = options;
+        return Pass::Paused;
     }
     decide(j, options, 0);
-    return true;
+    return Pass::Changed;
 }
 
 bool LayoutSearch::reconnect()
@@ -206,27 +242,16 @@ bool LayoutSearch::keepsRegion(std::uint16_t index)
         return true;
     if (index == regionStart)
         return false;
-    // The ring of eight cells around the new block, clockwise from the upper left; its edge
-    // neighbours are the odd places. When every open edge neighbour lies on one open arc of the
-    // ring, paths through the cell can go round it, so the region only loses this cell.
-    static constexpr int ringRow[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
-    static constexpr int ringColumn[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
-    bool open[8];
-    for (int i = 0; i < 8; ++i) {
-        const int r = row + ringRow[i];
-        const int c = column + ringColumn[i];
-        open[i] = r >= 0 && r < grid.rows && c >= 0 && c < grid.columns && ((openRows[r] >> c) & 1) != 0;
-    }
-    int arcsWithEdge = 0; // stays 0 when the whole ring is open: one arc
-    for (int i = 0; i < 8; ++i) {
-        if (!open[i] || open[(i + 7) % 8])
-            continue;
-        bool edge = false;
-        for (int j = i; open[j % 8] && j < i + 8; ++j)
-            edge = edge || j % 2 == 1;
-        arcsWithEdge += edge;
-    }
-    if (arcsWithEdge > 1)
+    // The ring of open cells round the new block, as ringSplits takes it; each row's three cells
+    // (column - 1 to column + 1) come out of its word in the lowest bits.
+    auto three = [&](int r) {
+        return r < 0 || r >= grid.rows ? 0u : static_cast<unsigned>(((openRows[r] << 1) >> column) & 7);
+    };
+    static constexpr unsigned reversed[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    const unsigned middle = three(row);
+    const unsigned ring =
+        three(row - 1) | (middle & 4) << 1 | reversed[three(row + 1)] << 4 | (middle & 1) << 7;
+    if (ringSplits[ring])
         return false;
     reachedRows[row] &= ~bit;
     return true;
@@ -263,56 +288,53 @@ void LayoutSearch::noteKind(std::uint16_t index)
     digitRows[row] = kind == LayoutDigit ? digitRows[row] | bit : digitRows[row] & ~bit;
     const std::uint64_t rowBit = std::uint64_t{1} << row;
     openColumns[column] = kind == LayoutBlock ? openColumns[column] & ~rowBit : openColumns[column] | rowBit;
-    changedInRow[row] |= bit;
-    changedInColumn[column] |= rowBit;
+    digitColumns[column] =
+        kind == LayoutDigit ? digitColumns[column] | rowBit : digitColumns[column] & ~rowBit;
     dirtyRows |= rowBit;
     dirtyColumns |= bit;
 }
 
 void LayoutSearch::refreshOptions()
 {
-    const int columns = grid.columns;
-    const int rows = grid.rows;
-    const LayoutCell* cells = grid.cells.data();
-    constexpr std::uint8_t free = MayBeDigit | MayBeBlock;
+    const int minField = grid.minFieldSize;
+    const int maxField = grid.maxFieldSize;
     for (std::uint64_t pending = dirtyRows; pending != 0; pending &= pending - 1) {
         const int row = std::countr_zero(pending);
-        // Plain names rather than a structured binding: the lambdas below capture them.
-        const auto [rowFrom, rowTo] = sweepRange(openRows[row], changedInRow[row], columns);
-        const int from = rowFrom, to = rowTo;
-        std::uint8_t* line = &across[row * columns];
-        std::uint64_t freeBits = 0;
-        sweepLine(&cells[row * columns + from], 1, to - from, grid.minFieldSize, grid.maxFieldSize,
-                  [&](int position, std::uint8_t options) {
-                      line[from + position] = options;
-                      freeBits |= std::uint64_t{options == free} << (from + position);
-                  });
-        acrossFreeRows[row] = (acrossFreeRows[row] & ~(lowBits(to) & ~lowBits(from))) | freeBits;
-        changedInRow[row] = 0;
+        const LineOptions options = lineOptions(openRows[row], digitRows[row], minField, maxField);
+        acrossDigitRows[row] = options.mayBeDigit;
+        acrossBlockRows[row] = options.mayBeBlock;
     }
     for (std::uint64_t pending = dirtyColumns; pending != 0; pending &= pending - 1) {
         const int column = std::countr_zero(pending);
-        const auto [columnFrom, columnTo] = sweepRange(openColumns[column], changedInColumn[column], rows);
-        const int from = columnFrom, to = columnTo;
+        const LineOptions options =
+            lineOptions(openColumns[column], digitColumns[column], minField, maxField);
+        // Only the rows whose free bit changed are touched.
+        const std::uint64_t wasFree = downDigitColumns[column] & downBlockColumns[column];
         const std::uint64_t bit = std::uint64_t{1} << column;
-        for (int row = from; row < to; ++row)
-            downFreeRows[row] &= ~bit;
-        sweepLine(&cells[from * columns + column], columns, to - from, grid.minFieldSize, grid.maxFieldSize,
-                  [&](int position, std::uint8_t options) {
-                      down[(from + position) * columns + column] = options;
-                      if (options == free)
-                          downFreeRows[from + position] |= bit;
-                  });
-        changedInColumn[column] = 0;
+        for (std::uint64_t changed = wasFree ^ (options.mayBeDigit & options.mayBeBlock); changed != 0;
+             changed &= changed - 1)
+            downFreeRows[std::countr_zero(changed)] ^= bit;
+        downDigitColumns[column] = options.mayBeDigit;
+        downBlockColumns[column] = options.mayBeBlock;
     }
     dirtyRows = 0;
     dirtyColumns = 0;
 }
 
+std::uint8_t LayoutSearch::optionsAt(std::uint16_t index) const
+{
+    const int row = index / grid.columns;
+    const int column = index - row * grid.columns;
+    const std::uint64_t digit = (acrossDigitRows[row] >> column) & (downDigitColumns[column] >> row) & 1;
+    const std::uint64_t block = (acrossBlockRows[row] >> column) & (downBlockColumns[column] >> row) & 1;
+    return static_cast<std::uint8_t>(digit * MayBeDigit | block * MayBeBlock);
+}
+
 std::uint16_t LayoutSearch::firstNotFree() const
 {
     for (std::size_t row = 0; row < undecidedRows.size(); ++row) {
-        const std::uint64_t notFree = undecidedRows[row] & ~(acrossFreeRows[row] & downFreeRows[row]);
+        const std::uint64_t notFree =
+            undecidedRows[row] & ~(acrossDigitRows[row] & acrossBlockRows[row] & downFreeRows[row]);
         if (notFree != 0)
             return static_cast<std::uint16_t>(row * grid.columns + std::countr_zero(notFree));
     }

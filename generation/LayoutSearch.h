@@ -1,9 +1,9 @@
 // The working state of one generateLayout run: the same decisions as the plain search, found
-// without rescanning the grid. Each cell's row and column halves of the feasibility test are kept
-// and recomputed only for the lines that a decision touched, the cells that are free are kept as
-// bits per row so the first cell that is not is found at once, and the No Lakes count is a
-// bit-parallel fill over rows that is skipped when no decision since the last count could have
-// changed it.
+// without rescanning the grid. The row and column halves of the feasibility test are kept as bits
+// per line and recomputed, a whole line at once, only for the lines that a decision touched; the
+// cells that are free are kept as bits per row so the first cell that is not is found at once; and
+// the No Lakes count is a bit-parallel fill over rows that is skipped when no decision since the
+// last count could have changed it.
 #pragma once
 
 #include "DigitRatio.h"
@@ -23,13 +23,21 @@ public:
     // Expects the grid set up for a run: parameters stored, stack made, every cell Undecided.
     explicit LayoutSearch(LayoutGrid& layout);
 
-    // Runs the search; false when progress asked to stop.
+    // Runs the search until every cell is decided (true) or progress answers false before a
+    // forced decision (false). Then the decision waits: the next run makes it and goes on as if
+    // progress had answered true, or abandon() leaves the grid as a stopped search leaves it.
     bool run(const DigitRatio& ratio, const ProgressCallback& progress, RandomSource& random);
+    void abandon();
 
 private:
+    enum class Pass : std::uint8_t { Settled, Changed, Paused };
+
     void makeFreeChoice(const DigitRatio& ratio, RandomSource& random);
-    // One propagation pass; true when it decided a cell or backtracked.
-    bool propagate(const ProgressCallback& progress);
+    // Propagation passes, each with the No Lakes test, until neither changes anything; false when
+    // progress paused the search. resumed: the waiting decision was just made.
+    bool settle(const ProgressCallback& progress, bool resumed);
+    // One propagation pass.
+    Pass propagate(const ProgressCallback& progress);
     // The No Lakes test; true when it had to backtrack.
     bool reconnect();
     bool digitsConnected();
@@ -41,23 +49,26 @@ private:
     void backtrack();
     void noteKind(std::uint16_t index);
     void refreshOptions();
+    std::uint8_t optionsAt(std::uint16_t index) const;
     // The first undecided cell that is not free, or cellCount.
     std::uint16_t firstNotFree() const;
 
     LayoutGrid& grid;
-    bool goOn = true;
+    // The forced decision that progress paused before.
+    bool paused = false;
+    std::uint16_t pausedCell = 0;
+    std::uint8_t pausedOptions = 0;
 
-    // Row and column halves of cellOptions by cell, valid for undecided cells of clean lines.
-    std::vector<std::uint8_t> across;
-    std::vector<std::uint8_t> down;
+    // The rows and columns whose halves of cellOptions are to be recomputed.
     std::uint64_t dirtyRows = 0;
     std::uint64_t dirtyColumns = 0;
 
     // One bit per column, one word per row.
     std::vector<std::uint64_t> undecidedRows;
-    std::vector<std::uint64_t> acrossFreeRows; // both halves allowed by the row
-    std::vector<std::uint64_t> downFreeRows;   // both halves allowed by the column
-    std::vector<std::uint64_t> openRows;       // not a block
+    std::vector<std::uint64_t> acrossDigitRows; // a digit allowed by the row (undecided cells)
+    std::vector<std::uint64_t> acrossBlockRows; // a block allowed by the row
+    std::vector<std::uint64_t> downFreeRows;    // both allowed by the column
+    std::vector<std::uint64_t> openRows;        // not a block
     std::vector<std::uint64_t> digitRows;
     std::vector<std::uint64_t> reachedRows;
     // reachedRows is the region of the first open cell for the current blocks, and every digit
@@ -69,10 +80,11 @@ private:
     std::vector<std::uint64_t> choiceRegions;
     std::vector<std::uint16_t> choiceRegionStarts;
 
-    // One bit per row, one word per column; and the cells changed since each line's last sweep.
+    // One bit per row, one word per column.
     std::vector<std::uint64_t> openColumns;
-    std::vector<std::uint64_t> changedInRow;
-    std::vector<std::uint64_t> changedInColumn;
+    std::vector<std::uint64_t> digitColumns;
+    std::vector<std::uint64_t> downDigitColumns;
+    std::vector<std::uint64_t> downBlockColumns;
 };
 
 } // namespace kelvar

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kelvar {
@@ -17,12 +18,36 @@ enum class PuzzleLevel : std::uint8_t {
 
 constexpr int LevelCount = 5;
 
-// "Any", "Unique", "Easy", "Medium", "Hard".
-constexpr std::array<std::string_view, LevelCount> LevelNames{"Any", "Unique", "Easy", "Medium", "Hard"};
+// Each level's name on the dialog's label and its word in game files and on the command line.
+struct LevelNames {
+    std::string_view name;
+    std::string_view word;
+};
+
+constexpr std::array<LevelNames, LevelCount> LevelNameTable{{
+    {"Any", "any"},
+    {"Unique", "unique"},
+    {"Easy", "easy"},
+    {"Medium", "medium"},
+    {"Hard", "hard"},
+}};
 
 constexpr std::string_view levelName(PuzzleLevel level)
 {
-    return LevelNames[static_cast<int>(level)];
+    return LevelNameTable[static_cast<int>(level)].name;
+}
+
+constexpr std::string_view levelWord(PuzzleLevel level)
+{
+    return LevelNameTable[static_cast<int>(level)].word;
+}
+
+constexpr std::optional<PuzzleLevel> levelOfWord(std::string_view word)
+{
+    for (int level = 0; level < LevelCount; ++level)
+        if (LevelNameTable[level].word == word)
+            return static_cast<PuzzleLevel>(level);
+    return std::nullopt;
 }
 
 } // namespace kelvar

@@ -9,6 +9,8 @@ namespace kelvar {
 class RandomSource {
 public:
     void seed(std::uint32_t value) { state = value; }
+    // The seed whose sequence goes on from here: the state is the seed's own.
+    std::uint32_t seedFromHere() const { return state; }
 
     // 0..32767, as the C library's rand() would answer on the reference implementation.
     std::uint16_t next()

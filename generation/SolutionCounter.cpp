@@ -18,7 +18,7 @@ namespace {
 void settle(CandidateGrid& grid)
 {
     for (int field = grid.takePending(); field >= 0 && !grid.failed(); field = grid.takePending())
-        grid.apply(FittingCombinations, static_cast<std::uint16_t>(field));
+        grid.fitEachCell(static_cast<std::uint16_t>(field));
 }
 
 std::uint8_t digitOf(DigitMask single)

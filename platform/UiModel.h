@@ -58,10 +58,12 @@ struct DialogControl {
     ControlId id = -1;         // -1 for controls the program never addresses
     std::string_view text;     // with '&' mnemonics, as in menus
     std::uint16_t picture = 0; // a Picture's bitmap
-    // Controls of one row stand side by side, columns left to right; rows go top to bottom.
+    // Controls of one row stand side by side, columns left to right; rows go top to bottom,
+    // numbered from 0 without gaps. A control alone in its row spans the dialog's columns.
     // Buttons have neither.
     int row = 0;
     int column = 0;
+    int columnSpan = 1;
     bool isDefault = false;    // the button that Enter presses
     bool centred = false;      // a label's text centred across the dialog
     bool framed = false;       // a picture or view drawn sunken in a frame
@@ -76,10 +78,12 @@ struct Dialog {
     DialogId id = 0;
     std::string_view caption;
     std::span<const DialogControl> controls; // in tab order
+    int columns = 1;                         // of the widest row
 };
 
 struct Model {
-    std::span<const MenuItem> menuBar; // the top-level popups
+    std::span<const MenuItem> menuBar;    // the top-level popups of the desktop programs
+    std::span<const MenuItem> webMenuBar; // the page's: with the items that only the page shows
     std::span<const Accelerator> accelerators;
     std::span<const StringEntry> strings; // by ascending id
     std::span<const Dialog> dialogs;

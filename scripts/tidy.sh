@@ -14,5 +14,5 @@ fi
 tree=$(printf '%s' "$root" | sed 's/[][\.*^$()+?{}|]/\\&/g')
 # Headers of our folders, also as the include roots' links in a build tree show them.
 run-clang-tidy-14 -quiet -p "$build" -j "$jobs" \
-  -header-filter="^$tree/(bench|board|frontend|game|generation|platform|shell|template|tests|tools)/|/include-roots/" \
+  -header-filter="^$tree/(bench|board|frontend|game|generation|hints|platform|shell|template|tests|tools)/|/include-roots/" \
   "^$tree/(?!build/)"

@@ -70,7 +70,7 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     shell.game.seed = seed;
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
-        shell.game.difficulty = static_cast<std::uint8_t>(shell.app.puzzleLevel);
+        shell.game.difficulty = shell.app.puzzleLevel;
     if (shell.game.path) {
         shell.game.path.reset();
         shell.platform.mainWindow.setTitle(PlainTitle);
@@ -94,7 +94,7 @@ bool openGame(ShellState& shell)
     shell.game.seed = game.seed;
     shell.game.difficulty = game.difficulty;
     // The file keeps the level its puzzle was made at; a refill asks for the level set now.
-    shell.app.puzzleLevel = static_cast<PuzzleLevel>(shell.settings.difficulty.value);
+    shell.app.puzzleLevel = shell.settings.level;
     // A new history, and the time going on from what was saved.
     startHistoryIfNewBoard(shell);
     const std::uint32_t now = shell.platform.clock.ticks();

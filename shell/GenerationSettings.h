@@ -1,8 +1,10 @@
-// The settings a puzzle is generated from: five numeric slots, each with its registry value name
-// and trackbar, the No Lakes switch, and the difficulty, a slot whose label names its level.
+// The settings a puzzle is generated from, with the one table of their registry values, ranges and
+// defaults, and their reading from and writing to the settings key.
 #pragma once
 
-#include "resources/ResourceIds.h"
+#include "generation/LayoutRestarts.h"
+#include "generation/PuzzleLevel.h"
+#include "platform/SettingsStore.h"
 
 #include <array>
 #include <cstdint>
@@ -10,35 +12,66 @@
 
 namespace kelvar {
 
-struct SettingSlot {
+// In the order the key is read and written.
+enum class GenerationSetting : std::uint8_t {
+    Ratio,
+    MinFieldSize,
+    MaxFieldSize,
+    Rows,
+    Columns,
+    NoLakes,
+    Level
+};
+
+struct SettingSpec {
+    GenerationSetting setting;
     std::string_view valueName; // the registry value
-    std::int32_t controlId;     // the trackbar; its value label is controlId + 1
     std::uint16_t minimum;
     std::uint16_t maximum;
-    std::uint16_t value;
+    std::uint16_t defaultValue;
 };
 
-// Indexes into GenerationSettings::slots.
-enum SettingIndex : std::uint8_t {
-    RatioSetting,
-    MinFieldSizeSetting,
-    MaxFieldSizeSetting,
-    RowCountSetting,
-    ColumnCountSetting,
-    SettingCount
-};
+constexpr std::array<SettingSpec, 7> GenerationSettingSpecs{{
+    {GenerationSetting::Ratio, "Ratio", 1, 99, 50},
+    {GenerationSetting::MinFieldSize, "Min Field Size", 2, 9, 2},
+    {GenerationSetting::MaxFieldSize, "Max Field Size", 2, 9, 9},
+    {GenerationSetting::Rows, "Row Count", 2, 25, 10},
+    {GenerationSetting::Columns, "Column Count", 2, 25, 10},
+    {GenerationSetting::NoLakes, "No Lakes", 0, 1, 1},
+    {GenerationSetting::Level, "Difficulty", 0, LevelCount - 1, 0},
+}};
+
+constexpr const SettingSpec& specOf(GenerationSetting setting)
+{
+    return GenerationSettingSpecs[static_cast<std::size_t>(setting)];
+}
+
+constexpr std::uint16_t defaultOf(GenerationSetting setting)
+{
+    return specOf(setting).defaultValue;
+}
 
 struct GenerationSettings {
-    std::array<SettingSlot, SettingCount> slots{{
-        {"Ratio", IDC_RATIO, 1, 99, 50},
-        {"Min Field Size", IDC_MIN_FIELD_SIZE, 2, 9, 2},
-        {"Max Field Size", IDC_MAX_FIELD_SIZE, 2, 9, 9},
-        {"Row Count", IDC_ROW_COUNT, 2, 25, 10},
-        {"Column Count", IDC_COLUMN_COUNT, 2, 25, 10},
-    }};
-    bool noLakes = true;
-    // A PuzzleLevel, 0 Any to 4 Hard.
-    SettingSlot difficulty{"Difficulty", IDC_DIFFICULTY, 0, 4, 0};
+    std::uint16_t ratio = defaultOf(GenerationSetting::Ratio);
+    std::uint16_t minFieldSize = defaultOf(GenerationSetting::MinFieldSize);
+    std::uint16_t maxFieldSize = defaultOf(GenerationSetting::MaxFieldSize);
+    std::uint16_t rows = defaultOf(GenerationSetting::Rows);
+    std::uint16_t columns = defaultOf(GenerationSetting::Columns);
+    bool noLakes = defaultOf(GenerationSetting::NoLakes) != 0;
+    PuzzleLevel level = static_cast<PuzzleLevel>(defaultOf(GenerationSetting::Level));
+
+    // Each setting as the key stores it: No Lakes 1 or 0, the level 0 Any to 4 Hard.
+    std::uint16_t value(GenerationSetting setting) const;
+    // value within the setting's range.
+    void setValue(GenerationSetting setting, std::uint16_t value);
+
+    LayoutSettings layout() const { return {ratio, minFieldSize, maxFieldSize, noLakes}; }
 };
+
+// Each number becomes its default, or the stored value when key (which may be null) holds one
+// within its range; No Lakes stays as it is unless key holds it (nonzero is on). A maximum field
+// size below the minimum then becomes the minimum.
+void readGenerationSettings(GenerationSettings& settings, SettingsKey* key);
+void writeGenerationSettings(const GenerationSettings& settings, SettingsKey& key);
 
 } // namespace kelvar

@@ -2,14 +2,12 @@
 #include "shell/NewPuzzleDialog.h"
 
 #include "board/BoardSetup.h"
-#include "generation/LayoutRestarts.h"
+#include "generation/PuzzleJob.h"
 #include "shell/GameCommands.h"
-#include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
-#include "generation/PuzzleLevel.h"
-
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -17,9 +15,29 @@ namespace kelvar {
 
 namespace {
 
-constexpr std::array<std::uint16_t, SettingCount> SettingDefaults{50, 2, 9, 10, 10};
-constexpr std::string_view NoLakesValue = "No Lakes";
-constexpr std::uint16_t DefaultDifficulty = 0;
+// The settings on trackbars, each with its value label at the trackbar's id + 1.
+struct SettingTrackbar {
+    GenerationSetting setting;
+    ControlId trackbar;
+};
+
+constexpr std::array<SettingTrackbar, 6> SettingTrackbars{{
+    {GenerationSetting::Ratio, IDC_RATIO},
+    {GenerationSetting::MinFieldSize, IDC_MIN_FIELD_SIZE},
+    {GenerationSetting::MaxFieldSize, IDC_MAX_FIELD_SIZE},
+    {GenerationSetting::Rows, IDC_ROW_COUNT},
+    {GenerationSetting::Columns, IDC_COLUMN_COUNT},
+    {GenerationSetting::Level, IDC_DIFFICULTY},
+}};
+
+const SettingTrackbar* trackbarOf(GenerationSetting setting)
+{
+    for (const SettingTrackbar& control : SettingTrackbars)
+        if (control.setting == setting)
+            return &control;
+    return nullptr;
+}
+
 constexpr std::uint16_t ClickedNotification = 0;
 // What OK and Cancel read while a run goes on.
 constexpr std::string_view RegenerateText = "&Regenerate";
@@ -40,11 +58,11 @@ public:
 
 private:
     void initNewPuzzleDialog(DialogControls& controls);
-    void showSettingValue(const SettingSlot& setting);
-    void initSettingControl(const SettingSlot& setting);
+    void showSettingValue(const SettingTrackbar& control);
     void onSettingScroll(ControlId trackbar);
     void enableSettingControls(bool enable);
-    int reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
+    // True when the messages are due for a pump.
+    bool reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
     void saveSettings();
     void runGeneration();
     void onDialogCommand(ControlId id, std::uint16_t notification);
@@ -52,8 +70,6 @@ private:
     void onClose();
     // The run's phase shown on the buttons: OK and Cancel while idle.
     void showRunning(bool running);
-
-    SettingSlot& slot(SettingIndex index) { return shell_.settings.slots[index]; }
 
     ShellState& shell_;
     DialogControls* controls_ = nullptr;
@@ -91,19 +107,12 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
 {
     controls_ = &controls;
     shell_.dialogFlags &= ~Generating;
-    {
-        const std::unique_ptr<SettingsKey> key = shell_.platform.settings.openForReading();
-        for (int i = 0; i < SettingCount; ++i)
-            readSetting(shell_.settings, key.get(), shell_.settings.slots[i].controlId, SettingDefaults[i]);
-        if (key)
-            shell_.settings.noLakes = readSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
-        readSetting(shell_.settings, key.get(), IDC_DIFFICULTY, DefaultDifficulty);
-        if (slot(MinFieldSizeSetting).value > slot(MaxFieldSizeSetting).value)
-            slot(MaxFieldSizeSetting).value = slot(MinFieldSizeSetting).value;
+    readGenerationSettings(shell_.settings, shell_.platform.settings.openForReading().get());
+    for (const SettingTrackbar& control : SettingTrackbars) {
+        const SettingSpec& spec = specOf(control.setting);
+        controls.setTrackbarRange(control.trackbar, spec.minimum, spec.maximum);
+        showSettingValue(control);
     }
-    for (const SettingSlot& setting : shell_.settings.slots)
-        initSettingControl(setting);
-    initSettingControl(shell_.settings.difficulty);
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
@@ -111,37 +120,34 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
     controls.reserveRoomForText(CancelButton, StopText);
 }
 
-void NewPuzzleDialog::showSettingValue(const SettingSlot& setting)
+void NewPuzzleDialog::showSettingValue(const SettingTrackbar& control)
 {
-    controls_->setTrackbarPosition(setting.controlId, setting.value);
-    if (&setting == &shell_.settings.difficulty)
-        controls_->setText(setting.controlId + 1, levelName(static_cast<PuzzleLevel>(setting.value)));
+    const std::uint16_t value = shell_.settings.value(control.setting);
+    controls_->setTrackbarPosition(control.trackbar, value);
+    if (control.setting == GenerationSetting::Level)
+        controls_->setText(control.trackbar + 1, levelName(shell_.settings.level));
     else
-        controls_->setNumber(setting.controlId + 1, setting.value);
-}
-
-void NewPuzzleDialog::initSettingControl(const SettingSlot& setting)
-{
-    controls_->setTrackbarRange(setting.controlId, setting.minimum, setting.maximum);
-    showSettingValue(setting);
+        controls_->setNumber(control.trackbar + 1, value);
 }
 
 void NewPuzzleDialog::onSettingScroll(ControlId trackbar)
 {
-    SettingSlot* moved = findSetting(shell_.settings, trackbar);
-    if (!moved)
+    const auto moved =
+        std::find_if(SettingTrackbars.begin(), SettingTrackbars.end(),
+                     [&](const SettingTrackbar& control) { return control.trackbar == trackbar; });
+    if (moved == SettingTrackbars.end())
         return;
-    moved->value = static_cast<std::uint16_t>(controls_->trackbarPosition(trackbar));
+    GenerationSettings& settings = shell_.settings;
+    settings.setValue(moved->setting, static_cast<std::uint16_t>(controls_->trackbarPosition(trackbar)));
     showSettingValue(*moved);
     // One field-size trackbar dragged past the other pushes it along.
-    SettingSlot& minimum = slot(MinFieldSizeSetting);
-    SettingSlot& maximum = slot(MaxFieldSizeSetting);
-    if (moved == &minimum && maximum.value < minimum.value) {
-        maximum.value = minimum.value;
-        showSettingValue(maximum);
-    } else if (moved == &maximum && minimum.value > maximum.value) {
-        minimum.value = maximum.value;
-        showSettingValue(minimum);
+    if (moved->setting == GenerationSetting::MinFieldSize && settings.maxFieldSize < settings.minFieldSize) {
+        settings.maxFieldSize = settings.minFieldSize;
+        showSettingValue(*trackbarOf(GenerationSetting::MaxFieldSize));
+    } else if (moved->setting == GenerationSetting::MaxFieldSize &&
+               settings.minFieldSize > settings.maxFieldSize) {
+        settings.minFieldSize = settings.maxFieldSize;
+        showSettingValue(*trackbarOf(GenerationSetting::MinFieldSize));
     }
 }
 
@@ -155,34 +161,28 @@ void NewPuzzleDialog::enableSettingControls(bool enable)
     controls_->enable(IDC_USE_TEMPLATE, enable);
 }
 
-int NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
+bool NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
 {
     // The counts fall when the search backtracks or restarts; the bar only ever moves on.
     const std::uint16_t count = static_cast<std::uint16_t>(digits + blocks);
     if (count > shell_.progressMark)
         shell_.progressMark = count;
     const std::uint32_t now = shell_.platform.clock.ticks();
-    if (now - lastPump_ >= PumpInterval) {
-        lastPump_ = now;
-        if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
-            lastBarMove_ = now;
-            barPosition_ = shell_.progressMark;
-            controls_->setProgressPosition(IDC_PROGRESS, barPosition_);
-        }
-        controls_->pumpMessages();
+    if (now - lastPump_ < PumpInterval)
+        return false;
+    lastPump_ = now;
+    if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
+        lastBarMove_ = now;
+        barPosition_ = shell_.progressMark;
+        controls_->setProgressPosition(IDC_PROGRESS, barPosition_);
     }
-    return shell_.dialogFlags & StopRequested ? 0 : 1;
+    return true;
 }
 
 void NewPuzzleDialog::saveSettings()
 {
-    const std::unique_ptr<SettingsKey> key = shell_.platform.settings.createForWriting();
-    if (!key)
-        return;
-    for (const SettingSlot& setting : shell_.settings.slots)
-        writeSetting(shell_.settings, *key, setting.controlId);
-    writeSettingBool(*key, NoLakesValue, shell_.settings.noLakes);
-    writeSetting(shell_.settings, *key, IDC_DIFFICULTY);
+    if (const std::unique_ptr<SettingsKey> key = shell_.platform.settings.createForWriting())
+        writeGenerationSettings(shell_.settings, *key);
 }
 
 void NewPuzzleDialog::showRunning(bool running)
@@ -201,9 +201,8 @@ void NewPuzzleDialog::runGeneration()
         return;
     }
     showRunning(true);
-    const std::uint16_t rows = slot(RowCountSetting).value;
-    const std::uint16_t columns = slot(ColumnCountSetting).value;
-    controls_->setProgressRange(IDC_PROGRESS, static_cast<std::uint16_t>(rows * columns));
+    const GenerationSettings& settings = shell_.settings;
+    controls_->setProgressRange(IDC_PROGRESS, static_cast<std::uint16_t>(settings.rows * settings.columns));
     controls_->setProgressPosition(IDC_PROGRESS, 0);
     flags &= ~(StopRequested | RegenerateRequested);
     shell_.progressMark = 0;
@@ -215,32 +214,32 @@ void NewPuzzleDialog::runGeneration()
     flags |= Generating;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was. A stuck search starts again inside the run, from the next
-    // seed, and so does a layout with no puzzle of the difficulty.
-    const auto level = static_cast<PuzzleLevel>(shell_.settings.difficulty.value);
-    const ProgressCallback progress = [this](std::uint16_t digits, std::uint16_t blocks) {
-        return reportGenerationProgress(digits, blocks) != 0;
+    // the board on screen, as it was. The job pauses at each report that is due for a pump.
+    const PuzzleLevel level = settings.level;
+    PuzzleRequest request;
+    request.rows = settings.rows;
+    request.columns = settings.columns;
+    request.layout = settings.layout();
+    request.level = level;
+    request.seed = start;
+    PuzzleJob job(request);
+    const JobReport report = [this](std::uint16_t digits, std::uint16_t blocks) {
+        return !reportGenerationProgress(digits, blocks);
     };
-    auto layout = std::make_unique<LayoutGrid>(rows, columns);
-    RestartSchedule schedule(start, layout->cellCount);
-    for (;;) {
-        searchWithRestarts(*layout,
-                           {slot(RatioSetting).value, slot(MinFieldSizeSetting).value,
-                            slot(MaxFieldSizeSetting).value, shell_.settings.noLakes},
-                           schedule, shell_.app.random, progress);
+    JobState state;
+    while ((state = job.step(report)) == JobState::Working) {
+        controls_->pumpMessages();
         if (flags & StopRequested)
-            break;
-        if (makePuzzleCurrent(shell_.app, *layout, level, progress) == LevelOutcome::Made) {
-            shell_.app.currentLayout = std::move(layout);
-            startNewGame(shell_, schedule.seed());
-            break;
-        }
-        if (flags & StopRequested)
-            break;
-        schedule.restart();
-        layout = std::make_unique<LayoutGrid>(rows, columns);
+            job.stop();
     }
-    const bool stopped = flags & StopRequested;
+    shell_.app.random = job.random();
+    if (state == JobState::Made) {
+        makeSolutionCurrent(shell_.app, job.solution(), level);
+        shell_.app.currentLayout = job.takeLayout();
+        startNewGame(shell_, job.seed());
+    }
+    // A run given up ends as a stopped one.
+    const bool stopped = state != JobState::Made;
 
     flags &= ~Generating;
     enableSettingControls(true);
@@ -273,7 +272,7 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
         break;
     case IDC_USE_TEMPLATE: {
         TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates, static_cast<PuzzleLevel>(shell_.settings.difficulty.value))) {
+        if (loadTemplate(shell_.app, templates, shell_.settings.level)) {
             startNewGame(shell_, std::nullopt);
             controls_->end(DialogOk);
         }
@@ -315,34 +314,6 @@ bool showNewPuzzleDialog(ShellState& shell, bool autoStart)
     setFlags<DialogFlags>(shell.dialogFlags, AutoStart, autoStart);
     NewPuzzleDialog dialog(shell);
     return shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, dialog.events()) == DialogOk;
-}
-
-SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId)
-{
-    for (SettingSlot& slot : settings.slots)
-        if (slot.controlId == controlId)
-            return &slot;
-    return controlId == settings.difficulty.controlId ? &settings.difficulty : nullptr;
-}
-
-void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId controlId,
-                 std::uint16_t defaultValue)
-{
-    SettingSlot* slot = findSetting(settings, controlId);
-    if (!slot)
-        return;
-    slot->value = defaultValue;
-    if (!key)
-        return;
-    const std::optional<std::uint32_t> stored = key->get(slot->valueName);
-    if (stored && slot->minimum <= *stored && *stored <= slot->maximum)
-        slot->value = static_cast<std::uint16_t>(*stored);
-}
-
-void writeSetting(GenerationSettings& settings, SettingsKey& key, ControlId controlId)
-{
-    if (const SettingSlot* slot = findSetting(settings, controlId))
-        key.set(slot->valueName, slot->value);
 }
 
 } // namespace kelvar

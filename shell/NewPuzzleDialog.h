@@ -3,10 +3,6 @@
 #pragma once
 
 #include "platform/Dialogs.h"
-#include "platform/SettingsStore.h"
-#include "shell/GenerationSettings.h"
-
-#include <cstdint>
 
 namespace kelvar {
 
@@ -15,13 +11,5 @@ struct ShellState;
 // True when the dialog ended with OK; then currentBoard holds a new puzzle with its first digit
 // cell active. With autoStart the dialog starts a run as soon as it first paints.
 bool showNewPuzzleDialog(ShellState& shell, bool autoStart);
-
-// The slot of trackbar controlId, the difficulty's included; null for any other id.
-SettingSlot* findSetting(GenerationSettings& settings, ControlId controlId);
-// The slot becomes defaultValue, or the stored number when key (which may be null) holds one
-// within the slot's range.
-void readSetting(GenerationSettings& settings, SettingsKey* key, ControlId controlId,
-                 std::uint16_t defaultValue);
-void writeSetting(GenerationSettings& settings, SettingsKey& key, ControlId controlId);
 
 } // namespace kelvar

@@ -41,9 +41,9 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
 // What a saved game holds beside the board and the time played: where the puzzle came from, and
 // the file the board belongs to.
 struct GameRecord {
-    std::optional<std::string> path;        // the file opened or last saved; none for a new puzzle
-    std::optional<std::uint32_t> seed;      // the generation run's, while the board is its first filling
-    std::optional<std::uint8_t> difficulty; // the level the puzzle was made at, when not "Any"
+    std::optional<std::string> path;       // the file opened or last saved; none for a new puzzle
+    std::optional<std::uint32_t> seed;     // the generation run's, while the board is its first filling
+    std::optional<PuzzleLevel> difficulty; // the level the puzzle was made at, when not "Any"
 };
 
 struct ShellState {

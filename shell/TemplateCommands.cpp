@@ -63,7 +63,7 @@ bool loadTemplate(AppState& state, TemplatePlatform& platform, PuzzleLevel level
         showFailure(platform, reading.refusal);
         return false;
     }
-    if (makePuzzleCurrent(state, *reading.layout, level) != LevelOutcome::Made) {
+    if (!makePuzzleCurrent(state, *reading.layout, level)) {
         showNoPuzzleOfDifficulty(platform);
         return false;
     }

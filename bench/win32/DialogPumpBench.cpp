@@ -5,10 +5,8 @@
 // pumps and moves its bar as often as in the program. Prints the medians over repeated runs.
 //   dialog_pump_bench [repetitions]
 #include "frontend/win32/Win32Platform.h"
-#include "generation/LayoutRestarts.h"
-#include "generation/SolutionGrid.h"
+#include "generation/PuzzleJob.h"
 #include "shell/NewPuzzleDialog.h"
-#include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <algorithm>
@@ -221,19 +219,20 @@ struct Alone {
 
 Alone runAlone(const PumpCase& c, std::uint32_t seed)
 {
-    RandomSource random;
-    LayoutGrid layout(c.rows, c.columns);
-    RestartSchedule schedule(seed, layout.cellCount);
+    PuzzleRequest request;
+    request.rows = c.rows;
+    request.columns = c.columns;
+    request.layout = {c.ratio, MinField, MaxField, NoLakes};
+    request.seed = seed;
+    PuzzleJob job(request);
     std::uint32_t reports = 0;
     const auto start = Time::now();
-    searchWithRestarts(layout, {c.ratio, MinField, MaxField, NoLakes}, schedule, random,
-                       [&](std::uint16_t, std::uint16_t) {
-                           ++reports;
-                           return true;
-                       });
-    const SolutionGrid solution = buildSolution(layout, random);
+    job.step([&](std::uint16_t, std::uint16_t) {
+        ++reports;
+        return true;
+    });
     const auto stop = Time::now();
-    return {milliseconds(stop - start), reports, std::move(layout)};
+    return {milliseconds(stop - start), reports, std::move(*job.takeLayout())};
 }
 
 bool sameLayout(const LayoutGrid& a, const LayoutGrid& b)
@@ -250,14 +249,13 @@ void storeCaseSettings(SettingsStore& store, const PumpCase& c)
         std::exit(1);
     }
     GenerationSettings settings;
-    settings.slots[RatioSetting].value = c.ratio;
-    settings.slots[MinFieldSizeSetting].value = MinField;
-    settings.slots[MaxFieldSizeSetting].value = MaxField;
-    settings.slots[RowCountSetting].value = c.rows;
-    settings.slots[ColumnCountSetting].value = c.columns;
-    for (const SettingSlot& slot : settings.slots)
-        writeSetting(settings, *key, slot.controlId);
-    writeSettingBool(*key, "No Lakes", NoLakes);
+    settings.ratio = c.ratio;
+    settings.minFieldSize = MinField;
+    settings.maxFieldSize = MaxField;
+    settings.rows = c.rows;
+    settings.columns = c.columns;
+    settings.noLakes = NoLakes;
+    writeGenerationSettings(settings, *key);
 }
 
 // Dispatches what the hidden main window was sent while the dialog ended, so that every dialog

@@ -5,7 +5,7 @@
 //   repaint_bench [repetitions]
 #include "board/BoardSetup.h"
 #include "frontend/win32/Win32Platform.h"
-#include "generation/LayoutRestarts.h"
+#include "generation/PuzzleJob.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
@@ -60,10 +60,12 @@ int run(int repetitions)
         std::fprintf(stderr, "the main window cannot be made\n");
         return 1;
     }
-    LayoutGrid layout(25, 25);
-    RestartSchedule schedule(1, layout.cellCount);
-    searchWithRestarts(layout, {50, 2, 9, 1}, schedule, shell.app.random, nullptr);
-    makePuzzleCurrent(shell.app, layout);
+    PuzzleRequest request;
+    request.rows = request.columns = 25;
+    request.seed = 1;
+    PuzzleJob job(request);
+    finishJob(job);
+    makeSolutionCurrent(shell.app, job.solution(), PuzzleLevel::Any);
     platform.window.show();
     fitWindowToBoard(shell);
     const HWND window = platform.handles.mainWindow;

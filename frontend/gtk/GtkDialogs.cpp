@@ -6,10 +6,13 @@
 #include "frontend/gtk/MnemonicText.h"
 #include "frontend/gtk/RgbPictures.h"
 #include "platform/richtext/RichText.h"
+#include "platform/richtext/TabStops.h"
 #include "platform/software/TextContrast.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 namespace kelvar {
 
@@ -40,25 +43,23 @@ int twipsToPixels(int twips)
     return static_cast<int>(std::lround(twips * screenDpi() / 1440));
 }
 
-// The paragraph's width in the view's font from its indent on, with those tab stops, or up to its
-// first tab when tabsThere is given, which then counts the tabs there.
-int textWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs, int* tabsThere)
+// A run's text or part of it, with the run's weight.
+struct Piece {
+    std::string_view text;
+    bool bold = false;
+};
+
+// The pieces side by side in the view's font, with those tab stops.
+int piecesWidth(GtkTextView* view, std::span<const Piece> pieces, PangoTabArray* tabs)
 {
     std::string text;
     PangoAttrList* attributes = pango_attr_list_new();
-    for (const RichRun& run : paragraph.runs) {
-        const std::size_t tab = tabsThere ? run.text.find('\t') : std::string::npos;
-        const std::string part = run.text.substr(0, tab);
-        PangoAttribute* weight = pango_attr_weight_new(run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    for (const Piece& piece : pieces) {
+        PangoAttribute* weight = pango_attr_weight_new(piece.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         weight->start_index = static_cast<guint>(text.size());
-        weight->end_index = static_cast<guint>(text.size() + part.size());
+        weight->end_index = static_cast<guint>(text.size() + piece.text.size());
         pango_attr_list_insert(attributes, weight);
-        text += part;
-        if (tab != std::string::npos) {
-            *tabsThere =
-                static_cast<int>(std::min(run.text.find_first_not_of('\t', tab), run.text.size()) - tab);
-            break;
-        }
+        text += piece.text;
     }
     PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), text.c_str());
     pango_layout_set_attributes(layout, attributes);
@@ -68,48 +69,36 @@ int textWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* 
     pango_layout_get_pixel_size(layout, &width, nullptr);
     g_object_unref(layout);
     pango_attr_list_unref(attributes);
-    return width + twipsToPixels(paragraph.leftIndent);
+    return width;
 }
 
-// Where each paragraph's first tab starts, and the tabs there.
-struct TabbedLine {
-    int width = 0;
-    int tabs = 0;
-};
-
-std::vector<TabbedLine> tabbedLines(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
+// The paragraph's cells measured; its stops count from the view's edge, where its indent starts.
+TabbedLine tabbedLine(GtkTextView* view, const RichParagraph& paragraph)
 {
-    std::vector<TabbedLine> lines;
-    for (const RichParagraph& paragraph : paragraphs) {
-        TabbedLine line;
-        line.width = textWidth(view, paragraph, nullptr, &line.tabs);
-        if (line.tabs > 0)
-            lines.push_back(line);
+    TabbedLine line{static_cast<double>(twipsToPixels(paragraph.leftIndent)), {}};
+    std::vector<Piece> cell;
+    for (const RichRun& run : paragraph.runs) {
+        std::string_view rest = run.text;
+        for (std::size_t tab = rest.find('\t'); tab != std::string_view::npos; tab = rest.find('\t')) {
+            cell.push_back({rest.substr(0, tab), run.bold});
+            line.cells.push_back(piecesWidth(view, cell, nullptr));
+            cell.clear();
+            rest.remove_prefix(tab + 1);
+        }
+        cell.push_back({rest, run.bold});
     }
-    return lines;
+    line.cells.push_back(piecesWidth(view, cell, nullptr));
+    return line;
 }
 
-bool alignsAll(const std::vector<TabbedLine>& lines, int interval)
+// The paragraph's width with those stops, from the view's edge.
+int paragraphWidth(GtkTextView* view, const RichParagraph& paragraph, PangoTabArray* tabs)
 {
-    const auto column = [interval](const TabbedLine& l) { return (l.width / interval + l.tabs) * interval; };
-    return std::all_of(lines.begin(), lines.end(),
-                       [&](const TabbedLine& l) { return column(l) == column(lines.front()); });
-}
-
-// The help text was laid out with default tab stops in an 8-point font: one tab after a long key
-// and two after a short one reach the same column. In the view's own font that holds for other
-// stops; the nearest interval that keeps every such column is taken.
-int tabInterval(GtkTextView* view, const std::vector<RichParagraph>& paragraphs)
-{
-    const int base = twipsToPixels(TabTwips);
-    const std::vector<TabbedLine> lines = tabbedLines(view, paragraphs);
-    if (lines.empty())
-        return base;
-    for (int offset = 0; offset <= base; ++offset)
-        for (const int interval : {base + offset, base - offset})
-            if (interval > 0 && alignsAll(lines, interval))
-                return interval;
-    return base;
+    std::vector<Piece> pieces;
+    pieces.reserve(paragraph.runs.size());
+    for (const RichRun& run : paragraph.runs)
+        pieces.push_back({run.text, run.bold});
+    return piecesWidth(view, pieces, tabs) + twipsToPixels(paragraph.leftIndent);
 }
 
 // The theme's colour of that name, white when the theme has none.
@@ -156,7 +145,11 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
         gtk_text_buffer_insert_with_tags(buffer, &end, "\n", 1, indent, nullptr);
         g_object_unref(indent);
     }
-    const int interval = tabInterval(view, paragraphs);
+    std::vector<TabbedLine> lines;
+    lines.reserve(paragraphs.size());
+    for (const RichParagraph& paragraph : paragraphs)
+        lines.push_back(tabbedLine(view, paragraph));
+    const int interval = tabStopInterval(lines, twipsToPixels(TabTwips));
     PangoTabArray* tabs = pango_tab_array_new(32, TRUE);
     for (int i = 0; i < 32; ++i)
         pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, (i + 1) * interval);
@@ -164,7 +157,7 @@ void fillTextView(GtkTextView* view, const std::vector<RichParagraph>& paragraph
     // Lines are not wrapped: the view is as wide as the widest.
     int width = 0;
     for (const RichParagraph& paragraph : paragraphs)
-        width = std::max(width, textWidth(view, paragraph, tabs, nullptr));
+        width = std::max(width, paragraphWidth(view, paragraph, tabs));
     pango_tab_array_free(tabs);
     gtk_widget_set_size_request(
         GTK_WIDGET(view), width + gtk_text_view_get_left_margin(view) + gtk_text_view_get_right_margin(view),
@@ -220,7 +213,7 @@ GtkDialogControls::~GtkDialogControls()
     g_object_unref(dialog_);
 }
 
-// The model's rows top to bottom, each control in its column; a control alone in its row spans it.
+// The model's grid: its rows top to bottom, each control in its column and over its columns.
 void GtkDialogControls::build(const ui::Dialog& dialog)
 {
     GtkWidget* grid = gtk_grid_new();
@@ -230,13 +223,6 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog_))), grid, TRUE, TRUE, 0);
 
     const auto isButton = [](const ui::DialogControl& c) { return c.role == ui::ControlRole::Button; };
-    std::map<int, int> rowLength;
-    for (const ui::DialogControl& c : dialog.controls)
-        if (!isButton(c))
-            ++rowLength[c.row];
-    int columns = 1;
-    for (const auto& [row, length] : rowLength)
-        columns = std::max(columns, length);
 
     // A caption's mnemonic moves the focus to the control after it, as on Windows.
     std::vector<GtkWidget*> made(dialog.controls.size());
@@ -244,16 +230,10 @@ void GtkDialogControls::build(const ui::Dialog& dialog)
         const ui::DialogControl& c = dialog.controls[i];
         made[i] = isButton(c) ? makeButton(c) : makeControl(c, i + 1 < made.size() ? made[i + 1] : nullptr);
     }
-    std::map<int, int> gridRow; // the model's row numbers, packed
-    for (const auto& [row, length] : rowLength)
-        gridRow.emplace(row, static_cast<int>(gridRow.size()));
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ui::DialogControl& c = dialog.controls[i];
-        if (isButton(c))
-            continue;
-        const bool alone = rowLength[c.row] == 1;
-        gtk_grid_attach(GTK_GRID(grid), made[i], alone ? 0 : c.column, gridRow[c.row], alone ? columns : 1,
-                        1);
+        if (!isButton(c))
+            gtk_grid_attach(GTK_GRID(grid), made[i], c.column, c.row, c.columnSpan, 1);
     }
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const ui::DialogControl& c = dialog.controls[i];

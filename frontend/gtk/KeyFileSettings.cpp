@@ -4,12 +4,12 @@
 
 #include "platform/OpenRegularFile.h"
 #include "platform/WriteFileSafely.h"
+#include "platform/text/SettingText.h"
 
 #include <glib.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -38,12 +38,12 @@ using GCharPtr = std::unique_ptr<char, GFree>;
 
 constexpr std::string_view LineBlanks = " \t\r\n";
 
-std::string_view trimmed(std::string_view text, std::string_view blanks = LineBlanks)
+std::string_view trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(blanks);
+    const std::size_t first = text.find_first_not_of(LineBlanks);
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+    return text.substr(first, text.find_last_not_of(LineBlanks) + 1 - first);
 }
 
 // GKeyFile keeps every line of a key that the file repeats, reads the last and cannot remove the
@@ -167,13 +167,13 @@ public:
     {
         const GCharPtr text(
             g_key_file_get_value(loaded_.file.get(), Group, std::string(name).c_str(), nullptr));
-        return text ? dwordFromText(text.get()) : std::nullopt;
+        return text ? settingFromText(text.get()) : std::nullopt;
     }
 
     void set(std::string_view name, std::uint32_t value) override
     {
         g_key_file_set_value(loaded_.file.get(), Group, std::string(name).c_str(),
-                             std::to_string(value).c_str());
+                             settingText(value).c_str());
     }
 
 private:
@@ -183,18 +183,6 @@ private:
 };
 
 } // namespace
-
-std::optional<std::uint32_t> dwordFromText(std::string_view text)
-{
-    text = trimmed(text, " \t");
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 void reportOnStandardError(const std::string& line)
 {

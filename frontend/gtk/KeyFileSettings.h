@@ -6,17 +6,10 @@
 
 #include "platform/SettingsStore.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace kelvar {
-
-// A value's text as a DWORD: decimal digits (no sign, nothing else) that fit 32 bits unsigned,
-// with any blanks around them; none otherwise.
-std::optional<std::uint32_t> dwordFromText(std::string_view text);
 
 // Where the one line goes that tells why the settings were not saved.
 using SaveFailureReport = std::function<void(const std::string& line)>;

@@ -8,7 +8,38 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
+
+namespace {
+
+// The default theme names an SVG and a PNG picture for each check and radio mark and takes the
+// SVG while an SVG loader is installed; loading that loader and its libraries for the New-puzzle
+// dialog's check box delays the dialog's first paint. The PNG pictures draw the same pixels. Above
+// the theme, below a user's own style sheet.
+void preferPngMarks()
+{
+    gchar* theme = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &theme, nullptr);
+    const bool adwaita = theme && std::strcmp(theme, "Adwaita") == 0;
+    g_free(theme);
+    if (!adwaita)
+        return;
+    constexpr const char* css =
+        "check:checked { -gtk-icon-source: -gtk-recolor(url('resource:///org/gtk/libgtk/"
+        "theme/Adwaita/assets/check-symbolic.symbolic.png')); }\n"
+        "check:indeterminate, radio:indeterminate { -gtk-icon-source: -gtk-recolor(url("
+        "'resource:///org/gtk/libgtk/theme/Adwaita/assets/dash-symbolic.symbolic.png')); }\n"
+        "radio:checked { -gtk-icon-source: -gtk-recolor(url('resource:///org/gtk/libgtk/"
+        "theme/Adwaita/assets/bullet-symbolic.symbolic.png')); }\n";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +53,7 @@ int main(int argc, char** argv)
         return 1;
     }
     g_set_application_name("Kelvar");
+    preferPngMarks();
     kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);

@@ -2,10 +2,13 @@
 // suspend the program (Asyncify) until their promise settles.
 #include "frontend/web/WebBridge.h"
 
+#include "frontend/web/WebMarkup.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -58,6 +61,8 @@ EM_JS(void, js_show_ended, (int code), { KelvarPage.ended(code); });
 EM_JS(void, js_open_dialog, (const char* model, const char* html), {
     KelvarPage.openDialog(JSON.parse(UTF8ToString(model)), UTF8ToString(html));
 });
+EM_JS(char*, js_document_lines, (), { return allocateUTF8(KelvarPage.documentLines()); });
+EM_JS(void, js_set_tab_interval, (int pixels), { KelvarPage.setTabInterval(pixels); });
 EM_JS(void, js_post_dialog_paint, (), { KelvarPage.postPaint(); });
 EM_JS(void, js_close_dialog, (), { KelvarPage.closeDialog(); });
 EM_JS(void, js_draw_picture, (int id, const std::uint8_t* rgba, int width, int height), {
@@ -81,15 +86,15 @@ EM_JS(int, js_checked, (int id), {
     const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
     return box && box.checked ? 1 : 0;
 });
-EM_JS(void, js_set_text, (int id, const char* text, int length), {
+EM_JS(void, js_set_text, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
-    if (c) c.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
+    if (c) c.innerHTML = UTF8ToString(html, length);
 });
-EM_JS(void, js_reserve, (int id, const char* text, int length), {
+EM_JS(void, js_reserve, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
     if (!c) return;
     const probe = c.cloneNode(false);
-    probe.innerHTML = KelvarPage.mnemonicHtml(UTF8ToString(text, length));
+    probe.innerHTML = UTF8ToString(html, length);
     probe.style.position = "absolute";
     probe.style.visibility = "hidden";
     c.parentNode.appendChild(probe);
@@ -231,6 +236,24 @@ void openDialog(const std::string& dialogJson, const std::string& documentHtml)
     js_open_dialog(dialogJson.c_str(), documentHtml.c_str());
 }
 
+std::vector<TabbedLine> documentLines()
+{
+    std::istringstream text(taken(js_document_lines()).value_or(""));
+    std::vector<TabbedLine> lines;
+    for (std::string row; std::getline(text, row);) {
+        std::istringstream widths(row);
+        TabbedLine& line = lines.emplace_back();
+        for (double width = 0; widths >> width;)
+            line.cells.push_back(width);
+    }
+    return lines;
+}
+
+void setDocumentTabInterval(int pixels)
+{
+    js_set_tab_interval(pixels);
+}
+
 void postDialogPaint()
 {
     js_post_dialog_paint();
@@ -268,12 +291,14 @@ bool controlChecked(int control)
 
 void setControlText(int control, std::string_view text)
 {
-    js_set_text(control, text.data(), static_cast<int>(text.size()));
+    const std::string html = mnemonicHtml(text);
+    js_set_text(control, html.data(), static_cast<int>(html.size()));
 }
 
 void reserveRoomForText(int control, std::string_view text)
 {
-    js_reserve(control, text.data(), static_cast<int>(text.size()));
+    const std::string html = mnemonicHtml(text);
+    js_reserve(control, html.data(), static_cast<int>(html.size()));
 }
 
 void enableControl(int control, bool enabled)

@@ -3,6 +3,8 @@
 // emscripten's JavaScript interface is WebBridge.cpp.
 #pragma once
 
+#include "platform/richtext/TabStops.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,6 +60,10 @@ void popUpCellMenu(int x, int y);
 void showEnded(int exitCode);
 
 void openDialog(const std::string& dialogJson, const std::string& documentHtml);
+// The open document's paragraphs that hold tabs, measured in the page's font from each
+// paragraph's edge, where its tab stops count from; and the interval of those stops.
+std::vector<TabbedLine> documentLines();
+void setDocumentTabInterval(int pixels);
 void postDialogPaint();
 void closeDialog();
 void drawDialogPicture(int control, std::span<const std::uint8_t> rgba, int width, int height);

@@ -2,6 +2,7 @@
 #include "frontend/web/WebMarkup.h"
 
 #include "frontend/web/WebKeys.h"
+#include "platform/text/MnemonicText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,7 +78,8 @@ std::string itemsJson(std::span<const ui::MenuItem> items)
     for (const ui::MenuItem& item : items) {
         if (json.size() > 1)
             json += ",";
-        json += "{\"kind\":" + jsonString(kindName(item.kind)) + ",\"text\":" + jsonString(item.text) +
+        json += "{\"kind\":" + jsonString(kindName(item.kind)) +
+                ",\"html\":" + jsonString(mnemonicHtml(item.text)) +
                 ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
                 ",\"shortcut\":" + jsonString(shownShortcut(item)) +
                 ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(item.items) + "}";
@@ -142,13 +144,27 @@ std::string jsonString(std::string_view text)
     return json + "\"";
 }
 
+std::string mnemonicHtml(std::string_view marked)
+{
+    const MnemonicText read = readMnemonics(marked);
+    if (read.marked.empty())
+        return escapedHtml(read.text);
+    // The whole of a UTF-8 character is underlined: its lead byte and the bytes that continue it.
+    const std::size_t at = read.marked.front();
+    std::size_t end = at + 1;
+    while (end < read.text.size() && (static_cast<unsigned char>(read.text[end]) & 0xC0) == 0x80)
+        ++end;
+    return escapedHtml(read.text.substr(0, at)) + "<u>" + escapedHtml(read.text.substr(at, end - at)) +
+           "</u>" + escapedHtml(read.text.substr(end));
+}
+
 std::string menusJson(const ui::Model& model, CommandId cellCommand)
 {
     std::string json = "[";
-    for (const ui::MenuItem& popup : model.menuBar) {
+    for (const ui::MenuItem& popup : model.webMenuBar) {
         if (json.size() > 1)
             json += ",";
-        json += "{\"text\":" + jsonString(popup.text) +
+        json += "{\"html\":" + jsonString(mnemonicHtml(popup.text)) +
                 ",\"mnemonic\":" + jsonString(popup.mnemonic ? std::string(1, popup.mnemonic) : "") +
                 ",\"isCellMenu\":" + (holdsCommand(popup.items, cellCommand) ? "true" : "false") +
                 ",\"items\":" + itemsJson(popup.items) + "}";
@@ -180,17 +196,18 @@ std::string dialogJson(const ui::Dialog& dialog)
         if (!first)
             json += ",";
         first = false;
-        json += "{\"role\":" + jsonString(roleName(c.role)) + ",\"id\":" + std::to_string(c.id) +
-                ",\"text\":" + jsonString(c.text) + ",\"picture\":" + std::to_string(c.picture) +
-                ",\"row\":" + std::to_string(c.row) + ",\"column\":" + std::to_string(c.column) +
-                ",\"isDefault\":" + (c.isDefault ? "true" : "false") +
-                ",\"centred\":" + (c.centred ? "true" : "false") +
-                ",\"framed\":" + (c.framed ? "true" : "false") +
-                ",\"ticks\":" + (c.ticks ? "true" : "false") +
-                ",\"valueLabel\":" + std::to_string(c.valueLabel) +
-                ",\"widthChars\":" + number(c.widthChars) + ",\"heightLines\":" + number(c.heightLines) + "}";
+        json +=
+            "{\"role\":" + jsonString(roleName(c.role)) + ",\"id\":" + std::to_string(c.id) +
+            ",\"html\":" + jsonString(mnemonicHtml(c.text)) + ",\"picture\":" + std::to_string(c.picture) +
+            ",\"row\":" + std::to_string(c.row) + ",\"column\":" + std::to_string(c.column) +
+            ",\"columnSpan\":" + std::to_string(c.columnSpan) +
+            ",\"isDefault\":" + (c.isDefault ? "true" : "false") +
+            ",\"centred\":" + (c.centred ? "true" : "false") +
+            ",\"framed\":" + (c.framed ? "true" : "false") + ",\"ticks\":" + (c.ticks ? "true" : "false") +
+            ",\"valueLabel\":" + std::to_string(c.valueLabel) + ",\"widthChars\":" + number(c.widthChars) +
+            ",\"heightLines\":" + number(c.heightLines) + "}";
     }
-    return json + "]}";
+    return json + "],\"columns\":" + std::to_string(dialog.columns) + "}";
 }
 
 std::string documentHtml(const RichDocument& document)

@@ -12,11 +12,15 @@
 namespace kelvar {
 
 std::string jsonString(std::string_view text);
-// The menu bar's popups; the one holding cellCommand is marked as the Cell menu.
+// A text with '&' marks as HTML, its mnemonic underlined.
+std::string mnemonicHtml(std::string_view marked);
+// The menu bar's popups, their texts as mnemonicHtml; the one holding cellCommand is marked as
+// the Cell menu.
 std::string menusJson(const ui::Model& model, CommandId cellCommand);
 // The chords (chordName) of every web shortcut and of the shell's Alt keys, which the page keeps
 // from the browser.
 std::string webChordsJson(const ui::Model& model);
+// The controls' texts as mnemonicHtml.
 std::string dialogJson(const ui::Dialog& dialog);
 // Paragraphs with their indents, runs with colour, weight, underline, font and size; tabs kept.
 std::string documentHtml(const RichDocument& document);

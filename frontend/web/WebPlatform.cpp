@@ -6,7 +6,9 @@
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
 #include "platform/UiModel.h"
+#include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
+#include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
@@ -22,6 +24,8 @@ namespace kelvar {
 namespace {
 
 constexpr const char* FileFolder = "/kelvar";
+// The rich edit control's default tab stops: half an inch at the page's 96 pixels an inch.
+constexpr int RichEditTabPixels = 48;
 
 Rect unite(const Rect& a, const Rect& b)
 {
@@ -278,6 +282,8 @@ int WebModalDialogs::run(DialogId id, const std::string& documentHtml, const Dia
     if (!dialog)
         return DialogFailed;
     web::openDialog(dialogJson(*dialog), documentHtml);
+    if (!documentHtml.empty())
+        web::setDocumentTabInterval(tabStopInterval(web::documentLines(), RichEditTabPixels));
     for (const ui::DialogControl& control : dialog->controls)
         if (control.role == ui::ControlRole::Picture)
             if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))

@@ -1,12 +1,8 @@
 // How the settings live in the page's localStorage: one item per value, named after the key and
 // the registry's value name ("Kelvar/Ratio"), holding the number in decimal. The key exists while
-// any item of it does. A value reads as the key file's do: decimal digits that fit 32 bits
-// unsigned, with blanks around them; anything else cannot be read.
+// any item of it does. A value reads as the key file's do (platform/text/SettingText.h).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +11,5 @@ namespace kelvar {
 std::string storageItemName(std::string_view valueName);
 // Whether an item of these names belongs to the key.
 bool isSettingsItem(std::string_view itemName);
-std::optional<std::uint32_t> settingFromText(std::string_view text);
-std::string settingText(std::uint32_t value);
 
 } // namespace kelvar

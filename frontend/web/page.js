@@ -46,24 +46,6 @@ var KelvarPage = (function () {
     return (e.shiftKey ? Shift : 0) | (e.ctrlKey ? Control : 0) | (e.altKey ? Alt : 0);
   }
 
-  // "&New ..." as text with its mnemonic underlined.
-  function mnemonicHtml(text) {
-    let html = "", marked = false;
-    for (let i = 0; i < text.length; ++i) {
-      let c = text[i];
-      if (c === "&" && i + 1 < text.length) {
-        c = text[++i];
-        if (c !== "&" && !marked) {
-          marked = true;
-          html += "<u>" + escapeHtml(c) + "</u>";
-          continue;
-        }
-      }
-      html += escapeHtml(c);
-    }
-    return html;
-  }
-
   function escapeHtml(text) {
     return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
   }
@@ -80,7 +62,7 @@ var KelvarPage = (function () {
         row.className = "separator";
       } else {
         row.className = "item kind-" + item.kind;
-        row.innerHTML = '<span class="mark"></span><span class="text">' + mnemonicHtml(item.text) +
+        row.innerHTML = '<span class="mark"></span><span class="text">' + item.html +
           '</span><span class="shortcut">' + escapeHtml(item.shortcut) + "</span>" +
           (item.kind === "popup" ? '<span class="arrow">&#9656;</span>' : "");
         if (item.command) row.dataset.command = item.command;
@@ -213,12 +195,14 @@ var KelvarPage = (function () {
     dialog.querySelector(".title").textContent = model.caption;
     dialog.dataset.title = model.caption;
     const body = dialog.querySelector(".body"), buttons = dialog.querySelector(".buttons");
+    // The model's grid; the first column takes the room that the others leave.
+    body.style.gridTemplateColumns = "1fr" + " auto".repeat(model.columns - 1);
     const rows = new Map();
     model.controls.forEach((c) => {
       let element;
       if (c.role === "button") {
         element = document.createElement("button");
-        element.innerHTML = mnemonicHtml(c.text);
+        element.innerHTML = c.html;
         if (c.isDefault) element.classList.add("default");
         element.addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
         buttons.appendChild(element);
@@ -226,7 +210,7 @@ var KelvarPage = (function () {
         if (c.role === "label") {
           element = document.createElement("span");
           element.className = "label" + (c.centred ? " centred" : "");
-          element.innerHTML = mnemonicHtml(c.text);
+          element.innerHTML = c.html;
         } else if (c.role === "trackbar") {
           element = document.createElement("input");
           element.type = "range";
@@ -234,7 +218,7 @@ var KelvarPage = (function () {
         } else if (c.role === "checkbox") {
           element = document.createElement("label");
           element.className = "check";
-          element.innerHTML = '<input type="checkbox"> ' + mnemonicHtml(c.text);
+          element.innerHTML = '<input type="checkbox"> ' + c.html;
           element.querySelector("input").addEventListener("click", () => post({ k: Ev.DialogCommand, a: c.id }));
         } else if (c.role === "progress") {
           element = document.createElement("div");
@@ -259,53 +243,39 @@ var KelvarPage = (function () {
           body.appendChild(row);
         }
         row.appendChild(element);
+        element.style.gridRow = String(c.row + 1);
+        element.style.gridColumn = c.column + 1 + " / span " + c.columnSpan;
         if (c.widthChars) element.style.minWidth = c.widthChars * 0.55 + "em";
         if (c.role === "richtext" && c.heightLines) element.style.height = c.heightLines * 1.25 + "em";
       }
       element.dataset.control = c.id;
     });
-    // The trackbars' value labels share the widest one's width, so the trackbars stand in one column.
-    const valueLabels = model.controls.filter((c) => model.controls.some((t) => t.valueLabel === c.id));
-    const widest = Math.max(0, ...valueLabels.map((c) => c.widthChars));
-    valueLabels.forEach((c) => {
-      dialog.querySelector("[data-control='" + c.id + "']").style.minWidth = widest * 0.55 + "em";
-    });
     dialog.querySelector(".close").addEventListener("click", () => post({ k: Ev.DialogClose }));
     return dialog;
   }
 
-  // The help text was laid out with tab stops every half inch in an 8-point font: one tab after a
-  // long key and two after a short one reach the same column. In the page's font that holds for
-  // other stops; the nearest interval that keeps the most lines in one column is taken.
-  function alignTabs(view) {
+  // The open document's paragraphs that hold tabs, a line each: the widths of the texts between
+  // the tabs in the page's font, which the program spaces the tab stops by. The stops count from
+  // the paragraph's own edge.
+  function documentLines() {
     const lines = [];
-    view.querySelectorAll("p").forEach((p) => {
-      const text = p.textContent, at = text.indexOf("\t");
-      if (at <= 0) return;
-      let tabs = 0;
-      while (text[at + tabs] === "\t") ++tabs;
+    document.querySelectorAll("#dialogs > .dialog:last-child .document p").forEach((p) => {
       const range = document.createRange(), walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
-      range.setStart(p, 0);
-      for (let node, count = 0; (node = walker.nextNode()); count += node.length)
-        if (count + node.length >= at) {
-          range.setEnd(node, at - count);
-          break;
+      const cells = [];
+      let end = p.getBoundingClientRect().left; // of the last tab
+      for (let node; (node = walker.nextNode());)
+        for (let at = node.data.indexOf("\t"); at >= 0; at = node.data.indexOf("\t", at + 1)) {
+          range.setStart(node, at);
+          range.setEnd(node, at + 1);
+          const tab = range.getBoundingClientRect();
+          cells.push(tab.left - end);
+          end = tab.right;
+          range.selectNodeContents(p);
+          range.setStart(node, at + 1);
         }
-      lines.push({ width: range.getBoundingClientRect().right - p.getBoundingClientRect().left, tabs: tabs });
+      if (cells.length) lines.push(cells.concat(Math.max(0, range.getBoundingClientRect().right - end)).join(" "));
     });
-    const base = 48; // half an inch
-    const column = (line, interval) => (Math.floor(line.width / interval) + line.tabs) * interval;
-    // How many lines reach the column that most of them reach.
-    const aligned = (interval) => {
-      const counts = new Map();
-      lines.forEach((l) => counts.set(column(l, interval), (counts.get(column(l, interval)) || 0) + 1));
-      return Math.max(0, ...counts.values());
-    };
-    let best = base;
-    for (let offset = 1; offset <= base; ++offset)
-      for (const interval of [base + offset, base - offset])
-        if (interval > 0 && aligned(interval) > aligned(best)) best = interval;
-    view.style.tabSize = best + "px";
+    return lines.join("\n");
   }
 
   function dialogKey(e) {
@@ -502,7 +472,6 @@ var KelvarPage = (function () {
       channel.port2.postMessage(0);
     }),
     postPaint: () => post({ k: Ev.DialogPaint }),
-    mnemonicHtml: mnemonicHtml,
 
     // ---- the main window
     start(menus, chords) {
@@ -513,7 +482,7 @@ var KelvarPage = (function () {
       menus.forEach((menu, index) => {
         const title = document.createElement("div");
         title.className = "title";
-        title.innerHTML = mnemonicHtml(menu.text);
+        title.innerHTML = menu.html;
         title.list = buildMenuItems(menu.items);
         title.appendChild(title.list);
         title.addEventListener("mousedown", (e) => {
@@ -603,10 +572,15 @@ var KelvarPage = (function () {
     openDialog(model, documentHtml) {
       const dialog = buildDialog(model, documentHtml);
       pushModal(dialog);
-      dialog.querySelectorAll(".document").forEach(alignTabs);
       const button = dialog.querySelector("button.default") || dialog.querySelector("button");
       if (button) button.focus();
       return dialog;
+    },
+    documentLines: documentLines,
+    setTabInterval(pixels) {
+      document.querySelectorAll("#dialogs > .dialog:last-child .document").forEach((view) => {
+        view.style.tabSize = pixels + "px";
+      });
     },
     closeDialog() {
       const dialog = document.querySelector("#dialogs > .dialog:last-child");

@@ -78,7 +78,7 @@ foreach(option "--seed;1" "--template;${WORK}/t.txt" "--save-game;${WORK}/again.
   run_puzzle(--game "${game}" ${option})
   expect("--game with ${option}: exit code" "${code}" 2)
   list(GET option 0 name)
-  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image, --answers and --count, not ${name}\n")
+  expect("--game with ${option}: stderr" "${err}" "kelvar-puzzle: --game takes only --image, --answers, --count and --explain, not ${name}\n")
 endforeach()
 
 # A failed save: the path, then the message, exit code 1.
@@ -101,4 +101,26 @@ expect("easy game --count: exit code" "${code}" 0)
 expect("easy game --count: solutions" "${generated_count}" "solutions 1\n")
 if(NOT out MATCHES "\nsolutions 1\n$")
   message(FATAL_ERROR "easy game --count: stdout was: ${out}")
+endif()
+
+# --explain solves a game's puzzle from its entries: with none, as the generated run does; with a
+# wrong one, that comes first, and a right one is kept.
+run_puzzle(--rows 8 --columns 8 --seed 3 --difficulty easy --explain)
+string(FIND "${out}" "step 1:" steps_at)
+string(SUBSTRING "${out}" ${steps_at} -1 generated_steps)
+run_puzzle(--game "${easy}" --explain)
+expect("easy game --explain: exit code" "${code}" 0)
+string(FIND "${out}" "step 1:" steps_at)
+string(SUBSTRING "${out}" ${steps_at} -1 game_steps)
+expect("easy game --explain: steps" "${game_steps}" "${generated_steps}")
+file(READ "${easy}" easy_text)
+# Row 1 of the cells: r1c2 holds its answer 8, r1c3 a wrong 9 (its answer is 3).
+string(REPLACE "cells\n# . . . . # . .\n" "cells\n# 8 9 . . # . .\n" entered_text "${easy_text}")
+set(entered "${WORK}/entered.kelvar")
+file(WRITE "${entered}" "${entered_text}")
+run_puzzle(--game "${entered}" --explain)
+expect("entered game --explain: exit code" "${code}" 0)
+if(NOT out MATCHES "\nstep 1: Wrong entry: a digit on the board is wrong: Check Entries shows where\nstep 2: " OR
+   out MATCHES "so r1c2 is" OR NOT out MATCHES "\nsolved in [0-9]+ steps\n$")
+  message(FATAL_ERROR "entered game --explain: stdout was: ${out}")
 endif()

@@ -14,8 +14,9 @@ function(fail why)
   set(failures "${failures}${current}: ${why}\n" PARENT_SCOPE)
 endfunction()
 
-# The outputs of a correct implementation, byte for byte; the last one's fill starts afresh four
-# times.
+# The outputs of a correct implementation, byte for byte; the fourth one's fill starts afresh four
+# times. --explain adds the solve by hints: solved at every level, stuck where several solutions
+# are (rows6-seed1).
 foreach(case
     "rows6-seed1|--rows;6;--columns;6;--seed;1"
     "rows4-fills2|--rows;4;--columns;5;--ratio;70;--max-field;3;--seed;4000000000;--fills;2"
@@ -24,7 +25,14 @@ foreach(case
     "rows8-seed2-unique|--rows;8;--columns;8;--seed;2;--difficulty;unique;--count"
     "rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--count"
     "rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--count"
-    "rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--count")
+    "rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--count"
+    "explain-rows8-seed2-easy|--rows;8;--columns;8;--seed;2;--difficulty;easy;--explain"
+    "explain-rows8-seed5-easy|--rows;8;--columns;8;--seed;5;--difficulty;easy;--explain"
+    "explain-rows8-seed2-medium|--rows;8;--columns;8;--seed;2;--difficulty;medium;--explain"
+    "explain-rows8-seed5-medium|--rows;8;--columns;8;--seed;5;--difficulty;medium;--explain"
+    "explain-rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--explain"
+    "explain-rows8-seed5-hard|--rows;8;--columns;8;--seed;5;--difficulty;hard;--explain"
+    "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})

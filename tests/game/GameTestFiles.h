@@ -84,7 +84,7 @@ inline SavedGame playedGame()
     game.active = CellPos{2, 1};
     game.timePlayed = 65000;
     game.seed = 1;
-    game.difficulty = 2;
+    game.difficulty = PuzzleLevel::Easy;
     return game;
 }
 

@@ -43,7 +43,7 @@ TEST(GameWriter, BoardsComeBackAsTheyWereWritten)
             cell.locked = true;
         }
     solved.timePlayed = 4294967295;
-    solved.difficulty = 4;
+    solved.difficulty = PuzzleLevel::Hard;
 
     SavedGame marked = playedGame();
     for (SavedCell& cell : marked.cells)

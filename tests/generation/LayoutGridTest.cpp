@@ -139,11 +139,12 @@ TEST(CellOptions, MatchesTheWalkingTestOnRandomGrids)
 {
     RandomSource random;
     random.seed(7);
-    for (int n = 0; n < 200; ++n) {
-        LayoutGrid grid = randomGrid(random, 2 + n % 24, 2 + (n * 7) % 24);
-        grid.minFieldSize = static_cast<std::uint16_t>(2 + n % 8);
+    // Lines of 1 to 32 cells, fields from one cell up.
+    for (int n = 0; n < 300; ++n) {
+        LayoutGrid grid = randomGrid(random, 1 + n % 32, 1 + (n * 7) % 32);
+        grid.minFieldSize = static_cast<std::uint16_t>(1 + n % 9);
         grid.maxFieldSize =
-            static_cast<std::uint16_t>(grid.minFieldSize + (n / 8) % (10 - grid.minFieldSize));
+            static_cast<std::uint16_t>(grid.minFieldSize + (n / 9) % (10 - grid.minFieldSize));
         for (int r = 0; r < grid.rows; ++r)
             for (int c = 0; c < grid.columns; ++c)
                 ASSERT_EQ(grid.cellOptions(r, c), literal::cellOptions(grid, r, c))

@@ -128,8 +128,8 @@ struct RatingCase {
 const RatingCase ratingCases[] = {
     {"Combinations", {"52.", "97.", "..."}, Combinations},
     {"FittingCombinations", {"96.", "89.", "37."}, FittingCombinations},
-    {"NakedSubsets", {"97.68", "36.29", ".893.", ".97..", ".16.."}, NakedSubsets},
-    {"Completions", {"...", "985", "829"}, Completions},
+    {"NakedSubsets", {"..58", "..97", ".68.", ".97."}, NakedSubsets},
+    {"Completions", {"78..", "4689", "..95", "..76"}, Completions},
     {"Trial", {".968", ".793", "48..", "96.."}, Trial},
     {"Unrated", {"...324", "...712", "..8971", "9678..", "8965..", "......"}, Unrated},
 };

@@ -134,6 +134,16 @@ const GenerationCase identityTable[] = {
     {5, 8, 50, 6, 9, 1, {1, 2}},
     {2, 2, 10, 2, 2, 1, {1, 2, 3}},
     {2, 25, 50, 2, 4, 1, {1, 2, 3}},
+    // The longest lines, both ways round, and fields of one cell against fields up to nine.
+    {32, 32, 50, 2, 9, 1, {1, 4}},
+    {32, 32, 80, 3, 9, 0, {2, 3}},
+    {2, 32, 50, 2, 9, 1, {1, 2}},
+    {32, 25, 40, 2, 9, 1, {1, 2}},
+    {32, 2, 50, 1, 9, 0, {1, 2}},
+    {25, 32, 50, 1, 9, 1, {3, 9}},
+    {10, 10, 50, 1, 9, 1, {1, 3}},
+    {10, 10, 50, 1, 9, 0, {1, 2}},
+    {12, 12, 60, 1, 2, 0, {1, 2}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SearchIdentity, testing::ValuesIn(identityTable));

@@ -2,10 +2,11 @@
 # - a window system's headers outside the folders that may: <windows.h> (in any spelling) only in
 #   the Win32 platform services, the Win32 front end and its tests, and the resource script; GTK
 #   and GDK only in the GTK front end and its tests; emscripten's only in the web front end;
-# - a header of a layer above its own: generation/ includes nothing of the other layers, board/
-#   only generation/ and platform/, template/ only board/ and below, game/ only template/ and below,
-#   shell/ nothing of frontend/, tools/ or tests/, and platform/ nothing but itself and
-#   resources/ResourceIds.h. Includes name a layer from the root; "../" is refused there.
+# - a header of a layer above its own: generation/ includes nothing of the other layers, hints/
+#   only generation/, board/ only generation/ and platform/, template/ only board/ and below,
+#   game/ only template/ and below, shell/ nothing of frontend/, tools/ or tests/, and platform/
+#   nothing but itself and resources/ResourceIds.h. Includes name a layer from the root; "../" is
+#   refused there.
 #   cmake -DROOT=<source tree> [-DSKIP=<folder inside it to leave out>] -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,7 +16,7 @@ endif()
 
 set(windows_folders platform/win32/ frontend/win32/ tests/frontend/win32/)
 set(windows_files resources/Kelvar.rc)
-set(gtk_folders frontend/gtk/ tests/frontend/gtk/)
+set(gtk_folders frontend/gtk/ tests/frontend/gtk/ bench/gtk/)
 set(web_folders frontend/web/)
 
 # Lower-cased lines, so that <Windows.h> and <WINDOWS.H> are caught as well.
@@ -24,15 +25,16 @@ set(gtk_include "^[ \t]*#[ \t]*include[ \t]*[<\"](gtk|gdk)[^/>\"]*/")
 set(web_include "^[ \t]*#[ \t]*include[ \t]*[<\"]emscripten[/.]")
 
 # The layered folders and the include paths their sources may name; a path ending in / is a folder.
-set(layers generation board template game shell platform)
+set(layers generation hints board template game shell platform)
 set(generation_may generation/)
+set(hints_may generation/ hints/)
 set(board_may generation/ platform/ board/)
 set(template_may generation/ platform/ board/ template/)
 set(game_may generation/ platform/ board/ template/ game/)
-set(shell_may generation/ platform/ board/ template/ game/ shell/ resources/)
+set(shell_may generation/ hints/ platform/ board/ template/ game/ shell/ resources/)
 set(platform_may platform/ resources/ResourceIds.h)
 # The folders an include path names a layer by; others are the including file's own neighbours.
-set(project_folders generation/ board/ template/ game/ shell/ platform/ frontend/ resources/ tools/ tests/)
+set(project_folders generation/ hints/ board/ template/ game/ shell/ platform/ frontend/ resources/ tools/ tests/)
 set(project_include "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
 
 function(starts_with_any path prefixes result)

@@ -175,7 +175,7 @@ ui::ControlRole roleOf(const res::DialogControl& control)
     return (control.style & typeMask) == ssBitmap ? ui::ControlRole::Picture : ui::ControlRole::Label;
 }
 
-TEST_F(UiModelAgainstTheResFile, DialogsHoldTheSameControlsInTabOrderByRoleAndRow)
+TEST_F(UiModelAgainstTheResFile, DialogsHoldTheSameControlsInTabOrderByRoleRowAndColumn)
 {
     constexpr std::uint32_t defaultButton = 1, ssCenter = 1, tbsAutoTicks = 1, wsExClientEdge = 0x200;
     for (const DialogId id : {IDD_NEW_PUZZLE, IDD_ABOUT, IDD_MOUSE_AND_KEYBOARD}) {
@@ -185,7 +185,8 @@ TEST_F(UiModelAgainstTheResFile, DialogsHoldTheSameControlsInTabOrderByRoleAndRo
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->caption, compiled.caption);
         ASSERT_EQ(model->controls.size(), compiled.controls.size());
-        std::map<int, int> rowOfTop; // the compiled top edge of each model row
+        std::map<int, int> rowOfTop;                  // the compiled top edge of each model row
+        std::map<int, std::map<int, int>> columnsAtX; // each row's columns by left edge
         std::set<std::int32_t> ids;
         for (const res::DialogControl& c : compiled.controls)
             ids.insert(c.id);
@@ -217,11 +218,27 @@ TEST_F(UiModelAgainstTheResFile, DialogsHoldTheSameControlsInTabOrderByRoleAndRo
             // One row for each top edge, in the order of the edges.
             const auto [row, added] = rowOfTop.emplace(expected.y, control.row);
             EXPECT_EQ(row->second, control.row);
+            columnsAtX[control.row][expected.x] = control.column;
         }
         int previous = -1;
         for (const auto& [top, row] : rowOfTop) {
             EXPECT_EQ(row, previous + 1) << "the row at " << top;
             previous = row;
+        }
+        // Columns left to right from 0; a control alone in its row spans the widest row's.
+        std::size_t widest = 1;
+        for (const auto& [row, columns] : columnsAtX) {
+            widest = std::max(widest, columns.size());
+            int column = 0;
+            for (const auto& [x, at] : columns)
+                EXPECT_EQ(at, column++) << "row " << row << " at " << x;
+        }
+        EXPECT_EQ(model->columns, static_cast<int>(widest));
+        for (const ui::DialogControl& control : model->controls) {
+            if (control.role == ui::ControlRole::Button)
+                continue;
+            EXPECT_EQ(control.columnSpan, columnsAtX[control.row].size() == 1 ? model->columns : 1)
+                << "control " << control.id;
         }
     }
 }

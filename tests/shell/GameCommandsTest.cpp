@@ -294,11 +294,11 @@ TEST_F(GameCommands, APuzzleKeepsItsDifficultyInTheFileAndARefillTakesTheLevelSe
     fakes.fileDialogs.answer = folder.path("easy.kelvar");
     onCommand(shell, IDM_SAVE);
     const SavedGame easy = savedAt(folder.path("easy.kelvar"));
-    EXPECT_EQ(easy.difficulty, std::optional<std::uint8_t>(2));
+    EXPECT_EQ(easy.difficulty, std::optional(PuzzleLevel::Easy));
     EXPECT_EQ(easy.seed, shell.game.seed);
 
-    ASSERT_EQ(playedGame().difficulty, std::optional<std::uint8_t>(2));
-    shell.settings.difficulty.value = 0;
+    ASSERT_EQ(playedGame().difficulty, std::optional(PuzzleLevel::Easy));
+    shell.settings.level = PuzzleLevel::Any;
     fakes.fileDialogs.answer = playedFile();
     onCommand(shell, IDM_OPEN);
     EXPECT_EQ(shell.app.puzzleLevel, PuzzleLevel::Any);

@@ -18,6 +18,8 @@
 namespace kelvar {
 namespace {
 
+// The numeric settings, in the table's order, and their trackbars.
+constexpr int SettingCount = 5;
 constexpr std::array<ControlId, SettingCount> Trackbars{IDC_RATIO, IDC_MIN_FIELD_SIZE, IDC_MAX_FIELD_SIZE,
                                                         IDC_ROW_COUNT, IDC_COLUMN_COUNT};
 using Values = std::array<int, SettingCount>;
@@ -69,7 +71,7 @@ protected:
     {
         Values values{};
         for (int i = 0; i < SettingCount; ++i)
-            values[i] = shell.settings.slots[i].value;
+            values[i] = shell.settings.value(GenerationSettingSpecs[i].setting);
         return values;
     }
     // After which pump each run began (0: before the first), read from the call log.
@@ -88,14 +90,13 @@ protected:
     // The layout a run seeded with seed makes from the dialog's current settings.
     std::vector<std::uint8_t> layoutFromSeed(std::uint32_t seed, int* reports = nullptr) const
     {
-        const auto& slots = shell.settings.slots;
-        LayoutGrid layout(slots[RowCountSetting].value, slots[ColumnCountSetting].value);
+        const GenerationSettings& settings = shell.settings;
+        LayoutGrid layout(settings.rows, settings.columns);
         RandomSource random;
         random.seed(seed);
         int count = 0;
         layout.generateLayout(
-            slots[RatioSetting].value, slots[MinFieldSizeSetting].value, slots[MaxFieldSizeSetting].value,
-            shell.settings.noLakes,
+            settings.ratio, settings.minFieldSize, settings.maxFieldSize, settings.noLakes,
             [&count](std::uint16_t, std::uint16_t) {
                 ++count;
                 return true;
@@ -117,9 +118,13 @@ TEST_F(NewPuzzleDialog, WithoutAKeyShowsTheDefaultsAndNoLakesAsInMemory)
     EXPECT_EQ(run.id, IDD_NEW_PUZZLE);
     EXPECT_EQ(run.result, DialogCancel);
     EXPECT_EQ(shownValues(run), Defaults);
-    for (const SettingSlot& slot : shell.settings.slots) {
-        EXPECT_EQ(run.trackbars.at(slot.controlId).minimum, slot.minimum) << slot.valueName;
-        EXPECT_EQ(run.trackbars.at(slot.controlId).maximum, slot.maximum) << slot.valueName;
+    const std::map<ControlId, std::pair<int, int>> ranges{
+        {IDC_RATIO, {1, 99}},     {IDC_MIN_FIELD_SIZE, {2, 9}}, {IDC_MAX_FIELD_SIZE, {2, 9}},
+        {IDC_ROW_COUNT, {2, 25}}, {IDC_COLUMN_COUNT, {2, 25}},  {IDC_DIFFICULTY, {0, 4}},
+    };
+    for (const auto& [trackbar, range] : ranges) {
+        EXPECT_EQ(run.trackbars.at(trackbar).minimum, range.first) << trackbar;
+        EXPECT_EQ(run.trackbars.at(trackbar).maximum, range.second) << trackbar;
     }
     EXPECT_TRUE(run.checks.at(IDC_NO_LAKES));
     EXPECT_EQ(run.progressMaximum, 100);
@@ -251,6 +256,28 @@ TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
     ASSERT_TRUE(showNewPuzzleDialog(shell, false));
     EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(9));
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
+}
+
+TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppedOne)
+{
+    // Three by three with fields of three is one full square: no medium puzzle on any layout.
+    fakes.settings.key = dwords({{"Ratio", 3},
+                                 {"Min Field Size", 3},
+                                 {"Max Field Size", 3},
+                                 {"Row Count", 3},
+                                 {"Column Count", 3},
+                                 {"Difficulty", 3}});
+    script().idle = {press(OkButton), press(CancelButton)};
+    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_EQ(runStarts().size(), 1u);
+    EXPECT_EQ(shell.app.currentBoard, nullptr) << "no puzzle came of it";
+    const DialogRun& run = lastRun();
+    EXPECT_EQ(run.result, DialogCancel) << "the dialog stayed open after the run";
+    EXPECT_EQ(run.texts.at(OkButton), "OK");
+    EXPECT_EQ(run.progressPositions.back(), 0);
+    for (const auto& [control, enabled] : run.enabled)
+        EXPECT_TRUE(enabled) << control;
+    EXPECT_EQ(shell.dialogFlags, 0);
 }
 
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)

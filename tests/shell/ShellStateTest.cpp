@@ -20,18 +20,13 @@ TEST(ShellState, StartsWithDefaultSettingsWithinTheirRangesAndNothingRunning)
     EXPECT_TRUE(state.statusText.empty());
     EXPECT_TRUE(state.settings.noLakes);
 
-    constexpr int valueLabels[SettingCount] = {IDC_RATIO_VALUE, IDC_MIN_FIELD_SIZE_VALUE,
-                                               IDC_MAX_FIELD_SIZE_VALUE, IDC_ROW_COUNT_VALUE,
-                                               IDC_COLUMN_COUNT_VALUE};
-    for (int i = 0; i < SettingCount; ++i) {
-        const SettingSlot& slot = state.settings.slots[i];
-        SCOPED_TRACE(slot.valueName);
-        EXPECT_LE(slot.minimum, slot.value);
-        EXPECT_LE(slot.value, slot.maximum);
-        EXPECT_EQ(slot.controlId + 1, valueLabels[i]) << "the value label follows its trackbar";
+    for (const SettingSpec& spec : GenerationSettingSpecs) {
+        SCOPED_TRACE(spec.valueName);
+        EXPECT_EQ(state.settings.value(spec.setting), spec.defaultValue);
+        EXPECT_LE(spec.minimum, spec.defaultValue);
+        EXPECT_LE(spec.defaultValue, spec.maximum);
     }
-    EXPECT_LE(state.settings.slots[MinFieldSizeSetting].value,
-              state.settings.slots[MaxFieldSizeSetting].value);
+    EXPECT_LE(state.settings.minFieldSize, state.settings.maxFieldSize);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ const char* const puzzleUsage =
     "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
     "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
-    "                     [--difficulty any|unique|easy|medium|hard] [--count]\n"
-    "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count]\n"
+    "                     [--difficulty any|unique|easy|medium|hard] [--count] [--explain]\n"
+    "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count] [--explain]\n"
     "       kelvar-puzzle --help | --version\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
@@ -36,6 +36,8 @@ const char* const puzzleUsage =
     "  --difficulty LEVEL      any (default: the plain filling), unique (one solution), or unique and\n"
     "                          easy, medium or hard by the techniques its solve needs\n"
     "  --count                 print whether the puzzle has 1 solution or 2+\n"
+    "  --explain               after the solution, the solve by hints as numbered steps (a game: from\n"
+    "                          its entries)\n"
     "  --version               print the program's name and version\n"
     "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
     "option, 3 the timeout.\n"
@@ -119,12 +121,13 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
-            name == "--count") {
+            name == "--count" || name == "--explain") {
             (name == "--help"      ? o.help
              : name == "--version" ? o.version
              : name == "--answers" ? o.answers
              : name == "--retry"   ? o.retry
-                                   : o.count) = true;
+             : name == "--count"   ? o.count
+                                   : o.explain) = true;
             if (name == "--retry")
                 generating = name;
             continue;
@@ -134,15 +137,11 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                 return fail("missing value for " + name);
             generating = name;
             const std::string& text = arguments[++i];
-            bool known = false;
-            for (int level = 0; level < LevelCount && !known; ++level)
-                if (text == levelWord(static_cast<PuzzleLevel>(level))) {
-                    o.difficulty = static_cast<PuzzleLevel>(level);
-                    known = true;
-                }
-            if (!known)
+            const std::optional<PuzzleLevel> level = levelOfWord(text);
+            if (!level)
                 return fail("--difficulty must be any, unique, easy, medium or hard, not '" +
                             escapeControlBytes(text) + "'");
+            o.difficulty = *level;
             continue;
         }
         const NumberOption* number = nullptr;
@@ -168,7 +167,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         number->assign(o, *value);
     }
     if (o.gameFile && !generating.empty())
-        return fail("--game takes only --image, --answers and --count, not " + generating);
+        return fail("--game takes only --image, --answers, --count and --explain, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
     // A stop by count and a pattern from a file leave no search to restart.
@@ -180,15 +179,6 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");
     return parsed;
-}
-
-std::string levelWord(PuzzleLevel level)
-{
-    std::string word(levelName(level));
-    for (char& ch : word)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return word;
 }
 
 } // namespace kelvar

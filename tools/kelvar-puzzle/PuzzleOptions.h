@@ -29,7 +29,8 @@ struct PuzzleOptions {
     bool retry = false; // restarts by effort with --seed too
     bool answers = false;
     PuzzleLevel difficulty = PuzzleLevel::Any;
-    bool count = false; // print the number of solutions, 1 or 2+
+    bool count = false;   // print the number of solutions, 1 or 2+
+    bool explain = false; // print the solve by hints, step by step
     bool help = false;
     bool version = false;
 };
@@ -40,9 +41,6 @@ struct ParsedOptions {
 };
 
 ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments);
-
-// "any", "unique", "easy", "medium", "hard": the level names on the command line.
-std::string levelWord(PuzzleLevel level);
 
 extern const char* const puzzleUsage;
 

@@ -5,12 +5,11 @@
 
 #include "game/GamePuzzle.h"
 #include "generation/FillingRepair.h"
-#include "generation/LayoutRestarts.h"
 #include "generation/LogicRater.h"
+#include "generation/PuzzleJob.h"
 #include "generation/SolutionCounter.h"
 #include "generation/SolutionText.h"
 
-#include <optional>
 #include <utility>
 
 namespace kelvar {
@@ -20,57 +19,19 @@ namespace {
 // Far beyond what any puzzle of 25 x 25 needs, so the count is always settled in practice.
 constexpr std::uint32_t CountNodeBudget = 10000000;
 
-struct MadeLayout {
-    std::uint32_t seed;
-    LayoutGrid layout;
-    RandomSource random; // as the search left it, for the fills
-    std::uint64_t callbacks;
-    bool result;
-    std::uint32_t restarts = 0;
-    bool ended = false;
-};
-
-RandomSource seeded(std::uint32_t seed)
+PuzzleRequest requestOf(const PuzzleOptions& options, const LayoutGrid* templateLayout, std::uint32_t seed)
 {
-    RandomSource random;
-    random.seed(seed);
-    return random;
-}
-
-MadeLayout searchLayout(const PuzzleOptions& options, std::uint32_t seed, const RunCheck& check)
-{
-    MadeLayout made{seed, LayoutGrid(options.rows, options.columns), seeded(seed), 0, false};
-    if (options.retry || (!options.seed && !options.stopAfter)) {
-        RestartSchedule schedule(seed, made.layout.cellCount);
-        const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
-            made.ended = check && !check({schedule.seed(), schedule.restarts()});
-            return !made.ended;
-        };
-        const RestartedSearch search = searchWithRestarts(
-            made.layout, {options.ratio, options.minField, options.maxField, options.noLakes}, schedule,
-            made.random, progress);
-        made.seed = schedule.seed();
-        made.restarts = schedule.restarts();
-        made.callbacks = search.reports;
-        made.result = search.completed;
-        return made;
-    }
-    const ProgressCallback progress = [&](std::uint16_t, std::uint16_t) {
-        ++made.callbacks;
-        made.ended = check && !check({seed, 0});
-        return !made.ended && !(options.stopAfter && made.callbacks == *options.stopAfter);
-    };
-    made.result = made.layout.generateLayout(options.ratio, options.minField, options.maxField,
-                                             options.noLakes, progress, made.random);
-    return made;
-}
-
-// A template's pattern for one more seed's fills.
-LayoutGrid copyOf(const LayoutGrid& layout)
-{
-    LayoutGrid copy(layout.rows, layout.columns);
-    copy.cells = layout.cells;
-    return copy;
+    PuzzleRequest request;
+    request.rows = options.rows;
+    request.columns = options.columns;
+    request.layout = {options.ratio, options.minField, options.maxField, options.noLakes};
+    request.level = options.difficulty;
+    request.seed = seed;
+    request.fixedLayout = templateLayout;
+    // A seed asked for is the run, unless --retry says otherwise; so is a search stopped early.
+    request.retry = options.retry || (!options.seed && !options.stopAfter);
+    request.fills = options.fills;
+    return request;
 }
 
 char layoutSymbol(std::uint8_t kind)
@@ -121,45 +82,42 @@ std::string countText(const SolutionGrid& solution)
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const RunCheck& check)
 {
-    const bool movesOn = !options.seed || options.retry;
-    // The restarts of the seeds given up before the current one's search.
-    std::uint32_t restartsBefore = 0;
-    for (std::uint32_t tries = 1;; ++tries) {
-        MadeLayout made = templateLayout ? MadeLayout{seed, copyOf(*templateLayout), seeded(seed), 0, true}
-                                         : searchLayout(options, seed, check);
-        made.restarts += restartsBefore;
-        const auto goesOn = [&] {
-            made.ended = made.ended || (check && !check({made.seed, made.restarts}));
-            return !made.ended;
-        };
-        std::optional<LeveledSolution> fill;
-        for (std::uint32_t count = 0; count < options.fills && goesOn(); ++count) {
-            fill = buildSolutionAtLevel(made.layout, options.difficulty, made.random);
-            if (fill->outcome != LevelOutcome::Made)
-                break;
+    PuzzleJob job(requestOf(options, templateLayout.get(), seed));
+    bool ended = false;
+    const JobReport fillReport = [&](std::uint16_t, std::uint16_t) {
+        ended = check && !check({job.seed(), job.restarts()});
+        return !ended;
+    };
+    const auto stopsHere = [&] { return options.stopAfter && job.searchReports() == *options.stopAfter; };
+    const JobReport report = [&](std::uint16_t digits, std::uint16_t blocks) {
+        return fillReport(digits, blocks) && !stopsHere();
+    };
+    JobState end;
+    while ((end = job.step(report)) == JobState::Working && !ended)
+        if (stopsHere())
+            job.stop();
+    // A search stopped early: its layout, undecided cells and all, is filled as it stands.
+    std::unique_ptr<PuzzleJob> stoppedFill;
+    if (end == JobState::Stopped && !ended) {
+        PuzzleRequest fill = requestOf(options, &job.layout(), job.random().seedFromHere());
+        fill.retry = false;
+        stoppedFill = std::make_unique<PuzzleJob>(fill);
+        while ((end = stoppedFill->step(fillReport)) == JobState::Working && !ended) {
         }
-        if (made.ended) {
-            PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result, SolutionGrid(0, 0)};
-            run.ended = true;
-            return run;
-        }
-        const bool givenUp = fill->outcome != LevelOutcome::Made;
-        // A template's pattern stays what it is whatever the seed.
-        const bool hopeless = fill->swappableRows && templateLayout;
-        if (givenUp && movesOn && !hopeless && tries < SeedsPerDifficulty) {
-            seed = made.seed + 1;
-            restartsBefore = made.restarts + 1;
-            continue;
-        }
-        PuzzleRun run{made.seed, std::move(made.layout), made.callbacks, made.result,
-                      givenUp ? SolutionGrid(0, 0) : std::move(*fill->solution)};
-        run.givenUp = givenUp;
-        if (!givenUp && options.difficulty != PuzzleLevel::Any) {
-            run.rating = ratePuzzle(fieldsOf(run.solution), Trial).rating;
-            run.changed = fill->changed;
-        }
-        return run;
     }
+    PuzzleJob& made = stoppedFill ? *stoppedFill : job;
+    PuzzleRun run{job.seed(), std::move(*job.takeLayout()), job.searchReports(), job.layoutComplete(),
+                  SolutionGrid(0, 0)};
+    run.ended = ended;
+    run.givenUp = !ended && end != JobState::Made;
+    if (ended || run.givenUp)
+        return run;
+    run.solution = std::move(made.solution());
+    if (options.difficulty != PuzzleLevel::Any) {
+        run.rating = ratePuzzle(fieldsOf(run.solution), Trial).rating;
+        run.changed = made.changed();
+    }
+    return run;
 }
 
 std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
@@ -171,8 +129,8 @@ std::string puzzleText(const PuzzleRun& run, const PuzzleOptions& options)
     std::string text = "seed " + std::to_string(run.seed) + "\n" + layoutText(run.layout, figures) +
                        solutionText(run.solution);
     if (options.difficulty != PuzzleLevel::Any)
-        text += "difficulty " + levelWord(options.difficulty) + " rating " + std::to_string(run.rating) +
-                " changed " + std::to_string(run.changed) + "\n";
+        text += "difficulty " + std::string(levelWord(options.difficulty)) + " rating " +
+                std::to_string(run.rating) + " changed " + std::to_string(run.changed) + "\n";
     if (options.count)
         text += countText(run.solution);
     return text;
@@ -194,7 +152,7 @@ SavedGame gameOf(const PuzzleOptions& options, const PuzzleRun& run)
     if (!options.templateFile && options.fills == 1)
         game.seed = run.seed;
     if (options.difficulty != PuzzleLevel::Any)
-        game.difficulty = static_cast<std::uint8_t>(options.difficulty);
+        game.difficulty = options.difficulty;
     return game;
 }
 

@@ -15,10 +15,6 @@
 
 namespace kelvar {
 
-// Seeds tried for a puzzle of the difficulty before the run gives up: some layouts, such as the
-// smallest, have none at a level whatever the seed.
-constexpr std::uint32_t SeedsPerDifficulty = 100;
-
 struct PuzzleRun {
     std::uint32_t seed;
     LayoutGrid layout;
@@ -30,7 +26,7 @@ struct PuzzleRun {
     std::uint8_t rating = 0;
     std::uint16_t changed = 0;
     // No puzzle of the difficulty: on the asked-for seed's layout, on a template whose rows
-    // always swap, or from SeedsPerDifficulty seeds. The solution is then empty.
+    // always swap, or from LayoutsPerLevel seeds. The solution is then empty.
     bool givenUp = false;
     bool ended = false; // by the run's check, before it made a puzzle
 };
@@ -41,15 +37,16 @@ struct RunProgress {
     std::uint32_t restarts;
 };
 
-// Asked at every progress report of the layout search and before every fill whether the run may
-// go on; false ends it without a puzzle.
+// Asked at every report of the run's PuzzleJob (the search's, a long repair's, and between fills)
+// whether the run may go on; false ends it without a puzzle.
 using RunCheck = std::function<bool(const RunProgress&)>;
 
-// Without templateLayout, searches a layout from seed. With --retry, or when the options ask for
-// neither a seed nor a stop, a search stuck beyond its budget of reports starts again from the
-// next seed (see generation/LayoutRestarts.h), so the run is then the one that option --seed would
-// give for the seed it reports. Each fill is made at the options' difficulty; a layout given up
-// there moves on to the next seed too, unless the seed was asked for without --retry.
+// One PuzzleJob: without templateLayout it searches a layout from seed. With --retry, or when the
+// options ask for neither a seed nor a stop, a search stuck beyond its budget of reports starts
+// again from the next seed (see generation/LayoutRestarts.h), and so does a layout with no puzzle
+// of the difficulty, so the run is then the one that option --seed would give for the seed it
+// reports; otherwise the seed's own layout is the only one. A search stopped by --stop-after is
+// filled as it stands.
 PuzzleRun runPuzzle(const PuzzleOptions& options, std::unique_ptr<LayoutGrid> templateLayout,
                     std::uint32_t seed, const RunCheck& check = nullptr);
 

@@ -1,6 +1,7 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
 #include "ProgressLine.h"
+#include "PuzzleExplain.h"
 #include "PuzzleImage.h"
 #include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
@@ -8,6 +9,7 @@
 #include "RunDeadline.h"
 
 #include "game/GameFile.h"
+#include "game/GamePuzzle.h"
 #include "resources/KelvarVersion.h"
 #include "template/TemplateFile.h"
 
@@ -37,7 +39,12 @@ int showGame(const PuzzleOptions& options)
         reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
         return 1;
     }
-    std::fputs(gameText(*options.gameFile, *reading.game, options.count).c_str(), stdout);
+    std::string text = gameText(*options.gameFile, *reading.game, options.count);
+    if (options.explain) {
+        const SolutionGrid solution = solutionOf(*reading.game);
+        text += explainText(solution, playerBoardOf(*reading.game, solution));
+    }
+    std::fputs(text.c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
@@ -109,10 +116,14 @@ int main(int argc, char** argv)
         return 3;
     }
     if (run.givenUp) {
-        reportFailure("no puzzle of difficulty " + levelWord(options.difficulty) + " on this layout");
+        reportFailure("no puzzle of difficulty " + std::string(levelWord(options.difficulty)) +
+                      " on this layout");
         return 1;
     }
-    std::fputs(puzzleText(run, options).c_str(), stdout);
+    std::string text = puzzleText(run, options);
+    if (options.explain)
+        text += explainText(run.solution, {});
+    std::fputs(text.c_str(), stdout);
     if (const std::optional<std::string> failure = standardOutputFailure()) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;

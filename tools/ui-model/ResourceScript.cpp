@@ -18,6 +18,20 @@ struct Token {
 
 using Defines = std::map<std::string, std::vector<Token>, std::less<>>;
 using Notes = std::map<int, std::string>; // the text of each line's // comment, trimmed
+// The lines of each "#ifdef KELVAR_WEB" and its "#endif": windres skips what stands between, which
+// only the page shows.
+struct WebBlock {
+    int first = 0, last = 0;
+};
+using WebBlocks = std::vector<WebBlock>;
+
+bool insideWebBlock(const WebBlocks& blocks, int line)
+{
+    return std::any_of(blocks.begin(), blocks.end(),
+                       [line](const WebBlock& b) { return b.first < line && line < b.last; });
+}
+
+constexpr std::string_view WebCondition = "ifdef KELVAR_WEB";
 
 // The ids that Kelvar.rc takes from the Windows headers.
 const std::map<std::string_view, std::int64_t> systemIds{
@@ -25,8 +39,8 @@ const std::map<std::string_view, std::int64_t> systemIds{
 
 class Tokenizer {
 public:
-    Tokenizer(std::string_view text, Defines& defines, Notes* notes = nullptr)
-        : text_(text), defines_(defines), notes_(notes)
+    Tokenizer(std::string_view text, Defines& defines, Notes* notes = nullptr, WebBlocks* webBlocks = nullptr)
+        : text_(text), defines_(defines), notes_(notes), webBlocks_(webBlocks)
     {
     }
 
@@ -39,6 +53,9 @@ public:
                 break;
             expandInto(out, std::move(token), 0);
         }
+        if (webBlockLine_)
+            throw ScriptError("line " + std::to_string(webBlockLine_) +
+                              ": #ifdef KELVAR_WEB without its #endif");
         Token end;
         end.line = line_;
         out.push_back(end);
@@ -78,6 +95,21 @@ private:
         const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
         const std::string_view line = text_.substr(pos_ + 1, end - pos_ - 1);
         pos_ = end;
+        if (line.starts_with("if")) {
+            // The model reads every line, so any other condition would let it read what windres skips.
+            if (trimmed(line) != WebCondition || webBlockLine_)
+                fail("#" + trimmed(line) + ": the one condition known is a block of #ifdef KELVAR_WEB");
+            webBlockLine_ = line_;
+            return;
+        }
+        if (line.starts_with("endif")) {
+            if (!webBlockLine_)
+                fail("#endif without its #ifdef");
+            if (webBlocks_)
+                webBlocks_->push_back({webBlockLine_, line_});
+            webBlockLine_ = 0;
+            return;
+        }
         if (!line.starts_with("define"))
             return; // #include, #pragma: nothing the front end needs
         Defines none;
@@ -208,13 +240,18 @@ private:
     std::string_view text_;
     Defines& defines_;
     Notes* notes_;
+    WebBlocks* webBlocks_;
+    int webBlockLine_ = 0; // the open #ifdef KELVAR_WEB's, or 0
     std::size_t pos_ = 0;
     int line_ = 1;
 };
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, Notes notes) : tokens_(std::move(tokens)), notes_(std::move(notes)) {}
+    Parser(std::vector<Token> tokens, Notes notes, WebBlocks webBlocks)
+        : tokens_(std::move(tokens)), notes_(std::move(notes)), webBlocks_(std::move(webBlocks))
+    {
+    }
 
     ResourceScript script()
     {
@@ -312,7 +349,8 @@ private:
         ++at_;
     }
 
-    std::vector<ScriptMenuItem> menuBlock()
+    // The items of a popup noted "web" are the page's with it.
+    std::vector<ScriptMenuItem> menuBlock(bool inWebPopup = false)
     {
         std::vector<ScriptMenuItem> items;
         expectWord("BEGIN");
@@ -321,11 +359,15 @@ private:
             item.line = peek().line;
             if (const auto note = notes_.find(item.line); note != notes_.end())
                 item.note = note->second;
+            item.webOnly = inWebPopup || takeWebNote(item.note);
+            if (item.webOnly != insideWebBlock(webBlocks_, item.line))
+                fail(item.webOnly ? "an item noted \"web\" stands outside #ifdef KELVAR_WEB"
+                                  : "an item inside #ifdef KELVAR_WEB lacks the note \"web\"");
             const std::string kind = word();
             if (kind == "POPUP") {
                 const int line = peek().line;
                 item.text = take(Token::Text).text;
-                item.items = menuBlock();
+                item.items = menuBlock(item.webOnly);
                 if (item.items.empty())
                     throw ScriptError("line " + std::to_string(line) + ": empty popup " + item.text);
             } else if (kind != "MENUITEM") {
@@ -343,6 +385,15 @@ private:
         }
         ++at_;
         return items;
+    }
+
+    // "web" leads the note of a page's item ("web", "web check"); the rest is the note of its kind.
+    static bool takeWebNote(std::string& note)
+    {
+        if (note != "web" && !note.starts_with("web "))
+            return false;
+        note = note.substr(std::min(note.size(), note.find_first_not_of(' ', 3)));
+        return true;
     }
 
     std::vector<ScriptAccelerator> acceleratorBlock()
@@ -439,6 +490,7 @@ private:
 
     std::vector<Token> tokens_;
     Notes notes_;
+    WebBlocks webBlocks_;
     std::size_t at_ = 0;
 };
 
@@ -455,8 +507,9 @@ ResourceScript parseResourceScript(std::string_view idsHeader, std::string_view 
     Defines defines;
     Tokenizer(idsHeader, defines).tokens();
     Notes notes;
-    std::vector<Token> tokens = Tokenizer(script, defines, &notes).tokens();
-    return Parser(std::move(tokens), std::move(notes)).script();
+    WebBlocks webBlocks;
+    std::vector<Token> tokens = Tokenizer(script, defines, &notes, &webBlocks).tokens();
+    return Parser(std::move(tokens), std::move(notes), std::move(webBlocks)).script();
 }
 
 } // namespace kelvar

@@ -19,6 +19,9 @@ struct ScriptMenuItem {
     std::uint16_t id = 0;              // 0 for popups and separators
     std::vector<ScriptMenuItem> items; // a popup's items
     std::string note; // the text of a // comment on the item's line: "check" or "radio" marks its kind
+    // Noted "web" (before any other note) and inside #ifdef KELVAR_WEB: the page shows the item,
+    // the desktop programs do not.
+    bool webOnly = false;
     int line = 0;
 
     bool isPopup() const { return !items.empty(); }

@@ -1,9 +1,12 @@
 // One writer per part of the model; Win32's names end here, turned into kinds, roles and keys.
 #include "UiModelSource.h"
 
+#include "platform/text/MnemonicText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -36,18 +39,6 @@ std::string literal(std::string_view text)
         }
     }
     return out + '"';
-}
-
-char mnemonicOf(std::string_view text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
 }
 
 std::string character(char c)
@@ -144,7 +135,9 @@ public:
 
     std::string source()
     {
-        const std::string menuBar = menu(script_.menu, "menuBar");
+        const std::string menuBar = menu(script_.menu, "menuBar", false);
+        const std::string webMenuBar =
+            hasWebItems(script_.menu) ? menu(script_.menu, "webMenuBar", true) : menuBar;
         const std::string dialogList = dialogs();
         out_ << "constexpr Accelerator accelerators[] = {\n";
         for (const ScriptAccelerator& a : script_.accelerators)
@@ -160,29 +153,40 @@ public:
                 "#include \"platform/UiModel.h\"\n\n"
                 "namespace kelvar::ui {\n\nnamespace {\n\n"
              << out_.str() << "} // namespace\n\nconst Model& model()\n{\n    static const Model table{"
-             << menuBar << ", accelerators, strings, " << dialogList
+             << menuBar << ", " << webMenuBar << ", accelerators, strings, " << dialogList
              << "};\n    return table;\n}\n\n} // namespace kelvar::ui\n";
         return file.str();
     }
 
 private:
-    // Writes the items' array, submenus first, and returns its name.
-    std::string menu(const std::vector<ScriptMenuItem>& items, const std::string& name)
+    static bool hasWebItems(const std::vector<ScriptMenuItem>& items)
     {
+        return std::any_of(items.begin(), items.end(), [](const ScriptMenuItem& item) {
+            return item.webOnly || hasWebItems(item.items);
+        });
+    }
+
+    // Writes the items' array, submenus first, and returns its name. The page's items only for the
+    // page's menus.
+    std::string menu(const std::vector<ScriptMenuItem>& items, const std::string& name, bool web)
+    {
+        const auto shown = [web](const ScriptMenuItem& item) { return web || !item.webOnly; };
         std::vector<std::string> submenus(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i].isPopup())
-                submenus[i] = menu(items[i].items, name + "_" + std::to_string(i));
+            if (items[i].isPopup() && shown(items[i]))
+                submenus[i] = menu(items[i].items, name + "_" + std::to_string(i), web);
         out_ << "constexpr MenuItem " << name << "[] = {\n";
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ScriptMenuItem& item = items[i];
+            if (!shown(item))
+                continue;
             const std::size_t tab = item.text.find('\t');
             const std::string_view text = std::string_view(item.text).substr(0, tab);
             const std::string_view shortcut =
                 tab == std::string::npos ? std::string_view() : std::string_view(item.text).substr(tab + 1);
             out_ << "    {ItemKind::" << kind(item) << ", " << literal(text) << ", "
-                 << character(mnemonicOf(text)) << ", " << literal(shortcut) << ", " << item.id << ", "
-                 << (submenus[i].empty() ? "{}" : submenus[i]) << "},\n";
+                 << character(readMnemonics(text).mnemonic()) << ", " << literal(shortcut) << ", " << item.id
+                 << ", " << (submenus[i].empty() ? "{}" : submenus[i]) << "},\n";
         }
         out_ << "};\n\n";
         return name;
@@ -208,9 +212,9 @@ private:
         std::vector<std::string> entries;
         for (const auto& [id, dialog] : script_.dialogs) {
             const std::string name = "dialog" + std::to_string(id);
-            controls(dialog, name + "Controls");
+            const int columns = controls(dialog, name + "Controls");
             entries.push_back("    {" + std::to_string(id) + ", " + literal(dialog.caption) + ", " + name +
-                              "Controls},\n");
+                              "Controls, " + std::to_string(columns) + "},\n");
         }
         out_ << "constexpr Dialog dialogs[] = {\n";
         for (const std::string& entry : entries)
@@ -239,13 +243,20 @@ private:
         fail(c.line, "a control of class " + c.className + " has no role in the model");
     }
 
-    // Rows by the controls' top edges, top to bottom; in a row, columns left to right.
-    void controls(const ScriptDialog& dialog, const std::string& name)
+    // Rows by the controls' top edges, top to bottom; in a row, columns left to right. Returns
+    // the number of columns.
+    int controls(const ScriptDialog& dialog, const std::string& name)
     {
         std::set<int> tops;
+        std::map<int, int> rowLength; // by top edge
         for (const ScriptControl& c : dialog.controls)
-            if (!isPushButton(c))
+            if (!isPushButton(c)) {
                 tops.insert(c.y);
+                ++rowLength[c.y];
+            }
+        int columns = 1;
+        for (const auto& [top, length] : rowLength)
+            columns = std::max(columns, length);
         std::set<std::int32_t> ids;
         for (const ScriptControl& c : dialog.controls)
             ids.insert(c.id);
@@ -257,9 +268,10 @@ private:
             int column = 0;
             for (const ScriptControl& other : dialog.controls)
                 column += !button && !isPushButton(other) && other.y == c.y && other.x < c.x;
+            const int span = !button && rowLength[c.y] == 1 ? columns : 1;
             const bool hasValueLabel = r == "Trackbar" && ids.contains(c.id + 1);
             out_ << "    {ControlRole::" << r << ", " << c.id << ", " << literal(c.text) << ", "
-                 << (c.imageId ? *c.imageId : 0) << ", " << row << ", " << column << ", "
+                 << (c.imageId ? *c.imageId : 0) << ", " << row << ", " << column << ", " << span << ", "
                  << (c.isDefault ? "true" : "false") << ", " << (c.hasStyle("SS_CENTER") ? "true" : "false")
                  << ", " << (c.hasStyle("WS_EX_CLIENTEDGE") ? "true" : "false") << ", "
                  << (c.hasStyle("TBS_AUTOTICKS") ? "true" : "false") << ", "
@@ -267,6 +279,7 @@ private:
                  << number(c.height / 8.0) << "},\n";
         }
         out_ << "};\n\n";
+        return columns;
     }
 
     const ResourceScript& script_;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace kelvar {
 namespace {
@@ -132,6 +133,42 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
     // they are.
     EXPECT_EQ(formats, (std::vector<Format>{{"#e30000", true, true}, {"#000080", true, true}, {"#000000"}}));
     EXPECT_TRUE(openAfterEscape);
+}
+
+// The keys take one tab or two before their descriptions; the view's tab stops line those up.
+TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
+{
+    std::map<int, int> linesAtX; // where each tabbed line's description starts
+    play({whenShown(), open(IDM_MOUSE_AND_KEYBOARD),
+          [&] {
+              if (!dialog() || !gtk_widget_get_mapped(control(IDC_HELP_TEXT)))
+                  return false;
+              GtkTextView* view = GTK_TEXT_VIEW(control(IDC_HELP_TEXT));
+              GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+              for (int line = 0; line < gtk_text_buffer_get_line_count(buffer); ++line) {
+                  GtkTextIter at, end;
+                  gtk_text_buffer_get_iter_at_line(buffer, &at, line);
+                  end = at;
+                  gtk_text_iter_forward_to_line_end(&end);
+                  GtkTextIter description = at;
+                  for (; gtk_text_iter_compare(&at, &end) < 0; gtk_text_iter_forward_char(&at))
+                      if (gtk_text_iter_get_char(&at) == '\t') {
+                          description = at;
+                          gtk_text_iter_forward_char(&description);
+                      }
+                  if (gtk_text_iter_get_line_offset(&description) == 0)
+                      continue;
+                  GdkRectangle location;
+                  gtk_text_view_get_iter_location(view, &description, &location);
+                  ++linesAtX[location.x];
+              }
+              click(OkButton);
+              return true;
+          },
+          exit()});
+    EXPECT_EQ(runProgram(*shell), 0);
+    ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
+    EXPECT_EQ(linesAtX.begin()->second, 15);
 }
 
 // The help text has no scroll bar: its last line must stand inside the view and above OK.

@@ -54,7 +54,8 @@ TEST(MnemonicTextTest, AmpersandsBecomeUnderscoresAndUnderscoresAreKept)
     EXPECT_EQ(gtkMnemonic("&Save &As ..."), "_Save _As ...");
     EXPECT_EQ(gtkMnemonic("Fish && Chips"), "Fish & Chips");
     EXPECT_EQ(gtkMnemonic("snake_case"), "snake__case");
-    EXPECT_EQ(gtkMnemonic("trailing&"), "trailing_");
+    // GTK drops a trailing '_', as the reader drops a trailing '&'.
+    EXPECT_EQ(gtkMnemonic("trailing&"), "trailing");
 }
 
 } // namespace

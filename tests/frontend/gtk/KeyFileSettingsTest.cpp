@@ -1,5 +1,4 @@
-// The settings key file: the reading rules of a DWORD over its texts, how the key opens, closes and
-// writes the file, and what it leaves alone.
+// The settings key file: how the key opens, closes and writes the file, and what it leaves alone.
 #include "frontend/gtk/KeyFileSettings.h"
 
 #include "FileWriteCases.h"
@@ -16,31 +15,6 @@ namespace kelvar {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct DwordCase {
-    const char* text;
-    std::optional<std::uint32_t> value;
-};
-
-class DwordText : public testing::TestWithParam<DwordCase> {};
-
-TEST_P(DwordText, IsReadableOnlyAsDecimalDigitsThatFit32Bits)
-{
-    EXPECT_EQ(dwordFromText(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, DwordText,
-                         testing::Values(DwordCase{"50", 50}, DwordCase{"0", 0}, DwordCase{"007", 7},
-                                         DwordCase{"4294967295", 4294967295u},
-                                         DwordCase{"4294967296", std::nullopt},
-                                         DwordCase{"99999999999999999999", std::nullopt},
-                                         DwordCase{"", std::nullopt}, DwordCase{"yes", std::nullopt},
-                                         DwordCase{"50abc", std::nullopt}, DwordCase{"-1", std::nullopt},
-                                         DwordCase{"+1", std::nullopt}, DwordCase{"0x32", std::nullopt},
-                                         DwordCase{" 5", 5}, DwordCase{"5 ", 5}, DwordCase{"\t 5 \t", 5},
-                                         DwordCase{" \t ", std::nullopt}, DwordCase{"5 5", std::nullopt},
-                                         DwordCase{" 4294967296 ", std::nullopt},
-                                         DwordCase{"5\n", std::nullopt}, DwordCase{"1e3", std::nullopt}));
 
 class KeyFileSettingsTest : public testing::Test {
 protected:

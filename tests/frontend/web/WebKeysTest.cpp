@@ -98,7 +98,7 @@ TEST(WebKeys, EveryAcceleratorOfTheModelHasAWebKeyOfItsOwn)
         EXPECT_FALSE(browserKeeps(chord)) << shortcutText(chord);
         EXPECT_EQ(commandForChord(model.accelerators, chord), accelerator.command) << shortcutText(chord);
         EXPECT_TRUE(names.insert(chordName(chord)).second) << chordName(chord);
-        for (const ui::MenuItem& menu : model.menuBar)
+        for (const ui::MenuItem& menu : model.webMenuBar)
             EXPECT_FALSE(chord.modifiers == Alt && keyOffset(chord.key, Key::A) == menu.mnemonic - 'a')
                 << shortcutText(chord) << " opens a menu";
     }
@@ -132,7 +132,7 @@ TEST(WebKeys, ShortcutTextsOfTheMenusReadBack)
             self(self, item.items);
         }
     };
-    check(check, ui::model().menuBar);
+    check(check, ui::model().webMenuBar);
 }
 
 // The marks' Alt+digit, which the browser keeps, is pressed with Shift and stands for the desktop's.

@@ -23,12 +23,29 @@ TEST(WebMarkup, JsonStringsEscapeWhatJsonMust)
     EXPECT_EQ(jsonString("\xc3\xa4"), "\"\xc3\xa4\""); // UTF-8 passes as it is
 }
 
+TEST(WebMarkup, MnemonicsAreUnderlinedAndTheRestEscaped)
+{
+    const struct {
+        const char* marked;
+        const char* html;
+    } cases[] = {
+        {"&New ...", "<u>N</u>ew ..."},
+        {"&Save &As ...", "<u>S</u>ave As ..."},
+        {"Fish && <Chips>", "Fish &amp; &lt;Chips&gt;"},
+        {"Say &\"hi\"", "Say <u>&quot;</u>hi&quot;"},
+        {"50 %", "50 %"},
+        {"&\xc3\x84rger", "<u>\xc3\x84</u>rger"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mnemonicHtml(c.marked), c.html) << c.marked;
+}
+
 TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
 {
     const std::string json = menusJson(ui::model(), IDM_LOCK);
     EXPECT_EQ(count(json, "\"isCellMenu\":true"), 1u);
-    EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().menuBar.size());
-    EXPECT_NE(json.find("\"text\":\"&New ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""),
+    EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().webMenuBar.size());
+    EXPECT_NE(json.find("\"html\":\"<u>N</u>ew ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""),
               std::string::npos);
     EXPECT_NE(json.find("\"shortcut\":\"F5\""), std::string::npos);
     EXPECT_EQ(json.find("Ctrl+N"), std::string::npos);
@@ -46,6 +63,8 @@ TEST(WebMarkup, DialogsKeepTheirControlsInOrder)
     ASSERT_NE(ok, std::string::npos);
     EXPECT_LT(ok, cancel);
     EXPECT_NE(json.find("\"role\":\"trackbar\",\"id\":" + std::to_string(IDC_RATIO)), std::string::npos);
+    EXPECT_NE(json.find("\"column\":1,\"columnSpan\":1,"), std::string::npos);
+    EXPECT_EQ(json.substr(json.size() - 14), "],\"columns\":" + std::to_string(dialog->columns) + "}");
 }
 
 TEST(WebMarkup, HelpTextAsStyledHtml)

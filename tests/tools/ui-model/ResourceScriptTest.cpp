@@ -2,6 +2,7 @@
 // of text outside the subset it knows.
 #include "ResourceScript.h"
 #include "ExpectedMenuLines.h"
+#include "UiModelSource.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -115,21 +116,72 @@ TEST_P(RefusedScriptTest, NamesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RefusedScriptTest,
-    testing::Values(RefusedCase{"OpenString", "1 MENU\nBEGIN\n  MENUITEM \"&New, IDM_NEW\nEND\n",
-                                "line 3: string without its closing quote"},
-                    RefusedCase{"UnknownId", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_OLD\nEND\n",
-                                "line 3: unknown id IDM_OLD"},
-                    RefusedCase{"EndMissing", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_NEW\n",
-                                "line 4: unexpected end of the script"},
-                    RefusedCase{"OpenComment", "/* nothing ends this", "line 1: comment without its end"},
-                    RefusedCase{"StrayCharacter", "1 MENU\nBEGIN\n  MENUITEM \"&New\"; IDM_NEW\nEND\n",
-                                "line 3: unexpected character ';'"},
-                    RefusedCase{"EmptyPopup", "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n END\nEND\n",
-                                "line 3: empty popup &Game"},
-                    RefusedCase{"SelfDefine",
-                                "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
-                                "line 4: #define LOOP expands without end"}),
+    testing::Values(
+        RefusedCase{"OpenString", "1 MENU\nBEGIN\n  MENUITEM \"&New, IDM_NEW\nEND\n",
+                    "line 3: string without its closing quote"},
+        RefusedCase{"UnknownId", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_OLD\nEND\n",
+                    "line 3: unknown id IDM_OLD"},
+        RefusedCase{"EndMissing", "1 MENU\nBEGIN\n  MENUITEM \"&New\", IDM_NEW\n",
+                    "line 4: unexpected end of the script"},
+        RefusedCase{"OpenComment", "/* nothing ends this", "line 1: comment without its end"},
+        RefusedCase{"StrayCharacter", "1 MENU\nBEGIN\n  MENUITEM \"&New\"; IDM_NEW\nEND\n",
+                    "line 3: unexpected character ';'"},
+        RefusedCase{"EmptyPopup", "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n END\nEND\n",
+                    "line 3: empty popup &Game"},
+        RefusedCase{"WebNoteOutsideTheBlock", "1 MENU\nBEGIN\n MENUITEM \"x\", IDM_NEW // web\nEND\n",
+                    "line 3: an item noted \"web\" stands outside #ifdef KELVAR_WEB"},
+        RefusedCase{"UnnotedItemInsideTheBlock",
+                    "1 MENU\nBEGIN\n#ifdef KELVAR_WEB\n MENUITEM \"x\", IDM_NEW\n#endif\nEND\n",
+                    "line 4: an item inside #ifdef KELVAR_WEB lacks the note \"web\""},
+        RefusedCase{"BlockWithoutEnd", "#ifdef KELVAR_WEB\n1 MENU\nBEGIN\nEND\n",
+                    "line 1: #ifdef KELVAR_WEB without its #endif"},
+        RefusedCase{"OtherCondition", "#ifdef _WIN32\n#endif\n",
+                    "line 1: #ifdef _WIN32: the one condition known is a block of #ifdef KELVAR_WEB"},
+        RefusedCase{"SelfDefine", "#define LOOP LOOP\n1 MENU\nBEGIN\n MENUITEM \"x\", LOOP\nEND\n",
+                    "line 4: #define LOOP expands without end"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The items of one table of the compiled model, by their texts.
+std::string tableText(const std::string& source, const std::string& name)
+{
+    const std::size_t start = source.find("constexpr MenuItem " + name + "[] = {");
+    return start == std::string::npos ? std::string()
+                                      : source.substr(start, source.find("};", start) - start);
+}
+
+TEST(ResourceScriptTest, ItemsNotedWebAreThePagesAlone)
+{
+    const ResourceScript script =
+        parseResourceScript("#define IDM_NEW 100\n#define IDM_EXIT 105\n#define IDM_COPY_LINK 116\n"
+                            "#define IDM_NUMBER_PAD 5015\n",
+                            fileText(KELVAR_SOURCE_DIR "/tests/tools/ui-model/WebItem.rc"));
+    ASSERT_EQ(script.menu.size(), 1u);
+    const std::vector<ScriptMenuItem>& items = script.menu[0].items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(script.menu[0].webOnly);
+    EXPECT_FALSE(items[0].webOnly);
+    EXPECT_TRUE(items[1].webOnly);
+    EXPECT_TRUE(items[2].webOnly);
+    EXPECT_EQ(items[2].note, "check");
+    EXPECT_FALSE(items[3].webOnly);
+
+    const std::string source = uiModelSource(script);
+    const std::string desktop = tableText(source, "menuBar_0"), page = tableText(source, "webMenuBar_0");
+    EXPECT_NE(desktop.find("\"E&xit\""), std::string::npos);
+    EXPECT_EQ(desktop.find("Copy &Link"), std::string::npos);
+    EXPECT_EQ(desktop.find("Number Pad"), std::string::npos);
+    EXPECT_LT(page.find("\"&New ...\""), page.find("\"Copy &Link\""));
+    EXPECT_LT(page.find("\"Copy &Link\""), page.find("{ItemKind::Check, \"&Number Pad\""));
+    EXPECT_LT(page.find("\"&Number Pad\""), page.find("\"E&xit\""));
+    EXPECT_NE(source.find("table{menuBar, webMenuBar,"), std::string::npos);
+}
+
+TEST(ResourceScriptTest, WithoutWebItemsBothMenuBarsAreOneTable)
+{
+    const std::string source = uiModelSource(kelvarScript());
+    EXPECT_NE(source.find("table{menuBar, menuBar,"), std::string::npos);
+    EXPECT_EQ(source.find("webMenuBar_"), std::string::npos);
+}
 
 TEST(ResourceScriptTest, KeepsQuotesTabsAndBackslashesOfStrings)
 {

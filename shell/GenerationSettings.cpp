@@ -1,0 +1,79 @@
+// The generation settings by their table; see GenerationSettings.h.
+#include "shell/GenerationSettings.h"
+
+#include "shell/SettingValues.h"
+
+namespace kelvar {
+
+std::uint16_t GenerationSettings::value(GenerationSetting setting) const
+{
+    switch (setting) {
+    case GenerationSetting::Ratio:
+        return ratio;
+    case GenerationSetting::MinFieldSize:
+        return minFieldSize;
+    case GenerationSetting::MaxFieldSize:
+        return maxFieldSize;
+    case GenerationSetting::Rows:
+        return rows;
+    case GenerationSetting::Columns:
+        return columns;
+    case GenerationSetting::NoLakes:
+        return noLakes ? 1 : 0;
+    case GenerationSetting::Level:
+        return static_cast<std::uint16_t>(level);
+    }
+    return 0;
+}
+
+void GenerationSettings::setValue(GenerationSetting setting, std::uint16_t value)
+{
+    switch (setting) {
+    case GenerationSetting::Ratio:
+        ratio = value;
+        break;
+    case GenerationSetting::MinFieldSize:
+        minFieldSize = value;
+        break;
+    case GenerationSetting::MaxFieldSize:
+        maxFieldSize = value;
+        break;
+    case GenerationSetting::Rows:
+        rows = value;
+        break;
+    case GenerationSetting::Columns:
+        columns = value;
+        break;
+    case GenerationSetting::NoLakes:
+        noLakes = value != 0;
+        break;
+    case GenerationSetting::Level:
+        level = static_cast<PuzzleLevel>(value);
+        break;
+    }
+}
+
+void readGenerationSettings(GenerationSettings& settings, SettingsKey* key)
+{
+    for (const SettingSpec& spec : GenerationSettingSpecs) {
+        if (spec.setting == GenerationSetting::NoLakes) {
+            if (key)
+                settings.noLakes = readSettingBool(*key, spec.valueName, settings.noLakes);
+            continue;
+        }
+        settings.setValue(spec.setting, spec.defaultValue);
+        const std::optional<std::uint32_t> stored = key ? key->get(spec.valueName) : std::nullopt;
+        if (stored && spec.minimum <= *stored && *stored <= spec.maximum)
+            settings.setValue(spec.setting, static_cast<std::uint16_t>(*stored));
+    }
+    if (settings.minFieldSize > settings.maxFieldSize)
+        settings.maxFieldSize = settings.minFieldSize;
+}
+
+void writeGenerationSettings(const GenerationSettings& settings, SettingsKey& key)
+{
+    for (const SettingSpec& spec : GenerationSettingSpecs)
+        key.set(spec.valueName, settings.value(spec.setting));
+}
+
+} // namespace kelvar

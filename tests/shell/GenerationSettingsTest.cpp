@@ -1,0 +1,104 @@
+// The generation settings in the settings key: every value written under its name in the table's
+// order, and read back by the rules for a missing, out-of-range or absent key.
+#include "shell/GenerationSettings.h"
+
+#include "platform/recording/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvar {
+namespace {
+
+TEST(GenerationSettings, WritesEveryValueUnderItsNameInTheTablesOrder)
+{
+    GenerationSettings settings;
+    settings.ratio = 70;
+    settings.minFieldSize = 3;
+    settings.maxFieldSize = 5;
+    settings.rows = 12;
+    settings.columns = 8;
+    settings.noLakes = false;
+    settings.level = PuzzleLevel::Medium;
+    SettingsValues values;
+    CallLog log;
+    RecordingSettingsKey(values, &log).set("Other", 7);
+    {
+        RecordingSettingsKey key(values, &log);
+        writeGenerationSettings(settings, key);
+    }
+    EXPECT_EQ(values, (SettingsValues{{"Column Count", 8},
+                                      {"Difficulty", 3},
+                                      {"Max Field Size", 5},
+                                      {"Min Field Size", 3},
+                                      {"No Lakes", 0},
+                                      {"Other", 7},
+                                      {"Ratio", 70},
+                                      {"Row Count", 12}}));
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{"set Other", "close key", "set Ratio", "set Min Field Size",
+                                        "set Max Field Size", "set Row Count", "set Column Count",
+                                        "set No Lakes", "set Difficulty", "close key"}));
+}
+
+struct StoredCase {
+    const char* name;
+    SettingsValues values;
+    bool noKey;
+    bool noLakesBefore;
+    GenerationSettings expected;
+};
+
+GenerationSettings with(std::uint16_t ratio, std::uint16_t minField, std::uint16_t maxField, bool noLakes,
+                        PuzzleLevel level)
+{
+    GenerationSettings settings;
+    settings.ratio = ratio;
+    settings.minFieldSize = minField;
+    settings.maxFieldSize = maxField;
+    settings.noLakes = noLakes;
+    settings.level = level;
+    return settings;
+}
+
+class StoredGenerationSettings : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredGenerationSettings, ReadByTheTablesRules)
+{
+    const StoredCase& c = GetParam();
+    SettingsValues values = c.values;
+    RecordingSettingsKey key(values, nullptr);
+    // Values left from an earlier opening, which a read must not keep.
+    GenerationSettings settings = with(11, 4, 6, c.noLakesBefore, PuzzleLevel::Hard);
+    settings.rows = settings.columns = 20;
+    readGenerationSettings(settings, c.noKey ? nullptr : &key);
+    for (const SettingSpec& spec : GenerationSettingSpecs)
+        EXPECT_EQ(settings.value(spec.setting), c.expected.value(spec.setting)) << spec.valueName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredGenerationSettings,
+    testing::Values(
+        StoredCase{
+            "NoKeyGivesTheDefaultsAndKeepsNoLakes", {}, true, false, with(50, 2, 9, false, PuzzleLevel::Any)},
+        StoredCase{"EmptyKeyLikewise", {}, false, false, with(50, 2, 9, false, PuzzleLevel::Any)},
+        StoredCase{
+            "InRange",
+            {{"Ratio", 99}, {"Min Field Size", 2}, {"Max Field Size", 9}, {"No Lakes", 5}, {"Difficulty", 4}},
+            false,
+            false,
+            with(99, 2, 9, true, PuzzleLevel::Hard)},
+        StoredCase{
+            "OutOfRangeGivesTheDefault",
+            {{"Ratio", 0}, {"Min Field Size", 10}, {"Max Field Size", 1}, {"No Lakes", 0}, {"Difficulty", 5}},
+            false,
+            true,
+            with(50, 2, 9, false, PuzzleLevel::Any)},
+        StoredCase{"MaximumBelowMinimumRisesToIt",
+                   {{"Min Field Size", 6}, {"Max Field Size", 4}},
+                   false,
+                   true,
+                   with(50, 6, 6, true, PuzzleLevel::Any)}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+} // namespace
+} // namespace kelvar
