@@ -6,30 +6,35 @@
 #include "platform/WriteFileSafely.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace kelvar {
 
-GameReading readGameFile(const std::string& path)
+GameFileReading readGameFile(const std::string& path)
 {
-    const FileHandle file = openRegularFile(path);
-    if (!file)
-        return {std::nullopt, {0, GameOpenFailure}};
+    const RegularFile file = openRegularFile(path);
+    if (!file.handle)
+        return {std::nullopt, {GameOpenFailure, path, file.refusal}};
     std::vector<std::uint8_t> bytes;
     std::array<std::uint8_t, 65536> chunk;
     while (bytes.size() <= GameFileLimit) {
-        const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), file.handle.get());
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
         if (read < chunk.size())
             break;
     }
-    if (std::ferror(file.get()))
-        return {std::nullopt, {0, "Failed to read the file!"}};
-    return readGame(bytes);
+    if (std::ferror(file.handle.get()))
+        return {std::nullopt, {"Failed to read the file!", path, std::strerror(errno)}};
+    GameReading reading = readGame(bytes);
+    if (!reading.game)
+        return {std::nullopt, {reading.refusal.text(), path, {}}};
+    return {std::move(reading.game), {}};
 }
 
-std::optional<std::string> saveGameFile(const std::string& path, const SavedGame& game)
+std::optional<FileFailure> saveGameFile(const std::string& path, const SavedGame& game)
 {
     const std::string text = formatGame(game);
     const std::array<std::string_view, 1> pieces{text};
@@ -38,15 +43,16 @@ std::optional<std::string> saveGameFile(const std::string& path, const SavedGame
         return std::nullopt;
     switch (failure->step) {
     case FileWriteFailure::Opening:
-        return GameOpenFailure;
+        return FileFailure{GameOpenFailure, path, failure->reason};
     case FileWriteFailure::Rewriting:
-        return "Failed to rewrite the file! The game is kept in " + failure->keptIn;
+        return FileFailure{"Failed to rewrite the file! The game is kept in " + failure->keptIn, path,
+                           failure->reason};
     case FileWriteFailure::Writing:
     case FileWriteFailure::Finishing:
     case FileWriteFailure::Replacing:
         break;
     }
-    return GameWriteFailure;
+    return FileFailure{GameWriteFailure, path, failure->reason};
 }
 
 } // namespace kelvar

@@ -3,6 +3,7 @@
 
 #include "game/GameReader.h"
 #include "game/SavedGame.h"
+#include "platform/FileFailure.h"
 
 #include <optional>
 #include <string>
@@ -12,13 +13,18 @@ namespace kelvar {
 constexpr const char* GameOpenFailure = "Failed to open the file!";
 constexpr const char* GameWriteFailure = "Failed to write the game!";
 
-// Refuses at once, with GameOpenFailure, a path that does not lead to a regular file; stops
-// reading once the file has shown itself larger than the size limit.
-GameReading readGameFile(const std::string& path);
+struct GameFileReading {
+    std::optional<SavedGame> game; // set when the file was accepted
+    FileFailure failure;           // set when it was not: the reader's refusal, or why it could not be read
+};
+
+// Refuses at once, with GameOpenFailure and the reason, a path that does not lead to a regular
+// file; stops reading once the file has shown itself larger than the size limit.
+GameFileReading readGameFile(const std::string& path);
 
 // Writes the game beside path and puts it in path's place only when all of it is on disk, so a
 // failure leaves an existing file whole (a hard-linked one is rewritten in place; when that fails,
-// the message names the file that keeps the game). The message of the failure, or nothing.
-std::optional<std::string> saveGameFile(const std::string& path, const SavedGame& game);
+// the summary names the file that keeps the game). The failure, or nothing.
+std::optional<FileFailure> saveGameFile(const std::string& path, const SavedGame& game);
 
 } // namespace kelvar

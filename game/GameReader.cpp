@@ -29,7 +29,8 @@ struct Refused {
 
 using Tokens = std::vector<std::string_view>;
 
-// Words separated by runs of spaces.
+// Words separated by runs of spaces; spaces at either end of the line are ignored. The same rule
+// holds for every line, the first included.
 Tokens tokensOf(std::string_view line)
 {
     Tokens tokens;
@@ -126,7 +127,25 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(std::string message) const { throw Refused{{at, std::move(message)}}; }
+    [[noreturn]] void refuse(std::string message) const { refuseLine(at, std::move(message)); }
+    [[noreturn]] static void refuseLine(std::size_t line, std::string message)
+    {
+        throw Refused{{line, std::move(message)}};
+    }
+
+    // The words of the line at index; a control byte refuses it, named, so that a NUL or a tab is
+    // not taken for a wrong value.
+    Tokens wordsAt(std::size_t index) const
+    {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        for (const char ch : lines[index]) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte < 0x20 || byte == 0x7F)
+                refuseLine(index + 1,
+                           std::string("a control character (0x") + Hex[byte >> 4] + Hex[byte & 0xF] + ")");
+        }
+        return tokensOf(lines[index]);
+    }
 
     // The next line's words; at the end of the file, a refusal naming the section still expected.
     Tokens nextLine(std::string_view expected)
@@ -135,13 +154,13 @@ private:
             ++at;
             refuse("the file ends before the section " + quoted(expected));
         }
-        Tokens tokens = tokensOf(lines[at++]);
+        Tokens tokens = wordsAt(at++);
         if (tokens.empty())
             refuse("an empty line");
         return tokens;
     }
 
-    Tokens peek() const { return at < lines.size() ? tokensOf(lines[at]) : Tokens{}; }
+    Tokens peek() const { return at < lines.size() ? wordsAt(at) : Tokens{}; }
 
     bool nextSectionIs(Section wanted) const
     {
@@ -180,12 +199,12 @@ private:
     {
         const std::string_view first = lines.empty() ? std::string_view() : lines[0];
         at = 1;
-        if (first == GameFileHeader)
-            return;
         if (first.starts_with("\xEF\xBB\xBF"))
             refuse("the file starts with a byte order mark");
-        constexpr std::string_view Family = "Kelvar game ";
-        if (first.starts_with(Family) && numberOf(first.substr(Family.size()), Max32))
+        const Tokens words = lines.empty() ? Tokens{} : wordsAt(0);
+        if (words == tokensOf(GameFileHeader))
+            return;
+        if (words.size() == 3 && words[0] == "Kelvar" && words[1] == "game" && numberOf(words[2], Max32))
             refuse("a game file of another version");
         refuse("not a Kelvar game file");
     }

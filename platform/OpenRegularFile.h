@@ -13,8 +13,11 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// The file, open for reading in binary; none when path does not lead to a regular file or it
-// cannot be opened.
-FileHandle openRegularFile(const std::string& path);
+struct RegularFile {
+    FileHandle handle;   // open for reading in binary, or none
+    std::string refusal; // without a handle: "is a folder", "not a regular file" or the system's words
+};
+
+RegularFile openRegularFile(const std::string& path);
 
 } // namespace kelvar

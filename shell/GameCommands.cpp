@@ -48,7 +48,7 @@ SavedGame currentGame(ShellState& shell)
     SavedGame game = gameOf(shell.app);
     // A solved puzzle's time stopped when it was solved.
     const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
-    game.timePlayed = now - shell.puzzleStartTick;
+    game.timePlayed = shell.playClock.playedAt(now);
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     return game;
@@ -56,8 +56,8 @@ SavedGame currentGame(ShellState& shell)
 
 void saveTo(ShellState& shell, const std::string& path)
 {
-    if (const std::optional<std::string> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, *failure);
+    if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
+        showFailure(shell, failure->boxText());
         return;
     }
     belongTo(shell, path);
@@ -82,9 +82,9 @@ bool openGame(ShellState& shell)
     const std::optional<std::string> path = shell.platform.fileDialogs.askOpenPath(OpenRequest);
     if (!path)
         return false;
-    const GameReading reading = readGameFile(*path);
+    const GameFileReading reading = readGameFile(*path);
     if (!reading.game) {
-        showFailure(shell, reading.refusal.text());
+        showFailure(shell, reading.failure.boxText());
         return false;
     }
     const SavedGame& game = *reading.game;
@@ -98,7 +98,7 @@ bool openGame(ShellState& shell)
     // A new history, and the time going on from what was saved.
     startHistoryIfNewBoard(shell);
     const std::uint32_t now = shell.platform.clock.ticks();
-    shell.puzzleStartTick = now - game.timePlayed;
+    shell.playClock = PlayClock{now, game.timePlayed};
     if (isSolved(*shell.app.currentBoard))
         shell.solvedTick = now;
     belongTo(shell, *path);

@@ -115,7 +115,7 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
             show(shell,
                  shownByAnswer(board)
                      ? std::string("Solved with help")
-                     : "Solved in " + playTimeText(*shell.solvedTick - shell.puzzleStartTick),
+                     : "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick)),
                  StatusContent::Solved);
             return;
         }

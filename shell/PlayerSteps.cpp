@@ -137,7 +137,7 @@ void startHistoryIfNewBoard(ShellState& shell)
         for (const BoardCell& cell : row)
             digitCells += cell.kind == DigitCell ? 1 : 0;
     shell.history.reset(StepsPerDigitCell * digitCells);
-    shell.puzzleStartTick = shell.platform.clock.ticks();
+    shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
     shell.solvedTick.reset();
     showHistoryState(shell);
 }

@@ -5,6 +5,7 @@
 #include "board/AppState.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
+#include "shell/PlayClock.h"
 #include "shell/ShellPlatform.h"
 #include "shell/UndoHistory.h"
 
@@ -68,7 +69,7 @@ struct ShellState {
     // The player's aids.
     UndoHistory history;
     std::uint32_t historyBoard = 0;          // the boardsBuilt of the board that the history is of
-    std::uint32_t puzzleStartTick = 0;       // the tick count when the puzzle appeared
+    PlayClock playClock;                     // the time played on the board
     std::optional<std::uint32_t> solvedTick; // while the board is solved: the tick it was solved at
     int stepDepth = 0;                       // inputs under way, one inside another while a menu pops up
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far

@@ -44,8 +44,8 @@ void saveTemplate(const AppState& state, TemplatePlatform& platform)
     const std::optional<std::string> path = platform.fileDialogs.askSavePath(SaveRequest);
     if (!path)
         return;
-    if (const std::optional<std::string> failure = saveTemplateFile(*path, patternOf(*state.currentBoard)))
-        showFailure(platform, *failure);
+    if (const std::optional<FileFailure> failure = saveTemplateFile(*path, patternOf(*state.currentBoard)))
+        showFailure(platform, failure->boxText());
 }
 
 void showNoPuzzleOfDifficulty(TemplatePlatform& platform)
@@ -58,9 +58,9 @@ bool loadTemplate(AppState& state, TemplatePlatform& platform, PuzzleLevel level
     const std::optional<std::string> path = platform.fileDialogs.askOpenPath(OpenRequest);
     if (!path)
         return false;
-    TemplateReading reading = readTemplateFile(*path);
+    TemplateFileReading reading = readTemplateFile(*path);
     if (!reading.layout) {
-        showFailure(platform, reading.refusal);
+        showFailure(platform, reading.failure.boxText());
         return false;
     }
     if (!makePuzzleCurrent(state, *reading.layout, level)) {

@@ -40,34 +40,41 @@ std::string writeFailure(std::size_t line)
 
 } // namespace
 
-TemplateReading readTemplateFile(const std::string& path)
+TemplateFileReading readTemplateFile(const std::string& path)
 {
-    const FileHandle file = openRegularFile(path);
-    if (!file)
-        return {nullptr, OpenFailure};
-    FileSource source(file.get());
-    return readTemplate(source);
+    const RegularFile file = openRegularFile(path);
+    if (!file.handle)
+        return {nullptr, {OpenFailure, path, file.refusal}};
+    FileSource source(file.handle.get());
+    TemplateReading reading = readTemplate(source);
+    if (!reading.layout)
+        return {nullptr, {reading.refusal, path, {}}};
+    return {std::move(reading.layout), {}};
 }
 
-std::optional<std::string> saveTemplateFile(const std::string& path, const TemplatePattern& pattern)
+std::optional<FileFailure> saveTemplateFile(const std::string& path, const TemplatePattern& pattern)
 {
     const std::vector<std::string> lines = templateLines(pattern);
     const std::vector<std::string_view> pieces(lines.begin(), lines.end());
     const std::optional<FileWriteFailure> failure = writeFileSafely(path, pieces);
     if (!failure)
         return std::nullopt;
+    std::string summary = OpenFailure;
     switch (failure->step) {
     case FileWriteFailure::Writing:
-        return writeFailure(failure->piece);
+        summary = writeFailure(failure->piece);
+        break;
     case FileWriteFailure::Finishing: // the last line was not written after all
-        return writeFailure(lines.size() - 1);
+        summary = writeFailure(lines.size() - 1);
+        break;
     case FileWriteFailure::Rewriting:
-        return "Failed to rewrite the file! The template is kept in " + failure->keptIn;
+        summary = "Failed to rewrite the file! The template is kept in " + failure->keptIn;
+        break;
     case FileWriteFailure::Opening:
     case FileWriteFailure::Replacing:
         break;
     }
-    return OpenFailure;
+    return FileFailure{summary, path, failure->reason};
 }
 
 } // namespace kelvar

@@ -89,7 +89,7 @@ struct LoadedFile {
 
 std::optional<std::string> readWhole(const std::string& path)
 {
-    const FileHandle file = openRegularFile(path);
+    const FileHandle file = openRegularFile(path).handle;
     if (!file)
         return std::nullopt;
     std::string bytes;

@@ -136,10 +136,15 @@ EM_JS(char*, js_storage_item, (const char* name), {
         return 0;
     }
 });
-EM_JS(void, js_set_storage_item, (const char* name, const char* value), {
+// 0 stored, 1 the storage is full (each browser names its quota error its own way), 2 refused.
+EM_JS(int, js_set_storage_item, (const char* name, const char* value), {
     try {
         localStorage.setItem(UTF8ToString(name), UTF8ToString(value));
+        return 0;
     } catch (e) {
+        const full = e && (e.name === "QuotaExceededError" || e.name === "NS_ERROR_DOM_QUOTA_REACHED" ||
+                           e.code === 22 || e.code === 1014);
+        return full ? 1 : 2;
     }
 });
 EM_JS(char*, js_storage_names, (), {
@@ -338,9 +343,10 @@ std::optional<std::string> storageItem(std::string_view name)
     return taken(js_storage_item(std::string(name).c_str()));
 }
 
-void setStorageItem(std::string_view name, std::string_view value)
+StorageWrite setStorageItem(std::string_view name, std::string_view value)
 {
-    js_set_storage_item(std::string(name).c_str(), std::string(value).c_str());
+    const int outcome = js_set_storage_item(std::string(name).c_str(), std::string(value).c_str());
+    return outcome == 0 ? StorageWrite::Stored : outcome == 1 ? StorageWrite::Full : StorageWrite::Refused;
 }
 
 std::vector<std::string> storageItemNames()

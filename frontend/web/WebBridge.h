@@ -3,6 +3,7 @@
 // emscripten's JavaScript interface is WebBridge.cpp.
 #pragma once
 
+#include "frontend/web/WebSettingsRules.h"
 #include "platform/richtext/TabStops.h"
 
 #include <cstdint>
@@ -86,7 +87,7 @@ std::optional<std::string> askSaveName(std::string_view title, std::string_view 
 void download(std::string_view name, std::span<const char> bytes);
 
 std::optional<std::string> storageItem(std::string_view name);
-void setStorageItem(std::string_view name, std::string_view value);
+StorageWrite setStorageItem(std::string_view name, std::string_view value);
 std::vector<std::string> storageItemNames();
 
 std::uint32_t milliseconds();

@@ -67,15 +67,28 @@ std::vector<char> fileBytes(const std::filesystem::path& path)
 
 class WebSettingsKey : public SettingsKey {
 public:
+    WebSettingsKey(StatusBar& statusBar, StorageFailureNote& failures)
+        : statusBar_(statusBar), failures_(failures)
+    {
+    }
     std::optional<std::uint32_t> get(std::string_view name) override
     {
         const std::optional<std::string> text = web::storageItem(storageItemName(name));
         return text ? settingFromText(*text) : std::nullopt;
     }
+    // Before the status line exists a failure is not counted as told; the next write tells it.
     void set(std::string_view name, std::uint32_t value) override
     {
-        web::setStorageItem(storageItemName(name), settingText(value));
+        const StorageWrite write = web::setStorageItem(storageItemName(name), settingText(value));
+        if (!statusBar_.exists())
+            return;
+        if (const std::optional<std::string> note = failures_.after(write))
+            statusBar_.setText(*note);
     }
+
+private:
+    StatusBar& statusBar_;
+    StorageFailureNote& failures_;
 };
 
 } // namespace
@@ -358,12 +371,12 @@ std::unique_ptr<SettingsKey> WebSettings::openForReading()
     if (std::none_of(names.begin(), names.end(),
                      [](const std::string& name) { return isSettingsItem(name); }))
         return nullptr;
-    return std::make_unique<WebSettingsKey>();
+    return std::make_unique<WebSettingsKey>(statusBar_, failures_);
 }
 
 std::unique_ptr<SettingsKey> WebSettings::createForWriting()
 {
-    return std::make_unique<WebSettingsKey>();
+    return std::make_unique<WebSettingsKey>(statusBar_, failures_);
 }
 
 std::string WebResources::loadString(std::uint16_t id, std::size_t maxLength)

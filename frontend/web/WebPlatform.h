@@ -140,10 +140,16 @@ public:
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 };
 
+// A write that the browser refuses (its storage full) is told once in the status line.
 class WebSettings : public SettingsStore {
 public:
+    explicit WebSettings(StatusBar& statusBar) : statusBar_(statusBar) {}
     std::unique_ptr<SettingsKey> openForReading() override;
     std::unique_ptr<SettingsKey> createForWriting() override;
+
+private:
+    StatusBar& statusBar_;
+    StorageFailureNote failures_;
 };
 
 class WebClock : public TickCount {
@@ -214,7 +220,7 @@ struct WebPlatform {
     WebEventLoop loop{window, keys, fileDialogs};
     WebModalDialogs dialogs{loop};
     WebMessageBoxes messageBoxes;
-    WebSettings settings;
+    WebSettings settings{statusBar};
     WebClock clock;
     WebResources resources;
     WebImageLoader imageLists;

@@ -9,6 +9,15 @@ constexpr std::string_view KeyPrefix = "Kelvar/";
 
 } // namespace
 
+std::optional<std::string> StorageFailureNote::after(StorageWrite write)
+{
+    if (write == StorageWrite::Stored || told_)
+        return std::nullopt;
+    told_ = true;
+    return std::string("Settings could not be stored: ") +
+           (write == StorageWrite::Full ? "the browser's storage is full" : "the browser refused them");
+}
+
 std::string storageItemName(std::string_view valueName)
 {
     return std::string(KeyPrefix) + std::string(valueName);

@@ -12,4 +12,18 @@ std::string storageItemName(std::string_view valueName);
 // Whether an item of these names belongs to the key.
 bool isSettingsItem(std::string_view itemName);
 
+// How a write of an item went: a full storage (the browser's quota) is told apart from any other
+// refusal, such as storage turned off.
+enum class StorageWrite { Stored, Full, Refused };
+
+// The status line's words for the first write that fails, and none for the rest: the player hears
+// of it once, and the game goes on without the settings stored.
+class StorageFailureNote {
+public:
+    std::optional<std::string> after(StorageWrite write);
+
+private:
+    bool told_ = false;
+};
+
 } // namespace kelvar

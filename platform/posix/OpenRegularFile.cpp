@@ -3,6 +3,10 @@
 // itself does not wait, so a FIFO swapped in meanwhile cannot block it.
 #include "platform/OpenRegularFile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,27 +15,39 @@ namespace kelvar {
 
 namespace {
 
-bool isRegular(int statResult, const struct stat& status)
+// Why a file of that status is no file to read, or nothing.
+std::optional<std::string> refusal(const struct stat& status)
 {
-    return statResult == 0 && S_ISREG(status.st_mode);
+    if (S_ISDIR(status.st_mode))
+        return "is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    return std::nullopt;
 }
 
 } // namespace
 
-FileHandle openRegularFile(const std::string& path)
+RegularFile openRegularFile(const std::string& path)
 {
     struct stat status {};
-    if (!isRegular(stat(path.c_str(), &status), status))
-        return nullptr;
+    if (stat(path.c_str(), &status) != 0)
+        return {nullptr, std::strerror(errno)};
+    if (const std::optional<std::string> refused = refusal(status))
+        return {nullptr, *refused};
     const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
-        return nullptr;
+        return {nullptr, std::strerror(errno)};
+    std::optional<std::string> refused =
+        fstat(handle, &status) == 0 ? refusal(status) : std::optional<std::string>(std::strerror(errno));
     FileHandle file;
-    if (isRegular(fstat(handle, &status), status))
+    if (!refused) {
         file.reset(fdopen(handle, "rb"));
+        if (!file)
+            refused = std::strerror(errno);
+    }
     if (!file)
         close(handle);
-    return file;
+    return {std::move(file), refused.value_or("")};
 }
 
 } // namespace kelvar

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,8 +155,35 @@ std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const s
 std::string temporaryPathFor(const std::string& target, unsigned attempt)
 {
     const std::string folder = folderPrefix(target);
-    return folder + "." + target.substr(folder.size()) + "." + std::to_string(attempt) + ".tmp";
+    return folder + temporaryNamePrefix(target.substr(folder.size())) + std::to_string(attempt) + ".tmp";
 }
+
+namespace {
+
+// A write killed between making its temporary file and renaming it leaves the file behind; the
+// next write to the same target removes those that are plainly ours: regular files of this user
+// at our names, older than LeftoverAgeSeconds.
+void removeLeftovers(const std::string& target, time_t writeStart)
+{
+    const std::string folder = folderPrefix(target);
+    const std::string prefix = temporaryNamePrefix(target.substr(folder.size()));
+    DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, prefix))
+            continue;
+        const std::string path = folder + name;
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            status.st_mtime < writeStart - LeftoverAgeSeconds)
+            unlink(path.c_str());
+    }
+    closedir(listing);
+}
+
+} // namespace
 
 std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
                                                 std::span<const std::string_view> pieces)
@@ -168,12 +197,15 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     const bool exists = lstat(target->c_str(), &status) == 0;
     if (!exists && errno != ENOENT)
         return failure(FileWriteFailure::Opening, errno);
+    if (exists && S_ISDIR(status.st_mode))
+        return FileWriteFailure{FileWriteFailure::Opening, 0, "is a folder", {}};
     if (exists && !S_ISREG(status.st_mode))
         return FileWriteFailure{FileWriteFailure::Opening, 0, "not a regular file", {}};
     // The check an open for writing would make, with the effective ids as open uses them.
     if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
         return failure(FileWriteFailure::Opening, errno);
 
+    const time_t writeStart = time(nullptr);
     std::optional<TemporaryFile> temporary;
     for (unsigned attempt = 1; !temporary; ++attempt) {
         std::string name = temporaryPathFor(*target, attempt);
@@ -199,6 +231,7 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
         return failure(FileWriteFailure::Replacing, errno);
     temporary->placed = true;
     syncFolder(*target);
+    removeLeftovers(*target, writeStart);
     return std::nullopt;
 }
 

@@ -3,31 +3,38 @@
 // handle then becomes a C stream.
 #include "platform/OpenRegularFile.h"
 
+#include "platform/win32/SystemMessage.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 namespace kelvar {
 
-FileHandle openRegularFile(const std::string& path)
+RegularFile openRegularFile(const std::string& path)
 {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {nullptr, "is a folder"};
     const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return nullptr;
+        return {nullptr, systemMessage(GetLastError())};
     if (GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
-        return nullptr;
+        return {nullptr, "not a regular file"};
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor < 0) {
         CloseHandle(handle);
-        return nullptr;
+        return {nullptr, "cannot open the file"};
     }
     FileHandle file(_fdopen(descriptor, "rb"));
-    if (!file)
+    if (!file) {
         _close(descriptor); // closes the handle with it
-    return file;
+        return {nullptr, "cannot open the file"};
+    }
+    return {std::move(file), {}};
 }
 
 } // namespace kelvar

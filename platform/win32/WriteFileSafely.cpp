@@ -4,6 +4,10 @@
 // default attributes. A hard-linked target is copied into from the flushed temporary file instead.
 #include "platform/WriteFileSafely.h"
 
+#include "platform/win32/SystemMessage.h"
+
+#include <cstdint>
+
 #include <windows.h>
 
 namespace kelvar {
@@ -12,14 +16,14 @@ namespace {
 
 constexpr unsigned MaxAttempts = 100;
 
+std::string folderPrefix(const std::string& path)
+{
+    return path.substr(0, path.find_last_of("/\\:") + 1);
+}
+
 FileWriteFailure failure(FileWriteFailure::Step step, DWORD error, std::size_t piece = 0)
 {
-    char text[256] = "";
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                                  0, text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == '.'))
-        --length;
-    return {step, piece, length > 0 ? std::string(text, length) : "error " + std::to_string(error), {}};
+    return {step, piece, systemMessage(error), {}};
 }
 
 FileWriteFailure refusal(const char* reason)
@@ -46,11 +50,12 @@ TargetExamined examine(const std::string& path)
         return {failure(FileWriteFailure::Opening, error)};
     }
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool regular = GetFileType(target) == FILE_TYPE_DISK &&
-                         GetFileInformationByHandle(target, &information) &&
-                         !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    const bool disk =
+        GetFileType(target) == FILE_TYPE_DISK && GetFileInformationByHandle(target, &information);
     CloseHandle(target);
-    if (!regular)
+    if (disk && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {refusal("is a folder")};
+    if (!disk)
         return {refusal("not a regular file")};
     if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
         return {refusal("Permission denied")};
@@ -142,9 +147,40 @@ std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const s
 
 std::string temporaryPathFor(const std::string& target, unsigned attempt)
 {
-    const std::string folder = target.substr(0, target.find_last_of("/\\:") + 1);
-    return folder + "." + target.substr(folder.size()) + "." + std::to_string(attempt) + ".tmp";
+    const std::string folder = folderPrefix(target);
+    return folder + temporaryNamePrefix(target.substr(folder.size())) + std::to_string(attempt) + ".tmp";
 }
+
+namespace {
+
+std::uint64_t ticksOf(const FILETIME& time)
+{
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// A write killed between making its temporary file and moving it leaves the file behind; the next
+// write to the same target removes those that are plainly ours: files, no folders or links, at our
+// names, older than LeftoverAgeSeconds.
+void removeLeftovers(const std::string& target, const FILETIME& writeStart)
+{
+    constexpr std::uint64_t TicksPerSecond = 10000000; // FILETIME counts 100 ns
+    const std::string folder = folderPrefix(target);
+    const std::string prefix = temporaryNamePrefix(target.substr(folder.size()));
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((folder + prefix + "*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const bool plainFile =
+            !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+        if (plainFile && isTemporaryName(found.cFileName, prefix) &&
+            ticksOf(found.ftLastWriteTime) + LeftoverAgeSeconds * TicksPerSecond < ticksOf(writeStart))
+            DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+} // namespace
 
 std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
                                                 std::span<const std::string_view> pieces)
@@ -153,6 +189,8 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     if (target.refusal)
         return target.refusal;
 
+    FILETIME writeStart{};
+    GetSystemTimeAsFileTime(&writeStart);
     std::optional<TemporaryFile> temporary;
     for (unsigned attempt = 1; !temporary; ++attempt) {
         std::string name = temporaryPathFor(path, attempt);
@@ -178,6 +216,7 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return failure(FileWriteFailure::Replacing, GetLastError());
     temporary->placed = true;
+    removeLeftovers(path, writeStart);
     return std::nullopt;
 }
 

@@ -61,7 +61,7 @@ string(REPLACE "Kelvar game 1" "Kelvar game 2" later "${text}")
 file(WRITE "${WORK}/later.kelvar" "${later}")
 foreach(case "bad-time.kelvar|Line 19: the time must be 0 to 4294967295 milliseconds"
              "later.kelvar|Line 1: a game file of another version"
-             "missing.kelvar|Failed to open the file!")
+             "missing.kelvar|No such file or directory")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)
   list(GET case 1 message)
@@ -84,7 +84,7 @@ endforeach()
 # A failed save: the path, then the message, exit code 1.
 run_puzzle(--seed 1 --save-game "${WORK}/no/such/folder/g.kelvar")
 expect("failed save: exit code" "${code}" 1)
-expect("failed save: stderr" "${err}" "kelvar-puzzle: ${WORK}/no/such/folder/g.kelvar: Failed to open the file!\n")
+expect("failed save: stderr" "${err}" "kelvar-puzzle: ${WORK}/no/such/folder/g.kelvar: No such file or directory\n")
 
 # A puzzle made at a difficulty keeps its level in the file, and --count counts a game's puzzle.
 set(easy "${WORK}/easy.kelvar")

@@ -24,12 +24,16 @@ run_shell("trap '' XFSZ; ulimit -f 0; exec '${PUZZLE}' --seed 1 > '${WORK}/puzzl
 expect("full disk: exit code" "${code}" 1)
 expect("full disk: stderr" "${err}" "kelvar-puzzle: cannot write the puzzle: File too large\n")
 
-# Standard output a pipe whose reader has gone: with SIGPIPE as it comes, the signal ends the tool
-# without a word, as `kelvar-puzzle | head -3` wants; with SIGPIPE ignored the write fails.
-foreach(case "default|exit 141\n" "ignore|kelvar-puzzle: cannot write the puzzle: Broken pipe\nexit 1\n")
-  string(REPLACE "|" ";" case "${case}")
-  list(GET case 0 signal)
-  list(GET case 1 expected)
-  run_shell("{ sleep 0.5; env --${signal}-signal=PIPE '${PUZZLE}' --seed 1; echo \"exit $?\" >&2; } | true")
-  expect("closed pipe, SIGPIPE ${signal}: stderr" "${err}" "${expected}")
+# Standard output a pipe whose reader has gone: the tool ignores SIGPIPE, whatever it inherits, so
+# the write fails and says why.
+foreach(signal default ignore)
+  foreach(arguments "--seed 1" "--help")
+    run_shell("{ sleep 0.5; env --${signal}-signal=PIPE '${PUZZLE}' ${arguments}; echo \"exit $?\" >&2; } | true")
+    set(what "puzzle")
+    if(arguments STREQUAL "--help")
+      set(what "usage")
+    endif()
+    expect("closed pipe, ${arguments}, SIGPIPE ${signal}: stderr" "${err}"
+           "kelvar-puzzle: cannot write the ${what}: Broken pipe\nexit 1\n")
+  endforeach()
 endforeach()

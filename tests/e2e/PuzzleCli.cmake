@@ -56,6 +56,20 @@ foreach(arguments
   endif()
 endforeach()
 
+# The refusals that name what was wrong: an option given twice, whatever its kind, and --retry
+# without the seed it restarts from.
+foreach(case
+    "--seed;1;--seed;2|--seed given twice" "--retry;--seed;1;--retry|--retry given twice"
+    "--image;a.png;--rows;5;--image;b.png|--image given twice" "--retry|--retry needs --seed"
+    "--difficulty;easy;--difficulty;hard|--difficulty given twice")
+  string(REPLACE "|" ";" parts "${case}")
+  list(POP_BACK parts message)
+  puzzle("refuses ${parts}" ${parts})
+  if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err STREQUAL "kelvar-puzzle: ${message}\n")
+    fail("exit ${code}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
+
 # Level any prints what no difficulty prints; --count adds only its line.
 puzzle("any" --rows 6 --columns 6 --seed 1 --difficulty any)
 file(READ "${EXPECTED}/rows6-seed1.txt" plain)

@@ -28,20 +28,24 @@ TEST_F(GameFile, SavesTheWriterBytesAndReadsThemBack)
     TestFolder::write(target, "the old file\n");
     EXPECT_EQ(saveGameFile(target, playedGame()), std::nullopt);
     EXPECT_EQ(TestFolder::contents(target), formatGame(playedGame()));
-    const GameReading reading = readGameFile(target);
-    ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
+    const GameFileReading reading = readGameFile(target);
+    ASSERT_TRUE(reading.game.has_value()) << reading.failure.detail();
     EXPECT_EQ(*reading.game, playedGame());
 }
 
 TEST_F(GameFile, RefusesWhatIsNoRegularFileAndWhatIsTooLarge)
 {
     std::filesystem::create_directory(path("folder"));
-    for (const std::string& file : {path("missing.kelvar"), path("folder")})
-        EXPECT_EQ(readGameFile(file).refusal.text(), GameOpenFailure) << file;
+    for (const auto& [file, reason] : {std::pair{path("missing.kelvar"), NoSuchFile},
+                                       std::pair{path("folder"), std::string("is a folder")}})
+        EXPECT_EQ(readGameFile(file).failure, (FileFailure{GameOpenFailure, file, reason}));
 
     const std::string big = path("big.kelvar");
     TestFolder::write(big, joined(playedGameLines()) + std::string(GameFileLimit, ' '));
-    EXPECT_EQ(readGameFile(big).refusal.text(), "The file is larger than 1 MiB");
+    EXPECT_EQ(readGameFile(big).failure, (FileFailure{"The file is larger than 1 MiB", big, ""}));
+    const std::string locked = path("locked.kelvar");
+    TestFolder::write(locked, "Kelvar game 2\n");
+    EXPECT_EQ(readGameFile(locked).failure.detail(), locked + ": Line 1: a game file of another version");
 }
 
 TEST_F(GameFile, SavePassesTheFileCases)
@@ -52,11 +56,13 @@ TEST_F(GameFile, SavePassesTheFileCases)
 TEST_F(GameFile, SaveTellsAnUnopenableTargetFromAFailedWrite)
 {
     std::filesystem::create_directory(path("folder"));
-    for (const std::string& target : {path("folder"), path("missing/g.kelvar")})
-        EXPECT_EQ(saveGameFile(target, playedGame()), GameOpenFailure) << target;
+    for (const auto& [target, reason] : {std::pair{path("folder"), std::string("is a folder")},
+                                         std::pair{path("missing/g.kelvar"), NoSuchFolder}})
+        EXPECT_EQ(saveGameFile(target, playedGame()), (FileFailure{GameOpenFailure, target, reason}));
 #if !defined(_WIN32)
     const FileSizeLimit limit(10);
-    EXPECT_EQ(saveGameFile(path("g.kelvar"), playedGame()), GameWriteFailure);
+    EXPECT_EQ(saveGameFile(path("g.kelvar"), playedGame()),
+              (FileFailure{GameWriteFailure, path("g.kelvar"), "File too large"}));
     EXPECT_TRUE(folderContents(path("")).size() == 1u) << "only the folder made above";
 #endif
 }
@@ -69,7 +75,9 @@ TEST_F(GameFile, AFailedRewriteOfAHardLinkedFileNamesTheFileThatHoldsTheGame)
     std::filesystem::create_hard_link(target, path("other name.kelvar"));
     const RunningProgram running(target);
     const std::string kept = temporaryPathFor(target, 1);
-    EXPECT_EQ(saveGameFile(target, playedGame()), "Failed to rewrite the file! The game is kept in " + kept);
+    const std::optional<FileFailure> failure = saveGameFile(target, playedGame());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->summary, "Failed to rewrite the file! The game is kept in " + kept);
     EXPECT_EQ(TestFolder::contents(kept), formatGame(playedGame()));
 }
 #endif

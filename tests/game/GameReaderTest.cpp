@@ -24,6 +24,13 @@ std::string withLine(std::size_t line, const char* text)
     return joined(lines);
 }
 
+std::string withLine(std::size_t line, const std::string& text)
+{
+    std::vector<std::string> lines = playedGameLines();
+    lines[line - 1] = text;
+    return joined(lines);
+}
+
 // Every cell a digit: the smallest board, for faults of the solution's fields.
 std::string twoByTwo(const char* row0, const char* row1, const char* row2)
 {
@@ -126,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoEnd", withLine(18, nullptr), 18, "the file ends before the section \"end\""},
         Refusal{"EmptyLineAfterTheEnd", joined(playedGameLines()) + "\n", 19, "nothing may follow the end"},
         Refusal{"TwoEnds", joined(playedGameLines()) + "end\n", 19, "nothing may follow the end"},
-        Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "not a Kelvar game file"}),
+        Refusal{"CarriageReturnsAlone", joined(playedGameLines(), "\r"), 1, "a control character (0x0D)"},
+        Refusal{"NulInTheSize", withLine(2, std::string("size 6\0 6", 9)), 2, "a control character (0x00)"},
+        Refusal{"TabBetweenWords", withLine(15, "time\t65000"), 15, "a control character (0x09)"},
+        Refusal{"DeleteInTheHeader", withLine(1, "Kelvar game 1\x7F"), 1, "a control character (0x7F)"},
+        Refusal{"HeaderWordsJoined", withLine(1, "Kelvargame 1"), 1, "not a Kelvar game file"},
+        Refusal{"LaterVersionSpaced", withLine(1, " Kelvar  game 2 "), 1, "a game file of another version"},
+        Refusal{"BlanksOnly", withLine(2, "   "), 2, "an empty line"}),
     [](const testing::TestParamInfo<Refusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(GameRefusal, NamesItsLineInItsText)
@@ -153,16 +166,33 @@ TEST(GameReader, ReadsEverythingTheFileHolds)
     EXPECT_EQ(*reading.game, playedGame());
 }
 
-TEST(GameReader, TakesCarriageReturnLineEndsAMissingLastLineEndAndRunsOfSpaces)
+// One rule for blanks on every line, the first included: blanks at the ends are ignored and a run
+// of blanks separates words as one blank does.
+TEST(GameReader, TakesCarriageReturnLineEndsAMissingLastLineEndAndBlanksOnEveryLine)
 {
-    const std::string crlf = joined(playedGameLines(), "\r\n");
     std::string noLastEnd = joined(playedGameLines());
     noLastEnd.pop_back();
-    const std::string spaced = withLine(11, "  8S   .  . 1:3 ");
-    for (const std::string& text : {crlf, noLastEnd, spaced}) {
+    const struct {
+        const char* name;
+        std::string text;
+    } accepted[] = {
+        {"CR LF", joined(playedGameLines(), "\r\n")},
+        {"no last line end", noLastEnd},
+        {"header, trailing blank", withLine(1, "Kelvar game 1 ")},
+        {"header, blanks around and between", withLine(1, "  Kelvar   game  1  ")},
+        {"header, trailing blank before CR LF", "Kelvar game 1 \r\n" + joined(playedGameLines()).substr(14)},
+        {"size", withLine(2, " size  4   4 ")},
+        {"solution row", withLine(6, "-\\28  8 9   5 6  ")},
+        {"cells", withLine(11, "  8S   .  . 1:3 ")},
+        {"active", withLine(14, "active  2 1 ")},
+        {"time", withLine(15, "  time 65000")},
+        {"difficulty", withLine(17, "difficulty  easy ")},
+        {"end", withLine(18, " end  ")},
+    };
+    for (const auto& [name, text] : accepted) {
         const GameReading reading = readGame(bytesOf(text));
-        ASSERT_TRUE(reading.game.has_value()) << reading.refusal.text();
-        EXPECT_EQ(*reading.game, playedGame());
+        ASSERT_TRUE(reading.game.has_value()) << name << ": " << reading.refusal.text();
+        EXPECT_EQ(*reading.game, playedGame()) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 // Open, Save and Save As through the recording file dialogs: what each asks, writes and reads,
 // the title after each, the boxes of a refused file and a failed write, and the time played
 // carried over.
+#include "FailingTargets.h"
 #include "FileWriteCases.h"
 #include "TestFolder.h"
 
@@ -39,8 +40,8 @@ protected:
 
     SavedGame savedAt(const std::string& path)
     {
-        const GameReading reading = readGameFile(path);
-        EXPECT_TRUE(reading.game.has_value()) << reading.refusal.text();
+        const GameFileReading reading = readGameFile(path);
+        EXPECT_TRUE(reading.game.has_value()) << reading.failure.detail();
         return reading.game.value_or(SavedGame{});
     }
 
@@ -157,6 +158,41 @@ TEST_F(GameCommands, OpenPutsTheGameOnTheBoardFittedAndRepaintedAndNamesTheTitle
     EXPECT_EQ(saved.difficulty, playedGame().difficulty);
 }
 
+// The time played goes on from the file's, past the tick counter's wrap, and stops at the largest
+// time a file holds rather than wrapping round to a small one.
+TEST_F(GameCommands, TheTimePlayedGoesOnFromTheFilesAndSaturates)
+{
+    const struct {
+        std::uint32_t saved;
+        std::uint32_t openedAt;
+        std::uint32_t savedAt;
+        std::uint32_t expected;
+    } cases[] = {
+        {65000, 5000, 15000, 75000},
+        {65000, 4294967000u, 1000, 66296},
+        {4294967295u, 5000, 65000, 4294967295u},
+        {4294000000u, 5000, 2005000, 4294967295u},
+        {4294967295u, 5000, 4294967000u, 4294967295u},
+    };
+    for (const auto& c : cases) {
+        SavedGame game = playedGame();
+        game.timePlayed = c.saved;
+        const std::string path = folder.path("timed.kelvar");
+        ASSERT_EQ(saveGameFile(path, game), std::nullopt);
+        fakes.fileDialogs.answer = path;
+        fakes.clock.now = c.openedAt;
+        onCommand(shell, IDM_OPEN);
+        fakes.clock.now = c.savedAt;
+        onCommand(shell, IDM_SAVE);
+        EXPECT_EQ(savedAt(path).timePlayed, c.expected) << c.saved << " opened at " << c.openedAt;
+        fakes.clock.now += 1000000;
+        onCommand(shell, IDM_SAVE);
+        if (c.expected == PlayClock::Longest) {
+            EXPECT_EQ(savedAt(path).timePlayed, PlayClock::Longest) << "it stays there";
+        }
+    }
+}
+
 // A solved puzzle's time stopped when it was solved, and stays stopped through a save and an open.
 TEST_F(GameCommands, ASolvedGameKeepsTheTimeItWasSolvedIn)
 {
@@ -209,37 +245,63 @@ TEST_F(GameCommands, ARefusedFileIsShownWithItsLineAndChangesNothing)
     fakes.fileDialogs.answer = folder.path("missing.kelvar");
     onCommand(shell, IDM_OPEN);
     EXPECT_EQ(fakes.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Line 12: a locked cell has no value", "Error", MessageIcon::Error},
-                                         {"Failed to open the file!", "Error", MessageIcon::Error}}));
+              (std::vector<ShownMessage>{
+                  {"Line 12: a locked cell has no value", "Error", MessageIcon::Error},
+                  {"Failed to open the file!\n" + folder.path("missing.kelvar") + ": " + NoSuchFile, "Error",
+                   MessageIcon::Error}}));
     EXPECT_EQ(gameOf(shell.app), before);
     EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
     EXPECT_TRUE(fakes.window.clientInvalidations.empty());
     EXPECT_EQ(fakes.fileDialogs.recentFiles.size(), 1u) << "a file not read is no recent file";
 }
 
-TEST_F(GameCommands, AFailedWriteIsShownAndKeepsTheOldFileAndTheTitle)
+// The box says what the tool says, under the program's own first line, and the old file stays.
+TEST_F(GameCommands, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFileAndTheTitle)
 {
-    fakes.fileDialogs.answer = folder.path("no/such/folder/g.kelvar");
-    onCommand(shell, IDM_SAVE_AS);
-    EXPECT_EQ(fakes.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
-    EXPECT_EQ(fakes.window.title, "Kelvar");
-    EXPECT_FALSE(shell.game.path.has_value());
-    EXPECT_TRUE(fakes.fileDialogs.recentFiles.empty()) << "a file not written is no recent file";
-#if !defined(_WIN32)
-    const std::string old = folder.path("old.kelvar");
-    TestFolder::write(old, "the old game\n");
-    fakes.fileDialogs.answer = old;
-    {
-        const FileSizeLimit limit(10);
-        onCommand(shell, IDM_SAVE_AS);
+    const std::vector<FailingTarget> targets = failingTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const FailingTarget& c = targets[i];
+        SCOPED_TRACE(c.name);
+        const fs::path caseFolder = folder.path(("case" + std::to_string(i)).c_str());
+        fs::create_directory(caseFolder);
+        std::string reason;
+        const FailedSave saved = saveToFailingTarget(
+            c, caseFolder,
+            [&](const std::string& path) {
+                fakes.messageBoxes.shown.clear();
+                fakes.fileDialogs.answer = path;
+                onCommand(shell, IDM_SAVE_AS);
+                const std::string box =
+                    fakes.messageBoxes.shown.empty() ? "no box" : fakes.messageBoxes.shown[0].text;
+                return box + " | " + fakes.window.title + (shell.game.path ? " with a file" : "");
+            },
+            reason);
+        const std::string summary =
+            c.kind == FailingTarget::FullDisk ? "Failed to write the game!" : "Failed to open the file!";
+        EXPECT_EQ(saved.answer,
+                  (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()) + " | Kelvar");
+        EXPECT_TRUE(saved.folderKept);
     }
-    EXPECT_EQ(fakes.messageBoxes.shown.back(),
-              (ShownMessage{"Failed to write the game!", "Error", MessageIcon::Error}));
-    EXPECT_EQ(TestFolder::contents(old), "the old game\n");
-    EXPECT_EQ(fakes.window.title, "Kelvar");
-#endif
+    EXPECT_TRUE(fakes.fileDialogs.recentFiles.empty()) << "a file not written is no recent file";
 }
+
+#if !defined(_WIN32)
+// The one target of the table that is written: the link stays and the file it names is made.
+TEST_F(GameCommands, SaveThroughADanglingLinkMakesTheFileItNames)
+{
+    const fs::path link = folder.path("link.kelvar");
+    fs::create_symlink("made.kelvar", link);
+    fakes.fileDialogs.answer = link.string();
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    EXPECT_EQ(fs::read_symlink(link), "made.kelvar");
+    SavedGame expected = gameOf(shell.app);
+    expected.timePlayed = 0;
+    expected.seed = 42;
+    EXPECT_EQ(savedAt(folder.path("made.kelvar")), expected);
+    EXPECT_EQ(fakes.window.title, "Kelvar - link.kelvar");
+}
+#endif
 
 TEST_F(GameCommands, ANewPuzzleOrATemplateMakesTheTitlePlainAgainACancelledOneDoesNot)
 {

@@ -1,4 +1,5 @@
 // Save Template and loading a template on the application state, through fake dialogs.
+#include "FailingTargets.h"
 #include "TestFolder.h"
 
 #include "platform/recording/RecordingFileDialogs.h"
@@ -141,10 +142,12 @@ TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
         platform.fileDialogs.answer = file;
         EXPECT_FALSE(loadTemplate(board.state, platform.services));
     }
-    EXPECT_EQ(platform.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Field size cannot be less than 2 or greater than 9, row no. 3",
-                                          "Error", MessageIcon::Error},
-                                         {"Failed to open the file!", "Error", MessageIcon::Error}}));
+    EXPECT_EQ(
+        platform.messageBoxes.shown,
+        (std::vector<ShownMessage>{
+            {"Field size cannot be less than 2 or greater than 9, row no. 3", "Error", MessageIcon::Error},
+            {"Failed to open the file!\n" + folder.path("missing.txt") + ": " + NoSuchFile, "Error",
+             MessageIcon::Error}}));
     EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
     EXPECT_EQ(board.state.currentLayout.get(), layoutBefore);
     EXPECT_EQ(board.state.activePos, activeBefore);
@@ -188,16 +191,31 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
     EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
 }
 
-TEST_F(TemplateCommands, FailedSaveShowsTheMessage)
+// The box says what the tool says, under the specified first line, and the old file stays.
+TEST_F(TemplateCommands, AFailedSaveNamesTheFileAndTheReason)
 {
     board.play(boardFromRows(ExampleBoard));
-    const std::string target = folder.path("folder");
-    std::filesystem::create_directory(target);
-    platform.fileDialogs.answer = target;
-
-    saveTemplate(board.state, platform.services);
-    EXPECT_EQ(platform.messageBoxes.shown,
-              (std::vector<ShownMessage>{{"Failed to open the file!", "Error", MessageIcon::Error}}));
+    const std::vector<FailingTarget> targets = failingTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const FailingTarget& c = targets[i];
+        SCOPED_TRACE(c.name);
+        const fs::path caseFolder = folder.path(("case" + std::to_string(i)).c_str());
+        fs::create_directory(caseFolder);
+        std::string reason;
+        const FailedSave saved = saveToFailingTarget(
+            c, caseFolder,
+            [&](const std::string& path) {
+                platform.messageBoxes.shown.clear();
+                platform.fileDialogs.answer = path;
+                saveTemplate(board.state, platform.services);
+                return platform.messageBoxes.shown.empty() ? "no box" : platform.messageBoxes.shown[0].text;
+            },
+            reason);
+        const std::string summary =
+            c.kind == FailingTarget::FullDisk ? "Failed to write file header!" : "Failed to open the file!";
+        EXPECT_EQ(saved.answer, (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()));
+        EXPECT_TRUE(saved.folderKept);
+    }
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include "TestFolder.h"
 
+#include "platform/FileFailure.h"
 #include "platform/WriteFileSafely.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,9 +19,12 @@
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "platform/win32/SystemMessage.h"
+#else
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -32,6 +37,21 @@
 namespace kelvar {
 
 namespace fs = std::filesystem;
+
+inline void PrintTo(const FileFailure& failure, std::ostream* out)
+{
+    *out << '{' << testing::PrintToString(failure.summary) << ", " << testing::PrintToString(failure.path)
+         << ", " << testing::PrintToString(failure.reason) << '}';
+}
+
+// The system's words for a missing file or folder, as the writers and readers report them.
+#if defined(_WIN32)
+inline const std::string NoSuchFile = systemMessage(ERROR_FILE_NOT_FOUND);
+inline const std::string NoSuchFolder = systemMessage(ERROR_PATH_NOT_FOUND);
+#else
+inline const std::string NoSuchFile = "No such file or directory";
+inline const std::string NoSuchFolder = "No such file or directory";
+#endif
 
 // Writes the file at path; true when the writer says it succeeded.
 using FileWrite = std::function<bool(const std::string& path)>;
@@ -170,8 +190,15 @@ struct FileWriteCase {
     bool succeeds;
     std::vector<std::string> replaced; // with success: the names that then hold the bytes
     enum Condition { Plain, FailsHalfWay, TargetHeldOpen, TargetRunning } condition = Plain;
-    std::string kept = {}; // a temporary file left with the bytes, as the failure says
+    std::string kept = {};                 // a temporary file left with the bytes, as the failure says
+    std::vector<std::string> removed = {}; // with success: our leftovers of earlier writes, gone after
 };
+
+// Makes a file look as old as a write killed hours ago would have left it.
+inline void ageFile(const fs::path& file)
+{
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(2));
+}
 
 inline const std::string CaseTarget = "target.txt";
 inline const std::string CaseSecondLink = "second link.txt";
@@ -211,18 +238,44 @@ inline std::vector<FileWriteCase> fileWriteCases()
          },
          true,
          {t, CaseSecondLink}},
-        {"files and a folder at temporary-looking names survive",
+        {"files and a folder at temporary-looking names survive, and so do fresh temporary files",
          t,
          [](const fs::path& folder) {
              const std::string target = (folder / CaseTarget).string();
              for (const std::string& name :
                   {target + ".tmp", target + "~", (folder / ".target.txt.tmp").string(),
-                   temporaryPathFor(target, 1), temporaryPathFor(target, 2)})
+                   (folder / ".target.txt.1.tmp").string(),
+                   (folder / ".target.txt.kelvar-1.tmp.bak").string(),
+                   (folder / ".target.txt.kelvar-.tmp").string(),
+                   (folder / ".other.txt.kelvar-1.tmp").string()}) {
                  plant(name, "the user's notes");
+                 ageFile(name);
+             }
+             plant(temporaryPathFor(target, 1), "a write going on now");
+             plant(temporaryPathFor(target, 2), "a write going on now");
              fs::create_directory(temporaryPathFor(target, 3));
+#if !defined(_WIN32) // Windows sets no folder's time through the standard library
+             fs::last_write_time(temporaryPathFor(target, 3),
+                                 fs::file_time_type::clock::now() - std::chrono::hours(2));
+#endif
          },
          true,
          {t}},
+        {"the leftovers of killed writes to the same target are removed",
+         t,
+         [](const fs::path& folder) {
+             plant(folder / CaseTarget, "the old file");
+             for (const unsigned attempt : {1u, 2u, 12u}) {
+                 const std::string leftover = temporaryPathFor((folder / CaseTarget).string(), attempt);
+                 plant(leftover, "half a file");
+                 ageFile(leftover);
+             }
+         },
+         true,
+         {t},
+         FileWriteCase::Plain,
+         {},
+         {temporaryPathFor(t, 1), temporaryPathFor(t, 2), temporaryPathFor(t, 12)}},
         {"a folder as target is refused",
          t,
          [](const fs::path& folder) { plant(folder / CaseTarget / "inside.txt", "kept"); },
@@ -245,6 +298,10 @@ inline std::vector<FileWriteCase> fileWriteCases()
              plant(folder / "victim.txt", "not to be written");
              fs::create_symlink("victim.txt", temporaryPathFor(target, 1));
              fs::create_symlink("created.txt", temporaryPathFor(target, 2));
+             // Old enough to be a leftover, but links are never ours to remove.
+             const timespec old[2] = {{0, 0}, {0, 0}};
+             for (const unsigned attempt : {1u, 2u})
+                 utimensat(AT_FDCWD, temporaryPathFor(target, attempt).c_str(), old, AT_SYMLINK_NOFOLLOW);
          },
          true,
          {t}},
@@ -345,6 +402,8 @@ inline void expectFileWriteCases(const FileWrite& write)
         }
         if (!c.kept.empty())
             expected[c.kept] = {"file", bytes, before.at(c.target).mode};
+        for (const std::string& name : c.removed)
+            expected.erase(name);
         EXPECT_EQ(folderContents(folder), expected);
         // Windows will not delete a read-only file when the scratch folder goes.
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))

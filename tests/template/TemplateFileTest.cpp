@@ -41,8 +41,8 @@ TEST_F(TemplateFile, SavesTheWriterBytesAndReadsThemBack)
     EXPECT_EQ(TestFolder::contents(target), formatTemplate(Example));
     EXPECT_EQ(folderContents(path("")).size(), 1u) << "the folder holds the template alone";
 
-    const TemplateReading reading = readTemplateFile(target);
-    ASSERT_NE(reading.layout, nullptr) << reading.refusal;
+    const TemplateFileReading reading = readTemplateFile(target);
+    ASSERT_NE(reading.layout, nullptr) << reading.failure.detail();
     EXPECT_EQ(patternOf(*reading.layout), Example);
 }
 
@@ -51,27 +51,39 @@ TEST_F(TemplateFile, ReadsInBinary)
 {
     const std::string file = path("control.txt");
     TestFolder::write(file, "3 3 \x1A X\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A\r\n\x1A\x1A\x1A");
-    const TemplateReading reading = readTemplateFile(file);
-    ASSERT_NE(reading.layout, nullptr) << reading.refusal;
+    const TemplateFileReading reading = readTemplateFile(file);
+    ASSERT_NE(reading.layout, nullptr) << reading.failure.detail();
     EXPECT_EQ(patternOf(*reading.layout), patternFrom(3, 3, "000000000"));
 }
 
 // A FIFO with no writer would block an ordinary open for ever, and a device would be read.
-TEST_F(TemplateFile, RefusesAtOnceAPathThatIsNoRegularFile)
+TEST_F(TemplateFile, RefusesAtOnceAPathThatIsNoRegularFileAndSaysWhy)
 {
     std::filesystem::create_directory(path("folder"));
-    std::vector<std::string> refused = {path("missing.txt"), path("folder")};
+    std::vector<std::pair<std::string, std::string>> refused = {{path("missing.txt"), NoSuchFile},
+                                                                {path("folder"), "is a folder"},
+                                                                {path("gone/t.txt"), NoSuchFolder}};
 #if defined(_WIN32)
-    refused.push_back("NUL");
-    refused.push_back(path("NUL"));
+    refused.push_back({"NUL", "not a regular file"});
+    refused.push_back({path("NUL"), "not a regular file"});
 #else
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
     makeSocket(path("socket"));
-    refused.push_back(path("fifo"));
-    refused.push_back(path("socket"));
+    refused.push_back({path("fifo"), "not a regular file"});
+    refused.push_back({path("socket"), "not a regular file"});
 #endif
-    for (const std::string& file : refused)
-        EXPECT_EQ(readTemplateFile(file).refusal, OpenFailure) << file;
+    for (const auto& [file, reason] : refused)
+        EXPECT_EQ(readTemplateFile(file).failure, (FileFailure{OpenFailure, file, reason}));
+}
+
+TEST_F(TemplateFile, ARefusedContentIsTheReadersMessageForTheFile)
+{
+    const std::string file = path("t.txt");
+    TestFolder::write(file, "");
+    const FileFailure failure = readTemplateFile(file).failure;
+    EXPECT_EQ(failure, (FileFailure{"Failed to read file header!", file, ""}));
+    EXPECT_EQ(failure.detail(), file + ": Failed to read file header!");
+    EXPECT_EQ(failure.boxText(), "Failed to read file header!");
 }
 
 TEST_F(TemplateFile, SavePassesTheFileCases)
@@ -79,18 +91,20 @@ TEST_F(TemplateFile, SavePassesTheFileCases)
     expectFileWriteCases([](const std::string& file) { return !saveTemplateFile(file, Example); });
 }
 
-TEST_F(TemplateFile, SaveTellsARefusedOrUncreatableTargetAsAnOpenFailure)
+TEST_F(TemplateFile, SaveTellsARefusedOrUncreatableTargetAsAnOpenFailureWithItsReason)
 {
     std::filesystem::create_directory(path("folder"));
-    std::vector<std::string> targets = {"", path("folder"), path("missing/t.txt")};
+    std::vector<std::pair<std::string, std::string>> targets = {{path("folder"), "is a folder"},
+                                                                {path("missing/t.txt"), NoSuchFolder}};
 #if defined(_WIN32)
-    targets.push_back(path("NUL"));
+    targets.push_back({path("NUL"), "not a regular file"});
 #else
+    targets.push_back({"", NoSuchFile});
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
-    targets.push_back(path("fifo"));
+    targets.push_back({path("fifo"), "not a regular file"});
 #endif
-    for (const std::string& target : targets)
-        EXPECT_EQ(saveTemplateFile(target, Example), OpenFailure) << target;
+    for (const auto& [target, reason] : targets)
+        EXPECT_EQ(saveTemplateFile(target, Example), (FileFailure{OpenFailure, target, reason}));
 }
 
 #if defined(_WIN32)
@@ -100,7 +114,10 @@ TEST_F(TemplateFile, SaveTellsAFailedReplaceAsAnOpenFailure)
     const std::string target = path("t.txt");
     TestFolder::write(target, "the old file\n");
     const std::ifstream held(target);
-    EXPECT_EQ(saveTemplateFile(target, Example), OpenFailure);
+    const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->summary, OpenFailure);
+    EXPECT_FALSE(failure->reason.empty()) << "the system's words";
 }
 #else
 // A file-size limit makes the disk refuse the bytes past it, as a full disk would.
@@ -119,7 +136,9 @@ TEST_F(TemplateFile, SaveTellsTheLineThatCouldNotBeWritten)
     };
     for (const auto& c : cases) {
         const FileSizeLimit limit(c.limit);
-        EXPECT_EQ(saveTemplateFile(path("t.txt"), Example), c.message) << "limit " << c.limit;
+        EXPECT_EQ(saveTemplateFile(path("t.txt"), Example),
+                  (FileFailure{c.message, path("t.txt"), "File too large"}))
+            << "limit " << c.limit;
     }
     EXPECT_TRUE(folderContents(path("")).empty());
 }
@@ -131,11 +150,13 @@ TEST_F(TemplateFile, SaveRefusesAReadOnlyFileOfAnUnprivilegedUser)
     TestFolder::write(target, "the old file\n");
     std::filesystem::permissions(target, std::filesystem::perms(0444));
     const FolderContents before = folderContents(path(""));
-    const UnprivilegedRun run =
-        runUnprivileged(path(""), [&] { return saveTemplateFile(target, Example).value_or("saved"); });
+    const UnprivilegedRun run = runUnprivileged(path(""), [&] {
+        const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
+        return failure ? failure->boxText() : "saved";
+    });
     if (!run.skipped.empty())
         GTEST_SKIP() << run.skipped;
-    EXPECT_EQ(run.answer, OpenFailure);
+    EXPECT_EQ(run.answer, OpenFailure + "\n" + target + ": Permission denied");
     EXPECT_EQ(folderContents(path("")), before);
 }
 
@@ -146,8 +167,10 @@ TEST_F(TemplateFile, AFailedRewriteOfAHardLinkedFileNamesTheFileThatHoldsTheTemp
     std::filesystem::create_hard_link(target, path("other name.txt"));
     const RunningProgram running(target);
     const std::string kept = temporaryPathFor(target, 1);
-    EXPECT_EQ(saveTemplateFile(target, Example),
-              "Failed to rewrite the file! The template is kept in " + kept);
+    const std::optional<FileFailure> failure = saveTemplateFile(target, Example);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->summary, "Failed to rewrite the file! The template is kept in " + kept);
+    EXPECT_EQ(failure->reason, "Text file busy; the new content is kept in " + kept);
     EXPECT_EQ(TestFolder::contents(kept), formatTemplate(Example));
 }
 #endif

@@ -1,4 +1,4 @@
-// Escaping, the message forms, and the check of standard output.
+// The message form on stderr and the write of standard output.
 #include "PuzzleMessages.h"
 
 #include <cerrno>
@@ -7,35 +7,17 @@
 
 namespace kelvar {
 
-std::string escapeControlBytes(std::string_view text)
-{
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string escaped;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7F)
-            escaped += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
-        else
-            escaped += ch;
-    }
-    return escaped;
-}
-
-std::string fileMessage(std::string_view path, std::string_view message)
-{
-    return escapeControlBytes(path) + ": " + std::string(message);
-}
-
 void reportFailure(std::string_view message)
 {
     std::fprintf(stderr, "kelvar-puzzle: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
-// A whole puzzle fits the stream's buffer, so a failing write shows at this flush and errno says
-// why.
-std::optional<std::string> standardOutputFailure()
+// errno is taken at the first call that fails, before a later call can change it.
+std::optional<std::string> writeStandardOutput(std::string_view text)
 {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
+        !std::ferror(stdout))
         return std::nullopt;
     return std::strerror(errno != 0 ? errno : EIO);
 }

@@ -4,6 +4,7 @@
 #include "PuzzleMessages.h"
 
 #include <cstddef>
+#include <set>
 
 namespace kelvar {
 
@@ -118,8 +119,11 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return parsed;
     };
 
+    std::set<std::string> given; // a second value would silently override the first
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name.starts_with("--") && !given.insert(name).second)
+            return fail(escapeControlBytes(name) + " given twice");
         if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
             name == "--count" || name == "--explain") {
             (name == "--help"      ? o.help
@@ -170,6 +174,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--game takes only --image, --answers, --count and --explain, not " + generating);
     if (o.answers && !o.imageFile)
         return fail("--answers needs --image");
+    if (o.retry && !o.seed)
+        return fail("--retry needs --seed");
     // A stop by count and a pattern from a file leave no search to restart.
     if (o.retry && o.stopAfter)
         return fail("--retry cannot be used with --stop-after");

@@ -14,6 +14,7 @@
 #include "template/TemplateFile.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -34,9 +35,9 @@ std::uint64_t steadyMilliseconds()
 // Prints the puzzle of a game file and draws its board when asked.
 int showGame(const PuzzleOptions& options)
 {
-    const GameReading reading = readGameFile(*options.gameFile);
+    const GameFileReading reading = readGameFile(*options.gameFile);
     if (!reading.game) {
-        reportFailure(fileMessage(*options.gameFile, reading.refusal.text()));
+        reportFailure(reading.failure.detail());
         return 1;
     }
     std::string text = gameText(*options.gameFile, *reading.game, options.count);
@@ -44,8 +45,7 @@ int showGame(const PuzzleOptions& options)
         const SolutionGrid solution = solutionOf(*reading.game);
         text += explainText(solution, playerBoardOf(*reading.game, solution));
     }
-    std::fputs(text.c_str(), stdout);
-    if (const std::optional<std::string> failure = standardOutputFailure()) {
+    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
     }
@@ -70,6 +70,10 @@ void writeToStandardError(std::string_view bytes)
 
 int main(int argc, char** argv)
 {
+#if defined(SIGPIPE)
+    // A reader that has gone makes the write fail with a reason to report, instead of a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const ParsedOptions parsed = parsePuzzleOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         reportFailure(parsed.error);
@@ -77,7 +81,10 @@ int main(int argc, char** argv)
     }
     const PuzzleOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(puzzleUsage, stdout);
+        if (const std::optional<std::string> failure = writeStandardOutput(puzzleUsage)) {
+            reportFailure("cannot write the usage: " + *failure);
+            return 1;
+        }
         return 0;
     }
     if (options.version) {
@@ -88,9 +95,9 @@ int main(int argc, char** argv)
         return showGame(options);
     std::unique_ptr<LayoutGrid> templateLayout;
     if (options.templateFile) {
-        TemplateReading reading = readTemplateFile(*options.templateFile);
+        TemplateFileReading reading = readTemplateFile(*options.templateFile);
         if (!reading.layout) {
-            reportFailure(fileMessage(*options.templateFile, reading.refusal));
+            reportFailure(reading.failure.detail());
             return 1;
         }
         templateLayout = std::move(reading.layout);
@@ -123,8 +130,7 @@ int main(int argc, char** argv)
     std::string text = puzzleText(run, options);
     if (options.explain)
         text += explainText(run.solution, {});
-    std::fputs(text.c_str(), stdout);
-    if (const std::optional<std::string> failure = standardOutputFailure()) {
+    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;
     }
@@ -140,12 +146,12 @@ int main(int argc, char** argv)
 
     if (options.saveTemplateFile)
         if (const auto failure = saveTemplateFile(*options.saveTemplateFile, patternOf(run.layout))) {
-            reportFailure(fileMessage(*options.saveTemplateFile, *failure));
+            reportFailure(failure->detail());
             return 1;
         }
     if (options.saveGameFile)
         if (const auto failure = saveGameFile(*options.saveGameFile, gameOf(options, run))) {
-            reportFailure(fileMessage(*options.saveGameFile, *failure));
+            reportFailure(failure->detail());
             return 1;
         }
     return 0;

@@ -15,5 +15,17 @@ TEST(WebSettingsRules, ItemsOfTheKey)
         EXPECT_FALSE(isSettingsItem(other)) << other;
 }
 
+TEST(WebSettingsRules, AFailedStorageWriteIsToldOnceWithItsCause)
+{
+    StorageFailureNote full;
+    EXPECT_EQ(full.after(StorageWrite::Stored), std::nullopt);
+    EXPECT_EQ(full.after(StorageWrite::Full), "Settings could not be stored: the browser's storage is full");
+    EXPECT_EQ(full.after(StorageWrite::Full), std::nullopt);
+    EXPECT_EQ(full.after(StorageWrite::Refused), std::nullopt);
+
+    StorageFailureNote refused;
+    EXPECT_EQ(refused.after(StorageWrite::Refused), "Settings could not be stored: the browser refused them");
+}
+
 } // namespace
 } // namespace kelvar

@@ -1,0 +1,132 @@
+# End-to-end checks of every file kelvar-puzzle writes (--save-game, --save-template, --image)
+# against the targets a write must refuse or fail on: the one line that names the file and the
+# reason, exit code 1, and the target's bytes (or kind) after. A read-only file is tried as nobody
+# (root may write it), a full disk is a 64 KiB tmpfs in a mount namespace of the run's own.
+# cmake -DPUZZLE=<kelvar-puzzle> -DWORK=<scratch folder> -P FailedWritesCli.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_program(SETPRIV setpriv)
+find_program(UNSHARE unshare)
+if(uid STREQUAL "0" AND NOT SETPRIV)
+  message(FATAL_ERROR "as root the read-only case needs setpriv to drop to nobody")
+endif()
+# Whether a tmpfs can be mounted here, in a mount namespace of its own.
+set(tmpfs_here OFF)
+if(UNSHARE)
+  file(MAKE_DIRECTORY "${WORK}/probe")
+  execute_process(COMMAND "${UNSHARE}" -m --propagation private mount -t tmpfs -o size=64k tmpfs "${WORK}/probe"
+                  RESULT_VARIABLE mounted OUTPUT_QUIET ERROR_QUIET)
+  if(mounted EQUAL 0)
+    set(tmpfs_here ON)
+  endif()
+endif()
+set(old "the old file\n")
+
+# writer | what comes between the path and the reason
+foreach(writer "--save-game|" "--save-template|" "--image|cannot write the image: ")
+  string(REPLACE "|" ";" writer "${writer}")
+  list(GET writer 0 option)
+  list(GET writer 1 between)
+  set(case_folder "${WORK}/${option}")
+
+  # case | reason
+  foreach(case "read-only|Permission denied" "fifo|not a regular file" "folder|is a folder"
+               "missing folder|No such file or directory" "full disk|No space left on device")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 name)
+    list(GET case 1 reason)
+    set(what "${option} to a ${name}")
+    file(REMOVE_RECURSE "${case_folder}")
+    file(MAKE_DIRECTORY "${case_folder}")
+    set(target "${case_folder}/target")
+    set(prefix "")
+    set(line "")
+    if(name STREQUAL "read-only")
+      file(WRITE "${target}" "${old}")
+      file(CHMOD "${target}" PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+      if(uid STREQUAL "0")
+        execute_process(COMMAND chown -R 65534:65534 "${case_folder}")
+        set(prefix "'${SETPRIV}' --reuid=65534 --regid=65534 --clear-groups ")
+      endif()
+    elseif(name STREQUAL "fifo")
+      execute_process(COMMAND mkfifo "${target}")
+    elseif(name STREQUAL "folder")
+      file(WRITE "${target}/inside" "${old}")
+    elseif(name STREQUAL "missing folder")
+      set(target "${case_folder}/missing/target")
+    else()
+      # The tool runs in the namespace where the tmpfs is; the old file is written there first
+      # and shown after, since nothing outside sees it.
+      if(NOT tmpfs_here)
+        message(STATUS "${what}: no tmpfs can be mounted here; a file-size limit stands in")
+        file(WRITE "${target}" "${old}")
+        set(prefix "trap '' XFSZ; ulimit -f 0; ")
+        set(reason "File too large")
+      else()
+        set(line "mount -t tmpfs -o size=64k tmpfs '${case_folder}' && printf '${old}' > '${target}' && \
+                  { cat /dev/zero > '${case_folder}/filler' 2>/dev/null; true; } && ")
+      endif()
+    endif()
+    set(line "${line}${prefix}'${PUZZLE}' --rows 6 --columns 6 --seed 1 ${option} '${target}' > /dev/null")
+    if(name STREQUAL "full disk" AND tmpfs_here)
+      set(line "${line}; code=$?; cat '${target}' >&3; ls -A '${case_folder}' >&3; exit $code")
+      execute_process(COMMAND "${UNSHARE}" -m --propagation private sh -c "exec 3>'${WORK}/after'; ${line}"
+                      RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+      file(READ "${WORK}/after" after)
+      expect("${what}: the file and the folder after" "${after}" "${old}filler\ntarget\n")
+    else()
+      run_shell("${line}")
+    endif()
+    expect("${what}: exit code" "${code}" 1)
+    expect("${what}: stderr" "${err}" "kelvar-puzzle: ${target}: ${between}${reason}\n")
+
+    # What the target is after.
+    if(name STREQUAL "read-only" OR (name STREQUAL "full disk" AND reason STREQUAL "File too large"))
+      file(READ "${target}" kept)
+      expect("${what}: the file after" "${kept}" "${old}")
+      folder_names("${case_folder}" names)
+      expect("${what}: the folder after" "${names}" "target")
+    elseif(name STREQUAL "fifo")
+      expect_fifo("${what}" "${target}")
+    elseif(name STREQUAL "folder")
+      file(READ "${target}/inside" kept)
+      expect("${what}: the folder's file after" "${kept}" "${old}")
+    elseif(name STREQUAL "missing folder")
+      folder_names("${case_folder}" names)
+      expect("${what}: nothing made" "${names}" "")
+    endif()
+  endforeach()
+
+  # A dangling link is written through: the file it names is made and the link stays.
+  file(REMOVE_RECURSE "${case_folder}")
+  file(MAKE_DIRECTORY "${case_folder}")
+  file(CREATE_LINK "made" "${case_folder}/link" SYMBOLIC)
+  run_puzzle(--rows 6 --columns 6 --seed 1 ${option} "${case_folder}/link")
+  expect("${option} to a dangling link: exit code" "${code}" 0)
+  expect("${option} to a dangling link: stderr" "${err}" "")
+  file(READ_SYMLINK "${case_folder}/link" to)
+  expect("${option} to a dangling link: the link" "${to}" "made")
+  if(NOT EXISTS "${case_folder}/made")
+    message(FATAL_ERROR "${option} to a dangling link: no file made")
+  endif()
+endforeach()
+
+# A save killed between making its temporary file and renaming it leaves the file behind; the
+# next save of the same file removes it, once it is older than a minute, and nothing else.
+file(REMOVE_RECURSE "${WORK}/leftovers")
+file(MAKE_DIRECTORY "${WORK}/leftovers")
+foreach(name ".g.kelvar.kelvar-1.tmp" ".g.kelvar.kelvar-7.tmp" ".g.kelvar.1.tmp" ".other.kelvar.kelvar-1.tmp"
+             ".g.kelvar.kelvar-x.tmp")
+  file(WRITE "${WORK}/leftovers/${name}" "left\n")
+  execute_process(COMMAND touch -d "2 hours ago" "${WORK}/leftovers/${name}")
+endforeach()
+file(WRITE "${WORK}/leftovers/.g.kelvar.kelvar-2.tmp" "a save going on now\n")
+run_puzzle(--seed 1 --save-game "${WORK}/leftovers/g.kelvar")
+expect("save over leftovers: exit code" "${code}" 0)
+folder_names("${WORK}/leftovers" names)
+expect("save over leftovers: what stays" "${names}"
+       ".g.kelvar.1.tmp;.g.kelvar.kelvar-2.tmp;.g.kelvar.kelvar-x.tmp;.other.kelvar.kelvar-1.tmp;g.kelvar")
