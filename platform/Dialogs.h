@@ -1,6 +1,6 @@
-// Modal dialogs from the program's dialog resources. The platform runs a dialog's loop and turns
-// its messages into the events the caller handed over; the events act on the dialog through its
-// controls.
+// Modal dialogs from the program's dialog resources. The platform shows a dialog, turns its
+// messages into the events the caller handed over and, once it has ended, hands its result to the
+// caller's completion; the events act on the dialog through its controls.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +45,9 @@ public:
 
     // Ends the dialog with result once control returns to its loop.
     virtual void end(int result) = 0;
-    // Handles every message waiting for the dialog and its controls, then returns.
-    virtual void pumpMessages() = 0;
+    // From now on the idle event runs whenever the dialog has no message waiting, each time after
+    // the messages that came during the last, until it returns false or the dialog ends.
+    virtual void runWhileIdle() = 0;
     // Sends the dialog the command of control id, handled before this returns.
     virtual void sendCommand(ControlId id) = 0;
 };
@@ -58,20 +59,27 @@ struct DialogEvents {
     std::function<void(ControlId id, std::uint16_t notification)> command; // a button, a check box
     std::function<void(ControlId trackbar)> scroll;                        // a trackbar moved
     std::function<void()> close;                                           // the close box, Alt+F4
+    std::function<bool()> idle; // a slice of the dialog's work; true while more is pending
 };
 
+// What a dialog ended with, handed over once it has closed; may be left empty.
+using DialogDone = std::function<void(int result)>;
+
+// A desktop front end may run its own modal loop inside these calls and complete before it
+// returns; a front end without one returns at once and completes when the dialog ends. Either
+// way the events and the completion are kept until then.
 class ModalDialogs {
 public:
     virtual ~ModalDialogs() = default;
 
-    // Runs dialog resource id over the main window until it ends; its result, or DialogFailed
-    // when it could not be made.
-    virtual int runDialog(DialogId id, const DialogEvents& events) = 0;
-    // Runs it the same way with document shown, on the dialog's face colour, in its rich text
+    // Shows dialog resource id over the main window; done gets its result, or DialogFailed when it
+    // could not be made.
+    virtual void runDialog(DialogId id, DialogEvents events, DialogDone done) = 0;
+    // Shows it the same way with document shown, on the dialog's face colour, in its rich text
     // control view. DialogFailed, and no dialog, when documents cannot be shown now; the front end
     // has told the user why.
-    virtual int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                  const DialogEvents& events) = 0;
+    virtual void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                   DialogEvents events, DialogDone done) = 0;
 };
 
 } // namespace kelvar

@@ -1,7 +1,9 @@
-// The common file dialogs, owned by the main window: each asks the user for one path.
+// The common file dialogs, owned by the main window: each asks the user for one path and hands it
+// to a completion, at once after a modal loop of the front end's or later, when the user chose.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,13 +31,16 @@ struct FileDialogRequest {
     std::string_view defaultExtension; // appended to a name typed without one
 };
 
+// The chosen path (at most 259 characters), or none when the user cancelled.
+using PathChosen = std::function<void(std::optional<std::string> path)>;
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
-    // The chosen path (at most 259 characters), or none when the user cancelled.
-    virtual std::optional<std::string> askSavePath(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> askOpenPath(const FileDialogRequest& request) = 0;
+    // The request is read before the call returns.
+    virtual void askSavePath(const FileDialogRequest& request, PathChosen chosen) = 0;
+    virtual void askOpenPath(const FileDialogRequest& request, PathChosen chosen) = 0;
 
     // Says that the program has just read or written the file at path, of that MIME type, for the
     // desktop's list of recent files; a window system without one keeps nothing.

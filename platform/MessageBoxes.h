@@ -1,7 +1,9 @@
-// Message boxes over the main window, with one OK button; the call returns when it is closed.
+// Message boxes over the main window, with one OK button; closed is called once it is closed (at
+// once after a modal loop of the front end's, or later).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace kelvar {
@@ -12,7 +14,9 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+    // closed may be left empty.
+    virtual void showMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                             std::function<void()> closed) = 0;
 };
 
 } // namespace kelvar

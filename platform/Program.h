@@ -1,4 +1,4 @@
-// The program's life on a window system: its main window made and its messages run.
+// The program's main window on a window system.
 #pragma once
 
 namespace kelvar {
@@ -7,14 +7,9 @@ class Program {
 public:
     virtual ~Program() = default;
 
-    virtual bool registerMainWindowClass() = 0;
-    // Without the table the program runs without accelerators.
-    virtual void loadAccelerators() = 0;
-    // Creates the main window, hidden, with its menu bar; afterwards the window and menu services
-    // work.
+    // Creates the main window, hidden, with its menu bar and its accelerators; afterwards the
+    // window and menu services work. False when it cannot be made.
     virtual bool createMainWindow() = 0;
-    // Dispatches messages until the program is asked to quit; the exit code it was asked with.
-    virtual int runMessageLoop() = 0;
 };
 
 } // namespace kelvar

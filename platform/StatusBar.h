@@ -1,22 +1,28 @@
-// The status bar along the bottom of the main window: one text per part.
+// The status bar along the bottom of the main window: parts side by side, one text each.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kelvar {
+
+// A part's width that reaches to the bar's right end; for the last part only.
+constexpr int RestOfTheBar = -1;
 
 class StatusBar {
 public:
     virtual ~StatusBar() = default;
 
-    // Creates the bar in the main window showing text; false when it could not be made. Until
-    // then, and after a failure, every other call does nothing.
+    // Creates the bar in the main window with one part showing text; false when it could not be
+    // made. Until then, and after a failure, every other call does nothing.
     virtual bool create(std::string_view text) = 0;
     virtual bool exists() const = 0;
-    // count parts; the last one ends at lastRightEdge.
-    virtual void setParts(int count, int lastRightEdge) = 0;
-    virtual void setText(std::string_view text) = 0;
+    // The parts from the left, each as wide as given, in pixels; parts beyond the old count start
+    // empty.
+    virtual void setParts(std::span<const int> widths) = 0;
+    // A part that does not exist takes no text.
+    virtual void setText(int part, std::string_view text) = 0;
     // The height of the bar's window; 0 while it does not exist.
     virtual int height() const = 0;
 };

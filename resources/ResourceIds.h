@@ -98,3 +98,6 @@
 
 // Mouse and Keyboard dialog.
 #define IDC_HELP_TEXT 3001
+
+// Strings beside the menus' help lines.
+#define IDS_NO_PUZZLE_FITS_SETTINGS 6001

@@ -7,7 +7,10 @@ namespace kelvar {
 
 struct ShellState;
 
-// Commands 2001 to 2014; any other id does nothing.
+// Whether id is one of the Cell menu's commands, each named in the set.
+bool isCellCommand(CommandId id);
+
+// A command of the Cell menu; any other id does nothing.
 void runCellCommand(ShellState& shell, CommandId id);
 
 } // namespace kelvar

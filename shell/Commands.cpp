@@ -13,6 +13,8 @@
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
+#include <functional>
+
 namespace kelvar {
 
 namespace {
@@ -22,6 +24,13 @@ void showNewBoard(ShellState& shell)
 {
     fitWindowToBoard(shell);
     shell.platform.mainWindow.invalidateClient(true);
+}
+
+// A command's work once its dialog has closed, as a step: one of its own when the command returned
+// before the dialog closed, else part of the command's.
+void afterDialog(ShellState& shell, const std::function<void()>& action)
+{
+    asStep(shell, Key::None, true, action);
 }
 
 // The switch becomes the opposite of the item's check mark, and the mark follows it.
@@ -37,12 +46,14 @@ void runCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
     case IDM_NEW:
-        showNewPuzzleDialog(shell, false);
-        showNewBoard(shell);
+        showNewPuzzleDialog(shell, false,
+                            [&shell](bool) { afterDialog(shell, [&shell] { showNewBoard(shell); }); });
         break;
     case IDM_OPEN:
-        if (openGame(shell))
-            showNewBoard(shell);
+        openGame(shell, [&shell](bool opened) {
+            if (opened)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
         break;
     case IDM_SAVE_AS:
         if (shell.app.currentBoard)
@@ -51,18 +62,19 @@ void runCommand(ShellState& shell, CommandId id)
     case IDM_EXIT:
         shell.platform.mainWindow.postClose();
         break;
-    case IDM_NEW_FROM_TEMPLATE: {
-        TemplatePlatform templates = templatePlatform(shell.platform);
-        if (loadTemplate(shell.app, templates, shell.app.puzzleLevel))
-            startNewGame(shell, std::nullopt);
-        showNewBoard(shell);
+    case IDM_NEW_FROM_TEMPLATE:
+        loadTemplate(shell.app, templatePlatform(shell.platform), shell.app.puzzleLevel,
+                     [&shell](bool loaded) {
+                         afterDialog(shell, [&shell, loaded] {
+                             if (loaded)
+                                 startNewGame(shell, std::nullopt);
+                             showNewBoard(shell);
+                         });
+                     });
         break;
-    }
     case IDM_SAVE_TEMPLATE:
-        if (shell.app.currentBoard) {
-            TemplatePlatform templates = templatePlatform(shell.platform);
-            saveTemplate(shell.app, templates);
-        }
+        if (shell.app.currentBoard)
+            saveTemplate(shell.app, templatePlatform(shell.platform));
         break;
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
@@ -70,8 +82,7 @@ void runCommand(ShellState& shell, CommandId id)
                 startNewGame(shell, std::nullopt);
                 showNewBoard(shell);
             } else {
-                TemplatePlatform templates = templatePlatform(shell.platform);
-                showNoPuzzleOfDifficulty(templates);
+                showNoPuzzleOfDifficulty(templatePlatform(shell.platform));
             }
         }
         break;
@@ -91,7 +102,7 @@ void runCommand(ShellState& shell, CommandId id)
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
-        if (id >= IDM_LOCK && id <= IDM_CLEAR_ALL_MARKS)
+        if (isCellCommand(id))
             runCellCommand(shell, id);
         break;
     }

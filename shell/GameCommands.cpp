@@ -29,9 +29,9 @@ constexpr const char* PlainTitle = "Kelvar";
 // The saved games' type, as the desktop's MIME database (kelvar-mime.xml) names it.
 constexpr std::string_view GameMimeType = "application/x-kelvar-game";
 
-void showFailure(ShellState& shell, const std::string& message)
+void showFailure(ShellState& shell, const std::string& message, std::function<void()> closed = {})
 {
-    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error);
+    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
 // After the file was read or written: the board belongs to it, and it is a recent file.
@@ -63,6 +63,24 @@ void saveTo(ShellState& shell, const std::string& path)
     belongTo(shell, path);
 }
 
+void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::string& path)
+{
+    auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
+    restoreGame(shell.app, game);
+    shell.app.currentLayout = std::move(layout);
+    shell.game.seed = game.seed;
+    shell.game.difficulty = game.difficulty;
+    // The file keeps the level its puzzle was made at; a refill asks for the level set now.
+    shell.app.puzzleLevel = shell.settings.level;
+    // A new history, and the time going on from what was saved.
+    startHistoryIfNewBoard(shell);
+    const std::uint32_t now = shell.platform.clock.ticks();
+    shell.playClock = PlayClock{now, game.timePlayed};
+    if (isSolved(*shell.app.currentBoard))
+        shell.solvedTick = now;
+    belongTo(shell, path);
+}
+
 } // namespace
 
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
@@ -77,32 +95,28 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     }
 }
 
-bool openGame(ShellState& shell)
+void openGame(ShellState& shell, std::function<void(bool opened)> opened)
 {
-    const std::optional<std::string> path = shell.platform.fileDialogs.askOpenPath(OpenRequest);
-    if (!path)
-        return false;
-    const GameFileReading reading = readGameFile(*path);
-    if (!reading.game) {
-        showFailure(shell, reading.failure.boxText());
-        return false;
-    }
-    const SavedGame& game = *reading.game;
-    auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
-    restoreGame(shell.app, game);
-    shell.app.currentLayout = std::move(layout);
-    shell.game.seed = game.seed;
-    shell.game.difficulty = game.difficulty;
-    // The file keeps the level its puzzle was made at; a refill asks for the level set now.
-    shell.app.puzzleLevel = shell.settings.level;
-    // A new history, and the time going on from what was saved.
-    startHistoryIfNewBoard(shell);
-    const std::uint32_t now = shell.platform.clock.ticks();
-    shell.playClock = PlayClock{now, game.timePlayed};
-    if (isSolved(*shell.app.currentBoard))
-        shell.solvedTick = now;
-    belongTo(shell, *path);
-    return true;
+    shell.platform.fileDialogs.askOpenPath(
+        OpenRequest, [&shell, opened = std::move(opened)](std::optional<std::string> path) {
+            // Copied: a box may close after this completion is gone.
+            const auto refused = [opened] {
+                if (opened)
+                    opened(false);
+            };
+            if (!path) {
+                refused();
+                return;
+            }
+            const GameFileReading reading = readGameFile(*path);
+            if (!reading.game) {
+                showFailure(shell, reading.failure.boxText(), refused);
+                return;
+            }
+            restoreOpenedGame(shell, *reading.game, *path);
+            if (opened)
+                opened(true);
+        });
 }
 
 void saveGame(ShellState& shell)
@@ -115,8 +129,10 @@ void saveGame(ShellState& shell)
 
 void saveGameAs(ShellState& shell)
 {
-    if (const std::optional<std::string> path = shell.platform.fileDialogs.askSavePath(SaveRequest))
-        saveTo(shell, *path);
+    shell.platform.fileDialogs.askSavePath(SaveRequest, [&shell](std::optional<std::string> path) {
+        if (path && shell.app.currentBoard)
+            saveTo(shell, *path);
+    });
 }
 
 } // namespace kelvar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kelvar {
@@ -13,12 +14,13 @@ struct ShellState;
 // again). seed: the generation run's, when the board is that run's puzzle.
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed);
 
-// True when a game was read and is now on the board, with its layout current, an empty history
-// and its time going on from what was saved; false when the dialog was cancelled or the file
-// refused (shown in a box), and nothing changed.
-bool openGame(ShellState& shell);
+// opened(true) when a game was read and is now on the board, with its layout current, an empty
+// history and its time going on from what was saved; opened(false) when the dialog was cancelled
+// or the file refused (shown in a box, closed by then), and nothing changed.
+void openGame(ShellState& shell, std::function<void(bool opened)> opened);
 
-// To the file the board belongs to; without one, as saveGameAs. currentBoard must exist.
+// To the file the board belongs to; without one, as saveGameAs. currentBoard must exist, and does
+// when the path is chosen.
 void saveGame(ShellState& shell);
 void saveGameAs(ShellState& shell);
 

@@ -3,6 +3,8 @@
 
 #include "shell/ShellState.h"
 
+#include <vector>
+
 namespace kelvar {
 
 namespace {
@@ -29,11 +31,16 @@ void onActivateApp(ShellState& shell, bool active)
 
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
 {
-    shell.statusText.clear();
-    if (highlight.kind == MenuHighlight::Command && highlight.command != 0)
-        shell.statusText = shell.platform.resources.loadString(highlight.command, StatusTextLength);
-    setStatusText(shell, shell.statusText);
-    shell.statusShows = StatusContent::Specified;
+    StatusSlots& status = shell.status;
+    if (highlight.kind == MenuHighlight::Closed) {
+        status.menuHelp.reset();
+        status.rest.clear();
+    } else if (highlight.kind == MenuHighlight::Command && highlight.command != 0) {
+        status.menuHelp = shell.platform.resources.loadString(highlight.command, StatusTextLength);
+    } else {
+        status.menuHelp = std::string();
+    }
+    showStatus(shell);
 }
 
 void fitWindowToBoard(ShellState& shell)
@@ -71,14 +78,26 @@ bool createStatusBar(ShellState& shell, std::string_view text, int partCount)
 
 void resetStatusParts(ShellState& shell, int partCount)
 {
-    shell.platform.statusBar.setParts(partCount, shell.platform.mainWindow.clientSize().width);
-    setStatusText(shell, "Ready");
-    shell.statusShows = StatusContent::Specified;
+    // The parts share the client width evenly; the program only ever asks for one.
+    const int width = shell.platform.mainWindow.clientSize().width;
+    std::vector<int> widths;
+    for (int part = 0; part < partCount; ++part)
+        widths.push_back(width * (part + 1) / partCount - width * part / partCount);
+    shell.platform.statusBar.setParts(widths);
+    shell.status.rest = "Ready";
+    showStatus(shell);
 }
 
-void setStatusText(ShellState& shell, std::string_view text)
+void showStatus(ShellState& shell)
 {
-    shell.platform.statusBar.setText(text);
+    const StatusSlots& status = shell.status;
+    for (const std::optional<std::string>* slot :
+         {&status.menuHelp, &status.hint, &status.solved, &status.combinations})
+        if (*slot) {
+            shell.platform.statusBar.setText(0, **slot);
+            return;
+        }
+    shell.platform.statusBar.setText(0, status.rest);
 }
 
 } // namespace kelvar

@@ -17,16 +17,19 @@ struct ShellState;
 // placed itself along its bottom already.
 void onSize(ShellState& shell, int width, int height);
 void onActivateApp(ShellState& shell, bool active);
-// The status bar shows the highlighted command's help line, and nothing for anything else.
+// While a menu is open the status bar shows its highlighted command's help line, and nothing for
+// anything else; once it closes, the play's text or nothing.
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight);
 void fitWindowToBoard(ShellState& shell);
 
 // The status bar with text and partCount parts across the client width; false when it could not
 // be made, and then the program goes on without it.
 bool createStatusBar(ShellState& shell, std::string_view text, int partCount);
-// Spreads partCount parts over the client width and shows "Ready" again.
+// Spreads partCount parts over the client width; "Ready" is the text under the others again.
 void resetStatusParts(ShellState& shell, int partCount);
-void setStatusText(ShellState& shell, std::string_view text);
+// The first part shows the first text of shell.status that is there: the menu's help line, a
+// hint, the solved text, the combinations line, and else "Ready" or nothing.
+void showStatus(ShellState& shell);
 
 // Draws the part of the current board inside updateRect; nothing without a board.
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect);

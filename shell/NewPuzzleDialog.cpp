@@ -3,6 +3,7 @@
 
 #include "board/BoardSetup.h"
 #include "generation/PuzzleJob.h"
+#include "resources/ResourceIds.h"
 #include "shell/GameCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace kelvar {
 
@@ -39,18 +41,28 @@ const SettingTrackbar* trackbarOf(GenerationSetting setting)
 }
 
 constexpr std::uint16_t ClickedNotification = 0;
+// The most of a string table entry that a box shows.
+constexpr std::size_t MessageLength = 255;
 // What OK and Cancel read while a run goes on.
 constexpr std::string_view RegenerateText = "&Regenerate";
 constexpr std::string_view StopText = "&Stop";
 
-// A report pumps the dialog's messages only this long after the run's start or the last pump, and
-// moves the bar only this long after its last move: under Wine a pump costs as much as dozens of
-// reports of a stuck search, and a move of the bar milliseconds.
-constexpr std::uint32_t PumpInterval = 10;
+// A run gives the dialog's messages their turn only this long after its start or their last turn,
+// and moves the bar only this long after its last move: under Wine a turn costs as much as dozens
+// of reports of a stuck search, and a move of the bar milliseconds.
+constexpr std::uint32_t TurnInterval = 10;
 constexpr std::uint32_t BarInterval = 40;
 
+// The controls that a run greys, in the order they are greyed.
+constexpr std::array<ControlId, 14> SettingControls{
+    IDC_RATIO,          IDC_RATIO_VALUE,          IDC_MIN_FIELD_SIZE, IDC_MIN_FIELD_SIZE_VALUE,
+    IDC_MAX_FIELD_SIZE, IDC_MAX_FIELD_SIZE_VALUE, IDC_ROW_COUNT,      IDC_ROW_COUNT_VALUE,
+    IDC_COLUMN_COUNT,   IDC_COLUMN_COUNT_VALUE,   IDC_DIFFICULTY,     IDC_DIFFICULTY_VALUE,
+    IDC_NO_LAKES,       IDC_USE_TEMPLATE};
+
 // One opening of the dialog: its controls once it shows, and what its runs keep between reports.
-class NewPuzzleDialog {
+// Its events share it, so it lives as long as the front end keeps them.
+class NewPuzzleDialog : public std::enable_shared_from_this<NewPuzzleDialog> {
 public:
     explicit NewPuzzleDialog(ShellState& shell) : shell_(shell) {}
 
@@ -61,20 +73,29 @@ private:
     void showSettingValue(const SettingTrackbar& control);
     void onSettingScroll(ControlId trackbar);
     void enableSettingControls(bool enable);
-    // True when the messages are due for a pump.
+    // True when the messages are due for their turn.
     bool reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks);
     void saveSettings();
-    void runGeneration();
+    void startRun();
+    // One slice of the run, between two turns of the dialog's messages; true while it goes on.
+    bool stepRun();
+    void endRun(JobState state);
     void onDialogCommand(ControlId id, std::uint16_t notification);
     void onPaint();
     void onClose();
     // The run's phase shown on the buttons: OK and Cancel while idle.
     void showRunning(bool running);
 
+    // A button pressed during a run, heeded before the run's next slice; the later press wins.
+    enum class Press : std::uint8_t { None, Stop, Regenerate };
+
     ShellState& shell_;
     DialogControls* controls_ = nullptr;
+    std::unique_ptr<PuzzleJob> job_; // while a run goes on
+    Press pressed_ = Press::None;
     bool closed_ = false;           // the close box was used: nothing may start a run again
-    std::uint32_t lastPump_ = 0;    // the run's start until its first pump
+    bool boxOpen_ = false;          // the box of a run given up is showing
+    std::uint32_t lastTurn_ = 0;    // the run's start until its messages' first turn
     std::uint32_t lastBarMove_ = 0; // the run's start until the bar's first move
     std::uint16_t barPosition_ = 0;
 };
@@ -82,31 +103,32 @@ private:
 DialogEvents NewPuzzleDialog::events()
 {
     // Every message but the first reaches a dialog that has its controls.
+    const std::shared_ptr<NewPuzzleDialog> self = shared_from_this();
     return {
-        [this](DialogControls& controls) { initNewPuzzleDialog(controls); },
-        [this] {
-            if (controls_)
-                onPaint();
+        [self](DialogControls& controls) { self->initNewPuzzleDialog(controls); },
+        [self] {
+            if (self->controls_)
+                self->onPaint();
         },
-        [this](ControlId id, std::uint16_t notification) {
-            if (controls_)
-                onDialogCommand(id, notification);
+        [self](ControlId id, std::uint16_t notification) {
+            if (self->controls_)
+                self->onDialogCommand(id, notification);
         },
-        [this](ControlId trackbar) {
-            if (controls_)
-                onSettingScroll(trackbar);
+        [self](ControlId trackbar) {
+            if (self->controls_)
+                self->onSettingScroll(trackbar);
         },
-        [this] {
-            if (controls_)
-                onClose();
+        [self] {
+            if (self->controls_)
+                self->onClose();
         },
+        [self] { return self->controls_ && self->stepRun(); },
     };
 }
 
 void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
 {
     controls_ = &controls;
-    shell_.dialogFlags &= ~Generating;
     readGenerationSettings(shell_.settings, shell_.platform.settings.openForReading().get());
     for (const SettingTrackbar& control : SettingTrackbars) {
         const SettingSpec& spec = specOf(control.setting);
@@ -153,12 +175,8 @@ void NewPuzzleDialog::onSettingScroll(ControlId trackbar)
 
 void NewPuzzleDialog::enableSettingControls(bool enable)
 {
-    for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
+    for (const ControlId id : SettingControls)
         controls_->enable(id, enable);
-    controls_->enable(IDC_DIFFICULTY, enable);
-    controls_->enable(IDC_DIFFICULTY_VALUE, enable);
-    controls_->enable(IDC_NO_LAKES, enable);
-    controls_->enable(IDC_USE_TEMPLATE, enable);
 }
 
 bool NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16_t blocks)
@@ -168,9 +186,9 @@ bool NewPuzzleDialog::reportGenerationProgress(std::uint16_t digits, std::uint16
     if (count > shell_.progressMark)
         shell_.progressMark = count;
     const std::uint32_t now = shell_.platform.clock.ticks();
-    if (now - lastPump_ < PumpInterval)
+    if (now - lastTurn_ < TurnInterval)
         return false;
-    lastPump_ = now;
+    lastTurn_ = now;
     if (now - lastBarMove_ >= BarInterval && shell_.progressMark > barPosition_) {
         lastBarMove_ = now;
         barPosition_ = shell_.progressMark;
@@ -191,93 +209,105 @@ void NewPuzzleDialog::showRunning(bool running)
     controls_->setText(CancelButton, running ? StopText : "Cancel");
 }
 
-void NewPuzzleDialog::runGeneration()
+void NewPuzzleDialog::startRun()
 {
-    DialogFlags& flags = shell_.dialogFlags;
-    if (flags & Generating) {
-        // OK pressed during the run reads Regenerate; after the close box it is not heeded.
-        if (!closed_)
-            flags |= StopRequested | RegenerateRequested;
-        return;
-    }
     showRunning(true);
     const GenerationSettings& settings = shell_.settings;
     controls_->setProgressRange(IDC_PROGRESS, static_cast<std::uint16_t>(settings.rows * settings.columns));
     controls_->setProgressPosition(IDC_PROGRESS, 0);
-    flags &= ~(StopRequested | RegenerateRequested);
     shell_.progressMark = 0;
     enableSettingControls(false);
     saveSettings();
     const std::uint32_t start = shell_.platform.clock.ticks();
-    lastPump_ = lastBarMove_ = start;
+    lastTurn_ = lastBarMove_ = start;
     barPosition_ = 0;
-    flags |= Generating;
+    pressed_ = Press::None;
 
     // The run works on a grid of its own: a stopped run leaves the current layout, the pattern of
-    // the board on screen, as it was. The job pauses at each report that is due for a pump.
-    const PuzzleLevel level = settings.level;
+    // the board on screen, as it was.
     PuzzleRequest request;
     request.rows = settings.rows;
     request.columns = settings.columns;
     request.layout = settings.layout();
-    request.level = level;
+    request.level = settings.level;
     request.seed = start;
-    PuzzleJob job(request);
+    job_ = std::make_unique<PuzzleJob>(request);
+    controls_->runWhileIdle();
+}
+
+bool NewPuzzleDialog::stepRun()
+{
+    // The job pauses at each report that is due for the dialog's messages.
     const JobReport report = [this](std::uint16_t digits, std::uint16_t blocks) {
         return !reportGenerationProgress(digits, blocks);
     };
-    JobState state;
-    while ((state = job.step(report)) == JobState::Working) {
-        controls_->pumpMessages();
-        if (flags & StopRequested)
-            job.stop();
+    while (job_) {
+        // What was pressed since the last step takes effect now; a Regenerate runs on at once.
+        const Press pressed = std::exchange(pressed_, Press::None);
+        if (pressed != Press::None)
+            job_->stop();
+        const JobState state = job_->step(report);
+        if (state == JobState::Working)
+            return true;
+        endRun(state);
+        if (pressed == Press::Regenerate && state == JobState::Stopped)
+            startRun();
     }
-    shell_.app.random = job.random();
-    if (state == JobState::Made) {
-        makeSolutionCurrent(shell_.app, job.solution(), level);
-        shell_.app.currentLayout = job.takeLayout();
-        startNewGame(shell_, job.seed());
-    }
-    // A run given up ends as a stopped one.
-    const bool stopped = state != JobState::Made;
+    return false;
+}
 
-    flags &= ~Generating;
+void NewPuzzleDialog::endRun(JobState state)
+{
+    const std::unique_ptr<PuzzleJob> job = std::move(job_);
+    shell_.app.random = job->random();
+    if (state == JobState::Made) {
+        makeSolutionCurrent(shell_.app, job->solution(), shell_.settings.level);
+        shell_.app.currentLayout = job->takeLayout();
+        startNewGame(shell_, job->seed());
+    }
     enableSettingControls(true);
     controls_->setProgressPosition(IDC_PROGRESS, 0);
     showRunning(false);
-    if (stopped) {
-        flags &= ~StopRequested;
-        return;
+    if (state == JobState::Made) {
+        controls_->end(DialogOk);
+    } else if (state == JobState::GivenUp) {
+        // The dialog stays open with its settings; nothing reaches it until the box has closed.
+        boxOpen_ = true;
+        shell_.platform.messageBoxes.showMessage(
+            shell_.platform.resources.loadString(IDS_NO_PUZZLE_FITS_SETTINGS, MessageLength), "Error",
+            MessageIcon::Error, [self = shared_from_this()] { self->boxOpen_ = false; });
     }
-    controls_->end(DialogOk);
 }
 
 void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
 {
-    DialogFlags& flags = shell_.dialogFlags;
+    if (boxOpen_)
+        return;
     switch (id) {
     case OkButton:
-        runGeneration();
-        // A Regenerate during the run stopped it; the next run starts once it has returned.
-        while ((flags & RegenerateRequested) && !(flags & Generating))
-            runGeneration();
+        // During a run OK reads Regenerate; after the close box nothing starts a run.
+        if (closed_)
+            break;
+        if (job_)
+            pressed_ = Press::Regenerate;
+        else
+            startRun();
         break;
     case CancelButton:
-        if (flags & Generating) {
-            flags |= StopRequested;
-            flags &= ~RegenerateRequested;
-        } else {
+        if (job_)
+            pressed_ = Press::Stop;
+        else
             controls_->end(DialogCancel);
-        }
         break;
-    case IDC_USE_TEMPLATE: {
-        TemplatePlatform templates = templatePlatform(shell_.platform);
-        if (loadTemplate(shell_.app, templates, shell_.settings.level)) {
-            startNewGame(shell_, std::nullopt);
-            controls_->end(DialogOk);
-        }
+    case IDC_USE_TEMPLATE:
+        loadTemplate(shell_.app, templatePlatform(shell_.platform), shell_.settings.level,
+                     [self = shared_from_this()](bool loaded) {
+                         if (!loaded)
+                             return;
+                         startNewGame(self->shell_, std::nullopt);
+                         self->controls_->end(DialogOk);
+                     });
         break;
-    }
     case IDC_NO_LAKES:
         if (notification == ClickedNotification)
             shell_.settings.noLakes = controls_->isChecked(IDC_NO_LAKES);
@@ -291,7 +321,7 @@ void NewPuzzleDialog::onPaint()
 {
     if (!(shell_.dialogFlags & AutoStart))
         return;
-    // Cleared first: the paints that the run's pump handles start no run of their own.
+    // Cleared first: the paints during the run start no run of their own.
     shell_.dialogFlags &= ~AutoStart;
     controls_->sendCommand(OkButton);
 }
@@ -300,20 +330,21 @@ void NewPuzzleDialog::onClose()
 {
     // A run left going behind an ended dialog could never be stopped: the close stops it too.
     closed_ = true;
-    if (shell_.dialogFlags & Generating) {
-        shell_.dialogFlags |= StopRequested;
-        shell_.dialogFlags &= ~RegenerateRequested;
-    }
+    if (job_)
+        endRun(JobState::Stopped);
     controls_->end(DialogCancel);
 }
 
 } // namespace
 
-bool showNewPuzzleDialog(ShellState& shell, bool autoStart)
+void showNewPuzzleDialog(ShellState& shell, bool autoStart, std::function<void(bool made)> done)
 {
     setFlags<DialogFlags>(shell.dialogFlags, AutoStart, autoStart);
-    NewPuzzleDialog dialog(shell);
-    return shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, dialog.events()) == DialogOk;
+    shell.platform.dialogs.runDialog(IDD_NEW_PUZZLE, std::make_shared<NewPuzzleDialog>(shell)->events(),
+                                     [done = std::move(done)](int result) {
+                                         if (done)
+                                             done(result == DialogOk);
+                                     });
 }
 
 } // namespace kelvar

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include <functional>
 
 namespace kelvar {
 
 struct ShellState;
 
-// True when the dialog ended with OK; then currentBoard holds a new puzzle with its first digit
-// cell active. With autoStart the dialog starts a run as soon as it first paints.
-bool showNewPuzzleDialog(ShellState& shell, bool autoStart);
+// Once the dialog has closed, done(true) when it ended with OK: then currentBoard holds a new
+// puzzle with its first digit cell active. With autoStart the dialog starts a run as soon as it
+// first paints.
+void showNewPuzzleDialog(ShellState& shell, bool autoStart, std::function<void(bool made)> done);
 
 } // namespace kelvar

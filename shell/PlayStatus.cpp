@@ -42,12 +42,6 @@ void addField(std::vector<std::string>& pieces, const Board& board, CellPos acti
     }
 }
 
-void show(ShellState& shell, std::string_view text, StatusContent content)
-{
-    setStatusText(shell, text);
-    shell.statusShows = content;
-}
-
 bool shownByAnswer(const Board& board)
 {
     for (const std::vector<BoardCell>& row : board.cellRows)
@@ -108,33 +102,43 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
     if (!app.currentBoard)
         return;
     const Board& board = *app.currentBoard;
+    StatusSlots& status = shell.status;
+    const bool playTextBefore = status.solved || status.combinations;
     if (boardChanged) {
+        // A change makes the texts of the board before it out of date.
+        status.hint.reset();
         if (isSolved(board)) {
             if (!shell.solvedTick)
                 shell.solvedTick = shell.platform.clock.ticks();
-            show(shell,
-                 shownByAnswer(board)
-                     ? std::string("Solved with help")
-                     : "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick)),
-                 StatusContent::Solved);
-            return;
+            status.solved = shownByAnswer(board)
+                                ? std::string("Solved with help")
+                                : "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+        } else {
+            shell.solvedTick.reset();
+            status.solved.reset();
         }
-        shell.solvedTick.reset();
     }
     if (shell.showCombinations && app.activePos != NoCell && board.kindAt(app.activePos) == DigitCell)
-        show(shell, combinationsLine(board, app.activePos), StatusContent::Combinations);
-    else if (boardChanged && shell.statusShows != StatusContent::Specified)
-        show(shell, "Ready", StatusContent::Specified);
+        status.combinations = combinationsLine(board, app.activePos);
+    else if (boardChanged)
+        status.combinations.reset();
+    // A play text that a change made out of date gives way to "Ready".
+    if (boardChanged && playTextBefore && !status.solved && !status.combinations)
+        status.rest = "Ready";
+    showStatus(shell);
 }
 
 void setShowCombinations(ShellState& shell, bool on)
 {
     shell.showCombinations = on;
     shell.platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, on);
-    if (on)
+    if (on) {
         showPlayStatus(shell, false);
-    else if (shell.statusShows == StatusContent::Combinations)
-        show(shell, "Ready", StatusContent::Specified);
+    } else if (shell.status.combinations) {
+        shell.status.combinations.reset();
+        shell.status.rest = "Ready";
+        showStatus(shell);
+    }
 }
 
 } // namespace kelvar

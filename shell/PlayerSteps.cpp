@@ -140,6 +140,14 @@ void startHistoryIfNewBoard(ShellState& shell)
     shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
     shell.solvedTick.reset();
     showHistoryState(shell);
+    // The old board's texts go; the bar shows it at its next change, or a size change's "Ready".
+    StatusSlots& status = shell.status;
+    status.hint.reset();
+    if (status.solved || status.combinations) {
+        status.solved.reset();
+        status.combinations.reset();
+        status.rest = "Ready";
+    }
 }
 
 void revertHeldChordSteps(ShellState& shell)

@@ -1,6 +1,7 @@
 // Every service of the window system that the shell reaches, handed over as one bundle.
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/ImageList.h"
@@ -12,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StatusBar.h"
 #include "platform/TickCount.h"
+#include "platform/Timers.h"
 #include "platform/Window.h"
 
 namespace kelvar {
@@ -31,6 +33,8 @@ struct ShellPlatform {
     Resources& resources;
     ImageListLoader& imageLists;
     Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
+    Timers& timers;
+    Clipboard& clipboard;
 };
 
 } // namespace kelvar

@@ -17,10 +17,7 @@ namespace kelvar {
 
 using DialogFlags = std::uint8_t;
 enum : DialogFlags {
-    StopRequested = 0x01,       // the running generation is to stop
-    AutoStart = 0x02,           // the New-puzzle dialog presses OK at its first paint
-    RegenerateRequested = 0x04, // a stopped run starts again with a new seed
-    Generating = 0x08,          // a generation run is under way
+    AutoStart = 0x02, // the New-puzzle dialog presses OK at its first paint
 };
 
 // Bits apart from those of AppFlags, so that a test may hold both in one byte.
@@ -30,8 +27,14 @@ enum : ShellFlags {
     AppActive = 0x08,  // this program is the active application
 };
 
-// What the status bar shows beside the specified texts, so that it is replaced when out of date.
-enum class StatusContent : std::uint8_t { Specified, Solved, Combinations };
+// The texts that the status bar's first part may show: the first of them that is there shows.
+struct StatusSlots {
+    std::optional<std::string> menuHelp;     // while a menu is open: its highlighted command's line or ""
+    std::optional<std::string> hint;         // a hint or check text, until the next change
+    std::optional<std::string> solved;       // "Solved in ..." or "Solved with help"
+    std::optional<std::string> combinations; // the active cell's, while the line is on
+    std::string rest = "Ready";              // "Ready", or nothing once a menu has closed
+};
 
 // Sets or clears bits of a flag byte.
 template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
@@ -61,7 +64,7 @@ struct ShellState {
     BoardView boardView;
     AppState app;
     ShellFlags shellFlags = 0;
-    std::string statusText; // the menu help line; the status bar shows at most 255 characters
+    StatusSlots status;
     DialogFlags dialogFlags = 0;
     GenerationSettings settings;
     std::uint16_t progressMark = 0; // the highest digit-plus-block count reported in this run
@@ -75,7 +78,6 @@ struct ShellState {
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
-    StatusContent statusShows = StatusContent::Specified;
 
     GameRecord game;
 };

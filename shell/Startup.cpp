@@ -45,14 +45,13 @@ void writeSwitches(ShellState& shell)
 
 } // namespace
 
-int runProgram(ShellState& shell)
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
 {
     ShellPlatform& platform = shell.platform;
-    if (!platform.program.registerMainWindowClass())
-        return 0;
-    platform.program.loadAccelerators();
-    if (!platform.program.createMainWindow())
-        return 0;
+    if (!platform.program.createMainWindow()) {
+        started(0);
+        return;
+    }
     readSwitches(shell);
     platform.settingsMenu.setItemChecked(IDM_TRACK_MOUSE, shell.app.appFlags & TrackMouse);
     platform.settingsMenu.setItemChecked(IDM_AUTO_LOCK, shell.app.appFlags & AutoLock);
@@ -60,21 +59,38 @@ int runProgram(ShellState& shell)
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
 
-    if (!showNewPuzzleDialog(shell, true))
-        return -1;
-    startHistoryIfNewBoard(shell);
-    shell.shellFlags |= FitPending;
-    createStatusBar(shell, "Ready", 1);
-    platform.mainWindow.show();
-    // A window system that sends no size message on the first show still gets its one fit.
-    if (shell.shellFlags & FitPending) {
-        shell.shellFlags &= ~FitPending;
-        fitWindowToBoard(shell);
-    }
+    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+        if (!made) {
+            started(StartCancelled);
+            return;
+        }
+        startHistoryIfNewBoard(shell);
+        shell.shellFlags |= FitPending;
+        createStatusBar(shell, "Ready", 1);
+        shell.platform.mainWindow.show();
+        // A window system that sends no size message on the first show still gets its one fit.
+        if (shell.shellFlags & FitPending) {
+            shell.shellFlags &= ~FitPending;
+            fitWindowToBoard(shell);
+        }
+        started(std::nullopt);
+    });
+}
 
-    const int exitCode = platform.program.runMessageLoop();
+void endProgram(ShellState& shell)
+{
     writeSwitches(shell);
     shell.app.currentBoard.reset();
+}
+
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
+{
+    std::optional<int> endedAtStart;
+    startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
+    if (endedAtStart)
+        return *endedAtStart;
+    const int exitCode = messageLoop();
+    endProgram(shell);
     return exitCode;
 }
 

@@ -2,12 +2,28 @@
 // window shows, the message loop, and the switches saved at the end.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 namespace kelvar {
 
 struct ShellState;
 
-// The exit code: 0 after a normal end (or when the window cannot be made), -1 when the first
-// New-puzzle dialog is cancelled.
-int runProgram(ShellState& shell);
+// The exit code when the first New-puzzle dialog is cancelled.
+constexpr int StartCancelled = -1;
+
+// Makes the main window and runs the first New-puzzle dialog before the window shows. Once the
+// dialog has closed, started(none) when the window shows with the new puzzle; started(code) when
+// the program is to end at once with that exit code: 0 when the window cannot be made (then
+// without a dialog), StartCancelled when the dialog was cancelled. A front end with window
+// classes has registered them before.
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started);
+// After the program's last event: the switches saved and the board gone.
+void endProgram(ShellState& shell);
+
+// startProgram, the front end's message loop and endProgram, for a front end whose first dialog
+// runs a modal loop and has closed when it returns. The exit code: the loop's after a normal end,
+// 0 when the window cannot be made, StartCancelled.
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop);
 
 } // namespace kelvar

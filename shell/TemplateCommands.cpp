@@ -20,9 +20,10 @@ constexpr FileDialogRequest SaveRequest{"Save Template As", TemplateFilters,
 constexpr FileDialogRequest OpenRequest{"Choose Template", TemplateFilters, PathMustExist | FileMustExist,
                                         "txt"};
 
-void showFailure(TemplatePlatform& platform, const std::string& message)
+void showFailure(const TemplatePlatform& platform, const std::string& message,
+                 std::function<void()> closed = {})
 {
-    platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error);
+    platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
 // The board without its clue border: clue and block cells alike are blocks.
@@ -39,36 +40,48 @@ TemplatePattern patternOf(const Board& board)
 
 } // namespace
 
-void saveTemplate(const AppState& state, TemplatePlatform& platform)
+void saveTemplate(const AppState& state, const TemplatePlatform& platform)
 {
-    const std::optional<std::string> path = platform.fileDialogs.askSavePath(SaveRequest);
-    if (!path)
-        return;
-    if (const std::optional<FileFailure> failure = saveTemplateFile(*path, patternOf(*state.currentBoard)))
-        showFailure(platform, failure->boxText());
+    platform.fileDialogs.askSavePath(SaveRequest, [&state, platform](std::optional<std::string> path) {
+        if (!path || !state.currentBoard)
+            return;
+        if (const std::optional<FileFailure> failure =
+                saveTemplateFile(*path, patternOf(*state.currentBoard)))
+            showFailure(platform, failure->boxText());
+    });
 }
 
-void showNoPuzzleOfDifficulty(TemplatePlatform& platform)
+void showNoPuzzleOfDifficulty(const TemplatePlatform& platform, std::function<void()> closed)
 {
-    showFailure(platform, "No puzzle of this difficulty fits this pattern");
+    showFailure(platform, "No puzzle of this difficulty fits this pattern", std::move(closed));
 }
 
-bool loadTemplate(AppState& state, TemplatePlatform& platform, PuzzleLevel level)
+void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel level, TemplateLoaded loaded)
 {
-    const std::optional<std::string> path = platform.fileDialogs.askOpenPath(OpenRequest);
-    if (!path)
-        return false;
-    TemplateFileReading reading = readTemplateFile(*path);
-    if (!reading.layout) {
-        showFailure(platform, reading.failure.boxText());
-        return false;
-    }
-    if (!makePuzzleCurrent(state, *reading.layout, level)) {
-        showNoPuzzleOfDifficulty(platform);
-        return false;
-    }
-    state.currentLayout = std::move(reading.layout);
-    return true;
+    platform.fileDialogs.askOpenPath(
+        OpenRequest, [&state, platform, level, loaded = std::move(loaded)](std::optional<std::string> path) {
+            // Copied: a box may close after this completion is gone.
+            const auto refused = [loaded] {
+                if (loaded)
+                    loaded(false);
+            };
+            if (!path) {
+                refused();
+                return;
+            }
+            TemplateFileReading reading = readTemplateFile(*path);
+            if (!reading.layout) {
+                showFailure(platform, reading.failure.boxText(), refused);
+                return;
+            }
+            if (!makePuzzleCurrent(state, *reading.layout, level)) {
+                showNoPuzzleOfDifficulty(platform, refused);
+                return;
+            }
+            state.currentLayout = std::move(reading.layout);
+            if (loaded)
+                loaded(true);
+        });
 }
 
 } // namespace kelvar

@@ -150,12 +150,7 @@ public:
     }
     void enable(ControlId control, bool enabled) override { controls_.enable(control, enabled); }
     void end(int result) override { controls_.end(result); }
-    void pumpMessages() override
-    {
-        const auto start = Time::now();
-        controls_.pumpMessages();
-        marks_.pumping += Time::now() - start;
-    }
+    void runWhileIdle() override { controls_.runWhileIdle(); }
     void sendCommand(ControlId id) override { controls_.sendCommand(id); }
 
 private:
@@ -168,7 +163,8 @@ class TimedDialogs : public ModalDialogs {
 public:
     TimedDialogs(ModalDialogs& dialogs, RunMarks& marks) : dialogs_(dialogs), marks_(marks) {}
 
-    int runDialog(DialogId id, const DialogEvents& events) override
+    // The Win32 dialogs complete before they return, so the controls can live in this frame.
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override
     {
         std::optional<TimedControls> timed;
         DialogEvents timedEvents = events;
@@ -177,12 +173,21 @@ public:
             if (events.initialize)
                 events.initialize(*timed);
         };
-        return dialogs_.runDialog(id, timedEvents);
+        // The messages' turns are the time between two slices of the run.
+        std::optional<Time::time_point> sliceEnd;
+        timedEvents.idle = [&] {
+            if (sliceEnd)
+                marks_.pumping += Time::now() - *sliceEnd;
+            const bool more = events.idle && events.idle();
+            sliceEnd = more ? std::optional(Time::now()) : std::nullopt;
+            return more;
+        };
+        dialogs_.runDialog(id, std::move(timedEvents), std::move(done));
     }
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override
     {
-        return dialogs_.runDocumentDialog(id, view, document, events);
+        dialogs_.runDocumentDialog(id, view, document, std::move(events), std::move(done));
     }
 
 private:
@@ -196,7 +201,8 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.settingsMenu, services.statusBar,    dialogs,
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
-            services.imageLists,   services.gameMenu};
+            services.imageLists,   services.gameMenu,     services.timers,
+            services.clipboard};
 }
 
 double milliseconds(Time::duration duration)
@@ -325,7 +331,8 @@ Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)
     marks_ = RunMarks{};
     clock_.seed = seed;
     const auto open = Time::now();
-    const bool ok = showNewPuzzleDialog(shell_, true);
+    bool ok = false; // the dialog completes before the call returns
+    showNewPuzzleDialog(shell_, true, [&ok](bool made) { ok = made; });
     const auto closed = Time::now();
     if (!ok || !marks_.searchEnd || marks_.reports != alone.reports ||
         !sameLayout(*shell_.app.currentLayout, alone.layout)) {

@@ -85,14 +85,14 @@ void showError(GtkMainWindow& owner, GtkWindow* parent, const std::string& text,
 
 } // namespace
 
-std::optional<std::string> GtkFileDialogs::askSavePath(const FileDialogRequest& request)
+void GtkFileDialogs::askSavePath(const FileDialogRequest& request, PathChosen chosen)
 {
-    return ask(request, true);
+    chosen(ask(request, true));
 }
 
-std::optional<std::string> GtkFileDialogs::askOpenPath(const FileDialogRequest& request)
+void GtkFileDialogs::askOpenPath(const FileDialogRequest& request, PathChosen chosen)
 {
-    return ask(request, false);
+    chosen(ask(request, false));
 }
 
 std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request, bool save)
@@ -160,9 +160,12 @@ void GtkFileDialogs::noteRecentFile(const std::string& path, std::string_view mi
     gtk_recent_manager_add_full(gtk_recent_manager_get_default(), uri.get(), &data);
 }
 
-void GtkMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon)
+void GtkMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon,
+                                  std::function<void()> closed)
 {
     showError(window_, window_.owner(), std::string(text), std::string(caption));
+    if (closed)
+        closed();
 }
 
 } // namespace kelvar

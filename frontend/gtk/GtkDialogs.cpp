@@ -207,6 +207,8 @@ GtkDialogControls::~GtkDialogControls()
 {
     if (paintIdle_)
         g_source_remove(paintIdle_);
+    if (workIdle_)
+        g_source_remove(workIdle_);
     if (loop_)
         g_main_loop_unref(loop_);
     gtk_widget_destroy(dialog_);
@@ -503,17 +505,28 @@ void GtkDialogControls::end(int result)
 {
     result_ = result;
     ended_ = true;
+    if (workIdle_) {
+        g_source_remove(workIdle_);
+        workIdle_ = 0;
+    }
     if (loop_)
         g_main_loop_quit(loop_);
 }
 
-void GtkDialogControls::pumpMessages()
+void GtkDialogControls::runWhileIdle()
 {
-    const bool outer = pumping_;
-    pumping_ = true;
-    while (gtk_events_pending())
-        gtk_main_iteration_do(FALSE);
-    pumping_ = outer;
+    // At the default idle priority, below GTK's redraws and every event.
+    if (!workIdle_ && !ended_)
+        workIdle_ = g_idle_add(workLater, this);
+}
+
+gboolean GtkDialogControls::workLater(gpointer self)
+{
+    auto* d = static_cast<GtkDialogControls*>(self);
+    if (d->events_.idle && d->events_.idle() && d->workIdle_)
+        return G_SOURCE_CONTINUE;
+    d->workIdle_ = 0;
+    return G_SOURCE_REMOVE;
 }
 
 void GtkDialogControls::sendCommand(ControlId id)
@@ -538,13 +551,10 @@ gboolean GtkDialogControls::onDelete(GtkWidget*, GdkEvent*, gpointer self)
 
 // Escape is the Cancel command, as in a Windows dialog. Enter and Space give a focused push
 // button's command at once, and Enter elsewhere the default button's: GTK's own activation first
-// shows the button pressed for about a quarter of a second. While a run pumps the dialog's
-// messages, keys are not turned into commands at all.
+// shows the button pressed for about a quarter of a second.
 gboolean GtkDialogControls::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
 {
     auto* d = static_cast<GtkDialogControls*>(self);
-    if (d->pumping_)
-        return TRUE;
     const guint key = event->keyval;
     if (key == GDK_KEY_Escape) {
         d->sendCommand(DialogCancel);
@@ -567,8 +577,8 @@ gboolean GtkDialogControls::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer 
     return FALSE;
 }
 
-// The paint event runs once the dialog has painted: what it starts may pump, which must not
-// happen inside GTK's drawing.
+// The paint event runs once the dialog has painted: what it starts may change the dialog, which
+// must not happen inside GTK's drawing.
 gboolean GtkDialogControls::onDraw(GtkWidget*, cairo_t*, gpointer self)
 {
     auto* d = static_cast<GtkDialogControls*>(self);
@@ -598,7 +608,26 @@ void GtkDialogControls::onToggled(GtkToggleButton*, gpointer data)
     b->dialog->sendCommand(b->id);
 }
 
-int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void GtkModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
+{
+    const int result = runModal(id, events);
+    if (done)
+        done(result);
+}
+
+void GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
+{
+    DialogEvents shown = events;
+    shown.initialize = [&](DialogControls& controls) {
+        static_cast<GtkDialogControls&>(controls).showDocument(view, document);
+        if (events.initialize)
+            events.initialize(controls);
+    };
+    runDialog(id, std::move(shown), std::move(done));
+}
+
+int GtkModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
     const ui::Dialog* model = ui::model().dialog(id);
     if (!model)
@@ -610,18 +639,6 @@ int GtkModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     running_.pop_back();
     window_.popModal();
     return result;
-}
-
-int GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                       const DialogEvents& events)
-{
-    DialogEvents shown = events;
-    shown.initialize = [&](DialogControls& controls) {
-        static_cast<GtkDialogControls&>(controls).showDocument(view, document);
-        if (events.initialize)
-            events.initialize(controls);
-    };
-    return runDialog(id, shown);
 }
 
 } // namespace kelvar

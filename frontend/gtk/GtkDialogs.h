@@ -1,6 +1,6 @@
 // Modal dialogs on GTK, built from the UI model's dialogs with GTK's own widgets and spacing: the
 // controls by role in the model's rows, its buttons in the action area. Each dialog runs its own
-// main loop until it is ended.
+// main loop until it is ended, and completes after it.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -42,7 +42,8 @@ public:
     void reserveRoomForText(ControlId id, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    // The idle work runs from an idle source of GLib's.
+    void runWhileIdle() override;
     void sendCommand(ControlId id) override;
 
     // The document in the text view of control, on the dialog's face colour.
@@ -51,7 +52,6 @@ public:
     GtkWidget* window() const { return dialog_; }
     // The widget of a control, or null.
     GtkWidget* control(ControlId id) const;
-    bool isPumping() const { return pumping_; }
 
 private:
     struct Binding {
@@ -76,6 +76,7 @@ private:
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onDraw(GtkWidget*, cairo_t*, gpointer self);
     static gboolean paintLater(gpointer self);
+    static gboolean workLater(gpointer self);
     static void onValueChanged(GtkRange*, gpointer data);
     static void onToggled(GtkToggleButton*, gpointer data);
 
@@ -91,8 +92,8 @@ private:
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;
     bool ended_ = false;
-    bool pumping_ = false;
     guint paintIdle_ = 0;
+    guint workIdle_ = 0;
     double charWidth_ = 6, lineHeight_ = 13; // of the dialog's font, in pixels
 };
 
@@ -103,14 +104,17 @@ public:
     {
     }
 
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    // Each runs the dialog's own main loop and completes before it returns.
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
     // The innermost dialog that runs, or null.
     GtkDialogControls* running() const { return running_.empty() ? nullptr : running_.back(); }
 
 private:
+    int runModal(DialogId id, const DialogEvents& events);
+
     const EmbeddedResources& resources_;
     GtkMainWindow& window_;
     std::vector<GtkDialogControls*> running_;

@@ -5,10 +5,10 @@ namespace kelvar {
 
 ShellPlatform GtkPlatform::services(TickCount& seedClock)
 {
-    return ShellPlatform{program,    window,          menus.cellMenu(), menus.settingsMenu(),
-                         statusBar,  dialogs,         fileDialogs,      messageBoxes,
-                         keys,       settings,        seedClock,        resources,
-                         imageLists, menus.gameMenu()};
+    return ShellPlatform{program,    window,           menus.cellMenu(), menus.settingsMenu(),
+                         statusBar,  dialogs,          fileDialogs,      messageBoxes,
+                         keys,       settings,         seedClock,        resources,
+                         imageLists, menus.gameMenu(), timers,           clipboard};
 }
 
 void GtkPlatform::attach(ShellState& shell)

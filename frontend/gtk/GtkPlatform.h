@@ -8,6 +8,7 @@
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/GtkMenus.h"
 #include "frontend/gtk/GtkProgram.h"
+#include "frontend/gtk/GtkSystemServices.h"
 #include "frontend/gtk/KeyFileSettings.h"
 #include "shell/ShellPlatform.h"
 
@@ -40,6 +41,8 @@ public:
     KeyFileSettings settings;
     CairoImageLoader imageLists{resources};
     GtkProgram program{window, menus, resources};
+    GtkTimers timers;
+    GtkClipboard clipboard;
 };
 
 } // namespace kelvar

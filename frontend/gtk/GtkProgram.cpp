@@ -7,15 +7,13 @@
 
 #include <gtk/gtk.h>
 
-namespace kelvar {
+#include <string>
 
-void GtkProgram::loadAccelerators()
-{
-    menus_.loadAccelerators();
-}
+namespace kelvar {
 
 bool GtkProgram::createMainWindow()
 {
+    menus_.loadAccelerators();
     return window_.create(menus_.build(), menus_.accelerators(), resources_.iconPictures());
 }
 
@@ -28,7 +26,8 @@ bool GtkStatusLine::create(std::string_view text)
 {
     if (!window_.addStatusBar())
         return false;
-    setText(text);
+    otherParts_.clear();
+    setText(0, text);
     return true;
 }
 
@@ -37,11 +36,56 @@ bool GtkStatusLine::exists() const
     return window_.statusBar() != nullptr;
 }
 
-void GtkStatusLine::setText(std::string_view text)
+GtkWidget* GtkStatusLine::messageArea() const
 {
     GtkWidget* bar = window_.statusBar();
-    if (!bar)
+    return bar ? gtk_statusbar_get_message_area(GTK_STATUSBAR(bar)) : nullptr;
+}
+
+void GtkStatusLine::setParts(std::span<const int> widths)
+{
+    GtkWidget* area = messageArea();
+    if (!area || widths.empty())
         return;
+    while (otherParts_.size() + 1 > widths.size()) {
+        gtk_widget_destroy(otherParts_.back());
+        otherParts_.pop_back();
+    }
+    while (otherParts_.size() + 1 < widths.size()) {
+        GtkWidget* label = gtk_label_new("");
+        gtk_label_set_xalign(GTK_LABEL(label), 0);
+        gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+        gtk_box_pack_start(GTK_BOX(area), label, FALSE, FALSE, 0);
+        gtk_widget_show(label);
+        otherParts_.push_back(label);
+    }
+    // The message's own label is the area's first child.
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    GtkWidget* first = children ? GTK_WIDGET(children->data) : nullptr;
+    g_list_free(children);
+    if (first) {
+        gtk_widget_set_size_request(first, widths.size() > 1 ? widths[0] : -1, -1);
+        gtk_widget_set_hexpand(first, widths.size() == 1);
+    }
+    for (std::size_t part = 1; part < widths.size(); ++part) {
+        GtkWidget* label = otherParts_[part - 1];
+        const bool rest = widths[part] == RestOfTheBar;
+        gtk_widget_set_size_request(label, rest ? -1 : widths[part], -1);
+        gtk_widget_set_hexpand(label, rest);
+    }
+}
+
+void GtkStatusLine::setText(int part, std::string_view text)
+{
+    GtkWidget* bar = window_.statusBar();
+    if (!bar || part < 0)
+        return;
+    if (part > 0) {
+        if (static_cast<std::size_t>(part) <= otherParts_.size())
+            gtk_label_set_text(GTK_LABEL(otherParts_[static_cast<std::size_t>(part) - 1]),
+                               std::string(text).c_str());
+        return;
+    }
     const guint context = gtk_statusbar_get_context_id(GTK_STATUSBAR(bar), "help");
     gtk_statusbar_remove_all(GTK_STATUSBAR(bar), context);
     gtk_statusbar_push(GTK_STATUSBAR(bar), context, std::string(text).c_str());

@@ -5,6 +5,10 @@
 #include "platform/StatusBar.h"
 #include "platform/TickCount.h"
 
+#include <gtk/gtk.h>
+
+#include <vector>
+
 namespace kelvar {
 
 class EmbeddedResources;
@@ -18,12 +22,10 @@ public:
     {
     }
 
-    // GTK has no window classes; it is ready once gtk_init has run.
-    bool registerMainWindowClass() override { return true; }
-    void loadAccelerators() override;
+    // With the accelerators of the menus.
     bool createMainWindow() override;
-    int runMessageLoop() override;
-    // The text view that shows rich text is part of GTK: there is nothing to load.
+    // Runs the main window's loop until the window closes; the exit code.
+    int runMessageLoop();
 
 private:
     GtkMainWindow& window_;
@@ -37,13 +39,17 @@ public:
 
     bool create(std::string_view text) override;
     bool exists() const override;
-    // GTK places and sizes the bar itself, in one part.
-    void setParts(int, int) override {}
-    void setText(std::string_view text) override;
+    // The first part is the bar's own message; the others are labels beside it in its message
+    // area. With one part GTK places and sizes it.
+    void setParts(std::span<const int> widths) override;
+    void setText(int part, std::string_view text) override;
     int height() const override;
 
 private:
+    GtkWidget* messageArea() const;
+
     GtkMainWindow& window_;
+    std::vector<GtkWidget*> otherParts_; // owned by the bar
 };
 
 // Milliseconds of the monotonic clock, which no change of the wall clock moves.

@@ -176,6 +176,24 @@ public:
                              settingText(value).c_str());
     }
 
+    // A key file string: its escapes (\s, \n, \t, \\) undone, UTF-8 or nothing.
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        const GCharPtr text(
+            g_key_file_get_string(loaded_.file.get(), Group, std::string(name).c_str(), nullptr));
+        if (!text || std::string_view(text.get()).size() > MaxSettingText)
+            return std::nullopt;
+        return std::string(text.get());
+    }
+
+    void setText(std::string_view name, std::string_view value) override
+    {
+        if (value.size() <= MaxSettingText &&
+            g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
+            g_key_file_set_string(loaded_.file.get(), Group, std::string(name).c_str(),
+                                  std::string(value).c_str());
+    }
+
 private:
     LoadedFile loaded_;
     std::string writePath_;

@@ -57,5 +57,5 @@ int main(int argc, char** argv)
     kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
-    return kelvar::runProgram(shell);
+    return kelvar::runProgram(shell, [&platform] { return platform.program.runMessageLoop(); });
 }

@@ -1,5 +1,5 @@
-// The page's functions reached through emscripten: EM_JS bodies run in the page, EM_ASYNC_JS ones
-// suspend the program (Asyncify) until their promise settles.
+// The page's functions reached through emscripten: EM_JS bodies run in the page, and the page
+// calls the program back through the two exported functions.
 #include "frontend/web/WebBridge.h"
 
 #include "frontend/web/WebMarkup.h"
@@ -37,8 +37,11 @@ EM_JS(int, js_take_event, (int* numbers, char** text), {
     HEAP32[text >> 2] = e.s ? allocateUTF8(e.s) : 0;
     return 1;
 });
-EM_ASYNC_JS(void, js_wait_for_event, (), { await KelvarPage.wait(); });
-EM_ASYNC_JS(void, js_yield, (), { await KelvarPage.yieldToBrowser(); });
+EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
+    KelvarPage.attach({ events: () => _kelvar_events_posted(sink), idle: () => _kelvar_idle_time(sink) });
+});
+EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
+EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
 EM_JS(int, js_start_page, (const char* menus, const char* chords), {
     return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
 });
@@ -47,6 +50,12 @@ EM_JS(int, js_menu_bar_height, (), { return KelvarPage.menuBarHeight(); });
 EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
 EM_JS(void, js_show_status, (const char* text, int length), {
     KelvarPage.showStatus(UTF8ToString(text, length));
+});
+EM_JS(void, js_set_status_parts, (const int* widths, int count), {
+    KelvarPage.setStatusParts(Array.from(HEAP32.subarray(widths >> 2, (widths >> 2) + count)));
+});
+EM_JS(void, js_set_status_part, (int part, const char* text, int length), {
+    KelvarPage.setStatusPart(part, UTF8ToString(text, length));
 });
 EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
@@ -111,19 +120,21 @@ EM_JS(void, js_enable, (int id, int enabled), {
 EM_JS(void, js_set_progress, (int id, int position, int maximum), {
     KelvarPage.setProgress(id, position < 0 ? null : position, maximum < 0 ? null : maximum);
 });
-EM_ASYNC_JS(void, js_message, (const char* text, const char* caption), {
-    await KelvarPage.message(UTF8ToString(text), UTF8ToString(caption));
+EM_JS(void, js_message, (const char* text, const char* caption), {
+    KelvarPage.message(UTF8ToString(text), UTF8ToString(caption)).then(() => KelvarPage.postAnswer(null));
 });
-EM_ASYNC_JS(char*, js_ask_open, (const char* title, const char* accept, const char* folder), {
-    const file = await KelvarPage.askOpen(UTF8ToString(title), UTF8ToString(accept));
-    if (!file) return 0;
-    const name = file.name.split("/").join("_");
-    FS.writeFile(UTF8ToString(folder) + "/" + name, file.bytes);
-    return allocateUTF8(name);
+EM_JS(void, js_ask_open, (const char* title, const char* accept, const char* folder), {
+    const into = UTF8ToString(folder);
+    KelvarPage.askOpen(UTF8ToString(title), UTF8ToString(accept)).then((file) => {
+        if (!file) return KelvarPage.postAnswer(null);
+        const name = file.name.split("/").join("_");
+        FS.writeFile(into + "/" + name, file.bytes);
+        KelvarPage.postAnswer(name);
+    });
 });
-EM_ASYNC_JS(char*, js_ask_save, (const char* title, const char* name), {
-    const chosen = await KelvarPage.askSave(UTF8ToString(title), UTF8ToString(name));
-    return chosen ? allocateUTF8(chosen.split("/").join("_")) : 0;
+EM_JS(void, js_ask_save, (const char* title, const char* name), {
+    KelvarPage.askSave(UTF8ToString(title), UTF8ToString(name))
+        .then((chosen) => KelvarPage.postAnswer(chosen ? chosen.split("/").join("_") : null));
 });
 EM_JS(void, js_download, (const char* name, const char* bytes, int size), {
     KelvarPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
@@ -157,9 +168,50 @@ EM_JS(char*, js_storage_names, (), {
     }
 });
 EM_JS(double, js_milliseconds, (), { return performance.now(); });
+EM_JS(void, js_start_timer, (int id, int interval), { KelvarPage.startTimer(id, interval); });
+EM_JS(void, js_stop_timer, (int id), { KelvarPage.stopTimer(id); });
+EM_JS(void, js_set_clipboard, (const char* text, int length), {
+    // Without the page's focus or the permission the browser refuses, and the clipboard stays.
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text, length)).catch(() => {});
+});
 // clang-format on
 
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kelvar_events_posted(kelvar::web::EventSink* sink)
+{
+    sink->eventsPosted();
+}
+
+EMSCRIPTEN_KEEPALIVE void kelvar_idle_time(kelvar::web::EventSink* sink)
+{
+    sink->idleTime();
+}
+
+} // extern "C"
+
 namespace kelvar::web {
+
+void attachSink(EventSink& sink)
+{
+    js_attach(&sink);
+}
+
+void detachSink()
+{
+    js_detach();
+}
+
+void requestIdle()
+{
+    js_request_idle();
+}
+
+void keepRunning()
+{
+    emscripten_exit_with_live_runtime();
+    __builtin_unreachable();
+}
 
 std::optional<Event> takeEvent()
 {
@@ -169,16 +221,6 @@ std::optional<Event> takeEvent()
         return std::nullopt;
     return Event{static_cast<EventKind>(numbers[0]), numbers[1], numbers[2], numbers[3],
                  taken(text).value_or("")};
-}
-
-void waitForEvent()
-{
-    js_wait_for_event();
-}
-
-void yieldToBrowser()
-{
-    js_yield();
 }
 
 int startPage(const std::string& menusJson, const std::string& chordsJson)
@@ -204,6 +246,16 @@ int statusHeight()
 void showStatus(std::string_view text)
 {
     js_show_status(text.data(), static_cast<int>(text.size()));
+}
+
+void setStatusParts(std::span<const int> widths)
+{
+    js_set_status_parts(widths.data(), static_cast<int>(widths.size()));
+}
+
+void setStatusPart(int part, std::string_view text)
+{
+    js_set_status_part(part, text.data(), static_cast<int>(text.size()));
 }
 
 void showWindow()
@@ -321,16 +373,14 @@ void showMessage(std::string_view text, std::string_view caption)
     js_message(std::string(text).c_str(), std::string(caption).c_str());
 }
 
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
-                                       std::string_view folder)
+void askOpenFile(std::string_view title, std::string_view accept, std::string_view folder)
 {
-    return taken(
-        js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str()));
+    js_ask_open(std::string(title).c_str(), std::string(accept).c_str(), std::string(folder).c_str());
 }
 
-std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName)
+void askSaveName(std::string_view title, std::string_view defaultName)
 {
-    return taken(js_ask_save(std::string(title).c_str(), std::string(defaultName).c_str()));
+    js_ask_save(std::string(title).c_str(), std::string(defaultName).c_str());
 }
 
 void download(std::string_view name, std::span<const char> bytes)
@@ -360,6 +410,21 @@ std::vector<std::string> storageItemNames()
         names.push_back(all->substr(start, end - start));
     names.push_back(all->substr(start));
     return names;
+}
+
+void startTimer(int id, std::uint32_t interval)
+{
+    js_start_timer(id, static_cast<int>(interval));
+}
+
+void stopTimer(int id)
+{
+    js_stop_timer(id);
+}
+
+void setClipboardText(std::string_view text)
+{
+    js_set_clipboard(text.data(), static_cast<int>(text.size()));
 }
 
 std::uint32_t milliseconds()

@@ -1,6 +1,6 @@
-// The calls between the program and the page (frontend/web/page.js): the page's events as the
-// program's loops take them, and what the program asks of the page. The only file that knows
-// emscripten's JavaScript interface is WebBridge.cpp.
+// The calls between the program and the page (frontend/web/page.js): the page's events, which the
+// page hands to the program's sink after each post, and what the program asks of the page. The
+// only file that knows emscripten's JavaScript interface is WebBridge.cpp.
 #pragma once
 
 #include "frontend/web/WebSettingsRules.h"
@@ -29,6 +29,8 @@ enum class EventKind : int {
     DialogScroll,  // a: trackbar id
     DialogClose,
     DialogPaint,
+    Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
+    Timer,  // a: the timer's id
 };
 
 struct Event {
@@ -37,12 +39,28 @@ struct Event {
     std::string text;
 };
 
+// What the page calls in the program, each from a task of the page's own, never from inside a
+// call of the program's.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+
+    // Events are waiting for takeEvent.
+    virtual void eventsPosted() = 0;
+    // The idle time that requestIdle asked for: the browser has had its turn since.
+    virtual void idleTime() = 0;
+};
+
+// The page hands its events to sink from now on (the ones waiting already too); sink must live
+// as long as the page, or until detachSink.
+void attachSink(EventSink& sink);
+void detachSink();
 // The next event the page posted, or none.
 std::optional<Event> takeEvent();
-// Suspends until the page posts an event.
-void waitForEvent();
-// Lets the browser deliver input and paint, then goes on.
-void yieldToBrowser();
+// Asks for one call of idleTime after the browser has handled input and painted.
+void requestIdle();
+// Leaves main without ending the program: its frame stays as it is, for the page's calls.
+[[noreturn]] void keepRunning();
 
 // The menu bar and context menu from the menus' description (JSON), with the chords whose browser
 // use the page cancels; the page's whole-pixel scale.
@@ -51,6 +69,9 @@ void setBoardSize(int width, int height);
 int menuBarHeight();
 int statusHeight();
 void showStatus(std::string_view text);
+// The status line's parts by width (-1: the rest); the first is the one showStatus fills.
+void setStatusParts(std::span<const int> widths);
+void setStatusPart(int part, std::string_view text);
 void showWindow();
 void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
@@ -78,12 +99,11 @@ void reserveRoomForText(int control, std::string_view text);
 void enableControl(int control, bool enabled);
 void setProgress(int control, int position, int maximum); // -1 leaves either as it is
 
+// The page shows a box of its own and posts an Answer when it closes; a file chooser's Answer
+// names the chosen file, whose bytes the page has written to folder/name when it was opened.
 void showMessage(std::string_view text, std::string_view caption);
-// The name of the chosen file, whose bytes the page has written to folder/name; none when the
-// player cancelled.
-std::optional<std::string> askOpenFile(std::string_view title, std::string_view accept,
-                                       std::string_view folder);
-std::optional<std::string> askSaveName(std::string_view title, std::string_view defaultName);
+void askOpenFile(std::string_view title, std::string_view accept, std::string_view folder);
+void askSaveName(std::string_view title, std::string_view defaultName);
 void download(std::string_view name, std::span<const char> bytes);
 
 std::optional<std::string> storageItem(std::string_view name);
@@ -91,5 +111,9 @@ StorageWrite setStorageItem(std::string_view name, std::string_view value);
 std::vector<std::string> storageItemNames();
 
 std::uint32_t milliseconds();
+// The page posts a Timer event every interval milliseconds until the timer stops.
+void startTimer(int id, std::uint32_t interval);
+void stopTimer(int id);
+void setClipboardText(std::string_view text);
 
 } // namespace kelvar::web

@@ -13,6 +13,7 @@
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
+#include "shell/Startup.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -79,14 +80,31 @@ public:
     // Before the status line exists a failure is not counted as told; the next write tells it.
     void set(std::string_view name, std::uint32_t value) override
     {
-        const StorageWrite write = web::setStorageItem(storageItemName(name), settingText(value));
-        if (!statusBar_.exists())
-            return;
-        if (const std::optional<std::string> note = failures_.after(write))
-            statusBar_.setText(*note);
+        tell(web::setStorageItem(storageItemName(name), settingText(value)));
+    }
+    // A text is the item as it stands.
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        std::optional<std::string> text = web::storageItem(storageItemName(name));
+        if (text && text->size() > MaxSettingText)
+            return std::nullopt;
+        return text;
+    }
+    void setText(std::string_view name, std::string_view value) override
+    {
+        if (value.size() <= MaxSettingText)
+            tell(web::setStorageItem(storageItemName(name), value));
     }
 
 private:
+    void tell(StorageWrite write)
+    {
+        if (!statusBar_.exists())
+            return;
+        if (const std::optional<std::string> note = failures_.after(write))
+            statusBar_.setText(0, *note);
+    }
+
     StatusBar& statusBar_;
     StorageFailureNote& failures_;
 };
@@ -189,10 +207,20 @@ bool WebStatusBar::create(std::string_view text)
     return true;
 }
 
-void WebStatusBar::setText(std::string_view text)
+void WebStatusBar::setParts(std::span<const int> widths)
 {
     if (exists_)
+        web::setStatusParts(widths);
+}
+
+void WebStatusBar::setText(int part, std::string_view text)
+{
+    if (!exists_)
+        return;
+    if (part == 0)
         web::showStatus(text);
+    else
+        web::setStatusPart(part, text);
 }
 
 int WebStatusBar::height() const
@@ -261,24 +289,19 @@ void WebDialogControls::end(int value)
     result = value;
 }
 
-void WebDialogControls::pumpMessages()
-{
-    loop->pump();
-}
-
 void WebDialogControls::sendCommand(ControlId id)
 {
-    if (events->command)
-        events->command(id, 0);
+    if (events.command)
+        events.command(id, 0);
 }
 
-int WebModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void WebModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
 {
-    return run(id, "", events);
+    run(id, "", std::move(events), std::move(done));
 }
 
-int WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocument& document,
-                                       const DialogEvents& events)
+void WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
 {
     std::string html;
     try {
@@ -286,14 +309,17 @@ int WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocumen
     } catch (const RichTextError& error) {
         html = "<p>The help text cannot be shown: " + std::string(error.what()) + "</p>";
     }
-    return run(id, html, events);
+    run(id, html, std::move(events), std::move(done));
 }
 
-int WebModalDialogs::run(DialogId id, const std::string& documentHtml, const DialogEvents& events)
+void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done)
 {
     const ui::Dialog* dialog = ui::model().dialog(id);
-    if (!dialog)
-        return DialogFailed;
+    if (!dialog) {
+        if (done)
+            done(DialogFailed);
+        return;
+    }
     web::openDialog(dialogJson(*dialog), documentHtml);
     if (!documentHtml.empty())
         web::setDocumentTabInterval(tabStopInterval(web::documentLines(), RichEditTabPixels));
@@ -302,46 +328,59 @@ int WebModalDialogs::run(DialogId id, const std::string& documentHtml, const Dia
             if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))
                 web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
                                        picture->width, picture->height);
-    WebDialogControls controls;
-    controls.loop = &loop_;
-    controls.events = &events;
-    loop_.pushDialog(controls);
-    if (events.initialize)
-        events.initialize(controls);
+    auto controls = std::make_unique<WebDialogControls>();
+    controls->events = std::move(events);
+    controls->done = std::move(done);
+    WebDialogControls& shown = loop_.pushDialog(std::move(controls));
+    if (shown.events.initialize)
+        shown.events.initialize(shown);
     web::postDialogPaint();
-    loop_.runUntil([&] { return controls.result.has_value(); });
-    loop_.popDialog();
-    web::closeDialog();
-    return *controls.result;
+    loop_.closeEndedDialogs();
 }
 
-WebFileDialogs::WebFileDialogs()
+void WebAnswers::answer(const web::Event& answer)
+{
+    if (pending_.empty())
+        return;
+    const Answer innermost = std::move(pending_.back());
+    pending_.pop_back();
+    innermost(answer);
+}
+
+WebFileDialogs::WebFileDialogs(WebAnswers& answers) : answers_(answers)
 {
     std::error_code ignored;
     std::filesystem::create_directories(FileFolder, ignored);
 }
 
-std::optional<std::string> WebFileDialogs::askSavePath(const FileDialogRequest& request)
+void WebFileDialogs::askSavePath(const FileDialogRequest& request, PathChosen chosen)
 {
     const std::string extension(request.defaultExtension);
-    std::optional<std::string> name =
-        web::askSaveName(request.title, extension.empty() ? "kelvar" : "kelvar." + extension);
-    if (!name)
-        return std::nullopt;
-    if (!extension.empty() && name->find('.') == std::string::npos)
-        *name += "." + extension;
-    return std::string(FileFolder) + "/" + *name;
+    answers_.expect([extension, chosen = std::move(chosen)](const web::Event& answer) {
+        if (!answer.a) {
+            chosen(std::nullopt);
+            return;
+        }
+        std::string name = answer.text;
+        if (!extension.empty() && name.find('.') == std::string::npos)
+            name += "." + extension;
+        chosen(std::string(FileFolder) + "/" + name);
+    });
+    web::askSaveName(request.title, extension.empty() ? "kelvar" : "kelvar." + extension);
 }
 
-std::optional<std::string> WebFileDialogs::askOpenPath(const FileDialogRequest& request)
+void WebFileDialogs::askOpenPath(const FileDialogRequest& request, PathChosen chosen)
 {
-    const std::optional<std::string> name =
-        web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
-    if (!name)
-        return std::nullopt;
-    const std::string path = std::string(FileFolder) + "/" + *name;
-    known_[*name] = fileBytes(path);
-    return path;
+    answers_.expect([this, chosen = std::move(chosen)](const web::Event& answer) {
+        if (!answer.a) {
+            chosen(std::nullopt);
+            return;
+        }
+        const std::string path = std::string(FileFolder) + "/" + answer.text;
+        known_[answer.text] = fileBytes(path);
+        chosen(path);
+    });
+    web::askOpenFile(request.title, acceptedTypes(request.filters), FileFolder);
 }
 
 void WebFileDialogs::deliverWrittenFiles()
@@ -360,9 +399,36 @@ void WebFileDialogs::deliverWrittenFiles()
     }
 }
 
-void WebMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon)
+void WebMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon,
+                                  std::function<void()> closed)
 {
+    answers_.expect([closed = std::move(closed)](const web::Event&) {
+        if (closed)
+            closed();
+    });
     web::showMessage(text, caption);
+}
+
+void WebTimers::startTimer(TimerId id, std::uint32_t interval, std::function<void()> tick)
+{
+    ticks_[id] = std::move(tick);
+    web::startTimer(id, interval);
+}
+
+void WebTimers::stopTimer(TimerId id)
+{
+    if (ticks_.erase(id))
+        web::stopTimer(id);
+}
+
+void WebTimers::fire(TimerId id)
+{
+    const auto found = ticks_.find(id);
+    if (found == ticks_.end())
+        return;
+    // A tick that stops or restarts its own timer replaces the function it runs in.
+    const std::function<void()> tick = found->second;
+    tick();
 }
 
 std::unique_ptr<SettingsKey> WebSettings::openForReading()
@@ -409,34 +475,89 @@ bool WebEventLoop::createMainWindow()
     return true;
 }
 
-int WebEventLoop::runMessageLoop()
+void WebEventLoop::start()
 {
-    runUntil([this] { return window_.closing(); });
-    return 0;
+    web::attachSink(*this);
+    startProgram(*shell_, [this](std::optional<int> endsWith) {
+        if (endsWith)
+            finish(*endsWith);
+    });
+    settle();
 }
 
-void WebEventLoop::runUntil(const std::function<bool()>& done)
+void WebEventLoop::eventsPosted()
 {
-    while (!done()) {
-        if (const std::optional<web::Event> event = web::takeEvent()) {
-            dispatch(*event);
-            continue;
-        }
-        window_.paintPending();
-        files_.deliverWrittenFiles();
-        if (!done())
-            web::waitForEvent();
+    while (!ended_) {
+        const std::optional<web::Event> event = web::takeEvent();
+        if (!event)
+            break;
+        handle(*event);
+    }
+    settle();
+}
+
+void WebEventLoop::idleTime()
+{
+    if (!ended_ && !dialogs_.empty() && dialogs_.back()->idleWork) {
+        WebDialogControls& dialog = *dialogs_.back();
+        ++handling_;
+        dialog.idleWork = dialog.events.idle && !dialog.result && dialog.events.idle();
+        --handling_;
+        closeEndedDialogs();
+    }
+    settle();
+}
+
+void WebEventLoop::settle()
+{
+    if (ended_)
+        return;
+    if (window_.closing()) {
+        endProgram(*shell_);
+        finish(0);
+        return;
     }
     window_.paintPending();
     files_.deliverWrittenFiles();
+    if (!dialogs_.empty() && dialogs_.back()->idleWork)
+        web::requestIdle();
 }
 
-void WebEventLoop::pump()
+void WebEventLoop::finish(int exitCode)
 {
+    ended_ = true;
     window_.paintPending();
-    web::yieldToBrowser();
-    while (const std::optional<web::Event> event = web::takeEvent())
-        dispatch(*event);
+    files_.deliverWrittenFiles();
+    web::detachSink();
+    web::showEnded(exitCode);
+}
+
+WebDialogControls& WebEventLoop::pushDialog(std::unique_ptr<WebDialogControls> dialog)
+{
+    dialogs_.push_back(std::move(dialog));
+    return *dialogs_.back();
+}
+
+void WebEventLoop::closeEndedDialogs()
+{
+    // A dialog ended inside an event of its own closes once the event's handling has returned.
+    if (handling_ > 0)
+        return;
+    while (!dialogs_.empty() && dialogs_.back()->result) {
+        const std::unique_ptr<WebDialogControls> ended = std::move(dialogs_.back());
+        dialogs_.pop_back();
+        web::closeDialog();
+        if (ended->done)
+            ended->done(*ended->result);
+    }
+}
+
+void WebEventLoop::handle(const web::Event& event)
+{
+    ++handling_;
+    dispatch(event);
+    --handling_;
+    closeEndedDialogs();
 }
 
 void WebEventLoop::dispatch(const web::Event& event)
@@ -446,6 +567,14 @@ void WebEventLoop::dispatch(const web::Event& event)
     using web::EventKind;
     if (event.kind == EventKind::Activate) {
         onActivateApp(*shell_, event.a != 0);
+        return;
+    }
+    if (event.kind == EventKind::Answer) {
+        answers_.answer(event);
+        return;
+    }
+    if (event.kind == EventKind::Timer) {
+        timers_.fire(static_cast<TimerId>(event.a));
         return;
     }
     if (!dialogs_.empty()) {
@@ -483,7 +612,7 @@ void WebEventLoop::dispatch(const web::Event& event)
 
 void WebEventLoop::dispatchToDialog(const web::Event& event, WebDialogControls& dialog)
 {
-    const DialogEvents& events = *dialog.events;
+    const DialogEvents& events = dialog.events;
     using web::EventKind;
     switch (event.kind) {
     case EventKind::DialogCommand:
@@ -532,8 +661,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,         window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
-            messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
+    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
+            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -1,7 +1,7 @@
 // Every service of the page that the shell reaches, and the loop that carries the page's events
-// to the shell. The program is single-threaded as on the desktop: a modal dialog runs its own loop
-// and the generation pumps it, each wait suspending the program (Asyncify) until the page posts an
-// event, so the shell runs unchanged and the page never freezes.
+// to the shell. A dialog, a box or a file chooser shows and returns; its completion runs when the
+// page posts how it ended. A dialog's idle work runs in slices between the page's events, each
+// after the browser has had its turn, so the page never freezes and nothing waits on a stack.
 #pragma once
 
 #include "frontend/web/WebBridge.h"
@@ -76,8 +76,8 @@ class WebStatusBar : public StatusBar {
 public:
     bool create(std::string_view text) override;
     bool exists() const override { return exists_; }
-    void setParts(int, int) override {}
-    void setText(std::string_view text) override;
+    void setParts(std::span<const int> widths) override;
+    void setText(int part, std::string_view text) override;
     int height() const override;
 
 private:
@@ -98,46 +98,68 @@ public:
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    void runWhileIdle() override { idleWork = true; }
     void sendCommand(ControlId id) override;
 
-    WebEventLoop* loop = nullptr;
-    const DialogEvents* events = nullptr;
+    DialogEvents events;
+    DialogDone done;
     std::optional<int> result;
+    bool idleWork = false; // until the idle event declines or the dialog ends
 };
 
+// Each dialog shows and returns; it closes, and completes, once an event has ended it.
 class WebModalDialogs : public ModalDialogs {
 public:
     explicit WebModalDialogs(WebEventLoop& loop) : loop_(loop) {}
 
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
 private:
-    int run(DialogId id, const std::string& documentHtml, const DialogEvents& events);
+    void run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done);
 
     WebEventLoop& loop_;
+};
+
+// The completions of the page's boxes and file choosers that are open, the innermost last: the
+// page closes them in turn, each with an Answer event.
+class WebAnswers {
+public:
+    using Answer = std::function<void(const web::Event& answer)>;
+
+    void expect(Answer answer) { pending_.push_back(std::move(answer)); }
+    void answer(const web::Event& answer);
+
+private:
+    std::vector<Answer> pending_;
 };
 
 // Files live in a folder of the program's memory: an opened file is copied there from the
 // player's, and a file the shell writes there is handed to the player as a download.
 class WebFileDialogs : public FileDialogs {
 public:
-    WebFileDialogs();
+    explicit WebFileDialogs(WebAnswers& answers);
 
-    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
-    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+    void askSavePath(const FileDialogRequest& request, PathChosen chosen) override;
+    void askOpenPath(const FileDialogRequest& request, PathChosen chosen) override;
     // Downloads every file of the folder that was written since the last look.
     void deliverWrittenFiles();
 
 private:
+    WebAnswers& answers_;
     std::map<std::string, std::vector<char>> known_;
 };
 
 class WebMessageBoxes : public MessageBoxes {
 public:
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    explicit WebMessageBoxes(WebAnswers& answers) : answers_(answers) {}
+
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                     std::function<void()> closed) override;
+
+private:
+    WebAnswers& answers_;
 };
 
 // A write that the browser refuses (its storage full) is told once in the status line.
@@ -163,6 +185,23 @@ public:
     std::span<const char> helpText() override;
 };
 
+// Timers whose ticks come as the page's Timer events.
+class WebTimers : public Timers {
+public:
+    void startTimer(TimerId id, std::uint32_t interval, std::function<void()> tick) override;
+    void stopTimer(TimerId id) override;
+    // A Timer event of the page's: one tick of that timer, if it still runs.
+    void fire(TimerId id);
+
+private:
+    std::map<TimerId, std::function<void()>> ticks_;
+};
+
+class WebClipboard : public Clipboard {
+public:
+    void setText(std::string_view text) override { web::setClipboardText(text); }
+};
+
 // Image lists cut from the bitmaps built into the program.
 class WebImageLoader : public ImageListLoader {
 public:
@@ -173,37 +212,48 @@ public:
 // The decoded bitmap of that number, or none.
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 
-class WebEventLoop : public Program {
+// The page's Program and the sink of its events: each event goes to the shell, or to the innermost
+// dialog while one is open; after them the board is painted, written files are delivered, the
+// innermost dialog's idle work gets its next slice of time, and a closed window ends the program.
+class WebEventLoop : public Program, public web::EventSink {
 public:
-    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files)
-        : window_(window), keys_(keys), files_(files)
+    WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
+                 WebTimers& timers)
+        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers)
     {
     }
 
     void attach(ShellState& shell) { shell_ = &shell; }
 
-    bool registerMainWindowClass() override { return true; }
-    void loadAccelerators() override {}
     bool createMainWindow() override;
-    int runMessageLoop() override;
+    // Starts the program; from now on the page's events drive it, until the page shows its end.
+    void start();
 
-    // Handles events until done() holds, waiting for the page when there are none.
-    void runUntil(const std::function<bool()>& done);
-    // Handles the events that are waiting, after the browser has had its turn.
-    void pump();
-    void pushDialog(WebDialogControls& dialog) { dialogs_.push_back(&dialog); }
-    void popDialog() { dialogs_.pop_back(); }
+    void eventsPosted() override;
+    void idleTime() override;
+
+    // The dialog takes the dialog events from now on.
+    WebDialogControls& pushDialog(std::unique_ptr<WebDialogControls> dialog);
+    // Closes the innermost dialogs that have ended, each completing, once no event is being handled.
+    void closeEndedDialogs();
 
 private:
+    void handle(const web::Event& event);
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
+    void settle();
+    void finish(int exitCode);
 
     WebWindow& window_;
     WebKeyState& keys_;
     WebFileDialogs& files_;
+    WebAnswers& answers_;
+    WebTimers& timers_;
     ShellState* shell_ = nullptr;
-    std::vector<WebDialogControls*> dialogs_;
+    std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
+    int handling_ = 0; // events being handled: a dialog's completion waits for their end
+    bool ended_ = false;
 };
 
 struct WebPlatform {
@@ -216,10 +266,13 @@ struct WebPlatform {
     WebMenu settingsMenu;
     WebMenu gameMenu;
     WebStatusBar statusBar;
-    WebFileDialogs fileDialogs;
-    WebEventLoop loop{window, keys, fileDialogs};
+    WebAnswers answers;
+    WebTimers timers;
+    WebClipboard clipboard;
+    WebFileDialogs fileDialogs{answers};
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers};
     WebModalDialogs dialogs{loop};
-    WebMessageBoxes messageBoxes;
+    WebMessageBoxes messageBoxes{answers};
     WebSettings settings{statusBar};
     WebClock clock;
     WebResources resources;

@@ -2,14 +2,13 @@
 // New-puzzle dialog was cancelled, where the desktop programs exit.
 #include "frontend/web/WebPlatform.h"
 #include "shell/ShellState.h"
-#include "shell/Startup.h"
 
 int main()
 {
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
-    const int exitCode = kelvar::runProgram(shell);
-    kelvar::web::showEnded(exitCode);
-    return exitCode;
+    platform.loop.start();
+    // The page's events drive the program from here on, over this frame.
+    kelvar::web::keepRunning();
 }

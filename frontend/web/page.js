@@ -1,16 +1,26 @@
 // The page's side of the web front end, run before the program starts: the menu bar, the context
 // menu, the status line and the modal dialogs as HTML, the board's canvas, and the queue that
-// carries the page's events to the program's loops. The program (frontend/web/WebBridge.cpp)
-// calls the functions of KelvarPage; the page never calls the program, it only posts events.
+// carries the page's events to the program. The program (frontend/web/WebBridge.cpp) calls the
+// functions of KelvarPage; the page calls the program only from tasks of its own: after events
+// were posted, and for the idle time the program asked for.
 var KelvarPage = (function () {
   "use strict";
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
-               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12 };
+               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
-  let wake = null;
+  let program = null; // {events, idle} once the program has attached
+  let eventsDue = false, idleDue = false;
+  // A message of a channel is a task of its own, which browsers run at once, unlike a nested
+  // timeout that they hold back to 4 ms; input and painting come between such tasks.
+  const idleChannel = new MessageChannel();
+  idleChannel.port1.onmessage = () => {
+    idleDue = false;
+    if (program) program.idle();
+  };
+  const timers = new Map(); // the program's timer ids and their intervals
   let modalDepth = 0;
   let menuModel = [];
   let openMenu = null; // {element, items, index, top} of the open popup
@@ -28,13 +38,19 @@ var KelvarPage = (function () {
 
   const $ = (id) => document.getElementById(id);
 
+  // The program takes the events after the current task (and any call of the program's in it).
+  function handOver() {
+    if (!program || eventsDue || !queue.length) return;
+    eventsDue = true;
+    queueMicrotask(() => {
+      eventsDue = false;
+      if (program) program.events();
+    });
+  }
+
   function post(event) {
     queue.push(event);
-    if (wake) {
-      const w = wake;
-      wake = null;
-      w();
-    }
+    handOver();
   }
 
   // A key event as WebKeys' chordName names a chord: "ctrl+alt+shift+KeyS".
@@ -461,17 +477,28 @@ var KelvarPage = (function () {
   }
 
   return {
-    // ---- the program's loops
-    hasEvent: () => queue.length > 0,
+    // ---- the program's calls
+    attach(sink) {
+      program = sink;
+      handOver();
+    },
     take: () => queue.shift(),
-    wait: () => (queue.length ? Promise.resolve() : new Promise((resolve) => (wake = resolve))),
-    // Lets the browser handle input and paint, without the 4 ms that a nested timeout costs.
-    yieldToBrowser: () => new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve();
-      channel.port2.postMessage(0);
-    }),
+    startTimer(id, interval) {
+      clearInterval(timers.get(id));
+      timers.set(id, setInterval(() => post({ k: Ev.Timer, a: id }), Math.max(interval, 10)));
+    },
+    stopTimer(id) {
+      clearInterval(timers.get(id));
+      timers.delete(id);
+    },
+    requestIdle() {
+      if (idleDue) return;
+      idleDue = true;
+      idleChannel.port2.postMessage(0);
+    },
     postPaint: () => post({ k: Ev.DialogPaint }),
+    // A box or file chooser closed: the chosen name, or null.
+    postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
 
     // ---- the main window
     start(menus, chords) {
@@ -516,7 +543,9 @@ var KelvarPage = (function () {
     showStatus(text) {
       const status = $("status");
       status.hidden = false;
+      const parts = Array.from(status.querySelectorAll(".part"));
       status.innerHTML = "";
+      parts.forEach((part) => status.appendChild(part)); // floats first, to stand on the line
       const leading = text.match(/^\s*/)[0];
       if (leading) status.appendChild(document.createTextNode(leading));
       for (const word of text.slice(leading.length).match(/\S+\s*/g) || []) {
@@ -528,6 +557,26 @@ var KelvarPage = (function () {
       status.querySelectorAll(".word").forEach((span) => {
         span.style.width = Math.ceil(span.getBoundingClientRect().width) + "px";
       });
+    },
+    // The parts after the first, each with its width in pixels (-1: the rest), stand at the
+    // line's right end; the first part is the line's own text.
+    setStatusParts(widths) {
+      const status = $("status");
+      status.querySelectorAll(".part").forEach((part) => part.remove());
+      // The last part first: it floats rightmost.
+      const parts = document.createDocumentFragment();
+      widths.slice(1).reverse().forEach((width, i) => {
+        const part = document.createElement("span");
+        part.className = "part";
+        part.dataset.part = String(widths.length - 1 - i);
+        if (width >= 0) part.style.width = width + "px";
+        parts.appendChild(part);
+      });
+      status.prepend(parts);
+    },
+    setStatusPart(part, text) {
+      const element = $("status").querySelector(".part[data-part='" + part + "']");
+      if (element) element.textContent = text;
     },
     show() {
       $("window").classList.remove("hidden");

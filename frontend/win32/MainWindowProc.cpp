@@ -3,10 +3,12 @@
 
 #include "frontend/win32/OffScreenPainting.h"
 #include "frontend/win32/Win32Input.h"
+#include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32StatusBar.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
+#include "shell/Startup.h"
 
 #include <cstdint>
 
@@ -98,6 +100,14 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
+}
+
+int runWin32Program(Win32Program& program, ShellState& shell)
+{
+    if (!program.registerMainWindowClass())
+        return 0;
+    program.loadAccelerators();
+    return runProgram(shell, [&program] { return program.runMessageLoop(); });
 }
 
 } // namespace kelvar

@@ -1,9 +1,17 @@
-// The main window's procedure: each message of the main window handed to the shell.
+// The main window's procedure: each message of the main window handed to the shell; and the
+// program's whole run over it.
 #pragma once
 
 #include <windows.h>
 
 namespace kelvar {
+
+class Win32Program;
+struct ShellState;
+
+// The class registered (0 when it cannot be), the accelerators loaded, then the shell's start,
+// the program's message loop and the shell's end; the exit code.
+int runWin32Program(Win32Program& program, ShellState& shell);
 
 // Finds the shell state in the window's user data; until it is there (while CreateWindowExA
 // runs), every message goes to DefWindowProcA.

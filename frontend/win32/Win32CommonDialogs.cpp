@@ -54,20 +54,23 @@ DWORD ofnFlags(FileDialogFlags flags)
            (flags & NoReadOnlyReturn ? OFN_NOREADONLYRETURN : 0);
 }
 
-std::optional<std::string> Win32FileDialogs::askSavePath(const FileDialogRequest& request)
+void Win32FileDialogs::askSavePath(const FileDialogRequest& request, PathChosen chosen)
 {
-    return askPath(handles_, request, GetSaveFileNameA);
+    chosen(askPath(handles_, request, GetSaveFileNameA));
 }
 
-std::optional<std::string> Win32FileDialogs::askOpenPath(const FileDialogRequest& request)
+void Win32FileDialogs::askOpenPath(const FileDialogRequest& request, PathChosen chosen)
 {
-    return askPath(handles_, request, GetOpenFileNameA);
+    chosen(askPath(handles_, request, GetOpenFileNameA));
 }
 
-void Win32MessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon)
+void Win32MessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon,
+                                    std::function<void()> closed)
 {
     // Error is the only icon there is.
     MessageBoxA(handles_.mainWindow, std::string(text).c_str(), std::string(caption).c_str(), MB_ICONERROR);
+    if (closed)
+        closed();
 }
 
 } // namespace kelvar

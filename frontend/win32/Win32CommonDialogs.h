@@ -1,4 +1,5 @@
-// The common file dialogs and message boxes, owned by the main window.
+// The common file dialogs and message boxes, owned by the main window: each runs its modal loop
+// and completes before it returns.
 #pragma once
 
 #include "frontend/win32/Win32Handles.h"
@@ -14,8 +15,8 @@ class Win32FileDialogs : public FileDialogs {
 public:
     explicit Win32FileDialogs(const Win32Handles& handles) : handles_(handles) {}
 
-    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
-    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+    void askSavePath(const FileDialogRequest& request, PathChosen chosen) override;
+    void askOpenPath(const FileDialogRequest& request, PathChosen chosen) override;
 
 private:
     const Win32Handles& handles_;
@@ -25,7 +26,8 @@ class Win32MessageBoxes : public MessageBoxes {
 public:
     explicit Win32MessageBoxes(const Win32Handles& handles) : handles_(handles) {}
 
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                     std::function<void()> closed) override;
 
 private:
     const Win32Handles& handles_;

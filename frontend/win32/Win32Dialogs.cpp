@@ -13,6 +13,10 @@ namespace kelvar {
 
 namespace {
 
+// The timer of a dialog's idle work: WM_TIMER comes only when no other message waits, and at the
+// shortest interval it is due again soon after the messages that came between slices.
+constexpr UINT_PTR IdleTimer = 1;
+
 // One showing of a dialog: the caller's events and, once the dialog exists, its controls. It lives
 // in runDialog's frame and the dialog window keeps its address.
 struct DialogSession {
@@ -51,6 +55,20 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         if (events.close)
             events.close();
         return TRUE;
+    case WM_TIMER: {
+        if (wParam != IdleTimer)
+            return FALSE;
+        // Slices follow one another while no message waits; once one does, the modal loop has
+        // it first and the timer brings the next slice after.
+        MSG waiting;
+        bool more = false;
+        do
+            more = events.idle && events.idle();
+        while (more && !PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE));
+        if (!more)
+            KillTimer(dialog, IdleTimer);
+        return TRUE;
+    }
     default:
         return FALSE;
     }
@@ -132,7 +150,12 @@ void Win32DialogControls::setText(ControlId control, std::string_view text)
 
 void Win32DialogControls::enable(ControlId control, bool enabled)
 {
-    EnableWindow(GetDlgItem(dialog_, control), enabled);
+    const HWND window = GetDlgItem(dialog_, control);
+    // A disabled control keeps no focus: the keyboard would reach no control, and Enter and Escape
+    // no button. The focus moves on to the next control that can take it.
+    if (!enabled && window && GetFocus() == window)
+        SendMessageA(dialog_, WM_NEXTDLGCTL, 0, FALSE);
+    EnableWindow(window, enabled);
 }
 
 void Win32DialogControls::end(int result)
@@ -140,13 +163,9 @@ void Win32DialogControls::end(int result)
     EndDialog(dialog_, result);
 }
 
-void Win32DialogControls::pumpMessages()
+void Win32DialogControls::runWhileIdle()
 {
-    MSG message;
-    while (PeekMessageA(&message, dialog_, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    SetTimer(dialog_, IdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void Win32DialogControls::sendCommand(ControlId id)
@@ -154,7 +173,22 @@ void Win32DialogControls::sendCommand(ControlId id)
     SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(GetDlgItem(dialog_, id)));
 }
 
-int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
+void Win32ModalDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
+{
+    const int result = runModal(id, events);
+    if (done)
+        done(result);
+}
+
+void Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                          DialogEvents events, DialogDone done)
+{
+    const int result = runDocument(id, view, document, events);
+    if (done)
+        done(result);
+}
+
+int Win32ModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
     DialogSession session{events, std::nullopt};
     const INT_PTR result = DialogBoxParamA(handles_.instance, MAKEINTRESOURCEA(id), handles_.mainWindow,
@@ -162,8 +196,8 @@ int Win32ModalDialogs::runDialog(DialogId id, const DialogEvents& events)
     return result == -1 ? DialogFailed : static_cast<int>(result);
 }
 
-int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                         const DialogEvents& events)
+int Win32ModalDialogs::runDocument(DialogId id, ControlId view, const HelpDocument& document,
+                                   const DialogEvents& events)
 {
     const RichEditLibrary library;
     if (!library.loaded()) {
@@ -181,7 +215,7 @@ int Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const Help
         if (events.initialize)
             events.initialize(controls);
     };
-    return runDialog(id, shown);
+    return runModal(id, shown);
 }
 
 } // namespace kelvar

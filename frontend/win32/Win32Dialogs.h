@@ -24,7 +24,8 @@ public:
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
-    void pumpMessages() override;
+    // The idle work runs from a timer of the dialog's.
+    void runWhileIdle() override;
     void sendCommand(ControlId id) override;
 
     HWND window() const { return dialog_; }
@@ -37,13 +38,17 @@ class Win32ModalDialogs : public ModalDialogs {
 public:
     explicit Win32ModalDialogs(const Win32Handles& handles) : handles_(handles) {}
 
-    int runDialog(DialogId id, const DialogEvents& events) override;
+    // Each runs the dialog's modal loop and completes after it, before it returns.
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
     // The rich edit control's library is loaded only while the dialog is open; when it cannot be
     // loaded, an error box over the main window says so instead.
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
 private:
+    int runModal(DialogId id, const DialogEvents& events);
+    int runDocument(DialogId id, ControlId view, const HelpDocument& document, const DialogEvents& events);
+
     const Win32Handles& handles_;
 };
 

@@ -11,6 +11,7 @@
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
 #include "frontend/win32/Win32StatusBar.h"
+#include "frontend/win32/Win32SystemServices.h"
 #include "frontend/win32/Win32SystemState.h"
 #include "frontend/win32/Win32Window.h"
 #include "shell/ShellPlatform.h"
@@ -25,8 +26,8 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program,      window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
-                messageBoxes, keys,   settings, seedClock,    resources, imageLists, gameMenu};
+        return {program, window,   cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
+                keys,    settings, seedClock, resources,    imageLists, gameMenu, timers,      clipboard};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -45,6 +46,8 @@ struct Win32Platform {
     Win32TickCount clock;
     Win32Resources resources{handles};
     Win32ImageLoader imageLists{handles};
+    Win32Timers timers{handles};
+    Win32Clipboard clipboard{handles};
 };
 
 } // namespace kelvar

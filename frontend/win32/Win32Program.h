@@ -23,10 +23,12 @@ public:
 
     void setWindowData(void* windowData) { windowData_ = windowData; }
 
-    bool registerMainWindowClass() override;
-    void loadAccelerators() override;
+    bool registerMainWindowClass();
+    // Without the table the program runs without accelerators.
+    void loadAccelerators();
     bool createMainWindow() override;
-    int runMessageLoop() override;
+    // Dispatches messages until the program is asked to quit; the exit code it was asked with.
+    int runMessageLoop();
 
 private:
     Win32Handles& handles_;

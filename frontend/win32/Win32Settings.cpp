@@ -37,6 +37,30 @@ public:
                        sizeof data);
     }
 
+    // Only REG_SZ data reads as text, without its terminator.
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        std::array<char, MaxSettingText + 1> buffer{};
+        DWORD type = 0;
+        DWORD size = static_cast<DWORD>(buffer.size());
+        if (RegQueryValueExA(key_, std::string(name).c_str(), nullptr, &type,
+                             reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS ||
+            type != REG_SZ)
+            return std::nullopt;
+        std::string text(buffer.data(), size);
+        if (const std::size_t end = text.find('\0'); end != std::string::npos)
+            text.resize(end);
+        return text;
+    }
+    void setText(std::string_view name, std::string_view value) override
+    {
+        if (value.size() > MaxSettingText)
+            return;
+        const std::string data(value);
+        RegSetValueExA(key_, std::string(name).c_str(), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(data.c_str()), static_cast<DWORD>(data.size() + 1));
+    }
+
 private:
     HKEY key_;
 };

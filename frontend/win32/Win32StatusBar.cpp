@@ -21,22 +21,26 @@ void forwardSizeToStatusBar(HWND mainWindow, WPARAM sizeType, LPARAM size)
         SendMessageA(statusBar, WM_SIZE, sizeType, size);
 }
 
-void Win32StatusBar::setParts(int count, int lastRightEdge)
+void Win32StatusBar::setParts(std::span<const int> widths)
 {
-    if (!exists() || count <= 0)
+    if (!exists() || widths.empty())
         return;
-    // Parts before the last share the width evenly; the program only ever asks for one.
-    std::vector<int> rightEdges(static_cast<std::size_t>(count));
-    for (int part = 0; part < count; ++part)
-        rightEdges[static_cast<std::size_t>(part)] = lastRightEdge * (part + 1) / count;
-    SendMessageA(handles_.statusBar, SB_SETPARTS, static_cast<WPARAM>(count),
+    // The control takes each part's right edge; -1 reaches the bar's end.
+    std::vector<int> rightEdges;
+    int edge = 0;
+    for (const int width : widths) {
+        edge += width;
+        rightEdges.push_back(width == RestOfTheBar ? -1 : edge);
+    }
+    SendMessageA(handles_.statusBar, SB_SETPARTS, static_cast<WPARAM>(rightEdges.size()),
                  reinterpret_cast<LPARAM>(rightEdges.data()));
 }
 
-void Win32StatusBar::setText(std::string_view text)
+void Win32StatusBar::setText(int part, std::string_view text)
 {
-    if (exists())
-        SendMessageA(handles_.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(std::string(text).c_str()));
+    if (exists() && part >= 0)
+        SendMessageA(handles_.statusBar, SB_SETTEXTA, static_cast<WPARAM>(part),
+                     reinterpret_cast<LPARAM>(std::string(text).c_str()));
 }
 
 int Win32StatusBar::height() const

@@ -12,8 +12,8 @@ public:
 
     bool create(std::string_view text) override;
     bool exists() const override { return handles_.statusBar != nullptr; }
-    void setParts(int count, int lastRightEdge) override;
-    void setText(std::string_view text) override;
+    void setParts(std::span<const int> widths) override;
+    void setText(int part, std::string_view text) override;
     int height() const override;
 
 private:

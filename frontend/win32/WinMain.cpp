@@ -3,7 +3,6 @@
 #include "frontend/win32/Win32Platform.h"
 #include "shell/CommandLine.h"
 #include "shell/ShellState.h"
-#include "shell/Startup.h"
 
 #include <cstdlib>
 #include <string>
@@ -20,5 +19,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     kelvar::Win32Platform platform(instance);
     kelvar::ShellState shell(platform.services());
     platform.program.setWindowData(&shell);
-    return kelvar::runProgram(shell);
+    return kelvar::runWin32Program(platform.program, shell);
 }

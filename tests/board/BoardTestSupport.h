@@ -4,10 +4,10 @@
 
 #include "board/AppState.h"
 #include "board/Board.h"
-#include "platform/recording/RecordingImageLists.h"
-#include "platform/recording/RecordingWindow.h"
 #include "platform/software/RgbImage.h"
 #include "shell/BoardView.h"
+#include "tests/support/RecordingImageLists.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <memory>
 #include <ostream>

@@ -112,7 +112,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7)
     }
 }
 
-TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
+TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
 {
     std::map<std::uint16_t, std::string> expected{
         {100, "Create a new puzzle"},
@@ -137,7 +137,8 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommand)
         {2026, "Clear the pencil marks of every cell"},
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
-        {5003, "Show the combinations of the active cell's fields"}};
+        {5003, "Show the combinations of the active cell's fields"},
+        {6001, "No puzzle of this difficulty fits these settings"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =

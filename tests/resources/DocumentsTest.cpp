@@ -98,7 +98,7 @@ std::set<std::string> writtenSettings()
     ShellFakes fakes;
     ShellState shell{fakes.services};
     fakes.program.whileRunning = [&] { onCommand(shell, IDM_SHOW_COMBINATIONS); };
-    EXPECT_EQ(runProgram(shell), 0);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     std::set<std::string> names;
     if (fakes.settings.key)
         for (const auto& [name, value] : *fakes.settings.key)

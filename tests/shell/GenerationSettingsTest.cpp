@@ -2,7 +2,7 @@
 // order, and read back by the rules for a missing, out-of-range or absent key.
 #include "shell/GenerationSettings.h"
 
-#include "platform/recording/RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

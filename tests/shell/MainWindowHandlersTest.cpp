@@ -30,8 +30,16 @@ protected:
 TEST_F(MainWindow, StatusBarSpansTheClientWidthInOnePartShowingReady)
 {
     createBar();
-    EXPECT_EQ(fakes.statusBar.parts, (std::vector<StatusParts>{{1, client().width}}));
+    EXPECT_EQ(fakes.statusBar.parts, (std::vector<StatusParts>{{client().width}}));
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
+}
+
+TEST_F(MainWindow, StatusPartsShareTheClientWidth)
+{
+    ASSERT_TRUE(createStatusBar(shell, "Ready", 3));
+    const int width = client().width;
+    EXPECT_EQ(fakes.statusBar.parts.back(),
+              (StatusParts{width / 3, 2 * width / 3 - width / 3, width - 2 * width / 3}));
 }
 
 TEST_F(MainWindow, FailedStatusBarLeavesTheRestWorking)
@@ -47,9 +55,10 @@ TEST_F(MainWindow, FailedStatusBarLeavesTheRestWorking)
 TEST_F(MainWindow, SizeMessageSpreadsTheStatusPartsAndBringsBackReady)
 {
     createBar();
-    setStatusText(shell, "Quit Kelvar");
+    showMenuHelp(shell, {MenuHighlight::Command, IDM_EXIT});
+    showMenuHelp(shell, {MenuHighlight::Closed, 0});
     onSize(shell, 160, 120);
-    EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{1, client().width}));
+    EXPECT_EQ(fakes.statusBar.parts.back(), (StatusParts{client().width}));
     EXPECT_EQ(fakes.statusBar.text(), "Ready");
     EXPECT_TRUE(fakes.window.moves.empty()) << "no fit was pending";
 }
@@ -152,7 +161,7 @@ TEST_P(MenuHelp, ShowsTheHighlightedCommandsLineOrNothing)
     ASSERT_TRUE(createStatusBar(shell, "Ready", 1));
 
     showMenuHelp(shell, GetParam().highlight);
-    EXPECT_EQ(shell.statusText, GetParam().shown);
+    EXPECT_EQ(shell.status.menuHelp.has_value(), GetParam().highlight.kind != MenuHighlight::Closed);
     EXPECT_EQ(fakes.statusBar.text(), GetParam().shown);
 }
 
@@ -172,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuSelection{"MenuClosed", {MenuHighlight::Closed, 0}, ""},
                     MenuSelection{"CommandWithoutText", command(0xF060), ""}),
     CaseName());
+
+TEST_F(MainWindow, TheFirstTextThereShowsFromTheMenusLineDownToReadyOrNothing)
+{
+    fakes.resources.strings = {{104, "Quit Kelvar"}};
+    createBar();
+    StatusSlots& status = shell.status;
+    const auto shownAfter = [&](auto change) {
+        change();
+        showStatus(shell);
+        return fakes.statusBar.text();
+    };
+    EXPECT_EQ(shownAfter([&] { status.combinations = "Across 3 in 2: 12"; }), "Across 3 in 2: 12");
+    EXPECT_EQ(shownAfter([&] { status.solved = "Solved in 1:00"; }), "Solved in 1:00");
+    EXPECT_EQ(shownAfter([&] { status.hint = "Check: 2 errors"; }), "Check: 2 errors");
+    showMenuHelp(shell, command(104));
+    EXPECT_EQ(fakes.statusBar.text(), "Quit Kelvar");
+    showMenuHelp(shell, {MenuHighlight::Popup, 1});
+    EXPECT_EQ(fakes.statusBar.text(), "");
+    showMenuHelp(shell, {MenuHighlight::Closed, 0});
+    EXPECT_EQ(fakes.statusBar.text(), "Check: 2 errors") << "the texts under the menu's come back";
+    EXPECT_EQ(shownAfter([&] { status.hint.reset(); }), "Solved in 1:00");
+    EXPECT_EQ(shownAfter([&] { status.solved.reset(); }), "Across 3 in 2: 12");
+    EXPECT_EQ(shownAfter([&] { status.combinations.reset(); }), "") << "nothing once a menu has closed";
+    onSize(shell, 160, 120);
+    EXPECT_EQ(fakes.statusBar.text(), "Ready");
+}
 
 TEST_F(MainWindow, StatusStaysBlankAfterTheMenuClosesUntilASizeMessage)
 {

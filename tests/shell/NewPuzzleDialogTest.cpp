@@ -112,7 +112,7 @@ protected:
 
 TEST_F(NewPuzzleDialog, WithoutAKeyShowsTheDefaultsAndNoLakesAsInMemory)
 {
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     ASSERT_EQ(fakes.dialogs.runs.size(), 1u);
     const DialogRun& run = lastRun();
     EXPECT_EQ(run.id, IDD_NEW_PUZZLE);
@@ -135,9 +135,9 @@ TEST_F(NewPuzzleDialog, WithoutAKeyShowsTheDefaultsAndNoLakesAsInMemory)
 TEST_F(NewPuzzleDialog, ReopeningStartsFromTheDefaultsAgain)
 {
     fakes.settings.key = dwords({{"Ratio", 70}});
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     fakes.settings.key.reset();
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), Defaults);
 }
 
@@ -158,7 +158,7 @@ class StoredSettingsOpening : public NewPuzzleDialog, public testing::WithParamI
 TEST_P(StoredSettingsOpening, ShowsTheValuesWithinRangeAndTheDefaultsForTheRest)
 {
     fakes.settings.key = GetParam().key;
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), GetParam().shown);
     EXPECT_EQ(settingValues(), GetParam().shown);
     EXPECT_EQ(lastRun().checks.at(IDC_NO_LAKES), GetParam().noLakes);
@@ -209,7 +209,7 @@ class StoredDifficultyOpening : public NewPuzzleDialog,
 TEST_P(StoredDifficultyOpening, ShowsTheLevelOrTheDefault)
 {
     fakes.settings.key = GetParam().key;
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     const TrackbarState& trackbar = lastRun().trackbars.at(IDC_DIFFICULTY);
     EXPECT_EQ(trackbar.minimum, 0);
     EXPECT_EQ(trackbar.maximum, 4);
@@ -236,7 +236,7 @@ TEST_F(NewPuzzleDialog, TheDifficultyTrackbarNamesItsLevelAndEachRunMakesAPuzzle
         fakes.settings.key = smallBoardSettings(8, 8);
         fakes.clock.now = 2;
         script(level).idle = {DialogStep::drag(IDC_DIFFICULTY, level), press(OkButton)};
-        ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+        ASSERT_TRUE(newPuzzle(shell, false));
         EXPECT_EQ(lastRun().texts.at(IDC_DIFFICULTY_VALUE), labels[level]);
         EXPECT_EQ(fakes.settings.dword("Difficulty"), static_cast<std::uint32_t>(level));
         EXPECT_EQ(shell.app.puzzleLevel, static_cast<PuzzleLevel>(level));
@@ -253,12 +253,12 @@ TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
     (*fakes.settings.key)["Difficulty"] = 2;
     fakes.clock.now = 8;
     script().idle = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
     EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(9));
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
 }
 
-TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppedOne)
+TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsWithABoxAndTheDialogOpen)
 {
     // Three by three with fields of three is one full square: no medium puzzle on any layout.
     fakes.settings.key = dwords({{"Ratio", 3},
@@ -268,7 +268,7 @@ TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppe
                                  {"Column Count", 3},
                                  {"Difficulty", 3}});
     script().idle = {press(OkButton), press(CancelButton)};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_EQ(runStarts().size(), 1u);
     EXPECT_EQ(shell.app.currentBoard, nullptr) << "no puzzle came of it";
     const DialogRun& run = lastRun();
@@ -278,22 +278,25 @@ TEST_F(NewPuzzleDialog, ARunWithNoPuzzleOfTheLevelOnAHundredLayoutsEndsAsAStoppe
     for (const auto& [control, enabled] : run.enabled)
         EXPECT_TRUE(enabled) << control;
     EXPECT_EQ(shell.dialogFlags, 0);
+    EXPECT_EQ(fakes.messageBoxes.shown,
+              (std::vector<ShownMessage>{
+                  {"No puzzle of this difficulty fits these settings", "Error", MessageIcon::Error}}));
 }
 
 TEST_F(NewPuzzleDialog, FieldSizeTrackbarsPushEachOtherAlong)
 {
     fakes.settings.key = dwords({{"Min Field Size", 3}, {"Max Field Size", 5}});
     script().idle = {DialogStep::drag(IDC_MIN_FIELD_SIZE, 8)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), (Values{50, 8, 8, 10, 10}));
 
     script(1).idle = {DialogStep::drag(IDC_MAX_FIELD_SIZE, 4)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), (Values{50, 3, 4, 10, 10}));
 
     script(2).idle = {DialogStep::drag(IDC_MIN_FIELD_SIZE, 6), DialogStep::drag(IDC_MAX_FIELD_SIZE, 7),
                       DialogStep::drag(IDC_RATIO, 20)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), (Values{20, 6, 7, 10, 10})) << "no push while they stay in order";
 }
 
@@ -303,12 +306,12 @@ TEST_F(NewPuzzleDialog, CancelSavesNothingAndTheNextOpeningShowsTheKeyAgain)
     const SettingsValues stored = *fakes.settings.key;
     script().idle = {DialogStep::drag(IDC_RATIO, 90), DialogStep::drag(IDC_ROW_COUNT, 20),
                      DialogStep::click(IDC_NO_LAKES), press(CancelButton)};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_FALSE(lastRun().ranOutOfSteps);
     EXPECT_EQ(countCalls(fakes.log, "create key"), 0);
     EXPECT_EQ(*fakes.settings.key, stored);
 
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_EQ(shownValues(lastRun()), (Values{60, 2, 9, 10, 10}));
     EXPECT_TRUE(lastRun().checks.at(IDC_NO_LAKES));
 }
@@ -316,18 +319,18 @@ TEST_F(NewPuzzleDialog, CancelSavesNothingAndTheNextOpeningShowsTheKeyAgain)
 TEST_F(NewPuzzleDialog, NoLakesStaysInMemoryUntilTheKeyHoldsAValue)
 {
     script().idle = {DialogStep::click(IDC_NO_LAKES), press(CancelButton)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_FALSE(shell.settings.noLakes);
 
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_FALSE(lastRun().checks.at(IDC_NO_LAKES)) << "no key: the value in memory shows";
 
     fakes.settings.key = dwords({});
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_FALSE(lastRun().checks.at(IDC_NO_LAKES)) << "a key without the value: still the one in memory";
 
     fakes.settings.key = dwords({{"No Lakes", 1}});
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
     EXPECT_TRUE(lastRun().checks.at(IDC_NO_LAKES));
     EXPECT_TRUE(shell.settings.noLakes);
 }
@@ -337,7 +340,7 @@ TEST_F(NewPuzzleDialog, FailedDialogCountsAsCancelled)
     fakes.dialogs.failCreate = true;
     putPuzzleInPlay(shell);
     const Board* board = shell.app.currentBoard.get();
-    EXPECT_FALSE(showNewPuzzleDialog(shell, true));
+    EXPECT_FALSE(newPuzzle(shell, true));
     EXPECT_EQ(shell.app.currentBoard.get(), board);
 }
 
@@ -346,7 +349,7 @@ TEST_F(NewPuzzleDialog, OkGeneratesAPuzzleOfTheSettingsAndEnds)
     fakes.settings.key = smallBoardSettings(6, 4);
     fakes.clock.now = 1234;
     script().idle = {press(OkButton)};
-    EXPECT_TRUE(showNewPuzzleDialog(shell, false));
+    EXPECT_TRUE(newPuzzle(shell, false));
 
     ASSERT_NE(shell.app.currentLayout, nullptr);
     EXPECT_EQ(shell.app.currentLayout->rows, 6);
@@ -380,7 +383,7 @@ TEST_F(NewPuzzleDialog, DuringARunTheButtonsReadRegenerateAndStopAndTheSettingsA
     };
     script().idle = {press(OkButton), press(CancelButton)};
     script().atPump[3] = {press(CancelButton)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
 
     std::map<ControlId, bool> expected;
     for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
@@ -401,12 +404,12 @@ TEST_F(NewPuzzleDialog, AutoStartRunsAtTheFirstPaintAndOnlyOnce)
     fakes.settings.key = smallBoardSettings(6, 6);
     script().atPump[1] = {DialogStep::paint()};
     script().atPump[2] = {DialogStep::paint()};
-    EXPECT_TRUE(showNewPuzzleDialog(shell, true));
+    EXPECT_TRUE(newPuzzle(shell, true));
     EXPECT_EQ(runStarts(), std::vector<int>{0});
     EXPECT_EQ(shell.dialogFlags & AutoStart, 0);
 
     script(1).idle = {DialogStep::paint(), DialogStep::paint()};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_EQ(runStarts().size(), 1u) << "without auto-start a paint starts nothing";
 }
 
@@ -417,7 +420,7 @@ TEST_F(NewPuzzleDialog, ProgressNeverMovesBackWithinARunAndEndsAtZero)
     script().idle = {press(OkButton), press(CancelButton)};
     script().atPump[400] = {press(OkButton)};
     script().atPump[800] = {press(CancelButton)};
-    showNewPuzzleDialog(shell, false);
+    newPuzzle(shell, false);
 
     const DialogRun& run = lastRun();
     EXPECT_EQ(run.progressMaximum, 625);
@@ -443,7 +446,7 @@ TEST_F(NewPuzzleDialog, EveryRunSavesTheSettingsItRunsWith)
     fakes.settings.key = smallBoardSettings(6, 6);
     script().idle = {DialogStep::drag(IDC_RATIO, 40), DialogStep::click(IDC_NO_LAKES), press(OkButton)};
     script().atPump[2] = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
 
     const std::vector<std::string> save = {"create key",         "set Ratio",      "set Min Field Size",
                                            "set Max Field Size", "set Row Count",  "set Column Count",
@@ -470,7 +473,7 @@ TEST_F(NewPuzzleDialog, RunGoesOnWhenTheKeyCannotBeCreated)
     fakes.settings.failCreate = true;
     fakes.settings.key = smallBoardSettings(4, 4);
     script().idle = {press(OkButton)};
-    EXPECT_TRUE(showNewPuzzleDialog(shell, false));
+    EXPECT_TRUE(newPuzzle(shell, false));
     EXPECT_EQ(*fakes.settings.key, smallBoardSettings(4, 4));
 }
 
@@ -481,7 +484,7 @@ TEST_F(NewPuzzleDialog, RegenerateSeedsEachRunAfreshFromTheTickCount)
     atPump[2] = [this](RecordingDialogControls&) { fakes.clock.now = 2000; };
     script().idle = {press(OkButton)};
     script().atPump[2] = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
 
     EXPECT_EQ(runStarts(), (std::vector<int>{0, 2}));
     int reports = 0;
@@ -495,14 +498,14 @@ TEST_F(NewPuzzleDialog, FillerPumpsNothingSoLatePressesAreNotSeen)
 {
     fakes.settings.key = smallBoardSettings(6, 6);
     fakes.clock.now = 77;
-    showNewPuzzleDialog(shell, false); // only reads the settings, for layoutFromSeed
+    newPuzzle(shell, false); // only reads the settings, for layoutFromSeed
     int reports = 0;
     layoutFromSeed(77, &reports);
     ASSERT_GT(reports, 0);
 
     script().idle = {press(OkButton)};
     script().atPump[reports + 1] = {press(CancelButton)};
-    EXPECT_TRUE(showNewPuzzleDialog(shell, false));
+    EXPECT_TRUE(newPuzzle(shell, false));
     EXPECT_EQ(lastRun().pumps, reports) << "one pump per progress report, none after the search";
 }
 
@@ -533,7 +536,7 @@ TEST_P(StopAndRegenerate, EndTheRunsAsPressedAndLeaveThePuzzleAloneUntilOneCompl
 
     script().idle = {press(OkButton), press(CancelButton)};
     script().atPump = GetParam().atPump;
-    EXPECT_EQ(showNewPuzzleDialog(shell, false), GetParam().result == DialogOk);
+    EXPECT_EQ(newPuzzle(shell, false), GetParam().result == DialogOk);
 
     const DialogRun& run = lastRun();
     EXPECT_EQ(run.result, GetParam().result);
@@ -578,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewPuzzleDialog, CloseBoxWhileIdleEndsWithCancel)
 {
     script().idle = {DialogStep::close(), press(OkButton)};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_TRUE(runStarts().empty());
 }
 
@@ -587,7 +590,7 @@ TEST_F(NewPuzzleDialog, CloseDuringTheFirstRunEndsTheDialogAtOnce)
     fakes.settings.key = stallingSettings();
     fakes.clock.now = StallingSeeds[3];
     script().atPump[6] = {DialogStep::close()};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, true));
+    EXPECT_FALSE(newPuzzle(shell, true));
     EXPECT_EQ(lastRun().pumps, 6) << "the run stopped at the close";
     EXPECT_EQ(shell.app.currentBoard, nullptr);
     EXPECT_EQ(shell.app.currentLayout, nullptr);
@@ -612,7 +615,7 @@ TEST_F(NewPuzzleDialog, AStuckSearchStartsAgainInsideTheRunFromTheNextSeedWithTh
         texts = controls.texts;
     };
     script().idle = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
 
     int reports = 0;
     EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(ThreeStuckSeeds + 3, &reports));
@@ -639,7 +642,7 @@ TEST_F(NewPuzzleDialog, EveryRegenerateStartsTheScheduleFromItsFirstBudget)
     atPump[pressed] = [this](RecordingDialogControls&) { fakes.clock.now = OneStuckSeed; };
     script().idle = {press(OkButton)};
     script().atPump[pressed] = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
 
     int reports = 0;
     EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(OneStuckSeed + 1, &reports));
@@ -665,7 +668,7 @@ TEST_P(StopAtTheBudgetsLastReport, WinsOverTheRestart)
     fakes.clock.now = ThreeStuckSeeds;
     script().idle = {press(OkButton), press(CancelButton)};
     script().atPump[BudgetUnit] = GetParam().steps;
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_EQ(runStarts(), std::vector<int>{0});
     EXPECT_EQ(lastRun().pumps, BudgetUnit) << "no search of the next seed reported";
     EXPECT_EQ(lastRun().progressPositions.back(), 0);
@@ -707,7 +710,7 @@ TEST_P(PumpAndBarMarks, ComeOnlyTenAndFortyMillisecondsApart)
         positionsSeen = controls.progressPositions.size();
     };
     script().idle = {press(OkButton)};
-    ASSERT_TRUE(showNewPuzzleDialog(shell, false));
+    ASSERT_TRUE(newPuzzle(shell, false));
     int reports = 0;
     ASSERT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(1234, &reports));
 
@@ -741,7 +744,7 @@ TEST_F(NewPuzzleDialog, UseTemplateAfterAStoppedRunMakesTheTemplateThePuzzleWith
     fakes.clock.now = StallingSeeds[0];
     script().idle = {press(OkButton), press(IDC_USE_TEMPLATE)};
     script().atPump[3] = {press(CancelButton)};
-    EXPECT_TRUE(showNewPuzzleDialog(shell, false));
+    EXPECT_TRUE(newPuzzle(shell, false));
 
     ASSERT_NE(shell.app.currentLayout, nullptr);
     EXPECT_EQ(kindsOf(*shell.app.currentLayout),
@@ -753,7 +756,7 @@ TEST_F(NewPuzzleDialog, UseTemplateAfterAStoppedRunMakesTheTemplateThePuzzleWith
 TEST_F(NewPuzzleDialog, TemplateNotLoadedKeepsTheDialogOpen)
 {
     script().idle = {press(IDC_USE_TEMPLATE), press(CancelButton)};
-    EXPECT_FALSE(showNewPuzzleDialog(shell, false));
+    EXPECT_FALSE(newPuzzle(shell, false));
     EXPECT_EQ(fakes.fileDialogs.asked.size(), 1u);
     EXPECT_FALSE(lastRun().ranOutOfSteps);
     EXPECT_EQ(shell.app.currentBoard, nullptr);

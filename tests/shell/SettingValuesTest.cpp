@@ -2,8 +2,8 @@
 // it cannot be read; what is written is 1 or 0.
 #include "shell/SettingValues.h"
 
-#include "platform/recording/RecordingServices.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

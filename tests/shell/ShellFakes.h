@@ -2,17 +2,19 @@
 // and resources' contents as the real program has them where tests depend on them.
 #pragma once
 
-#include "platform/recording/CallLog.h"
-#include "platform/recording/RecordingFileDialogs.h"
-#include "platform/recording/RecordingImageLists.h"
-#include "platform/recording/RecordingMessageBoxes.h"
-#include "platform/recording/RecordingProgram.h"
-#include "platform/recording/RecordingServices.h"
-#include "platform/recording/RecordingStatusBar.h"
-#include "platform/recording/RecordingWindow.h"
-#include "platform/recording/ScriptedDialogs.h"
+#include "resources/ResourceIds.h"
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/RecordingImageLists.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgram.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/RecordingStatusBar.h"
+#include "tests/support/RecordingTimers.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace kelvar {
 
@@ -27,6 +29,7 @@ struct ShellFakes {
         // Every reading passes the New-puzzle dialog's pump mark, so that each progress report
         // pumps and scripts can name their pumps by report.
         clock.step = 10;
+        resources.strings[IDS_NO_PUZZLE_FITS_SETTINGS] = "No puzzle of this difficulty fits these settings";
     }
 
     CallLog log;
@@ -44,9 +47,12 @@ struct ShellFakes {
     RecordingResources resources;
     RecordingImageLoader imageLists;
     RecordingMenu gameMenu;
+    RecordingTimers timers;
+    RecordingClipboard clipboard;
 
-    ShellPlatform services{program,      window, cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
-                           messageBoxes, keys,   settings, clock,        resources, imageLists, gameMenu};
+    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
+                           fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+                           imageLists,  gameMenu,     timers,   clipboard};
 };
 
 } // namespace kelvar

@@ -476,7 +476,7 @@ TEST(ShellSession, RandomPlayInsideTheMessageLoopKeepsEveryRuleOfPlay)
             session.step(i);
     };
 
-    EXPECT_EQ(runProgram(playing.shell), 0);
+    EXPECT_EQ(runProgram(playing.shell, playing.fakes.program.messageLoop()), 0);
 
     const AppFlags flags = playing.shell.app.appFlags;
     EXPECT_EQ(playing.fakes.settings.dword("Track Mouse"), (flags & TrackMouse) ? 1u : 0u);

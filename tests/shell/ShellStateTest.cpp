@@ -17,7 +17,8 @@ TEST(ShellState, StartsWithDefaultSettingsWithinTheirRangesAndNothingRunning)
     EXPECT_EQ(state.app.currentBoard, nullptr);
     EXPECT_EQ(state.dialogFlags, 0);
     EXPECT_EQ(state.progressMark, 0);
-    EXPECT_TRUE(state.statusText.empty());
+    EXPECT_FALSE(state.status.menuHelp.has_value());
+    EXPECT_EQ(state.status.rest, "Ready");
     EXPECT_TRUE(state.settings.noLakes);
 
     for (const SettingSpec& spec : GenerationSettingSpecs) {

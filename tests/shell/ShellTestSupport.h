@@ -2,14 +2,15 @@
 // cell by cell, and the settings that make a run finish at once or stall.
 #pragma once
 
+#include "CompletedAtOnce.h"
 #include "board/BoardSetup.h"
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"
 #include "generation/SolutionStages.h"
-#include "platform/recording/RecordingServices.h"
-#include "platform/recording/RecordingWindow.h"
 #include "shell/ShellState.h"
 #include "tests/shell/ShellFakes.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -15,18 +15,11 @@ using Calls = std::vector<std::string>;
 
 using Startup = ShellTest;
 
-TEST_F(Startup, NoWindowClassEndsWithZeroAtOnce)
-{
-    fakes.program.failRegister = true;
-    EXPECT_EQ(runProgram(shell), 0);
-    EXPECT_EQ(fakes.log.calls, Calls{"register class"});
-}
-
 TEST_F(Startup, NoMainWindowEndsWithZeroBeforeAnythingElse)
 {
     fakes.program.failCreateWindow = true;
-    EXPECT_EQ(runProgram(shell), 0);
-    EXPECT_EQ(fakes.log.calls, (Calls{"register class", "load accelerators", "create window"}));
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
+    EXPECT_EQ(fakes.log.calls, Calls{"create window"});
 }
 
 TEST_F(Startup, FirstRunWithoutAKeyGeneratesShowsRunsAndSavesEverything)
@@ -39,13 +32,12 @@ TEST_F(Startup, FirstRunWithoutAKeyGeneratesShowsRunsAndSavesEverything)
                   (Size{board.width(), board.height() + fakes.statusBar.barHeight}));
         EXPECT_EQ(fakes.statusBar.text(), "Ready");
     };
-    EXPECT_EQ(runProgram(shell), 0);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
 
     const Calls save = {"create key",         "set Ratio",      "set Min Field Size",
                         "set Max Field Size", "set Row Count",  "set Column Count",
                         "set No Lakes",       "set Difficulty", "close key"};
-    Calls expected = {"register class", "load accelerators", "create window",
-                      "open key",       "dialog 1000",       "open key"};
+    Calls expected = {"create window", "open key", "dialog 1000", "open key"};
     expected.insert(expected.end(), save.begin(), save.end());
     expected.insert(expected.end(), {"create status bar", "show window", "message loop", "create key",
                                      "set Track Mouse", "set Auto Lock", "close key"});
@@ -81,7 +73,7 @@ TEST_P(SwitchesAtStart, SetTheFlagsAndCheckMarksAndAreWrittenBackAsTheyStand)
     fakes.settings.key->merge(smallBoardSettings(4, 4));
     AppFlags running = 0;
     fakes.program.whileRunning = [&] { running = shell.app.appFlags; };
-    EXPECT_EQ(runProgram(shell), 0);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
 
     EXPECT_EQ(bool(running & TrackMouse), GetParam().trackMouse);
     EXPECT_EQ(bool(running & AutoLock), GetParam().autoLock);
@@ -104,7 +96,7 @@ TEST_F(Startup, SwitchesToggledWhileRunningAreWrittenAtTheEnd)
 {
     fakes.settings.key = smallBoardSettings(4, 4);
     fakes.program.whileRunning = [this] { onCommand(shell, IDM_TRACK_MOUSE); };
-    runProgram(shell);
+    runProgram(shell, fakes.program.messageLoop());
     EXPECT_EQ(fakes.settings.dword("Track Mouse"), 0u);
     EXPECT_EQ(fakes.settings.dword("Auto Lock"), 1u);
 }
@@ -115,7 +107,7 @@ TEST_F(Startup, CancelledFirstDialogEndsWithMinusOneShowingAndWritingNoSwitch)
     fakes.clock.now = StallingSeeds[0];
     fakes.dialogs.scripts.push_back(
         {{DialogStep::press(CancelButton)}, {{3, {DialogStep::press(CancelButton)}}}});
-    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), -1);
 
     EXPECT_FALSE(fakes.window.shown);
     EXPECT_EQ(fakes.log.calls.back(), "close key") << "the last call saved the run's settings";
@@ -128,7 +120,7 @@ TEST_F(Startup, CancelledFirstDialogEndsWithMinusOneShowingAndWritingNoSwitch)
 TEST_F(Startup, DialogThatCannotBeMadeEndsWithMinusOne)
 {
     fakes.dialogs.failCreate = true;
-    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), -1);
     EXPECT_FALSE(fakes.window.shown);
 }
 
@@ -136,7 +128,7 @@ TEST_F(Startup, ExitCodeIsTheQuitMessages)
 {
     fakes.settings.key = smallBoardSettings(4, 4);
     fakes.program.exitCode = 3;
-    EXPECT_EQ(runProgram(shell), 3);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 3);
 }
 
 TEST_F(Startup, NoStatusBarAndNoKeyAtTheEndAreIgnored)
@@ -149,7 +141,7 @@ TEST_F(Startup, NoStatusBarAndNoKeyAtTheEndAreIgnored)
         const Rect& board = shell.app.currentBoard->boardRect;
         EXPECT_EQ(fakes.window.clientSize(), (Size{board.width(), board.height()}));
     };
-    EXPECT_EQ(runProgram(shell), 0);
+    EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     EXPECT_TRUE(ran);
     EXPECT_EQ(fakes.settings.key, std::nullopt);
 }
@@ -168,7 +160,7 @@ TEST_P(FirstShow, FitsTheWindowOnceWhetherOrNotASizeMessageComes)
     fakes.window.onMove = sendSize;
     Rect frame;
     fakes.program.whileRunning = [&] { frame = fakes.window.frame; };
-    runProgram(shell);
+    runProgram(shell, fakes.program.messageLoop());
 
     ASSERT_EQ(fakes.window.moves.size(), 1u);
     EXPECT_EQ(frame.left, 100);

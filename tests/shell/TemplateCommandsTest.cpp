@@ -2,12 +2,12 @@
 #include "FailingTargets.h"
 #include "TestFolder.h"
 
-#include "platform/recording/RecordingFileDialogs.h"
-#include "platform/recording/RecordingMessageBoxes.h"
 #include "shell/TemplateCommands.h"
 #include "template/TemplateWriter.h"
 #include "tests/board/BoardTestSupport.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/RecordingFileDialogs.h"
+#include "tests/support/RecordingMessageBoxes.h"
 #include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,15 @@ const std::vector<std::string> ExampleBoard = {
 std::vector<std::uint8_t> cellsOf(const LayoutGrid& layout)
 {
     return patternOf(layout).cells;
+}
+
+// loadTemplate over the fakes, which complete before the call returns: whether it loaded.
+bool loadNow(AppState& state, const TemplatePlatform& platform, PuzzleLevel level = PuzzleLevel::Any)
+{
+    std::optional<bool> result;
+    loadTemplate(state, platform, level, [&result](bool loaded) { result = loaded; });
+    EXPECT_TRUE(result.has_value()) << "the load did not complete";
+    return result.value_or(false);
 }
 
 struct RecordingTemplatePlatform {
@@ -66,7 +75,7 @@ protected:
     {
         TestFolder::write(folder.path("example.txt"), Example);
         platform.fileDialogs.answer = folder.path("example.txt");
-        ASSERT_TRUE(loadTemplate(board.state, platform.services));
+        ASSERT_TRUE(loadNow(board.state, platform.services));
         platform.fileDialogs.asked.clear();
     }
 
@@ -82,7 +91,7 @@ TEST_F(TemplateCommands, LoadMakesTheFilledTemplateTheCurrentPuzzle)
     TestFolder::write(file, Example);
     platform.fileDialogs.answer = file;
 
-    EXPECT_TRUE(loadTemplate(board.state, platform.services));
+    EXPECT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(platform.fileDialogs.asked, std::vector<AskedDialog>{OpenDialog});
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     ASSERT_NE(board.state.currentLayout, nullptr);
@@ -114,7 +123,7 @@ TEST_F(TemplateCommands, SavedTemplateLoadsBackWithTheSamePatternAndNewDigits)
     platform.fileDialogs.answer = file;
     saveTemplate(board.state, platform.services);
 
-    ASSERT_TRUE(loadTemplate(board.state, platform.services));
+    ASSERT_TRUE(loadNow(board.state, platform.services));
     EXPECT_EQ(cellsOf(*board.state.currentLayout), pattern);
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});
     const std::unique_ptr<Board> first = boardFromRows(ExampleBoard);
@@ -140,7 +149,7 @@ TEST_F(TemplateCommands, RefusedTemplateShowsItsMessageAndChangesNothing)
     TestFolder::write(bad, "4 4 0 X\nX00X\n0000\nX0XX\nX00X\n");
     for (const std::string& file : {bad, folder.path("missing.txt")}) {
         platform.fileDialogs.answer = file;
-        EXPECT_FALSE(loadTemplate(board.state, platform.services));
+        EXPECT_FALSE(loadNow(board.state, platform.services));
     }
     EXPECT_EQ(
         platform.messageBoxes.shown,
@@ -160,7 +169,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     loadExample();
     TestFolder::write(folder.path("example.txt"), Example);
     platform.fileDialogs.answer = folder.path("example.txt");
-    ASSERT_TRUE(loadTemplate(board.state, platform.services, PuzzleLevel::Easy));
+    ASSERT_TRUE(loadNow(board.state, platform.services, PuzzleLevel::Easy));
     EXPECT_EQ(board.state.puzzleLevel, PuzzleLevel::Easy);
     expectBoardAtLevel(*board.state.currentBoard, PuzzleLevel::Easy);
 
@@ -169,7 +178,7 @@ TEST_F(TemplateCommands, AtALevelTheTemplatesPuzzleIsOfItOrTheBoxSaysNoneFits)
     const LayoutGrid* layoutBefore = board.state.currentLayout.get();
     TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
     platform.fileDialogs.answer = folder.path("rows.txt");
-    EXPECT_FALSE(loadTemplate(board.state, platform.services, PuzzleLevel::Unique));
+    EXPECT_FALSE(loadNow(board.state, platform.services, PuzzleLevel::Unique));
     EXPECT_EQ(platform.messageBoxes.shown,
               (std::vector<ShownMessage>{
                   {"No puzzle of this difficulty fits this pattern", "Error", MessageIcon::Error}}));
@@ -184,7 +193,7 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
     const Board* boardBefore = board.state.currentBoard.get();
     platform.fileDialogs.answer.reset();
 
-    EXPECT_FALSE(loadTemplate(board.state, platform.services));
+    EXPECT_FALSE(loadNow(board.state, platform.services));
     saveTemplate(board.state, platform.services);
     EXPECT_EQ(platform.fileDialogs.asked, (std::vector<AskedDialog>{OpenDialog, SaveDialog}));
     EXPECT_EQ(platform.messageBoxes.shown, std::vector<ShownMessage>{});

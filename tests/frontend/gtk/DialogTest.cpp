@@ -1,5 +1,6 @@
 // The New-puzzle dialog on GTK: the settings file's values in its scales, and its buttons,
 // progress and controls while a run goes on.
+#include "CompletedAtOnce.h"
 #include "GtkTestSupport.h"
 
 #include "resources/ResourceIds.h"
@@ -68,7 +69,7 @@ TEST_P(SettingsFileTest, GivesTheDialogItsValuesOrTheDefaults)
               click(CancelButton);
               return true;
           }});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_EQ(shown, GetParam().shown);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(labels[i], std::to_string(GetParam().shown[i]));
@@ -122,7 +123,7 @@ TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSetting
               click(CancelButton);
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
     EXPECT_TRUE(greyed);
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(restored);
@@ -142,7 +143,7 @@ TEST_F(GtkDialogTest, RegenerateStopsTheRunAndStartsANewOne)
           [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
           clickWhen([] { return true; }, CancelButton), idle(),
           clickWhen([] { return true; }, CancelButton)});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
 }
 
 TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
@@ -155,7 +156,7 @@ TEST_F(GtkDialogTest, ClosingDuringARunEndsTheDialog)
               gdk_event_free(event);
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
     EXPECT_FALSE(mainWindowShown());
 }
 
@@ -178,7 +179,7 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
           [&] {
               before = size();
               g_signal_connect(dialog()->window(), "size-allocate", G_CALLBACK(record), &sizes);
-              // The run pumps the dialog's loop, in which the next steps go on.
+              // The run goes on in the dialog's idle time, between the next steps.
               soon([this] { click(OkButton); });
               return true;
           },
@@ -194,14 +195,15 @@ TEST_F(GtkDialogTest, KeepsOneSizeBeforeDuringAndAfterARun)
               click(CancelButton);
               return true;
           }});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_EQ(during, before);
     EXPECT_EQ(after, before);
     EXPECT_THAT(sizes, testing::Each(before));
 }
 
 // Enter and Space on the focused OK button start the run from inside the key's own handling, not
-// after GTK's pressed look of a quarter second; during the run Enter starts nothing.
+// after GTK's pressed look of a quarter second; during the run Enter regenerates it (the new run
+// saves the settings again) and Escape stops it.
 class DefaultButtonKey : public GtkDialogTest, public testing::WithParamInterface<guint> {
 protected:
     void pressOnDialog(guint keyval)
@@ -214,38 +216,39 @@ protected:
     }
 };
 
-TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndEnterDoesNothingDuringIt)
+TEST_P(DefaultButtonKey, StartsTheRunAtOnceAndDuringItEnterRegeneratesAndEscapeStops)
 {
     startLongRuns();
     makeMainWindow();
-    bool keyReturned = false, startedWithinTheKey = false, savedAgain = true;
-    int ticksAfterEnter = 0;
+    bool startedWithinTheKey = false, stoppedByEscape = false;
     play({[&] { return dialog() != nullptr && buttonText(OkButton) == "OK"; },
           [&] {
               gtk_widget_grab_focus(control(OkButton));
-              soon([&] {
-                  pressOnDialog(GetParam());
-                  keyReturned = true; // only once the run has ended
-              });
+              pressOnDialog(GetParam());
+              startedWithinTheKey = buttonText(OkButton) == "_Regenerate";
               return true;
           },
           running(),
           [&] {
-              startedWithinTheKey = !keyReturned;
               std::filesystem::remove(settingsPath);
-              pressOnDialog(GDK_KEY_Return); // the run pumps from within this step's caller
+              pressOnDialog(GDK_KEY_Return);
               return true;
           },
-          [&] { return ++ticksAfterEnter == 10; },
+          [&] { return std::filesystem::exists(settingsPath); },
           [&] {
-              savedAgain = std::filesystem::exists(settingsPath);
-              click(CancelButton);
+              pressOnDialog(GDK_KEY_Escape);
               return true;
           },
-          idle(), clickWhen([] { return true; }, CancelButton)});
-    EXPECT_FALSE(showNewPuzzleDialog(*shell, false));
+          [&] {
+              if (buttonText(OkButton) != "OK")
+                  return false;
+              stoppedByEscape = true;
+              return true;
+          },
+          clickWhen([] { return true; }, CancelButton)});
+    EXPECT_FALSE(newPuzzle(*shell, false));
     EXPECT_TRUE(startedWithinTheKey);
-    EXPECT_FALSE(savedAgain) << "Enter during the run started another";
+    EXPECT_TRUE(stoppedByEscape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DefaultButtonKey,

@@ -124,8 +124,6 @@ void GtkTest::soon(std::function<void()> action)
 
 void GtkTest::makeMainWindow()
 {
-    ASSERT_TRUE(platform->program.registerMainWindowClass());
-    platform->program.loadAccelerators();
     ASSERT_TRUE(platform->program.createMainWindow());
 }
 

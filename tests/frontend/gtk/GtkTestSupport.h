@@ -5,8 +5,8 @@
 
 #include "TestFolder.h"
 #include "frontend/gtk/GtkPlatform.h"
-#include "platform/recording/RecordingServices.h"
 #include "shell/ShellState.h"
+#include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,11 @@ protected:
     void makeMainWindow();
 
     GtkDialogControls* dialog() const { return platform->dialogs.running(); }
+    // The main window's loop, for runProgram.
+    std::function<int()> messageLoop()
+    {
+        return [this] { return platform->program.runMessageLoop(); };
+    }
     GtkWidget* control(ControlId id) const;
     std::string buttonText(ControlId id) const;
     std::string labelText(ControlId id) const;

@@ -124,7 +124,7 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(caption, "Mouse and Keyboard");
     EXPECT_EQ(text.rfind("Keyboard Commands:\n1-9\t\tSet cell value (if not locked)\n", 0), 0u) << text;
     EXPECT_NE(text.find("Hold down the CTRL key while hovering the mouse to unlock cells.\n"),
@@ -166,7 +166,7 @@ TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
     EXPECT_EQ(linesAtX.begin()->second, 15);
 }
@@ -206,7 +206,7 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(lastLine, "A digit placed removes its pencil mark from the other cells of both its fields.");
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
@@ -248,7 +248,7 @@ TEST_F(GtkHelpAboutTest, AboutShowsTheBannerAndFourLinesAndTheCloseBoxClosesIt)
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_TRUE(banner);
     std::sort(lines.begin(), lines.end());
     std::vector<std::string> texts;
@@ -364,7 +364,7 @@ TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(relativeLuminance(face) < 0.2, GetParam().dark) << "the theme was not applied";
     EXPECT_GE(contrasts.size(), 20u);
     for (const auto& [text, contrast] : contrasts)

@@ -67,6 +67,30 @@ TEST_F(KeyFileSettingsTest, WritesTheFolderAndTheValuesWhenTheKeyCloses)
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(KeyFileSettingsTest, TextsAreKeyFileStringsBesideTheNumbersUpToTheirLength)
+{
+    const std::string longest(MaxSettingText, 'x');
+    {
+        const std::unique_ptr<SettingsKey> key = store.createForWriting();
+        ASSERT_NE(key, nullptr);
+        key->set("Row Count", 25);
+        key->setText("Last Game", " Grün\tgame\n");
+        key->setText("Longest", longest);
+        key->setText("Too Long", longest + "x");
+        key->setText("Not UTF-8", "\xff");
+    }
+    EXPECT_EQ(TestFolder::contents(path),
+              "[Kelvar]\nRow Count=25\nLast Game=\\sGrün\tgame\\n\nLongest=" + longest + "\n");
+    const std::unique_ptr<SettingsKey> key = store.openForReading();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->getText("Last Game"), " Grün\tgame\n");
+    EXPECT_EQ(key->getText("Longest"), longest);
+    EXPECT_EQ(key->getText("Row Count"), "25") << "a number's text is a text too";
+    EXPECT_EQ(key->get("Last Game"), std::nullopt);
+    EXPECT_EQ(key->getText("Too Long"), std::nullopt);
+    EXPECT_EQ(key->getText("Missing"), std::nullopt);
+}
+
 // What lies at the settings path, with a user's files beside the config folder.
 struct SettingsFileCase {
     const char* name;

@@ -70,7 +70,7 @@ TEST_F(GtkProgramTest, FirstStartWithoutSettingsHasBothSwitchesOffAndExitWritesT
               return true;
           },
           exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_FALSE(checked);
     EXPECT_EQ(TestFolder::contents(settingsPath),
               "[Kelvar]\nRatio=50\nMin Field Size=2\nMax Field Size=9\nRow Count=10\nColumn Count=10\n"
@@ -98,7 +98,7 @@ TEST_F(GtkProgramTest, TheWindowIsTheFixedSizeKelvarWithTheBoardAndReady)
               gtk_window_close(GTK_WINDOW(platform->window.widget()));
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(title, "Kelvar");
     EXPECT_FALSE(resizable);
     EXPECT_EQ(status, "Ready");
@@ -119,7 +119,7 @@ TEST_F(GtkProgramTest, TheTitleNamesTheGameFileWhateverItsBytes)
               return true;
           },
           exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(named, "Kelvar - g.kelvar");
     EXPECT_EQ(undecodable, "Kelvar - \xEF\xBF\xBD.kelvar");
 }
@@ -142,7 +142,7 @@ TEST_F(GtkProgramTest, CancellingTheFirstDialogEndsBeforeAnyWindowShowsAndWrites
               click(CancelButton);
               return true;
           }});
-    EXPECT_EQ(runProgram(*shell), -1);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
     EXPECT_FALSE(everShown || mainWindowShown());
     EXPECT_THAT(TestFolder::contents(settingsPath), testing::Not(HasSubstr("Track Mouse")));
 }
@@ -182,7 +182,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
               return true;
           },
           exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     std::vector<std::string> cell{
         "_Lock [ ] (grey)", "_Show Answer", "  _Cell", "  _Horizontal", "  _Vertical", "---",    "_Clear [x]",
         "_1 [ ]",           "_2 [ ]",       "_3 [ ]",  "_4 [ ]",        "_5 [ ]",      "_6 [ ]", "_7 [ ]",
@@ -253,7 +253,7 @@ TEST_F(GtkProgramTest, StatusBarShowsTheHighlightedItemsHelpLineAndReadyAfterASi
               return true;
           },
           [&] { return statusText() == "Ready"; }, exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ready", "Create a new puzzle based on current table", "",
                                               "How to use mouse and keyboard", ""}));
 }
@@ -277,7 +277,7 @@ TEST_F(GtkProgramTest, ShortcutsOpenTheNewPuzzleDialogAndToggleTheSwitches)
               return true;
           },
           [&] { return !dialog(); }, exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(caption, "New Cross-Sums Puzzle");
     EXPECT_THAT(TestFolder::contents(settingsPath), HasSubstr("Track Mouse=1\nAuto Lock=0"));
 }
@@ -322,7 +322,7 @@ TEST_F(GtkProgramTest, KeysOfBothDigitRowsAndTheWheelSetTheActiveCell)
               return true;
           },
           value, exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     // Half a notch is kept until the next half makes it whole: 3 goes to 4, then down twice.
     EXPECT_EQ(values, (std::vector<int>{5, 7, 3, 3, 4, 2}));
 }
@@ -345,7 +345,7 @@ TEST_F(GtkProgramTest, EnterPopsTheCellMenuUpAtTheActiveCell)
               return true;
           },
           exitByMenu()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_TRUE(shown);
     // Its sixteen lines, not an empty strip.
     EXPECT_GT(height, 16 * 10);

@@ -123,7 +123,7 @@ TEST_F(GtkTemplateFilesTest, SavingAddsTxtAsksBeforeReplacingAndTheSavedFileLoad
               return true;
           },
           exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(titles, (std::vector<std::string>{"Save Template As", "Save Template As", "Choose Template"}));
     EXPECT_EQ(filter, "Text Files (*.txt)");
     ASSERT_EQ(boxes.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(GtkTemplateFilesTest, ARefusedTemplateIsReportedInABoxCaptionedError)
               return true;
           },
           answerBox(GTK_RESPONSE_OK), exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(type, GTK_MESSAGE_ERROR);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Error: ", 0), 0u) << boxes[0];
@@ -185,7 +185,7 @@ TEST_F(GtkTemplateFilesTest, ChoosersStartInTheWorkingFolderThenInTheLastTemplat
           command(IDM_SAVE_TEMPLATE), startFolder(), saveInPatterns, closed, command(IDM_NEW_FROM_TEMPLATE),
           startFolder(), choose(saved, false), closed, command(IDM_SAVE_TEMPLATE), startFolder(),
           cancelChooser(), exit()});
-    EXPECT_EQ(runProgram(*shell), 0);
+    EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     const std::string working = std::filesystem::current_path().string();
     EXPECT_EQ(starts,
               (std::vector<std::string>{working, working, folder.path("patterns"), folder.path("patterns")}));

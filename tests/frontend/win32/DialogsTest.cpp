@@ -1,5 +1,6 @@
 // The program's dialogs run for real: controls set through the dialog controls and read back with
 // Win32 calls, and the dialog's messages arriving as events.
+#include "CompletedAtOnce.h"
 #include "Win32TestSupport.h"
 
 #include "frontend/win32/RtfStream.h"
@@ -39,8 +40,8 @@ protected:
                 return;
             whileOpen(threadDialog(), *controls_);
         };
-        return document ? dialogs.runDocumentDialog(id, view, *document, events)
-                        : dialogs.runDialog(id, events);
+        return document ? documentDialogResult(dialogs, id, view, *document, events)
+                        : dialogResult(dialogs, id, events);
     }
 
     DialogEvents recordingEvents()
@@ -59,6 +60,7 @@ protected:
             events_.push_back("close");
             controls_->end(DialogCancel);
         };
+        events.idle = [&] { return idle && idle(); };
         return events;
     }
 
@@ -73,6 +75,7 @@ protected:
 
     Win32ModalDialogs dialogs{handles};
     std::function<void(DialogControls&)> initialize;
+    std::function<bool()> idle;
     std::vector<std::string> events_;
 
 private:
@@ -152,19 +155,29 @@ TEST_F(DialogTest, TrackbarsCheckBoxesCommandsAndTheCloseBoxArriveAsEvents)
     EXPECT_THAT(later, ElementsAre("command 1012 0", "command 105 0", "close"));
 }
 
-TEST_F(DialogTest, PumpHandlesTheDialogsWaitingMessagesOnly)
+TEST_F(DialogTest, IdleWorkRunsBetweenTheWaitingMessagesUntilItDeclines)
 {
+    int slices = 0;
+    std::vector<std::string> seenBySlice;
+    DialogControls* shown = nullptr;
+    idle = [&] {
+        seenBySlice.push_back(std::to_string(laterEvents().size()));
+        if (++slices == 3) {
+            shown->end(DialogOk);
+            return false;
+        }
+        return true;
+    };
     const int result = run(IDD_NEW_PUZZLE, [&](HWND dialog, DialogControls& controls) {
-        PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); // a click on a control
+        shown = &controls;
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0); // for no window
-        controls.pumpMessages();
-        EXPECT_THAT(laterEvents(), ElementsAre("command 2 0", "command 1 0"));
-        MSG message;
-        EXPECT_TRUE(PeekMessageA(&message, reinterpret_cast<HWND>(-1), WM_APP, WM_APP, PM_REMOVE));
-        controls.end(DialogOk);
+        controls.runWhileIdle();
+        EXPECT_EQ(slices, 0) << "nothing runs on the caller's stack";
     });
     EXPECT_EQ(result, DialogOk);
+    EXPECT_EQ(slices, 3);
+    ASSERT_EQ(seenBySlice.size(), 3u);
+    EXPECT_NE(seenBySlice[0], "0") << "the waiting command came before the first slice";
 }
 
 TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
@@ -179,7 +192,7 @@ TEST_F(DialogTest, EndTakesEffectWhenControlReturnsToTheLoop)
 
 TEST_F(DialogTest, MissingDialogFails)
 {
-    EXPECT_EQ(dialogs.runDialog(4321, {}), DialogFailed);
+    EXPECT_EQ(dialogResult(dialogs, 4321, {}), DialogFailed);
 }
 
 TEST_F(DialogTest, AboutDialogShowsTheBannerAndItsOkButton)
@@ -229,7 +242,7 @@ protected:
 TEST_F(HelpDialogTest, NeedsTheRichEditLibraryThatOnlyTheDocumentDialogLoads)
 {
     EXPECT_EQ(GetModuleHandleA("riched32.dll"), nullptr);
-    EXPECT_EQ(dialogs.runDialog(IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
+    EXPECT_EQ(dialogResult(dialogs, IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
 }
 
 TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibraryGoesAfter)

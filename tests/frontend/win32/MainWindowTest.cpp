@@ -227,7 +227,7 @@ TEST_F(RecordedMainWindow, StatusBarIsAChildWithoutGripShowingItsText)
     Win32StatusBar bar(handles);
     EXPECT_FALSE(bar.exists());
     EXPECT_EQ(bar.height(), 0);
-    bar.setText("ignored"); // nothing to show it in yet
+    bar.setText(0, "ignored"); // nothing to show it in yet
 
     ASSERT_TRUE(bar.create("Ready"));
     ASSERT_TRUE(bar.exists());
@@ -240,7 +240,7 @@ TEST_F(RecordedMainWindow, StatusBarIsAChildWithoutGripShowingItsText)
     EXPECT_EQ(style & SBARS_SIZEGRIP, 0);
     EXPECT_EQ(statusText(statusBar), "Ready");
 
-    bar.setText("Create a new puzzle");
+    bar.setText(0, "Create a new puzzle");
     EXPECT_EQ(statusText(statusBar), "Create a new puzzle");
     EXPECT_EQ(LOWORD(SendMessageA(statusBar, SB_GETTEXTLENGTHA, 0, 0)), 19);
     EXPECT_EQ(HIWORD(SendMessageA(statusBar, SB_GETTEXTLENGTHA, 0, 0)), 0); // drawn sunken
@@ -256,12 +256,27 @@ TEST_F(RecordedMainWindow, StatusBarTakesItsPartsAndFollowsTheWindowsSize)
     Win32StatusBar bar(handles);
     Win32Window window(handles);
     ASSERT_TRUE(bar.create("Ready"));
-    bar.setParts(1, 150);
+    const std::array<int, 1> one{150};
+    bar.setParts(one);
     std::array<int, 4> edges{};
     EXPECT_EQ(
         SendMessageA(handles.statusBar, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data())),
         1);
     EXPECT_EQ(edges[0], 150);
+    // Widths become right edges; the rest of the bar is -1. Each part takes its own text.
+    const std::array<int, 3> three{100, 60, RestOfTheBar};
+    bar.setParts(three);
+    EXPECT_EQ(
+        SendMessageA(handles.statusBar, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data())),
+        3);
+    EXPECT_EQ(edges[0], 100);
+    EXPECT_EQ(edges[1], 160);
+    EXPECT_EQ(edges[2], -1);
+    bar.setText(2, "0:42");
+    char text[16] = {};
+    SendMessageA(handles.statusBar, SB_GETTEXTA, 2, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "0:42");
+    bar.setParts(one);
 
     window.move(Rect{0, 0, 320, 300}, true);
     const Size client = window.clientSize();

@@ -76,7 +76,7 @@ protected:
             PostMessageA(mainWindow(), message, wParam, 0);
             return true;
         });
-        exitCode = runProgram(shell);
+        exitCode = runWin32Program(platform.program, shell);
         return shown;
     }
 
@@ -112,6 +112,14 @@ TEST_F(StartUpTest, StoredSwitchesAreCheckedAndTheSizeIsTheStoredOne)
     EXPECT_TRUE(shown.autoLockChecked); // a key without the value: on
 }
 
+TEST_F(ProgramTest, AClassThatCannotBeRegisteredEndsWithZeroBeforeAnyWindow)
+{
+    // The class taken already: the run's own registration fails.
+    ASSERT_TRUE(platform.program.registerMainWindowClass());
+    EXPECT_EQ(runWin32Program(platform.program, shell), 0);
+    EXPECT_EQ(mainWindow(), nullptr);
+}
+
 TEST_F(ProgramTest, StopAtStartUpLeavesTheDialogIdleAndCancelThenEndsWithMinusOne)
 {
     storeSlowSettings();
@@ -126,13 +134,14 @@ TEST_F(ProgramTest, StopAtStartUpLeavesTheDialogIdleAndCancelThenEndsWithMinusOn
     IdleDialog afterStop;
     const WhileModal cancel([&] {
         const HWND dialog = threadDialog();
-        if (!dialog || clock.readings == 0)
+        // The dialog's own loop runs during the run too: this waits for its end.
+        if (!dialog || clock.readings == 0 || windowText(GetDlgItem(dialog, IDOK)) != "OK")
             return false;
         afterStop = readIdleDialog(dialog);
         postClick(dialog, IDCANCEL);
         return true;
     });
-    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(runWin32Program(platform.program, shell), -1);
     EXPECT_EQ(duringRun.okText, "&Regenerate");
     EXPECT_EQ(duringRun.cancelText, "&Stop");
     EXPECT_FALSE(duringRun.settingsEnabled);
@@ -152,7 +161,7 @@ TEST_F(ProgramTest, CloseBoxDuringARunStopsItAndEndsTheDialogWithCancel)
         if (reading == 1)
             PostMessageA(threadDialog(), WM_CLOSE, 0, 0);
     };
-    EXPECT_EQ(runProgram(shell), -1);
+    EXPECT_EQ(runWin32Program(platform.program, shell), -1);
     EXPECT_EQ(shell.app.currentBoard, nullptr);
 }
 
@@ -169,7 +178,7 @@ protected:
             PostMessageA(mainWindow(), WM_CLOSE, 0, 0);
             return true;
         });
-        EXPECT_EQ(runProgram(shell), 0);
+        EXPECT_EQ(runWin32Program(platform.program, shell), 0);
     }
 
     BoardCell active() const { return shell.app.currentBoard->getCell(shell.app.activePos); }
@@ -207,7 +216,8 @@ protected:
                 postClick(dialog, IDOK);
                 return false;
             }
-            if (spy->ranges.size() < runCount)
+            // The dialog's own loop runs during the runs too: this waits for the last one's end.
+            if (spy->ranges.size() < runCount || windowText(GetDlgItem(dialog, IDOK)) != "OK")
                 return false;
             idle = readIdleDialog(dialog);
             postClick(dialog, IDCANCEL);

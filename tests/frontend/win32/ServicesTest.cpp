@@ -1,18 +1,22 @@
 // The small services: the registry key, the module's strings and help text, the key state, the
 // common file dialogs and message boxes.
+#include "CompletedAtOnce.h"
 #include "Win32TestSupport.h"
 
 #include "frontend/win32/Win32CommonDialogs.h"
 #include "frontend/win32/Win32Input.h"
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
+#include "frontend/win32/Win32SystemServices.h"
 #include "frontend/win32/Win32SystemState.h"
 #include "resources/ResourceIds.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace kelvar {
@@ -51,6 +55,31 @@ TEST_F(SettingsTest, WritesDwords)
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(size, 4u);
     EXPECT_EQ(data, 25u);
+}
+
+TEST_F(SettingsTest, TextsAreStringValuesBesideTheDwordsUpToTheirLength)
+{
+    Win32Settings settings;
+    const std::string longest(MaxSettingText, 'x');
+    {
+        const std::unique_ptr<SettingsKey> key = settings.createForWriting();
+        key->set("Row Count", 25);
+        key->setText("Last Game", "C:\\games\\one.kelvar");
+        key->setText("Longest", longest);
+        key->setText("Too Long", longest + "x");
+    }
+    const HKEY raw = openKey();
+    ASSERT_NE(raw, nullptr);
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueExA(raw, "Last Game", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_NE(RegQueryValueExA(raw, "Too Long", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    RegCloseKey(raw);
+    const std::unique_ptr<SettingsKey> key = settings.openForReading();
+    EXPECT_EQ(key->getText("Last Game"), "C:\\games\\one.kelvar");
+    EXPECT_EQ(key->getText("Longest"), longest);
+    EXPECT_EQ(key->getText("Row Count"), std::nullopt) << "a DWORD is no text";
+    EXPECT_EQ(key->getText("Missing"), std::nullopt);
 }
 
 struct StoredValue {
@@ -203,8 +232,9 @@ TEST_F(CommonDialogsTest, SaveDialogAddsTheDefaultExtension)
 {
     const std::string folder = temporaryFolder();
     const auto typed = typeFileName("Save Template As", folder + "kelvar-save-test");
-    const std::optional<std::string> path = fileDialogs.askSavePath(
-        {"Save Template As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"});
+    const std::optional<std::string> path = chosenPath(
+        fileDialogs, {"Save Template As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"},
+        true);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, folder + "kelvar-save-test.txt");
     EXPECT_EQ(owner, handles.mainWindow);
@@ -217,7 +247,7 @@ TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
     const FileDialogRequest request{"Choose Template", filters, PathMustExist | FileMustExist, "txt"};
     {
         const auto typed = typeFileName("Choose Template", file);
-        EXPECT_EQ(fileDialogs.askOpenPath(request), file);
+        EXPECT_EQ(chosenPath(fileDialogs, request, false), file);
     }
     DeleteFileA(file.c_str());
 
@@ -227,7 +257,7 @@ TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return dialog != nullptr;
     });
-    EXPECT_EQ(fileDialogs.askOpenPath(request), std::nullopt);
+    EXPECT_EQ(chosenPath(fileDialogs, request, false), std::nullopt);
 }
 
 TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
@@ -243,9 +273,64 @@ TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return true;
     });
-    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error);
+    bool closed = false;
+    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error,
+                      [&closed] { closed = true; });
+    EXPECT_TRUE(closed);
     EXPECT_EQ(text, "Unable to load riched32.dll!");
     EXPECT_EQ(owner, handles.mainWindow);
+}
+
+} // namespace
+} // namespace kelvar
+
+namespace kelvar {
+namespace {
+
+// Dispatches this thread's messages for about milliseconds, or until done holds.
+void runMessages(DWORD milliseconds, const std::function<bool()>& done)
+{
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        Sleep(1);
+    }
+}
+
+TEST_F(RecordedMainWindow, TimersTickFromTheLoopUntilStoppedEachIdOnItsOwn)
+{
+    Win32Timers timers(handles);
+    int first = 0, second = 0;
+    timers.startTimer(1, 10, [&] {
+        if (++first == 3)
+            timers.stopTimer(1); // from inside its own tick
+    });
+    timers.startTimer(2, 10, [&] { ++second; });
+    runMessages(3000, [&] { return first == 3 && second >= 5; });
+    EXPECT_EQ(first, 3);
+    EXPECT_GE(second, 5);
+    timers.stopTimer(2);
+    const int stoppedAt = second;
+    runMessages(100, [] { return false; });
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, stoppedAt);
+}
+
+TEST_F(RecordedMainWindow, ClipboardHoldsTheTextSet)
+{
+    Win32Clipboard clipboard(handles);
+    clipboard.setText("Across 23 in 3: 689");
+    ASSERT_TRUE(OpenClipboard(handles.mainWindow));
+    const HANDLE data = GetClipboardData(CF_TEXT);
+    std::string text;
+    if (const auto* bytes = data ? static_cast<const char*>(GlobalLock(data)) : nullptr) {
+        text = bytes;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    EXPECT_EQ(text, "Across 23 in 3: 689");
 }
 
 } // namespace

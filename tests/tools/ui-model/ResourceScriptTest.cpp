@@ -60,7 +60,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_FALSE(script.accelerators[3].control);
     EXPECT_TRUE(script.accelerators[7].control && script.accelerators[7].shift);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 41u);
+    EXPECT_EQ(script.strings.size(), 42u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }

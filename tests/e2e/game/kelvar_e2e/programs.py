@@ -57,6 +57,10 @@ class Program:
     def clear_settings(self):
         raise NotImplementedError
 
+    def forget_settings(self):
+        """Removes the settings that the running program has stored so far."""
+        self.clear_settings()
+
     def preset_settings(self, values):
         """Stores {value name: number} as the program's settings before it starts."""
         raise NotImplementedError
@@ -325,6 +329,9 @@ class WebProgram(Program):
 
     def clear_settings(self):
         self.preset = {}
+
+    def forget_settings(self):
+        self.browser.script("localStorage.clear();")
 
     def preset_settings(self, values):
         self.preset = dict(values)

@@ -152,6 +152,35 @@ def cancel_at_start(session):
         check(not problems, "; ".join(problems))
 
 
+def keys_during_a_run(session):
+    display, program = session.display, session.program
+    program.clear_settings()
+    program.preset_settings(ENDLESS_SETTINGS)
+    session.launch()
+    with session.step("the first dialog starts its run at once"):
+        dialog = display.wait_window(NEW_PUZZLE, START_SECONDS)
+        wait_until(lambda: progress_filled(session, dialog)[0], DIALOG_SECONDS, "progress in the first run")
+        _, _, empty = progress_filled(session, dialog)
+    with session.step("Enter during the run regenerates it: the new run stores its settings again"):
+        program.forget_settings()
+        display.key("Return")
+        wait_until(lambda: not settings_problems(program.read_settings(), ENDLESS_SETTINGS), DIALOG_SECONDS,
+                   "the settings stored again")
+        check(display.windows(NEW_PUZZLE) == [dialog], "the dialog closed")
+    with session.step("Escape during the run stops it and leaves the dialog open"):
+        wait_until(lambda: progress_filled(session, dialog)[0], DIALOG_SECONDS, "progress in the new run")
+        display.key("Escape")
+        wait_until(lambda: progress_filled(session, dialog) == (False, empty, empty), DIALOG_SECONDS,
+                   "the progress bar to empty")
+        time.sleep(0.5)
+        check(session.run.exit_code() is None, f"the program ended with {session.run.exit_code()}")
+        check(display.windows(NEW_PUZZLE) == [dialog], "the dialog closed")
+    with session.step("Cancel then ends the program"):
+        display.click(*centre(program.control(display, dialog, NEW_PUZZLE, "cancel")))
+        code = session.wait_exit()
+        check(code == program.exit_code_cancelled, f"exit code {code}")
+
+
 def new_puzzle_dialog(session):
     game = start_fresh(session)
     display = session.display
@@ -362,6 +391,7 @@ SCENARIOS = {
     "first-run": first_run,
     "preset-settings": preset_settings,
     "cancel-at-start": cancel_at_start,
+    "keys-during-a-run": keys_during_a_run,
     "new-puzzle-dialog": new_puzzle_dialog,
     "help-and-about": help_and_about,
     "templates": templates,

@@ -5,7 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
 #include "platform/TickCount.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <algorithm>
 #include <map>
@@ -56,9 +56,19 @@ public:
 // could not read is simply not there.
 using SettingsValues = std::map<std::string, std::uint32_t, std::less<>>;
 
+// The text values of the key, beside its numbers.
+using SettingsTexts = std::map<std::string, std::string, std::less<>>;
+
 class RecordingSettingsKey : public SettingsKey {
 public:
-    RecordingSettingsKey(SettingsValues& values, CallLog* log) : values_(values), log_(log) {}
+    RecordingSettingsKey(SettingsValues& values, SettingsTexts& texts, CallLog* log)
+        : values_(values), texts_(texts), log_(log)
+    {
+    }
+    // With texts of its own.
+    RecordingSettingsKey(SettingsValues& values, CallLog* log) : values_(values), texts_(ownTexts_), log_(log)
+    {
+    }
     ~RecordingSettingsKey() override { logCall(log_, "close key"); }
 
     std::optional<std::uint32_t> get(std::string_view name) override
@@ -71,9 +81,22 @@ public:
         logCall(log_, "set " + std::string(name));
         values_[std::string(name)] = value;
     }
+    std::optional<std::string> getText(std::string_view name) override
+    {
+        const auto found = texts_.find(name);
+        return found == texts_.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    void setText(std::string_view name, std::string_view value) override
+    {
+        logCall(log_, "set text " + std::string(name));
+        if (value.size() <= MaxSettingText)
+            texts_[std::string(name)] = std::string(value);
+    }
 
 private:
     SettingsValues& values_;
+    SettingsTexts ownTexts_;
+    SettingsTexts& texts_;
     CallLog* log_;
 };
 
@@ -84,7 +107,7 @@ public:
         logCall(log, "open key");
         if (!key)
             return nullptr;
-        return std::make_unique<RecordingSettingsKey>(*key, log);
+        return std::make_unique<RecordingSettingsKey>(*key, texts, log);
     }
     std::unique_ptr<SettingsKey> createForWriting() override
     {
@@ -93,7 +116,7 @@ public:
             return nullptr;
         if (!key)
             key.emplace();
-        return std::make_unique<RecordingSettingsKey>(*key, log);
+        return std::make_unique<RecordingSettingsKey>(*key, texts, log);
     }
 
     // A stored value; none when the value or the key is missing.
@@ -106,6 +129,7 @@ public:
     }
 
     std::optional<SettingsValues> key;
+    SettingsTexts texts; // of the key, while it exists
     bool failCreate = false;
     CallLog* log = nullptr;
 };

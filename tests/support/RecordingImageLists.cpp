@@ -1,5 +1,5 @@
 // Recording image lists and drawing target.
-#include "platform/recording/RecordingImageLists.h"
+#include "tests/support/RecordingImageLists.h"
 
 namespace kelvar {
 

@@ -4,7 +4,7 @@
 #include "platform/Menu.h"
 #include "platform/Rect.h"
 #include "platform/Window.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <functional>
 #include <map>

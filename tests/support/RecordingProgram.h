@@ -1,9 +1,9 @@
-// A program whose steps only record: the window class, accelerators, main window, message loop
-// and libraries, each able to fail on request.
+// A program whose steps only record: the main window, able to fail on request, and a message loop
+// for runProgram.
 #pragma once
 
 #include "platform/Program.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <functional>
 #include <string>
@@ -12,26 +12,23 @@ namespace kelvar {
 
 class RecordingProgram : public Program {
 public:
-    bool registerMainWindowClass() override
-    {
-        logCall(log, "register class");
-        return !failRegister;
-    }
-    void loadAccelerators() override { logCall(log, "load accelerators"); }
     bool createMainWindow() override
     {
         logCall(log, "create window");
         return !failCreateWindow;
     }
-    int runMessageLoop() override
+    int runMessageLoop()
     {
         logCall(log, "message loop");
         if (whileRunning)
             whileRunning();
         return exitCode;
     }
+    std::function<int()> messageLoop()
+    {
+        return [this] { return runMessageLoop(); };
+    }
 
-    bool failRegister = false;
     bool failCreateWindow = false;
     int exitCode = 0;                   // what the quit message carries
     std::function<void()> whileRunning; // the user's session inside the loop

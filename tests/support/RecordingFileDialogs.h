@@ -27,15 +27,16 @@ inline void PrintTo(const AskedDialog& dialog, std::ostream* out)
     *out << (dialog.save ? "save " : "open ") << dialog.title;
 }
 
+// Each answers before the call returns, as a modal loop does.
 class RecordingFileDialogs : public FileDialogs {
 public:
-    std::optional<std::string> askSavePath(const FileDialogRequest& request) override
+    void askSavePath(const FileDialogRequest& request, PathChosen chosen) override
     {
-        return ask(true, request);
+        chosen(ask(true, request));
     }
-    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override
+    void askOpenPath(const FileDialogRequest& request, PathChosen chosen) override
     {
-        return ask(false, request);
+        chosen(ask(false, request));
     }
 
     void noteRecentFile(const std::string& path, std::string_view mimeType) override

@@ -3,6 +3,7 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,9 +26,13 @@ inline void PrintTo(const ShownMessage& message, std::ostream* out)
 
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override
+    // Closed at once.
+    void showMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                     std::function<void()> closed) override
     {
         shown.push_back({std::string(text), std::string(caption), icon});
+        if (closed)
+            closed();
     }
 
     std::vector<ShownMessage> shown;

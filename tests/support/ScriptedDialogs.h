@@ -1,9 +1,10 @@
 // Modal dialogs that play a script: what the user does while the dialog idles, and what arrives at
-// chosen pumps of its message queue during a long task. The controls keep the state set on them.
+// chosen pumps during a long task, a pump being the turn of the dialog's messages after each
+// slice of its idle work. The controls keep the state set on them.
 #pragma once
 
 #include "platform/Dialogs.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <functional>
 #include <map>
@@ -73,13 +74,8 @@ public:
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool on) override { enabled[control] = on; }
-    void end(int value) override
-    {
-        if (!result)
-            endedDuringPump = pumping_;
-        result = value;
-    }
-    void pumpMessages() override;
+    void end(int value) override { result = value; }
+    void runWhileIdle() override { idleWork = true; }
     void sendCommand(ControlId id) override
     {
         if (events_.command)
@@ -88,6 +84,8 @@ public:
 
     // Carries out one step of the user's.
     void perform(const DialogStep& step);
+    // One slice of the idle work, and the pump after it while more is pending.
+    void runIdleSlice();
 
     std::map<ControlId, TrackbarState> trackbars;
     std::map<ControlId, bool> checks;
@@ -96,14 +94,13 @@ public:
     std::uint16_t progressMaximum = 0;
     std::vector<int> progressPositions; // every position set, the last one showing now
     std::optional<int> result;          // set by end(); the last call wins
-    bool endedDuringPump = false;
+    bool idleWork = false;              // the dialog asked for idle time and has not yet declined it
     int pumps = 0;
     std::function<void(RecordingDialogControls&)> onPump;
 
 private:
     const DialogEvents& events_;
     const DialogScript& script_;
-    bool pumping_ = false;
 };
 
 // Every opening of a dialog with what it ended in and its controls as they were left.
@@ -122,12 +119,12 @@ struct DialogRun {
 };
 
 // Plays the scripts in order, one per opening; an opening with no script left ends at once
-// with Cancel after its first paint.
+// with Cancel after its first paint. Each completes before the call returns, as a modal loop does.
 class ScriptedDialogs : public ModalDialogs {
 public:
-    int runDialog(DialogId id, const DialogEvents& events) override;
-    int runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                          const DialogEvents& events) override;
+    void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
+    void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
+                           DialogDone done) override;
 
     std::vector<DialogScript> scripts;
     std::vector<DialogRun> runs;

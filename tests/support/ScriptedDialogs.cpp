@@ -1,4 +1,5 @@
-// The scripted modal loop: initialize, the first paint, then the user's steps until the dialog ends.
+// The scripted modal loop: initialize, the first paint, then the idle work's slices and the user's
+// steps until the dialog ends.
 #include "ScriptedDialogs.h"
 
 namespace kelvar {
@@ -31,28 +32,33 @@ void RecordingDialogControls::perform(const DialogStep& step)
     }
 }
 
-void RecordingDialogControls::pumpMessages()
+void RecordingDialogControls::runIdleSlice()
 {
+    idleWork = events_.idle && events_.idle();
+    if (!idleWork)
+        return;
     ++pumps;
-    pumping_ = true;
     if (onPump)
         onPump(*this);
     const auto steps = script_.atPump.find(pumps);
     if (steps != script_.atPump.end())
         for (const DialogStep& step : steps->second)
             perform(step);
-    pumping_ = false;
 }
 
-int ScriptedDialogs::runDialog(DialogId id, const DialogEvents& events)
+void ScriptedDialogs::runDialog(DialogId id, DialogEvents events, DialogDone done)
 {
-    return run(id, {}, events);
+    const int result = run(id, {}, events);
+    if (done)
+        done(result);
 }
 
-int ScriptedDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
-                                       const DialogEvents& events)
+void ScriptedDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document,
+                                        DialogEvents events, DialogDone done)
 {
-    return run(id, {{view, std::string(document.rtf.begin(), document.rtf.end())}}, events);
+    const int result = run(id, {{view, std::string(document.rtf.begin(), document.rtf.end())}}, events);
+    if (done)
+        done(result);
 }
 
 int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents, const DialogEvents& events)
@@ -69,8 +75,14 @@ int ScriptedDialogs::run(DialogId id, std::map<ControlId, std::string> documents
     if (events.paint)
         events.paint();
     std::size_t next = 0;
-    while (!controls.result && next < script.idle.size())
-        controls.perform(script.idle[next++]);
+    while (!controls.result) {
+        if (controls.idleWork)
+            controls.runIdleSlice();
+        else if (next < script.idle.size())
+            controls.perform(script.idle[next++]);
+        else
+            break;
+    }
     const bool ranOut = !controls.result;
     const int result = controls.result.value_or(DialogCancel);
     runs.push_back({id, result, controls.trackbars, controls.checks, controls.texts, controls.enabled,

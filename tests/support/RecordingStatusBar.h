@@ -2,19 +2,15 @@
 #pragma once
 
 #include "platform/StatusBar.h"
-#include "platform/recording/CallLog.h"
+#include "tests/support/CallLog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvar {
 
-struct StatusParts {
-    int count;
-    int lastRightEdge;
-
-    friend bool operator==(const StatusParts&, const StatusParts&) = default;
-};
+using StatusParts = std::vector<int>; // the parts' widths
 
 class RecordingStatusBar : public StatusBar {
 public:
@@ -27,15 +23,20 @@ public:
         return created;
     }
     bool exists() const override { return created; }
-    void setParts(int count, int lastRightEdge) override
+    void setParts(std::span<const int> widths) override
     {
         if (created)
-            parts.push_back({count, lastRightEdge});
+            parts.emplace_back(widths.begin(), widths.end());
     }
-    void setText(std::string_view text) override
+    // Part 0's texts are recorded in texts, the others' in otherTexts.
+    void setText(int part, std::string_view text) override
     {
-        if (created)
+        if (!created)
+            return;
+        if (part == 0)
             texts.emplace_back(text);
+        else
+            otherTexts.emplace_back(part, text);
     }
     int height() const override { return created ? barHeight : 0; }
 
@@ -45,6 +46,7 @@ public:
     bool created = false;
     int barHeight = 20;
     std::vector<std::string> texts; // every text shown, the last one showing now
+    std::vector<std::pair<int, std::string>> otherTexts;
     std::vector<StatusParts> parts;
     CallLog* log = nullptr;
 };
