@@ -36,6 +36,14 @@ void Board::setColumnCount(std::int16_t count)
     makeBlockCells(0, rowCount, oldCount, count);
 }
 
+void Board::setCellSize(std::uint16_t size)
+{
+    cellWidth = size;
+    cellHeight = size;
+    boardRect.right = boardRect.left + columnCount * cellWidth;
+    boardRect.bottom = boardRect.top + rowCount * cellHeight;
+}
+
 BoardCell& Board::placeCell(CellPos pos, std::int32_t kind, std::uint32_t flags)
 {
     BoardCell& cell = cellRows[pos.row][pos.column];

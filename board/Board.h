@@ -17,6 +17,8 @@ class Board {
 public:
     void setRowCount(std::int16_t count);
     void setColumnCount(std::int16_t count);
+    // Square cells of that side; the board keeps its top-left corner.
+    void setCellSize(std::uint16_t size);
 
     void setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t answer, std::uint8_t value);
     void setClueCell(CellPos pos, std::uint32_t flags, std::uint8_t horzSum, std::uint8_t vertSum);

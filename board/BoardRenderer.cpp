@@ -9,27 +9,50 @@ namespace kelvar {
 
 namespace {
 
+enum class ImageShape : std::uint8_t { Digit, Sum, Mark, Cell };
+
 struct ImageListSource {
-    std::uint16_t bitmapNumber;
-    int imageWidth;
-    int imageHeight;
+    std::uint16_t bitmapNumber; // at 100 %
+    ImageShape shape;
     int imageCount;
 };
 
 // Indexed by ImageListId.
 constexpr ImageListSource imageListSources[ImageListCount] = {
-    {PlainDigitsBitmap, 10, 19, 11},     {ActiveDigitsBitmap, 10, 19, 11},
-    {RedDigitsBitmap, 10, 19, 11},       {RedActiveDigitsBitmap, 10, 19, 11},
-    {LockedDigitsBitmap, 10, 19, 11},    {LockedActiveDigitsBitmap, 10, 19, 11},
-    {RedLockedDigitsBitmap, 10, 19, 11}, {RedLockedActiveDigitsBitmap, 10, 19, 11},
-    {SumDigitsBitmap, 5, 9, 11},         {ErrorSumDigitsBitmap, 5, 9, 11},
-    {CellBackgroundsBitmap, 25, 25, 13}, {MarkDigitsBitmap, 7, 7, 11},
-    {ActiveMarkDigitsBitmap, 7, 7, 11},
+    {PlainDigitsBitmap, ImageShape::Digit, 11},
+    {ActiveDigitsBitmap, ImageShape::Digit, 11},
+    {RedDigitsBitmap, ImageShape::Digit, 11},
+    {RedActiveDigitsBitmap, ImageShape::Digit, 11},
+    {LockedDigitsBitmap, ImageShape::Digit, 11},
+    {LockedActiveDigitsBitmap, ImageShape::Digit, 11},
+    {RedLockedDigitsBitmap, ImageShape::Digit, 11},
+    {RedLockedActiveDigitsBitmap, ImageShape::Digit, 11},
+    {SumDigitsBitmap, ImageShape::Sum, 11},
+    {ErrorSumDigitsBitmap, ImageShape::Sum, 11},
+    {CellBackgroundsBitmap, ImageShape::Cell, 13},
+    {MarkDigitsBitmap, ImageShape::Mark, 11},
+    {ActiveMarkDigitsBitmap, ImageShape::Mark, 11},
+    {HighlightDigitsBitmap, ImageShape::Digit, 11},
+    {HighlightLockedDigitsBitmap, ImageShape::Digit, 11},
+    {HighlightRedDigitsBitmap, ImageShape::Digit, 11},
+    {HighlightRedLockedDigitsBitmap, ImageShape::Digit, 11},
+    {HighlightMarkDigitsBitmap, ImageShape::Mark, 11},
+    {HighlightBackgroundBitmap, ImageShape::Cell, 1},
 };
 
-// The marks stand in a 3 x 3 arrangement, 1 top-left to 9 bottom-right, on 7-pixel steps.
-constexpr int MarkOrigin = 2;
-constexpr int MarkStep = 7;
+GlyphBox imageBox(const CellLayout& layout, ImageShape shape)
+{
+    switch (shape) {
+    case ImageShape::Digit:
+        return layout.digit;
+    case ImageShape::Sum:
+        return layout.sum;
+    case ImageShape::Mark:
+        return layout.mark;
+    default:
+        return GlyphBox{layout.cellSize, layout.cellSize};
+    }
+}
 
 // Digit strip and cell background by state: CellActive + 2 x CellLocked.
 constexpr ImageListId digitStrips[4] = {PlainDigits, ActiveDigits, LockedDigits, LockedActiveDigits};
@@ -45,13 +68,19 @@ std::int32_t floorDiv(std::int32_t value, std::int32_t divisor)
 
 } // namespace
 
-DigitImages digitImagesOf(const BoardCell& cell)
+DigitImages digitImagesOf(const BoardCell& cell, bool highlighted)
 {
     const std::uint32_t state = cell.flags & (CellActive | CellLocked);
     DigitImages images;
+    images.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
+    if (highlighted && !(state & CellActive)) {
+        images.backgroundStrip = HighlightBackground;
+        images.digitStrip = (state & CellLocked) ? HighlightLockedDigits : HighlightDigits;
+        images.markStrip = HighlightMarkDigits;
+        return images;
+    }
     images.background = static_cast<std::uint8_t>(state);
     images.digitStrip = digitStrips[state];
-    images.digitGlyph = cell.value < 10 ? cell.value : BlankGlyph;
     // Marks are seen only on empty cells, which are never locked.
     images.markStrip = (state & CellActive) ? ActiveMarkDigits : MarkDigits;
     return images;
@@ -80,12 +109,17 @@ ClueImages clueImagesOf(const BoardCell& cell)
     return images;
 }
 
-BoardRenderer::BoardRenderer(ImageListLoader& loader)
+BoardRenderer::BoardRenderer(ImageListLoader& loader, int zoomPercent, FieldHighlight highlight)
+    : layout_(cellLayoutOf(cellSetForZoom(zoomPercent))),
+      highlightLoaded_(highlight == FieldHighlight::Loaded)
 {
-    for (int id = 0; id < ImageListCount; ++id) {
+    const CellSet& set = cellSetForZoom(zoomPercent);
+    const int count = highlightLoaded_ ? ImageListCount : PlainListCount;
+    for (int id = 0; id < count; ++id) {
         const ImageListSource& source = imageListSources[id];
-        lists_[id] = loader.loadImageList(source.bitmapNumber, source.imageWidth, source.imageHeight,
-                                          source.imageCount);
+        const GlyphBox box = imageBox(layout_, source.shape);
+        lists_[id] = loader.loadImageList(static_cast<std::uint16_t>(source.bitmapNumber + set.bitmapShift),
+                                          box.width, box.height, source.imageCount);
     }
 }
 
@@ -95,11 +129,12 @@ void BoardRenderer::drawMarks(DrawingTarget& target, const BoardCell& cell, Imag
     for (unsigned digit = 1; digit <= 9; ++digit)
         if (cell.marks & digitBit(digit))
             target.drawImage(list(strip), static_cast<int>(digit),
-                             x + MarkOrigin + static_cast<int>((digit - 1) % 3) * MarkStep,
-                             y + MarkOrigin + static_cast<int>((digit - 1) / 3) * MarkStep);
+                             x + layout_.markOrigin + static_cast<int>((digit - 1) % 3) * layout_.markStep,
+                             y + layout_.markOrigin + static_cast<int>((digit - 1) / 3) * layout_.markStep);
 }
 
-void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell) const
+void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell,
+                             bool highlighted) const
 {
     const Rect place = board.cellRect(cell.pos);
     const std::int32_t x = place.left;
@@ -107,12 +142,13 @@ void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const Bo
     const ImageList& cellImages = list(CellImages);
     switch (cell.kind) {
     case DigitCell: {
-        const DigitImages images = digitImagesOf(cell);
-        target.drawImage(cellImages, images.background, x, y);
+        const DigitImages images = digitImagesOf(cell, highlighted && highlightLoaded_);
+        target.drawImage(list(images.backgroundStrip), images.background, x, y);
         if (cell.value == EmptyValue && cell.marks != 0)
             drawMarks(target, cell, images.markStrip, x, y);
         else
-            target.drawImage(list(images.digitStrip), images.digitGlyph, x + 7, y + 3);
+            target.drawImage(list(images.digitStrip), images.digitGlyph, x + layout_.digitX,
+                             y + layout_.digitY);
         break;
     }
     case ClueCell: {
@@ -120,13 +156,13 @@ void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const Bo
         target.drawImage(cellImages, images.background, x, y);
         if (images.horzShown) {
             const ImageList& strip = list(images.horzStrip);
-            target.drawImage(strip, images.horzTens, x + 12, y + 2);
-            target.drawImage(strip, images.horzOnes, x + 18, y + 2);
+            target.drawImage(strip, images.horzTens, x + layout_.horzTensX, y + layout_.horzY);
+            target.drawImage(strip, images.horzOnes, x + layout_.horzOnesX, y + layout_.horzY);
         }
         if (images.vertShown) {
             const ImageList& strip = list(images.vertStrip);
-            target.drawImage(strip, images.vertTens, x + 2, y + 14);
-            target.drawImage(strip, images.vertOnes, x + 8, y + 14);
+            target.drawImage(strip, images.vertTens, x + layout_.vertTensX, y + layout_.vertY);
+            target.drawImage(strip, images.vertOnes, x + layout_.vertOnesX, y + layout_.vertY);
         }
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "board/BoardCell.h"
+#include "platform/CellArt.h"
 #include "platform/ImageList.h"
 #include "platform/Rect.h"
 
@@ -14,7 +15,8 @@
 namespace kelvar {
 
 // The board's image lists, in the order they are loaded: the eleven of the plain game, then the
-// pencil marks'. The four red digit strips are loaded with the rest, but no cell state draws them.
+// pencil marks', then the highlight's (loaded only when asked for). The four red digit strips and
+// the two red highlight strips are loaded with the rest, but no cell state draws them.
 enum ImageListId : std::uint8_t {
     PlainDigits,
     ActiveDigits,
@@ -29,12 +31,22 @@ enum ImageListId : std::uint8_t {
     CellImages,
     MarkDigits,
     ActiveMarkDigits,
+    HighlightDigits,
+    HighlightLockedDigits,
+    HighlightRedDigits,
+    HighlightRedLockedDigits,
+    HighlightMarkDigits,
+    HighlightBackground,
     ImageListCount
 };
+
+// The lists of a renderer without the highlight.
+constexpr int PlainListCount = HighlightDigits;
 
 constexpr std::uint8_t BlankGlyph = 10;
 
 struct DigitImages {
+    ImageListId backgroundStrip = CellImages;
     std::uint8_t background = 0;
     std::uint8_t digitGlyph = BlankGlyph;
     ImageListId digitStrip = PlainDigits;
@@ -53,16 +65,29 @@ struct ClueImages {
     bool vertShown = false; // a field starts below
 };
 
-DigitImages digitImagesOf(const BoardCell& cell);
+// highlighted: the cell lies in one of the active cell's fields (the active cell itself keeps its
+// own look).
+DigitImages digitImagesOf(const BoardCell& cell, bool highlighted = false);
 ClueImages clueImagesOf(const BoardCell& cell);
+
+// Whether a renderer loads the six strips of the active cell's fields, which only a board that
+// highlights them needs.
+enum class FieldHighlight : std::uint8_t { Off, Loaded };
 
 class BoardRenderer {
 public:
-    // Loads the image lists through loader.
-    explicit BoardRenderer(ImageListLoader& loader);
+    // Loads the image lists of the set for zoomPercent (100 % when there is none) through loader;
+    // the highlight's only when asked for.
+    explicit BoardRenderer(ImageListLoader& loader, int zoomPercent = 100,
+                           FieldHighlight highlight = FieldHighlight::Off);
 
-    // The cell at its place on the board, whose cell size and rectangle it follows.
-    void drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell) const;
+    // The side of the cells it draws: the board's cells must have that size.
+    int cellSize() const { return layout_.cellSize; }
+
+    // The cell at its place on the board, whose rectangle it follows; highlighted as
+    // digitImagesOf says when the highlight is loaded.
+    void drawCell(const Board& board, DrawingTarget& target, const BoardCell& cell,
+                  bool highlighted = false) const;
     // updateRect is in client coordinates, right and bottom exclusive.
     void paint(const Board& board, DrawingTarget& target, const Rect& updateRect) const;
 
@@ -71,6 +96,8 @@ private:
     void drawMarks(DrawingTarget& target, const BoardCell& cell, ImageListId strip, std::int32_t x,
                    std::int32_t y) const;
 
+    CellLayout layout_;
+    bool highlightLoaded_;
     std::array<std::unique_ptr<ImageList>, ImageListCount> lists_;
 };
 

@@ -83,7 +83,9 @@ solution and marks wrong clues as you play with mouse, wheel and keyboard.
 Patterns can be saved as templates and filled again with new digits.
 .
 kelvar-puzzle prints puzzles in the terminal and draws them, or their
-solutions, as PNG pictures to print.")
+solutions, as PNG pictures to print, or makes whole books of them as PDF.")
+# kelvar-puzzle's books take their sums' font from the system, where shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kelvar developers <noreply@kelvar.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

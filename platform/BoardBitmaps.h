@@ -1,5 +1,6 @@
 // The bitmaps that the board's image lists are cut from, by the numbers every front end's image
-// loader knows them by: the ids of the resources.
+// loader knows them by: the ids of the resources, and at those + CellSet::bitmapShift the same
+// strips of the larger cells (platform/CellArt.h).
 #pragma once
 
 #include "resources/ResourceIds.h"
@@ -22,6 +23,18 @@ enum BoardBitmap : std::uint16_t {
     RedLockedActiveDigitsBitmap = IDB_RED_LOCKED_ACTIVE_DIGITS,
     MarkDigitsBitmap = IDB_MARK_DIGITS,
     ActiveMarkDigitsBitmap = IDB_ACTIVE_MARK_DIGITS,
+    HighlightDigitsBitmap = IDB_HIGHLIGHT_DIGITS,
+    HighlightLockedDigitsBitmap = IDB_HIGHLIGHT_LOCKED_DIGITS,
+    HighlightRedDigitsBitmap = IDB_HIGHLIGHT_RED_DIGITS,
+    HighlightRedLockedDigitsBitmap = IDB_HIGHLIGHT_RED_LOCKED_DIGITS,
+    HighlightMarkDigitsBitmap = IDB_HIGHLIGHT_MARK_DIGITS,
+    HighlightBackgroundBitmap = IDB_HIGHLIGHT_BACKGROUND,
 };
+
+// The strips of the 25-pixel cells that are resources; the rest are built in compressed.
+constexpr bool isResourceBitmap(std::uint16_t number)
+{
+    return number >= PlainDigitsBitmap && number <= ActiveMarkDigitsBitmap;
+}
 
 } // namespace kelvar

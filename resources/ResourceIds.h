@@ -26,6 +26,14 @@
 #define IDB_BANNER 1011
 #define IDB_MARK_DIGITS 1012
 #define IDB_ACTIVE_MARK_DIGITS 1013
+// The strips of the active cell's fields; built into the programs beside the resources, as are the
+// sets of the larger cells, each at these numbers + 100 x k (150 % from 1100 to 400 % from 1400).
+#define IDB_HIGHLIGHT_DIGITS 1014
+#define IDB_HIGHLIGHT_LOCKED_DIGITS 1015
+#define IDB_HIGHLIGHT_RED_DIGITS 1016
+#define IDB_HIGHLIGHT_RED_LOCKED_DIGITS 1017
+#define IDB_HIGHLIGHT_MARK_DIGITS 1018
+#define IDB_HIGHLIGHT_BACKGROUND 1019
 
 // Game menu.
 #define IDM_NEW 100

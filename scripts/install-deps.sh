@@ -6,10 +6,11 @@
 # Packages already present are left alone, so a second run costs only the check.
 set -euo pipefail
 
-run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev)
+run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev libcairo2-dev
+     libfreetype-dev fonts-dejavu-core)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
-       unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14
+       unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14 poppler-utils
        desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox nsis)

@@ -50,7 +50,7 @@ std::optional<std::uint8_t> valueOf(CommandId id)
 
 std::optional<unsigned> markOf(CommandId id)
 {
-    const auto found = std::find(MarkCommands.begin(), MarkCommands.end(), id);
+    const auto* const found = std::find(MarkCommands.begin(), MarkCommands.end(), id);
     if (found == MarkCommands.end())
         return std::nullopt;
     return static_cast<unsigned>(found - MarkCommands.begin() + 1);

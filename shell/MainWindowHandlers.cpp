@@ -81,6 +81,7 @@ void resetStatusParts(ShellState& shell, int partCount)
     // The parts share the client width evenly; the program only ever asks for one.
     const int width = shell.platform.mainWindow.clientSize().width;
     std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(partCount));
     for (int part = 0; part < partCount; ++part)
         widths.push_back(width * (part + 1) / partCount - width * part / partCount);
     shell.platform.statusBar.setParts(widths);

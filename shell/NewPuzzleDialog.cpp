@@ -154,7 +154,7 @@ void NewPuzzleDialog::showSettingValue(const SettingTrackbar& control)
 
 void NewPuzzleDialog::onSettingScroll(ControlId trackbar)
 {
-    const auto moved =
+    const auto* const moved =
         std::find_if(SettingTrackbars.begin(), SettingTrackbars.end(),
                      [&](const SettingTrackbar& control) { return control.trackbar == trackbar; });
     if (moved == SettingTrackbars.end())

@@ -3,6 +3,7 @@
 
 #include "platform/UiModel.h"
 #include "platform/software/BmpReader.h"
+#include "platform/software/CompressedBitmaps.h"
 
 #include <gio/gio.h>
 
@@ -48,7 +49,9 @@ std::span<const char> EmbeddedResources::helpText()
 
 std::optional<RgbImage> EmbeddedResources::bitmap(std::uint16_t number) const
 {
-    return decode("bitmap" + std::to_string(number) + ".bmp");
+    if (std::optional<RgbImage> resource = decode("bitmap" + std::to_string(number) + ".bmp"))
+        return resource;
+    return builtInBitmap(number);
 }
 
 std::vector<RgbImage> EmbeddedResources::iconPictures() const

@@ -19,7 +19,8 @@ public:
     std::string loadString(std::uint16_t id, std::size_t maxLength) override;
     std::span<const char> helpText() override;
 
-    // The bitmap of that number decoded, or none when there is no such bitmap.
+    // The bitmap of that number decoded, from the bundle or else the compressed strips, or none
+    // when there is no such bitmap.
     std::optional<RgbImage> bitmap(std::uint16_t number) const;
     // The icon's pictures, largest first.
     std::vector<RgbImage> iconPictures() const;

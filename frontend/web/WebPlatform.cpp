@@ -8,6 +8,7 @@
 #include "platform/UiModel.h"
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
+#include "platform/software/CompressedBitmaps.h"
 #include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
@@ -458,6 +459,8 @@ std::span<const char> WebResources::helpText()
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number)
 {
     const std::span<const char> bytes = embeddedFile("bitmap" + std::to_string(number) + ".bmp");
+    if (bytes.empty())
+        return builtInBitmap(number);
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
 }
 

@@ -209,7 +209,7 @@ public:
                                              int imageCount) override;
 };
 
-// The decoded bitmap of that number, or none.
+// The decoded bitmap of that number, a file of the page or else a compressed strip, or none.
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 
 // The page's Program and the sink of its events: each event goes to the shell, or to the innermost

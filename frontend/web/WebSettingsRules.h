@@ -3,6 +3,7 @@
 // any item of it does. A value reads as the key file's do (platform/text/SettingText.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 

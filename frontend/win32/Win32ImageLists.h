@@ -1,5 +1,6 @@
-// Image lists over the program's bitmap resources, kept as DIB sections so that every pixel keeps
-// its exact colour, and a drawing target over a device context that copies cells with BitBlt.
+// Image lists over the program's bitmap resources and its compressed strips, kept as DIB sections
+// so that every pixel keeps its exact colour, and a drawing target over a device context that
+// copies cells with BitBlt.
 #pragma once
 
 #include "frontend/win32/Win32Handles.h"

@@ -2,8 +2,6 @@
 // any pixel is read.
 #include "platform/software/BmpReader.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace kelvar {
@@ -83,16 +81,6 @@ std::optional<RgbImage> decodeBmp(std::span<const std::uint8_t> bytes, std::stri
         }
     }
     return image;
-}
-
-std::optional<RgbImage> readBmpFile(const std::string& path, std::string* error)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return fail(error, "cannot open the file");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return decodeBmp(bytes, error);
 }
 
 } // namespace kelvar

@@ -174,3 +174,86 @@ TEST(PaintBoard, BoardWithoutRowsOrColumnsDrawsNothing)
 
 } // namespace
 } // namespace kelvar
+
+namespace kelvar {
+namespace {
+
+// At each set the lists come from the strips at that set's numbers, cut at its sizes; the
+// highlight's six only when asked for.
+TEST(ZoomedRenderer, LoadsTheStripsOfItsSetAtItsSizes)
+{
+    const struct {
+        int percent;
+        int shift;
+        int cell, digitWidth, digitHeight, sumWidth, sumHeight, mark;
+    } cases[] = {
+        {100, 0, 25, 10, 19, 5, 9, 7},       {150, 100, 38, 15, 29, 8, 14, 11},
+        {200, 200, 50, 20, 38, 10, 18, 14},  {300, 300, 75, 30, 57, 15, 27, 21},
+        {400, 400, 100, 40, 76, 20, 36, 28}, {125, 0, 25, 10, 19, 5, 9, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        for (const FieldHighlight highlight : {FieldHighlight::Off, FieldHighlight::Loaded}) {
+            RecordingImageLoader loader;
+            const BoardRenderer renderer(loader, c.percent, highlight);
+            EXPECT_EQ(renderer.cellSize(), c.cell);
+            ASSERT_EQ(loader.loads.size(), highlight == FieldHighlight::Loaded ? 19U : 13U);
+            for (const RecordingImageList& load : loader.loads) {
+                const int number = load.bitmapNumber - c.shift;
+                SCOPED_TRACE(number);
+                const bool cells = number == 1006 || number == 1019;
+                const bool sums = number == 1004 || number == 1005;
+                const bool marks = number == 1012 || number == 1013 || number == 1018;
+                EXPECT_EQ(load.imageWidth, cells   ? c.cell
+                                           : sums  ? c.sumWidth
+                                           : marks ? c.mark
+                                                   : c.digitWidth);
+                EXPECT_EQ(load.imageHeight, cells   ? c.cell
+                                            : sums  ? c.sumHeight
+                                            : marks ? c.mark
+                                                    : c.digitHeight);
+                EXPECT_EQ(load.imageCount, number == 1006 ? 13 : number == 1019 ? 1 : 11);
+            }
+            EXPECT_EQ(loader.loads.back().bitmapNumber,
+                      c.shift + (highlight == FieldHighlight::Loaded ? 1019 : 1013));
+        }
+    }
+}
+
+// At 200 % every place doubles; a highlighted cell that is not active takes the highlight's
+// background and strips, and a highlight that was not loaded changes nothing.
+TEST(ZoomedRenderer, PlacesScaleAndTheHighlightPicksItsStrips)
+{
+    Board board;
+    board.setRowCount(2);
+    board.setColumnCount(2);
+    board.setCellSize(50);
+    board.setDigitCell(CellPos{1, 1}, CellLocked, 4, 5);
+    board.setDigitCell(CellPos{0, 1}, 0, 4, EmptyValue);
+    board.setCellMarks(CellPos{0, 1}, digitBit(5));
+    board.setClueCell(CellPos{1, 0}, 0, 7, 12);
+    board.setDigitCell(CellPos{0, 0}, CellActive, 4, 3);
+    RecordingImageLoader loader;
+    const BoardRenderer renderer(loader, 200, FieldHighlight::Loaded);
+    const BoardRenderer withoutHighlight(loader, 200);
+    const auto calls = [&](const BoardRenderer& r, CellPos pos, bool highlighted) {
+        RecordingTarget target;
+        r.drawCell(board, target, board.getCell(pos), highlighted);
+        return target.calls;
+    };
+    EXPECT_EQ(calls(renderer, CellPos{1, 1}, true),
+              (std::vector<DrawCall>{{1219, 0, 50, 50}, {1215, 5, 64, 56}}));
+    EXPECT_EQ(calls(withoutHighlight, CellPos{1, 1}, true),
+              (std::vector<DrawCall>{{1206, 2, 50, 50}, {1202, 5, 64, 56}}));
+    EXPECT_EQ(calls(renderer, CellPos{0, 1}, true),
+              (std::vector<DrawCall>{{1219, 0, 50, 0}, {1218, 5, 50 + 4 + 14, 4 + 14}}));
+    EXPECT_EQ(calls(renderer, CellPos{0, 0}, true),
+              (std::vector<DrawCall>{{1206, 1, 0, 0}, {1201, 3, 14, 6}}));
+    EXPECT_EQ(
+        calls(renderer, CellPos{1, 0}, false),
+        (std::vector<DrawCall>{
+            {1206, 8, 0, 50}, {1204, 10, 24, 54}, {1204, 7, 36, 54}, {1204, 1, 4, 78}, {1204, 2, 16, 78}}));
+}
+
+} // namespace
+} // namespace kelvar

@@ -1,6 +1,7 @@
 // Boards from text pictures.
 #include "BoardTestSupport.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,6 +51,44 @@ std::unique_ptr<Board> boardFromRows(const std::vector<std::string>& rows)
         }
     }
     return board;
+}
+
+EveryLook everyLookAt(int cellSize)
+{
+    EveryLook look{boardFromRows({
+                       "#      23\\-  17\\-  10\\-  3\\-",
+                       "-\\24   9     8     7     1",
+                       "-\\16   7     9     4\\3   2",
+                       "-\\6    5     1     #     #",
+                   }),
+                   {CellPos{1, 1}, CellPos{1, 2}, CellPos{1, 3}, CellPos{2, 2}}};
+    Board& board = *look.board;
+    board.setCellSize(static_cast<std::uint16_t>(cellSize));
+    const CellPos digits[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 4}, {3, 1}};
+    for (std::uint32_t state = 0; state < 8; ++state) {
+        const BoardCell cell = board.getCell(digits[state]);
+        board.setDigitCell(cell.pos, state, cell.answer, cell.answer);
+    }
+    board.setDigitCell(CellPos{3, 2}, CellActive, 1, EmptyValue);
+    board.setCellMarks(CellPos{3, 2}, digitBit(1) | digitBit(5) | digitBit(9));
+    board.setDigitCell(CellPos{2, 2}, 0, board.getCell(CellPos{2, 2}).answer, EmptyValue);
+    board.setCellMarks(CellPos{2, 2}, digitBit(2) | digitBit(4) | digitBit(6) | digitBit(8));
+    board.setCellMarks(CellPos{1, 1}, digitBit(3)); // hidden by the value
+    board.setClueCell(CellPos{1, 0}, HorzError, 24, NoSum);
+    board.setClueCell(CellPos{0, 1}, VertError, NoSum, 23);
+    board.setClueCell(CellPos{2, 3}, HorzError | VertError, 3, 4);
+    return look;
+}
+
+void drawEveryLook(const BoardRenderer& renderer, const EveryLook& look, DrawingTarget& target)
+{
+    const Board& board = *look.board;
+    for (const std::vector<BoardCell>& row : board.cellRows)
+        for (const BoardCell& cell : row) {
+            const bool highlighted = std::find(look.highlighted.begin(), look.highlighted.end(), cell.pos) !=
+                                     look.highlighted.end();
+            renderer.drawCell(board, target, cell, highlighted);
+        }
 }
 
 RgbImage region(const RgbImage& image, int x, int y, int width, int height)

@@ -4,6 +4,7 @@
 
 #include "board/AppState.h"
 #include "board/Board.h"
+#include "board/BoardRenderer.h"
 #include "platform/software/RgbImage.h"
 #include "shell/BoardView.h"
 #include "tests/support/RecordingImageLists.h"
@@ -22,6 +23,17 @@ std::unique_ptr<Board> boardFromRows(const std::vector<std::string>& rows);
 
 // The width x height pixels of image from (x, y) on; all of them must lie inside it.
 RgbImage region(const RgbImage& image, int x, int y, int width, int height);
+
+// A table of cells for comparing drawings at every cell set: each kind of cell, each digit state,
+// each clue error, one- and two-digit sums, pencil marks on plain and active cells, and cells
+// drawn highlighted (plain, locked, with marks, and an active one that keeps its own look).
+struct EveryLook {
+    std::unique_ptr<Board> board;
+    std::vector<CellPos> highlighted;
+};
+EveryLook everyLookAt(int cellSize);
+// Every cell of the table, each drawn once, the highlighted ones highlighted.
+void drawEveryLook(const BoardRenderer& renderer, const EveryLook& look, DrawingTarget& target);
 
 // Readable failure messages for the recorded values.
 inline void PrintTo(const Rect& r, std::ostream* out)

@@ -2,7 +2,9 @@
 #include "BoardTestSupport.h"
 
 #include "board/BoardRenderer.h"
+#include "platform/BoardBitmaps.h"
 #include "platform/software/BmpReader.h"
+#include "platform/software/CompressedBitmaps.h"
 #include "platform/software/SoftwareDrawing.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,47 @@ TEST_F(SoftwareBoardDrawing, MarksStandInThreeByThreeAndGiveWayToAValue)
     redraw(firstDigit);
     EXPECT_EQ(picture.pixels, marked.pixels);
 }
+
+} // namespace
+} // namespace kelvar
+
+namespace kelvar {
+namespace {
+
+// The strips built into the programs compressed (beside the resources, taken from their files here)
+// draw exactly what the bitmap files draw, at every set, and leave no pixel of the table undrawn; a
+// highlighted plain cell takes the highlight's background and an active one keeps its blue.
+class ZoomedSoftwareDrawing : public testing::TestWithParam<int> {};
+
+TEST_P(ZoomedSoftwareDrawing, CompressedStripsDrawAsTheBitmapFilesDo)
+{
+    const std::string folder = KELVAR_BITMAP_DIR;
+    if (folder.empty())
+        GTEST_SKIP() << "no bitmap folder in this build";
+    const auto drawWith = [](ImageListLoader& loader) {
+        const BoardRenderer renderer(loader, GetParam(), FieldHighlight::Loaded);
+        const EveryLook look = everyLookAt(renderer.cellSize());
+        SoftwareCanvas canvas(look.board->boardRect.right, look.board->boardRect.bottom, RgbColor{1, 2, 3});
+        drawEveryLook(renderer, look, canvas);
+        return canvas.image;
+    };
+    SoftwareImageLoader files(folder);
+    SoftwareImageLoader compressed([resources = bitmapFolderSource(folder)](std::uint16_t number) {
+        return isResourceBitmap(number) ? resources(number) : builtInBitmap(number);
+    });
+    const RgbImage fromFiles = drawWith(files);
+    const RgbImage fromCompressed = drawWith(compressed);
+    const CellLayout layout = cellLayoutOf(cellSetForZoom(GetParam()));
+    ASSERT_EQ(fromFiles.width, 5 * layout.cellSize);
+    ASSERT_EQ(fromFiles.height, 4 * layout.cellSize);
+    EXPECT_FALSE(colorsOf(fromFiles).contains(RgbColor{1, 2, 3}));
+    EXPECT_TRUE(fromFiles.pixels == fromCompressed.pixels);
+    const int inside = layout.cellSize + layout.line;
+    EXPECT_EQ(fromFiles.at(inside, inside), (RgbColor{56, 56, 80})) << "highlighted plain cell (1, 1)";
+    EXPECT_EQ(fromFiles.at(inside + layout.cellSize, inside), blue) << "highlighted active cell (1, 2)";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, ZoomedSoftwareDrawing, testing::Values(100, 150, 200, 300, 400));
 
 } // namespace
 } // namespace kelvar

@@ -32,7 +32,12 @@ foreach(case
     "explain-rows8-seed5-medium|--rows;8;--columns;8;--seed;5;--difficulty;medium;--explain"
     "explain-rows8-seed2-hard|--rows;8;--columns;8;--seed;2;--difficulty;hard;--explain"
     "explain-rows8-seed5-hard|--rows;8;--columns;8;--seed;5;--difficulty;hard;--explain"
-    "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain")
+    "explain-rows6-seed1|--rows;6;--columns;6;--seed;1;--explain"
+    # A code prints what the options it names print; a date's puzzle, Monday's and Sunday's.
+    "rows8-seed2-medium|--code;K1-8x8-M-50-2-9-1-0-2;--count"
+    "rows9-ratio99-seed4|--code;K1-9x9-A-99-2-9-0-0-4"
+    "daily-2027-01-04|--daily;2027-01-04"
+    "daily-2027-01-10|--daily;2027-01-10")
   string(REPLACE "|" ";" parts "${case}")
   list(POP_FRONT parts file)
   puzzle("${file}" ${parts})
@@ -49,7 +54,13 @@ foreach(arguments
     "--stop-after;4294967296" "--rows;abc" "--rows;" "--bogus" "--rows" "--seed;1;--fills"
     "--min-field;5;--max-field;4" "--seed;1;--rows;99" "--timeout;0" "--timeout;86401" "--timeout"
     "--seed;1;--retry;--stop-after;5" "--retry;--template;pattern.txt"
-    "--difficulty;Easy" "--difficulty;" "--difficulty")
+    "--difficulty;Easy" "--difficulty;" "--difficulty"
+    "--code" "--code;K2-8x8-M-50-2-9-1-0-2" "--code;K1-8x8-M-50-2-9-1-1-2" "--code;K1-8x8-M-50-2-9-1-0-2;--rows;8"
+    "--daily;2027-02-29" "--daily;tomorrow" "--daily;--seed;3" "--daily;--code;K1-8x8-M-50-2-9-1-0-2"
+    "--puzzles;3" "--puzzles;0" "--puzzles;10001" "--book;b.pdf" "--jsonl" "--puzzles;2;--jsonl;--jobs;0"
+    "--puzzles;2;--book;b.pdf;--per-page;3" "--puzzles;2;--book;b.pdf;--per-page;8" "--puzzles;2;--jsonl;--per-page;2"
+    "--puzzles;2;--book;b.pdf;--paper;a5" "--puzzles;2;--jsonl;--template;t.txt" "--puzzles;2;--jsonl;--fills;2"
+    "--puzzles;2;--jsonl;--save-game;g.txt" "--jobs;4")
   puzzle("refuses ${arguments}" ${arguments})
   if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
     fail("exit ${code}, stdout '${out}', stderr '${err}'")
@@ -131,6 +142,34 @@ puzzle("the seed after it" --rows 25 --columns 25 --seed 5)
 if(NOT code EQUAL 0 OR NOT first MATCHES "^seed 5\n" OR NOT out STREQUAL first)
   fail("exit ${code}, output:\n${out}--- with --retry:\n${first}")
 endif()
+
+# --show-code adds only its line; a puzzle no seed gives (a second fill, with --retry from
+# seed 3) gets the long form, whose puzzle --code prints again as it was.
+foreach(case "--rows;6;--columns;6;--seed;1" "--rows;8;--columns;8;--difficulty;hard;--seed;3;--retry;--fills;2")
+  puzzle("--show-code ${case}" ${case} --show-code)
+  set(shown "${out}")
+  if(NOT code EQUAL 0 OR NOT shown MATCHES "\ncode (K1-[^\n]+)\n$")
+    fail("exit ${code}, output:\n${shown}")
+    continue()
+  endif()
+  set(puzzle_code "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "code [^\n]+\n$" "" without "${shown}")
+  string(REGEX REPLACE "^.*\n(solution [^\n]+\n)" "\\1" solution "${without}")
+  string(REGEX REPLACE "difficulty [^\n]+\n$" "" solution "${solution}")
+  puzzle("--code ${puzzle_code}" --code "${puzzle_code}")
+  string(FIND "${out}" "${solution}" at)
+  if(NOT code EQUAL 0 OR at EQUAL -1)
+    fail("exit ${code}, output:\n${out}--- shown with its code:\n${shown}")
+  endif()
+  if(puzzle_code MATCHES "^K1-6x6-A-50-2-9-1-0-1$")
+    puzzle("--show-code alone" ${case})
+    if(NOT "${out}code ${puzzle_code}\n" STREQUAL shown)
+      fail("output:\n${out}--- with --show-code:\n${shown}")
+    endif()
+  elseif(NOT puzzle_code MATCHES "^K1-8x8-H-[0-9A-Za-z_.]+-[0-9A-Za-z_.]+$")
+    fail("not a long code: ${puzzle_code}")
+  endif()
+endforeach()
 
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -1,11 +1,13 @@
-// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell backgrounds
-// and the About banner.
+// The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell
+// backgrounds and the highlight's strips at every cell size, and the About banner.
 #include "BitmapSet.h"
 
 #include "Palette.h"
+#include "platform/software/InkShades.h"
 
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +16,10 @@ namespace {
 
 using namespace palette;
 
-constexpr int cellSize = 25;
 constexpr int cellImageCount = 13;
 constexpr int bannerWidth = 139;
 constexpr int bannerHeight = 32;
+constexpr int glyphCount = 11; // digits 0 to 9, then a blank glyph of background only
 
 // Copies the whole of `source` with its top-left corner at (x, y); a source too large for the
 // target is an error in the art, not something to clip.
@@ -30,54 +32,141 @@ void paste(RgbImage& target, const RgbImage& source, int x, int y)
             target.at(x + sx, y + sy) = source.at(sx, sy);
 }
 
-// Digits 0 to 9, then a blank glyph of background only.
-RgbImage digitStrip(const ArtFile& glyphs, int width, int height, RgbColor ink, RgbColor background)
+RgbImage drawnStrip(const DigitGlyphs& glyphs, RgbColor ink, RgbColor background)
 {
-    constexpr int glyphCount = 11;
-    RgbImage strip(width * glyphCount, height, background);
+    RgbImage strip(glyphs.box.width * glyphCount, glyphs.box.height, background);
     for (int digit = 0; digit < 10; ++digit) {
-        const ArtPicture& glyph = glyphs.picture(std::to_string(digit));
-        if (glyph.width() != width || glyph.height() != height)
+        const RgbImage glyph = glyphs.draw(digit, ink, background);
+        if (glyph.width != glyphs.box.width || glyph.height != glyphs.box.height)
             throw std::runtime_error("digit glyph " + std::to_string(digit) + " is not " +
-                                     std::to_string(width) + " x " + std::to_string(height));
-        paste(strip, renderShaded(glyph, ink, background), digit * width, 0);
+                                     std::to_string(glyphs.box.width) + " x " +
+                                     std::to_string(glyphs.box.height));
+        paste(strip, glyph, digit * glyphs.box.width, 0);
     }
     return strip;
 }
 
-RgbColor cellInside(int image, int x, int y)
+NumberedBitmap digitStrip(int number, const DigitGlyphs& glyphs, RgbColor ink, RgbColor background)
+{
+    if (!glyphs.grey)
+        return {number, drawnStrip(glyphs, ink, background), std::nullopt};
+    RgbImage greys = drawnStrip(glyphs, white, black);
+    RgbImage image = recoloured(greys, ink, background);
+    return {number, std::move(image), Shading{std::move(greys), ink, background}};
+}
+
+// The pixel art's glyphs of the 25-pixel cells.
+DigitGlyphs artGlyphs(const ArtFile& glyphs, GlyphBox box)
+{
+    return {box, [&glyphs](int digit, RgbColor ink, RgbColor background) {
+                return renderShaded(glyphs.picture(std::to_string(digit)), ink, background);
+            }};
+}
+
+DigitGlyphs fontGlyphs(const FontFile& font, GlyphBox box, int margin)
+{
+    return {
+        box,
+        [digits = font.digits(box.width, box.height, margin)](int digit, RgbColor ink, RgbColor background) {
+            return recoloured(digits[static_cast<std::size_t>(digit)], ink, background);
+        },
+        true};
+}
+
+// Where a pixel of a clue cell's inside lies: on the diagonal, right of it (the row's sum) or left
+// of it (the column's). The diagonal is `line` pixels across, centred on x == y.
+enum class ClueArea { Diagonal, Horz, Vert };
+
+ClueArea clueAreaOf(int x, int y, int line)
+{
+    const int d = x - y;
+    if (d > line / 2)
+        return ClueArea::Horz;
+    if (d < -((line - 1) / 2))
+        return ClueArea::Vert;
+    return ClueArea::Diagonal;
+}
+
+RgbColor cellInside(int image, int x, int y, int line)
 {
     if (image < 8)
         return image % 4 == 1 ? blue : image % 4 == 3 ? lightGrey : black;
     if (image == 12)
         return darkGreen;
-    if (x == y)
-        return lightGrey;
     const bool horzError = image == 9 || image == 11; // the triangle right of the diagonal
     const bool vertError = image == 10 || image == 11;
-    if (x > y)
+    switch (clueAreaOf(x, y, line)) {
+    case ClueArea::Horz:
         return horzError ? darkRed : darkGreen;
-    return vertError ? darkRed : darkGreen;
-}
-
-// A sunken one-pixel frame: dark top and left edges, light bottom and right edges.
-RgbColor cellPixel(int image, int x, int y)
-{
-    if (x == 0 || y == 0)
-        return darkGrey;
-    if (x == cellSize - 1 || y == cellSize - 1)
+    case ClueArea::Vert:
+        return vertError ? darkRed : darkGreen;
+    default:
         return lightGrey;
-    return cellInside(image, x, y);
+    }
 }
 
-RgbImage cellBackgrounds()
+// A sunken frame: dark top and left edges, light bottom and right edges.
+RgbColor framePixel(const CellLayout& layout, int x, int y, RgbColor inside)
 {
-    RgbImage strip(cellSize * cellImageCount, cellSize, black);
+    if (x < layout.line || y < layout.line)
+        return darkGrey;
+    if (x >= layout.cellSize - layout.line || y >= layout.cellSize - layout.line)
+        return lightGrey;
+    return inside;
+}
+
+RgbImage cellBackgrounds(const CellLayout& layout)
+{
+    const int size = layout.cellSize;
+    RgbImage strip(size * cellImageCount, size, black);
     for (int image = 0; image < cellImageCount; ++image)
-        for (int y = 0; y < cellSize; ++y)
-            for (int x = 0; x < cellSize; ++x)
-                strip.at(image * cellSize + x, y) = cellPixel(image, x, y);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                strip.at(image * size + x, y) =
+                    framePixel(layout, x, y, cellInside(image, x, y, layout.line));
     return strip;
+}
+
+// The digit cell of the active cell's fields: one image, since plain and locked cells that are not
+// active share their black background.
+RgbImage highlightBackground(const CellLayout& layout)
+{
+    RgbImage cell(layout.cellSize, layout.cellSize);
+    for (int y = 0; y < layout.cellSize; ++y)
+        for (int x = 0; x < layout.cellSize; ++x)
+            cell.at(x, y) = framePixel(layout, x, y, highlight);
+    return cell;
+}
+
+// The board's strips of one size, by their 100 % numbers.
+std::vector<NumberedBitmap> boardStrips(const CellLayout& layout, const BoardGlyphs& glyphs)
+{
+    std::vector<NumberedBitmap> bitmaps;
+    const auto add = [&](int number, const DigitGlyphs& family, RgbColor ink, RgbColor background) {
+        bitmaps.push_back(digitStrip(number, family, ink, background));
+    };
+    add(IDB_PLAIN_DIGITS, glyphs.large, brightGreen, black);
+    add(IDB_ACTIVE_DIGITS, glyphs.large, yellow, blue);
+    add(IDB_LOCKED_DIGITS, glyphs.large, lightGrey, black);
+    add(IDB_LOCKED_ACTIVE_DIGITS, glyphs.large, black, lightGrey);
+    add(IDB_SUM_DIGITS, glyphs.sums, white, darkGreen);
+    add(IDB_ERROR_SUM_DIGITS, glyphs.sums, yellow, darkRed);
+    bitmaps.push_back({IDB_CELL_BACKGROUNDS, cellBackgrounds(layout), std::nullopt});
+    add(IDB_RED_DIGITS, glyphs.large, red, black);
+    add(IDB_RED_ACTIVE_DIGITS, glyphs.large, red, blue);
+    add(IDB_RED_LOCKED_DIGITS, glyphs.large, red, black);
+    add(IDB_RED_LOCKED_ACTIVE_DIGITS, glyphs.large, red, lightGrey);
+    // Pencil marks stand only on empty cells: the plain one and the active one.
+    add(IDB_MARK_DIGITS, glyphs.marks, brightGreen, black);
+    add(IDB_ACTIVE_MARK_DIGITS, glyphs.marks, yellow, blue);
+    // The cells of the active cell's two fields, never active themselves.
+    add(IDB_HIGHLIGHT_DIGITS, glyphs.large, brightGreen, highlight);
+    add(IDB_HIGHLIGHT_LOCKED_DIGITS, glyphs.large, lightGrey, highlight);
+    add(IDB_HIGHLIGHT_RED_DIGITS, glyphs.large, red, highlight);
+    add(IDB_HIGHLIGHT_RED_LOCKED_DIGITS, glyphs.large, red, highlight);
+    add(IDB_HIGHLIGHT_MARK_DIGITS, glyphs.marks, brightGreen, highlight);
+    bitmaps.push_back({IDB_HIGHLIGHT_BACKGROUND, highlightBackground(layout), std::nullopt});
+    return bitmaps;
 }
 
 RgbImage cellPicture(const ArtSources& sources, const char* size)
@@ -102,31 +191,27 @@ RgbImage banner(const ArtSources& sources)
 
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources)
 {
-    const auto large = [&](RgbColor ink, RgbColor background) {
-        return digitStrip(sources.largeDigits, 10, 19, ink, background);
-    };
-    const auto small = [&](RgbColor ink, RgbColor background) {
-        return digitStrip(sources.smallDigits, 5, 9, ink, background);
-    };
-    const auto marks = [&](RgbColor ink, RgbColor background) {
-        return digitStrip(sources.markDigits, 7, 7, ink, background);
-    };
-    std::vector<NumberedBitmap> bitmaps;
-    bitmaps.push_back({IDB_PLAIN_DIGITS, large(brightGreen, black)});
-    bitmaps.push_back({IDB_ACTIVE_DIGITS, large(yellow, blue)});
-    bitmaps.push_back({IDB_LOCKED_DIGITS, large(lightGrey, black)});
-    bitmaps.push_back({IDB_LOCKED_ACTIVE_DIGITS, large(black, lightGrey)});
-    bitmaps.push_back({IDB_SUM_DIGITS, small(white, darkGreen)});
-    bitmaps.push_back({IDB_ERROR_SUM_DIGITS, small(yellow, darkRed)});
-    bitmaps.push_back({IDB_CELL_BACKGROUNDS, cellBackgrounds()});
-    bitmaps.push_back({IDB_RED_DIGITS, large(red, black)});
-    bitmaps.push_back({IDB_RED_ACTIVE_DIGITS, large(red, blue)});
-    bitmaps.push_back({IDB_RED_LOCKED_DIGITS, large(red, black)});
-    bitmaps.push_back({IDB_RED_LOCKED_ACTIVE_DIGITS, large(red, lightGrey)});
-    bitmaps.push_back({IDB_BANNER, banner(sources)});
-    // Pencil marks stand only on empty cells: the plain one and the active one.
-    bitmaps.push_back({IDB_MARK_DIGITS, marks(brightGreen, black)});
-    bitmaps.push_back({IDB_ACTIVE_MARK_DIGITS, marks(yellow, blue)});
+    const CellLayout layout = cellLayoutOf(cellSets.front());
+    const BoardGlyphs glyphs{artGlyphs(sources.largeDigits, layout.digit),
+                             artGlyphs(sources.smallDigits, layout.sum),
+                             artGlyphs(sources.markDigits, layout.mark)};
+    std::vector<NumberedBitmap> bitmaps = boardStrips(layout, glyphs);
+    bitmaps.push_back({IDB_BANNER, banner(sources), std::nullopt});
+    std::sort(bitmaps.begin(), bitmaps.end(),
+              [](const NumberedBitmap& a, const NumberedBitmap& b) { return a.number < b.number; });
+    return bitmaps;
+}
+
+std::vector<NumberedBitmap> makeZoomedBitmaps(const CellSet& set, const ZoomFonts& fonts)
+{
+    const CellLayout layout = cellLayoutOf(set);
+    // The marks' boxes are small: their digits may touch the box, the cell's room keeps them apart.
+    const BoardGlyphs glyphs{fontGlyphs(fonts.digits, layout.digit, layout.line),
+                             fontGlyphs(fonts.digits, layout.sum, 0),
+                             fontGlyphs(fonts.marks, layout.mark, 0)};
+    std::vector<NumberedBitmap> bitmaps = boardStrips(layout, glyphs);
+    for (NumberedBitmap& bitmap : bitmaps)
+        bitmap.number += set.bitmapShift;
     return bitmaps;
 }
 

@@ -1,9 +1,14 @@
-// Composing the program's fourteen bitmaps and its icon pictures from the pixel-art sources.
+// Composing the program's bitmaps and its icon pictures: the 25-pixel cells from the pixel-art
+// sources, the larger cells from a font.
 #pragma once
 
 #include "ArtFile.h"
+#include "FontGlyphs.h"
+#include "platform/CellArt.h"
 #include "platform/software/RgbImage.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kelvar::bitmaps {
@@ -16,13 +21,43 @@ struct ArtSources {
     ArtFile bannerWord;  // picture "Kelvar": the name, ink only
 };
 
+// A strip that is its grey glyphs coloured (platform/software/InkShades.h).
+struct Shading {
+    RgbImage greys;
+    RgbColor ink;
+    RgbColor background;
+};
+
 struct NumberedBitmap {
     int number; // the resource number
     RgbImage image;
+    std::optional<Shading> shading; // font digits only
 };
 
-// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_ACTIVE_MARK_DIGITS (1013) in number order.
+// One family of digit glyphs drawn into boxes of one size; grey when the glyphs are shades of
+// grey that any ink and background colour.
+struct DigitGlyphs {
+    GlyphBox box;
+    std::function<RgbImage(int digit, RgbColor ink, RgbColor background)> draw;
+    bool grey = false;
+};
+
+struct BoardGlyphs {
+    DigitGlyphs large; // a digit cell's value
+    DigitGlyphs sums;  // a clue's digits
+    DigitGlyphs marks; // pencil marks
+};
+
+struct ZoomFonts {
+    const FontFile& digits; // values and sums
+    const FontFile& marks;
+};
+
+// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_HIGHLIGHT_BACKGROUND (1019) in number order: the 25-pixel
+// cells' strips and the About banner.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
+// The board's strips of a larger set, at their numbers in that set (no banner).
+std::vector<NumberedBitmap> makeZoomedBitmaps(const CellSet& set, const ZoomFonts& fonts);
 // The icon's 32 x 32 and 16 x 16 pictures, in that order.
 std::vector<RgbImage> makeIconPictures(const ArtSources& sources);
 // The icon at the sizes desktop icon themes ask for, 16 to 256 pixels, smallest first: each

@@ -16,5 +16,7 @@ inline constexpr RgbColor lightGrey{192, 192, 192};
 inline constexpr RgbColor darkGrey{128, 128, 128};
 inline constexpr RgbColor darkGreen{0, 96, 64};
 inline constexpr RgbColor darkRed{128, 0, 0};
+// The background of the active cell's fields: lighter than a digit cell's black.
+inline constexpr RgbColor highlight{56, 56, 80};
 
 } // namespace kelvar::palette

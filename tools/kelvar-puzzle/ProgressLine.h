@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace kelvar {
@@ -20,10 +21,14 @@ public:
     explicit ProgressLine(Terminal terminal) : terminal_(std::move(terminal)) {}
 
     void show(std::uint64_t elapsedMilliseconds, std::uint32_t seed, std::uint32_t restarts);
+    // The same for many puzzles: how many are made of how many.
+    void showCount(std::uint64_t elapsedMilliseconds, std::uint32_t made, std::uint32_t total);
     // Wipes the line, if it was shown.
     void clear();
 
 private:
+    void showLine(std::uint64_t elapsedMilliseconds, const std::string& what);
+
     Terminal terminal_;
     bool shown_ = false;
     std::uint64_t shownAt_ = 0;

@@ -3,8 +3,13 @@
 
 #include "PuzzleMessages.h"
 
+#include "game/DailyPuzzle.h"
+#include "game/PuzzleCode.h"
+
 #include <cstddef>
+#include <initializer_list>
 #include <set>
+#include <string_view>
 
 namespace kelvar {
 
@@ -15,6 +20,10 @@ const char* const puzzleUsage =
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count] [--explain]\n"
     "       kelvar-puzzle --game FILE [--image FILE [--answers]] [--count] [--explain]\n"
+    "       kelvar-puzzle --code CODE | --daily [YYYY-MM-DD]  [--image FILE [--answers]] [--count]\n"
+    "                     [--explain] [--save-game FILE]\n"
+    "       kelvar-puzzle --puzzles N [--book FILE.pdf [--per-page 1|2|4|6] [--paper a4|letter]]\n"
+    "                     [--jsonl] [--jobs J] [generation options]\n"
     "       kelvar-puzzle --help | --version\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
@@ -39,6 +48,16 @@ const char* const puzzleUsage =
     "  --count                 print whether the puzzle has 1 solution or 2+\n"
     "  --explain               after the solution, the solve by hints as numbered steps (a game: from\n"
     "                          its entries)\n"
+    "  --show-code             after the puzzle, its code, which gives it again with --code\n"
+    "  --code CODE             the puzzle of a code (K1-...), as the options it names print it\n"
+    "  --daily [YYYY-MM-DD]    the date's puzzle (default: today): 10 x 10 easy on Monday up to\n"
+    "                          20 x 20 hard on Sunday, the same everywhere\n"
+    "  --puzzles N             make 1..10000 puzzles for --book or --jsonl, from --seed or the clock\n"
+    "  --book FILE             write the puzzles as a PDF book, their solutions at the back\n"
+    "  --per-page N            puzzles on a page of the book: 1, 2, 4 (default) or 6\n"
+    "  --paper a4|letter       the book's paper (default a4)\n"
+    "  --jsonl                 print one JSON object per puzzle\n"
+    "  --jobs J                threads that make the puzzles, 1..256 (default: the cores)\n"
     "  --version               print the program's name and version\n"
     "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
     "option, 3 the timeout.\n"
@@ -88,6 +107,9 @@ const NumberOption numberOptions[] = {
     {"--fills", 1, 4294967295, [](PuzzleOptions& o, std::uint64_t v) { o.fills = narrow<std::uint32_t>(v); }},
     {"--stop-after", 1, 4294967295,
      [](PuzzleOptions& o, std::uint64_t v) { o.stopAfter = narrow<std::uint32_t>(v); }},
+    {"--puzzles", 1, 10000, [](PuzzleOptions& o, std::uint64_t v) { o.puzzles = narrow<std::uint32_t>(v); }},
+    {"--per-page", 1, 6, [](PuzzleOptions& o, std::uint64_t v) { o.perPage = narrow<std::uint16_t>(v); }},
+    {"--jobs", 1, 256, [](PuzzleOptions& o, std::uint64_t v) { o.jobs = narrow<std::uint32_t>(v); }},
     {"--timeout", 1, 86400,
      [](PuzzleOptions& o, std::uint64_t v) { o.timeoutSeconds = narrow<std::uint32_t>(v); }},
 };
@@ -104,7 +126,60 @@ std::optional<std::string>* fileOption(PuzzleOptions& o, const std::string& name
         return &o.gameFile;
     if (name == "--image")
         return &o.imageFile;
+    if (name == "--book")
+        return &o.bookFile;
+    if (name == "--code")
+        return &o.code;
     return nullptr;
+}
+
+// The first of names among the options given, or nothing.
+std::optional<std::string> firstGiven(const std::vector<std::string>& given,
+                                      std::initializer_list<std::string_view> names)
+{
+    for (const std::string& name : given)
+        for (const std::string_view wanted : names)
+            if (name == wanted)
+                return name;
+    return std::nullopt;
+}
+
+// What a code, the daily puzzle or a batch of puzzles does not go with.
+std::optional<std::string> outputRefusal(const PuzzleOptions& o, const std::vector<std::string>& given)
+{
+    const std::initializer_list<std::string_view> generation = {
+        "--rows",  "--columns",       "--ratio",      "--min-field", "--max-field",  "--no-lakes", "--seed",
+        "--retry", "--fills",         "--stop-after", "--template",  "--difficulty", "--puzzles",  "--book",
+        "--jsonl", "--save-template", "--per-page",   "--paper",     "--jobs",       "--code",     "--daily"};
+    if (o.code && o.daily)
+        return std::string("--code cannot be used with --daily");
+    if (o.code || o.daily) {
+        const char* name = o.code ? "--code" : "--daily";
+        for (const std::string& option : given)
+            if (option != name && firstGiven({option}, generation))
+                return std::string(name) + " takes no option of a generation, not " + option;
+    }
+    if (o.daily && !o.daily->empty() && !dateOf(*o.daily))
+        return "--daily needs a date YYYY-MM-DD, not '" + escapeControlBytes(*o.daily) + "'";
+    if (o.code)
+        if (const std::string error = readPuzzleCode(*o.code).error; !error.empty())
+            return "--code '" + escapeControlBytes(*o.code) + "': " + error;
+    if (o.puzzles) {
+        if (!o.bookFile && !o.jsonl)
+            return std::string("--puzzles needs --book or --jsonl");
+        if (const auto other =
+                firstGiven(given, {"--template", "--fills", "--stop-after", "--save-game", "--save-template",
+                                   "--image", "--answers", "--count", "--explain", "--show-code"}))
+            return "--puzzles cannot be used with " + *other;
+    } else if (const auto other = firstGiven(given, {"--book", "--jsonl", "--jobs"})) {
+        return *other + " needs --puzzles";
+    }
+    if (!o.bookFile)
+        if (const auto other = firstGiven(given, {"--per-page", "--paper"}))
+            return *other + " needs --book";
+    if (o.perPage != 1 && o.perPage != 2 && o.perPage != 4 && o.perPage != 6)
+        return "--per-page must be 1, 2, 4 or 6, not " + std::to_string(o.perPage);
+    return std::nullopt;
 }
 
 } // namespace
@@ -119,11 +194,36 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return parsed;
     };
 
-    std::set<std::string> given; // a second value would silently override the first
+    std::set<std::string> given;    // a second value would silently override the first
+    std::vector<std::string> order; // every option's name, in order
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name.starts_with("--") && !given.insert(name).second)
             return fail(escapeControlBytes(name) + " given twice");
+        order.push_back(name);
+        if (name == "--jsonl" || name == "--show-code") {
+            (name == "--jsonl" ? o.jsonl : o.showCode) = true;
+            if (name == "--jsonl")
+                generating = name;
+            continue;
+        }
+        if (name == "--daily") {
+            generating = name;
+            // The date is optional: a next word that is no option is it.
+            const bool dated = i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0;
+            o.daily = dated ? arguments[++i] : std::string();
+            continue;
+        }
+        if (name == "--paper") {
+            if (i + 1 >= arguments.size())
+                return fail("missing value for " + name);
+            generating = name;
+            const std::string& text = arguments[++i];
+            if (text != "a4" && text != "letter")
+                return fail("--paper must be a4 or letter, not '" + escapeControlBytes(text) + "'");
+            o.letterPaper = text == "letter";
+            continue;
+        }
         if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
             name == "--count" || name == "--explain") {
             (name == "--help"      ? o.help
@@ -181,6 +281,8 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--retry cannot be used with --stop-after");
     if (o.retry && o.templateFile)
         return fail("--retry cannot be used with --template");
+    if (const std::optional<std::string> refusal = outputRefusal(o, order))
+        return fail(*refusal);
     if (o.minField > o.maxField)
         return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
                     std::to_string(o.maxField) + ")");

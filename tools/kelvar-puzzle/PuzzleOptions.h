@@ -33,6 +33,16 @@ struct PuzzleOptions {
     bool explain = false; // print the solve by hints, step by step
     bool help = false;
     bool version = false;
+    // Codes, the daily puzzle, and many puzzles at once (--puzzles) for a book or JSON lines.
+    bool showCode = false;            // print the puzzle's code after it
+    std::optional<std::string> code;  // the puzzle of a code instead of the generation options
+    std::optional<std::string> daily; // the date's puzzle; empty for today
+    std::optional<std::uint32_t> puzzles;
+    std::optional<std::string> bookFile;
+    bool jsonl = false;
+    std::uint16_t perPage = 4;
+    bool letterPaper = false;          // A4 otherwise
+    std::optional<std::uint32_t> jobs; // threads; the cores by default
 };
 
 struct ParsedOptions {

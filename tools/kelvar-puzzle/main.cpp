@@ -1,8 +1,12 @@
 // kelvar-puzzle: generates a puzzle in the terminal and prints its layout and solution, the
 // reference output by which whole puzzles are compared.
+#include "NamedPuzzle.h"
 #include "ProgressLine.h"
+#include "PuzzleBatch.h"
+#include "PuzzleBook.h"
 #include "PuzzleExplain.h"
 #include "PuzzleImage.h"
+#include "PuzzleJsonl.h"
 #include "PuzzleMessages.h"
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
@@ -16,8 +20,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -32,6 +38,37 @@ std::uint64_t steadyMilliseconds()
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+// Prints the puzzle of a game, under its first line, and draws its board when asked.
+int showSavedGame(const PuzzleOptions& options, const SavedGame& game, const std::string& firstLine)
+{
+    std::string text = gameText("", game, options.count);
+    text = firstLine + text.substr(text.find('\n'));
+    if (options.explain) {
+        const SolutionGrid solution = solutionOf(game);
+        text += explainText(solution, playerBoardOf(game, solution));
+    }
+    if (options.showCode)
+        text += "code " + longCodeText(game) + "\n";
+    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
+        reportFailure("cannot write the puzzle: " + *failure);
+        return 1;
+    }
+    if (options.imageFile) {
+        const std::string failure =
+            writeGameImage(*options.imageFile, game, options.answers, builtInBitmaps());
+        if (!failure.empty()) {
+            reportFailure(failure);
+            return 1;
+        }
+    }
+    if (options.saveGameFile) // only a long code's game: --game takes no --save-game
+        if (const auto failure = saveGameFile(*options.saveGameFile, game)) {
+            reportFailure(failure->detail());
+            return 1;
+        }
+    return 0;
+}
+
 // Prints the puzzle of a game file and draws its board when asked.
 int showGame(const PuzzleOptions& options)
 {
@@ -40,30 +77,73 @@ int showGame(const PuzzleOptions& options)
         reportFailure(reading.failure.detail());
         return 1;
     }
-    std::string text = gameText(*options.gameFile, *reading.game, options.count);
-    if (options.explain) {
-        const SolutionGrid solution = solutionOf(*reading.game);
-        text += explainText(solution, playerBoardOf(*reading.game, solution));
-    }
-    if (const std::optional<std::string> failure = writeStandardOutput(text)) {
-        reportFailure("cannot write the puzzle: " + *failure);
-        return 1;
-    }
-    if (options.imageFile) {
-        const std::string failure =
-            writeGameImage(*options.imageFile, *reading.game, options.answers, builtInBitmaps());
-        if (!failure.empty()) {
-            reportFailure(failure);
-            return 1;
-        }
-    }
-    return 0;
+    return showSavedGame(options, *reading.game, "game " + escapeControlBytes(*options.gameFile));
 }
 
 void writeToStandardError(std::string_view bytes)
 {
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
+}
+
+// The seconds of SOURCE_DATE_EPOCH, when it holds a plain number.
+std::optional<std::int64_t> sourceDateEpoch()
+{
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
+    if (!text || !*text)
+        return std::nullopt;
+    std::int64_t seconds = 0;
+    for (const char* at = text; *at; ++at) {
+        if (*at < '0' || *at > '9' || seconds > 100000000000)
+            return std::nullopt;
+        seconds = seconds * 10 + (*at - '0');
+    }
+    return seconds;
+}
+
+// --puzzles: the batch made on the threads asked for, then its book and its JSON lines.
+int makePuzzles(const PuzzleOptions& options)
+{
+    const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(steadyMilliseconds()));
+    const unsigned threads = options.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
+    const RunDeadline deadline(steadyMilliseconds, options.timeoutSeconds);
+    const bool onTerminal = isatty(fileno(stderr));
+    ProgressLine progress(onTerminal ? ProgressLine::Terminal(writeToStandardError) : nullptr);
+    const Batch batch = makeBatch(options, seed, threads, [&](std::uint32_t made) {
+        const std::uint64_t elapsed = deadline.elapsed();
+        if (deadline.passed(elapsed))
+            return false;
+        progress.showCount(elapsed, made, *options.puzzles);
+        return true;
+    });
+    progress.clear();
+    if (batch.givenUp) {
+        reportFailure("no puzzle of difficulty " + std::string(levelWord(options.difficulty)) +
+                      " on this layout");
+        return 1;
+    }
+    if (batch.ended) {
+        reportFailure("no puzzles within " + std::to_string(*options.timeoutSeconds) + " s");
+        return 3;
+    }
+    if (options.jsonl) {
+        std::string text;
+        for (const BatchPuzzle& puzzle : batch.puzzles)
+            text += jsonLine(puzzle);
+        if (const std::optional<std::string> failure = writeStandardOutput(text)) {
+            reportFailure("cannot write the puzzles: " + *failure);
+            return 1;
+        }
+    }
+    if (options.bookFile) {
+        const BookSettings settings{options.letterPaper, options.perPage, sourceDateEpoch()};
+        if (const std::string failure = writeBook(*options.bookFile, batch.puzzles, settings);
+            !failure.empty()) {
+            reportFailure(failure);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -79,18 +159,32 @@ int main(int argc, char** argv)
         reportFailure(parsed.error);
         return 2;
     }
-    const PuzzleOptions& options = parsed.options;
-    if (options.help) {
+    if (parsed.options.help) {
         if (const std::optional<std::string> failure = writeStandardOutput(puzzleUsage)) {
             reportFailure("cannot write the usage: " + *failure);
             return 1;
         }
         return 0;
     }
-    if (options.version) {
-        std::puts("kelvar-puzzle " KELVAR_VERSION);
+    if (parsed.options.version) {
+        if (const std::optional<std::string> failure =
+                writeStandardOutput("kelvar-puzzle " KELVAR_VERSION "\n")) {
+            reportFailure("cannot write the version: " + *failure);
+            return 1;
+        }
         return 0;
     }
+    if (parsed.options.bookFile)
+        if (const std::optional<std::string> unavailable = bookUnavailable()) {
+            reportFailure(*unavailable);
+            return 2;
+        }
+    if (parsed.options.puzzles)
+        return makePuzzles(parsed.options);
+    if (parsed.options.code)
+        if (const CodeReading code = readPuzzleCode(*parsed.options.code); code.game)
+            return showSavedGame(parsed.options, *code.game, "code " + *parsed.options.code);
+    const PuzzleOptions options = withNamedPuzzle(parsed.options);
     if (options.gameFile)
         return showGame(options);
     std::unique_ptr<LayoutGrid> templateLayout;
@@ -128,8 +222,14 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string text = puzzleText(run, options);
+    if (options.daily)
+        text = dailyLine(*options.daily) + text;
     if (options.explain)
         text += explainText(run.solution, {});
+    if (options.showCode) {
+        const std::optional<SeedCode> code = codeOf(options, run.seed);
+        text += "code " + (code ? seedCodeText(*code) : longCodeText(gameOf(options, run))) + "\n";
+    }
     if (const std::optional<std::string> failure = writeStandardOutput(text)) {
         reportFailure("cannot write the puzzle: " + *failure);
         return 1;

@@ -189,6 +189,36 @@ TEST_F(ImageListDrawing, MissingBitmapDrawsNothing)
     EXPECT_EQ(memory.picture().pixels, std::vector<RgbColor>(25 * 25, Untouched));
 }
 
+// At every set, the table of cells drawn from the resources and the compressed strips, exactly as
+// the software drawing draws it from the bitmap files.
+class ZoomedImageListDrawing : public Win32Test, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        if (std::string(KELVAR_BITMAP_DIR).empty())
+            GTEST_SKIP() << "no bitmap folder in this build";
+    }
+};
+
+TEST_P(ZoomedImageListDrawing, TableOfCellsMatchesTheSoftwareDrawing)
+{
+    Win32ImageLoader win32Loader(handles);
+    const BoardRenderer win32Renderer(win32Loader, GetParam(), FieldHighlight::Loaded);
+    const EveryLook look = everyLookAt(win32Renderer.cellSize());
+    MemoryCanvas memory(look.board->boardRect.right, look.board->boardRect.bottom);
+    Win32DrawingTarget target(memory.dc());
+    drawEveryLook(win32Renderer, look, target);
+
+    SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
+    const BoardRenderer softwareRenderer(softwareLoader, GetParam(), FieldHighlight::Loaded);
+    SoftwareCanvas canvas(look.board->boardRect.right, look.board->boardRect.bottom, Untouched);
+    drawEveryLook(softwareRenderer, look, canvas);
+    expectSamePicture(memory.picture(), canvas.image);
+    EXPECT_NE(memory.picture().at(look.board->boardRect.right - 1, 0), Untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, ZoomedImageListDrawing, testing::Values(100, 150, 200, 300, 400));
+
 // The main window's painting over a shell whose board has every look, beside the same board drawn
 // in software.
 class OffScreenPainting : public ProgramTest {

@@ -5,11 +5,15 @@
 #include "PuzzleRun.h"
 #include "LevelGoldens.h"
 #include "ProgressLine.h"
+#include "PuzzleBatch.h"
 #include "RunDeadline.h"
+
+#include "generation/SolutionText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +194,52 @@ TEST(ProgressLine, ShowsAfterASecondAtMostTwiceASecondAndIsWipedOnlyWhenShown)
     ProgressLine off(nullptr);
     off.show(5000, 1, 0);
     off.clear();
+}
+
+TEST(ProgressLine, ManyPuzzlesShowHowManyAreMadeByTheSameRule)
+{
+    std::string terminal;
+    ProgressLine line([&](std::string_view bytes) { terminal += bytes; });
+    for (const std::uint64_t reading : {900, 1000, 1100, 1600})
+        line.showCount(reading, static_cast<std::uint32_t>(reading / 100), 1000);
+    line.clear();
+    EXPECT_EQ(terminal, "\r\033[Kkelvar-puzzle: made 10 of 1000 puzzles, 1.0 s"
+                        "\r\033[Kkelvar-puzzle: made 16 of 1000 puzzles, 1.6 s\r\033[K");
+}
+
+// Puzzle k of a batch is the same on any number of threads, and --code of its code makes it again.
+TEST(PuzzleBatch, ThePuzzlesDoNotDependOnTheThreadsAndTheirCodesGiveThemAgain)
+{
+    PuzzleOptions options = sized(7, 7);
+    options.difficulty = PuzzleLevel::Easy;
+    options.puzzles = 12;
+    const Batch one = makeBatch(options, 5, 1, nullptr);
+    const Batch four = makeBatch(options, 5, 4, nullptr);
+    ASSERT_EQ(one.puzzles.size(), 12u);
+    ASSERT_EQ(four.puzzles.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(four.puzzles[k].code, one.puzzles[k].code);
+        EXPECT_EQ(solutionText(four.puzzles[k].solution), solutionText(one.puzzles[k].solution));
+        const SeedCode& code = one.puzzles[k].code;
+        EXPECT_EQ(code.rows, 7);
+        EXPECT_EQ(code.level, PuzzleLevel::Easy);
+        const PuzzleRun again = runPuzzle(seeded(options, code.seed), nullptr, code.seed);
+        EXPECT_EQ(solutionText(again.solution), solutionText(one.puzzles[k].solution));
+        EXPECT_EQ(again.rating, one.puzzles[k].rating);
+    }
+    std::set<std::uint32_t> seeds;
+    for (const BatchPuzzle& puzzle : one.puzzles)
+        seeds.insert(puzzle.code.seed);
+    EXPECT_EQ(seeds.size(), 12u) << "no puzzle twice";
+    std::uint32_t seen = 0;
+    const Batch ended = makeBatch(options, 5, 2, [&](std::uint32_t made) {
+        seen = made;
+        return made < 3;
+    });
+    EXPECT_TRUE(ended.ended);
+    EXPECT_TRUE(ended.puzzles.empty());
+    EXPECT_EQ(seen, 3u);
 }
 
 } // namespace
