@@ -9,8 +9,12 @@ namespace kelvar {
 
 class CellGroups {
 public:
-    explicit CellGroups(std::size_t cells) : parent_(cells)
+    explicit CellGroups(std::size_t cells) { reset(cells); }
+
+    // Every cell alone again, keeping the storage.
+    void reset(std::size_t cells)
     {
+        parent_.resize(cells);
         for (std::size_t c = 0; c < cells; ++c)
             parent_[c] = static_cast<std::uint16_t>(c);
     }

@@ -55,9 +55,19 @@ bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination)
 }
 
 CandidateGrid::CandidateGrid(const PuzzleFields& puzzle)
-    : puzzle_(&puzzle), candidates_(puzzle.cellCount(), AllDigits), versions_(puzzle.fields.size(), 0),
-      isPending_(puzzle.fields.size(), 1)
 {
+    reset(puzzle);
+}
+
+void CandidateGrid::reset(const PuzzleFields& puzzle)
+{
+    puzzle_ = &puzzle;
+    candidates_.assign(puzzle.cellCount(), AllDigits);
+    versions_.assign(puzzle.fields.size(), 0);
+    isPending_.assign(puzzle.fields.size(), 1);
+    pending_.clear();
+    pendingHead_ = 0;
+    failed_ = false;
     pending_.reserve(puzzle.fields.size());
     for (std::size_t f = 0; f < puzzle.fields.size(); ++f)
         pending_.push_back(static_cast<std::uint16_t>(f));

@@ -26,6 +26,8 @@ bool takeOneEach(const DigitMask* candidates, int count, DigitMask combination);
 class CandidateGrid {
 public:
     explicit CandidateGrid(const PuzzleFields& puzzle);
+    // As newly made for puzzle, keeping the storage.
+    void reset(const PuzzleFields& puzzle);
 
     // Applies one technique to one field; true when a candidate went. On a contradiction
     // failed() turns true.
@@ -66,7 +68,7 @@ private:
     bool nakedSubsets(const PuzzleField& field);
     bool completions(const PuzzleField& field);
 
-    const PuzzleFields* puzzle_;
+    const PuzzleFields* puzzle_ = nullptr;
     std::vector<DigitMask> candidates_;
     std::vector<std::uint32_t> versions_;
     std::vector<std::uint16_t> pending_;

@@ -51,8 +51,8 @@ int combinationsWith(const PuzzleFields& puzzle, const std::vector<std::uint8_t>
 
 // The digits a change replaced, to take it back.
 struct Change {
-    std::array<std::uint16_t, 2> cells{};
-    std::array<std::uint8_t, 2> digits{};
+    std::array<std::uint16_t, ClosedGroupCells> cells{};
+    std::array<std::uint8_t, ClosedGroupCells> digits{};
     int count = 0;
 
     void note(std::uint16_t cell, std::uint8_t digit)
@@ -125,6 +125,112 @@ Change changeCell(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, std::
     return change;
 }
 
+// Every filling of a small group whose cells keep trading digits, the rest of the puzzle as it
+// stands, each field distinct; the one whose sums leave the fewest combinations (their product
+// over the fields the group touches) other than the group's own, ties drawn at random.
+class ClosedGroupFill {
+public:
+    ClosedGroupFill(const PuzzleFields& puzzle, std::vector<std::uint8_t>& digits,
+                    const std::vector<std::uint16_t>& group)
+        : puzzle_(puzzle), digits_(digits), group_(group)
+    {
+        for (const std::uint16_t cell : group)
+            for (const std::uint16_t field : puzzle.cellFields[cell])
+                if (std::find(fields_.begin(), fields_.begin() + fieldCount_, field) ==
+                    fields_.begin() + fieldCount_)
+                    fields_[fieldCount_++] = field;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            own_[i] = digits[group[i]];
+    }
+
+    Change apply(PuzzleFields& puzzle, RandomSource& random)
+    {
+        place(0);
+        Change change;
+        for (std::size_t i = 0; i < group_.size(); ++i)
+            digits_[group_[i]] = own_[i];
+        if (tieCount_ == 0)
+            return change;
+        const auto& chosen = ties_[random.next() % tieCount_];
+        for (std::size_t i = 0; i < group_.size(); ++i) {
+            change.note(group_[i], own_[i]);
+            setDigit(puzzle, digits_, group_[i], chosen[i]);
+        }
+        return change;
+    }
+
+private:
+    using Filling = std::array<std::uint8_t, ClosedGroupCells>;
+    static constexpr int MaxTies = 64;
+
+    void place(std::size_t at)
+    {
+        if (at == group_.size()) {
+            score();
+            return;
+        }
+        const std::uint16_t cell = group_[at];
+        const auto& fields = puzzle_.cellFields[cell];
+        for (std::uint8_t d = 1; d <= 9; ++d) {
+            digits_[cell] = d;
+            if (!repeats(fields[0], cell) && !repeats(fields[1], cell))
+                place(at + 1);
+        }
+    }
+
+    // Whether cell's digit is also in another cell of field that is placed: outside the group, or
+    // earlier in it.
+    bool repeats(std::uint16_t field, std::uint16_t cell) const
+    {
+        const PuzzleField& f = puzzle_.fields[field];
+        for (int i = 0; i < f.length; ++i) {
+            const std::uint16_t other = f.cells[i];
+            if (other == cell || digits_[other] != digits_[cell])
+                continue;
+            const auto member = std::find(group_.begin(), group_.end(), other);
+            if (member == group_.end() || *member < cell)
+                return true;
+        }
+        return false;
+    }
+
+    void score()
+    {
+        Filling filling{};
+        bool own = true;
+        for (std::size_t i = 0; i < group_.size(); ++i) {
+            filling[i] = digits_[group_[i]];
+            own = own && filling[i] == own_[i];
+        }
+        if (own)
+            return;
+        std::uint64_t product = 1;
+        for (int k = 0; k < fieldCount_; ++k) {
+            const PuzzleField& f = puzzle_.fields[fields_[k]];
+            int sum = 0;
+            for (int i = 0; i < f.length; ++i)
+                sum += digits_[f.cells[i]];
+            product *= combinationsOf(f.length, sum).size();
+        }
+        if (tieCount_ == 0 || product < best_) {
+            best_ = product;
+            tieCount_ = 0;
+        }
+        if (product == best_ && tieCount_ < MaxTies)
+            ties_[tieCount_++] = filling;
+    }
+
+    const PuzzleFields& puzzle_;
+    std::vector<std::uint8_t>& digits_;
+    const std::vector<std::uint16_t>& group_;
+    std::array<std::uint16_t, 2 * ClosedGroupCells> fields_{};
+    int fieldCount_ = 0;
+    Filling own_{};
+    std::array<Filling, MaxTies> ties_{};
+    int tieCount_ = 0;
+    std::uint64_t best_ = 0; // at most 12 fields of 12 combinations: within 64 bits
+};
+
 using Verdict = RepairVerdict;
 
 // Groups marked cells that share a field.
@@ -166,7 +272,8 @@ Verdict openCells(const PuzzleFields& puzzle, const PuzzleRating& rating)
     return groupCells(puzzle, marked);
 }
 
-Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, PuzzleLevel level)
+Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digits, PuzzleLevel level,
+              SolutionCounter& counter)
 {
     Verdict verdict;
     if (level == PuzzleLevel::Easy || level == PuzzleLevel::Medium) {
@@ -178,7 +285,7 @@ Verdict judge(const PuzzleFields& puzzle, const std::vector<std::uint8_t>& digit
         verdict.tooEasy = level == PuzzleLevel::Medium && rating.rating < NakedSubsets;
         return verdict;
     }
-    const SolutionCount count = countSolutions(puzzle, digits, CounterNodeBudget);
+    const SolutionCount count = counter.count(puzzle, digits, CounterNodeBudget);
     if (count.decided && count.count == 1) {
         verdict.done = true;
         verdict.tooEasy = level == PuzzleLevel::Hard && ratePuzzle(puzzle, Completions).solved;
@@ -214,7 +321,7 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
     if (!started) {
         started = true;
         sumFields(puzzle, digits);
-        verdict = judge(puzzle, digits, phase);
+        verdict = judge(puzzle, digits, phase, counter);
     }
     for (;; ++step) {
         if (paused) {
@@ -222,7 +329,7 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
         } else {
             if (verdict.done && phase != level) {
                 phase = level;
-                verdict = judge(puzzle, digits, phase);
+                verdict = judge(puzzle, digits, phase, counter);
             }
             if (verdict.done)
                 return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
@@ -234,10 +341,21 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
             }
         }
         // One change in each group: the groups are apart, so each can be mended at once.
+        // Easy's groups are where the plainest techniques stall, wide and not traded among.
+        const bool trading = phase != PuzzleLevel::Easy;
+        std::vector<int> named(verdict.groups.size(), 0);
+        for (std::size_t g = 0; g < named.size(); ++g)
+            if (trading && verdict.groups[g].size() <= ClosedGroupCells &&
+                (named[g] = noteTrade(verdict.groups[g])) > TradesBeforeFill + TradesAfterFill)
+                return {RepairEnd::OutOfSteps, step};
         std::vector<Change> changes;
-        for (const std::vector<std::uint16_t>& group : verdict.groups)
-            changes.push_back(changeCell(puzzle, digits, group[random.next() % group.size()], random));
-        Verdict next = judge(puzzle, digits, phase);
+        for (std::size_t g = 0; g < named.size(); ++g) {
+            const std::vector<std::uint16_t>& group = verdict.groups[g];
+            changes.push_back(named[g] == TradesBeforeFill
+                                  ? ClosedGroupFill(puzzle, digits, group).apply(puzzle, random)
+                                  : changeCell(puzzle, digits, group[random.next() % group.size()], random));
+        }
+        Verdict next = judge(puzzle, digits, phase, counter);
         const bool worse = next.done ? next.tooEasy : next.cellCount > verdict.cellCount;
         if (phase != PuzzleLevel::Unique && rated && worse) {
             for (auto change = changes.rbegin(); change != changes.rend(); ++change)
@@ -246,6 +364,15 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
             verdict = std::move(next);
         }
     }
+}
+
+int FillingRepair::noteTrade(const std::vector<std::uint16_t>& group)
+{
+    for (auto& [cells, times] : trades)
+        if (cells == group)
+            return ++times;
+    trades.emplace_back(group, 1);
+    return 1;
 }
 
 RepairResult repairFilling(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, PuzzleLevel level,
@@ -295,7 +422,7 @@ bool LevelFilling::startAttempt(RandomSource& random)
             ++(cell.kind == LayoutDigit ? digitCount : blockCount);
         plain = digitsOf(*grid, puzzle);
         budget = repairStepBudget(plain.size());
-    } else if (++attempt > Refills) {
+    } else if (spent >= BudgetsPerLayout * budget) {
         made.outcome = LevelOutcome::GivenUp;
         return false;
     } else {
@@ -317,6 +444,7 @@ LevelOutcome LevelFilling::run(RandomSource& random, const ProgressCallback& pro
             return LevelOutcome::Stopped;
         repair.reset();
         made.steps += result.steps;
+        spent += std::max(result.steps, budget / AttemptsPerBudget);
         if (result.end != RepairEnd::Done)
             continue;
         applyDigits(*grid, puzzle, digits);

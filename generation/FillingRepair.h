@@ -6,11 +6,13 @@
 #include "PuzzleFields.h"
 #include "PuzzleLevel.h"
 #include "RandomSource.h"
+#include "SolutionCounter.h"
 #include "SolutionGrid.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelvar {
@@ -18,12 +20,21 @@ namespace kelvar {
 constexpr std::uint32_t StepsPerReport = 1000;
 // Nodes a count may visit during a repair; past them the puzzle counts as not yet unique.
 constexpr std::uint32_t CounterNodeBudget = 20000;
-// Fills of a layout after the first before it is given up.
-constexpr int Refills = 3;
+// A layout is given up once its attempts have spent this many step budgets: an attempt given up
+// early for a closed group leaves the rest to fresh fillings. Each attempt counts for at least
+// 1 / AttemptsPerBudget of a budget, so that attempts that change nothing still end.
+constexpr std::uint32_t BudgetsPerLayout = 4;
+constexpr std::uint32_t AttemptsPerBudget = 8;
+// A group of at most this many cells that the verdicts name again and again is closed: its cells
+// keep trading digits among themselves. Named TradesBeforeFill times it is filled exhaustively;
+// named TradesAfterFill times more, the attempt is given up for a fresh filling.
+constexpr std::size_t ClosedGroupCells = 6;
+constexpr int TradesBeforeFill = 5;
+constexpr int TradesAfterFill = 10;
 
 enum class RepairEnd : std::uint8_t {
     Done,       // the digits now make a puzzle at the level
-    OutOfSteps, // the step budget ran out
+    OutOfSteps, // the step budget ran out, or a closed group kept trading digits
     TooEasy,    // unique, but rated below the level
     Stopped,    // a progress report asked to stop
 };
@@ -69,6 +80,12 @@ private:
     bool started = false;
     bool paused = false;
     RepairVerdict verdict;
+    SolutionCounter counter;
+    // The closed groups named so far, each with how often.
+    std::vector<std::pair<std::vector<std::uint16_t>, int>> trades;
+
+    // How often the verdicts have named this group, this time included.
+    int noteTrade(const std::vector<std::uint16_t>& group);
 };
 
 // A whole FillingRepair run at once; Stopped ends it.
@@ -91,7 +108,7 @@ struct LeveledSolution {
 };
 
 // The plain filling of the layout, then, for any other level, its repair; a failed repair fills
-// the layout again from the continuing sequence, up to Refills times, before it is given up. Kept
+// the layout again from the continuing sequence, until BudgetsPerLayout are spent. Kept
 // between runs so that a report can pause it; the layout must outlive it.
 class LevelFilling {
 public:
@@ -117,7 +134,7 @@ private:
     std::uint32_t budget = 0;
     std::uint16_t digitCount = 0;
     std::uint16_t blockCount = 0;
-    int attempt = 0;
+    std::uint32_t spent = 0; // the steps the attempts count for
     std::optional<FillingRepair> repair;
     LeveledSolution made;
 };

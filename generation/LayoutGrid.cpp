@@ -137,11 +137,13 @@ void LayoutGrid::backtrack()
     choiceStack->push(entry.cell, 0);
 }
 
-void LayoutGrid::startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned)
+void LayoutGrid::startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned,
+                             bool halfTurn)
 {
     if (rows > LayoutSearch::MaxLine || columns > LayoutSearch::MaxLine)
         throw std::length_error("layout grid too large for the layout search");
     noLakes = lakesBanned & 1;
+    symmetric = halfTurn;
     minFieldSize = minField;
     maxFieldSize = maxField;
     digitCount = 0;

@@ -42,8 +42,10 @@ public:
                         std::uint8_t lakesBanned, const ProgressCallback& progress, RandomSource& random);
 
     // Sets the grid up for a LayoutSearch: the parameters stored, the stack made, every cell
-    // undecided. Throws std::length_error for a grid of more than 32 rows or columns.
-    void startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned);
+    // undecided. Throws std::length_error for a grid of more than 32 rows or columns. halfTurn:
+    // every cell is decided alike with its partner under a half turn of the grid.
+    void startSearch(std::uint16_t minField, std::uint16_t maxField, std::uint8_t lakesBanned,
+                     bool halfTurn = false);
     // Releases what only the search needs.
     void endSearch() { choiceStack.reset(); }
 
@@ -69,6 +71,7 @@ public:
     std::uint16_t digitCount = 0;
     std::uint16_t blockCount = 0;
     std::uint8_t noLakes = 0;
+    bool symmetric = false;
     // Calls of backtrack() in the last generateLayout run, for reports and comparisons.
     std::uint64_t backtrackCount = 0;
 };

@@ -48,6 +48,7 @@ struct LayoutSettings {
     std::uint16_t minFieldSize;
     std::uint16_t maxFieldSize;
     std::uint8_t noLakes;
+    bool symmetric = false; // the pattern the same under a half turn
 };
 
 } // namespace kelvar

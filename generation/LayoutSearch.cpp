@@ -87,7 +87,8 @@ LayoutSearch::LayoutSearch(LayoutGrid& layout)
     : grid(layout), dirtyRows(lowBits(grid.rows)), dirtyColumns(lowBits(grid.columns)),
       undecidedRows(grid.rows, lowBits(grid.columns)), acrossDigitRows(grid.rows, 0),
       acrossBlockRows(grid.rows, 0), downFreeRows(grid.rows, 0), openRows(grid.rows, lowBits(grid.columns)),
-      digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)), reachedValid(true),
+      digitRows(grid.rows, 0), reachedRows(grid.rows, lowBits(grid.columns)),
+      partnerDecidedRows(grid.symmetric ? grid.rows : 0, 0), reachedValid(true),
       openColumns(grid.columns, lowBits(grid.rows)), digitColumns(grid.columns, 0),
       downDigitColumns(grid.columns, 0), downBlockColumns(grid.columns, 0)
 {
@@ -292,6 +293,11 @@ void LayoutSearch::noteKind(std::uint16_t index)
         kind == LayoutDigit ? digitColumns[column] | rowBit : digitColumns[column] & ~rowBit;
     dirtyRows |= rowBit;
     dirtyColumns |= bit;
+    if (grid.symmetric) {
+        const std::uint64_t partnerBit = std::uint64_t{1} << (grid.columns - 1 - column);
+        std::uint64_t& partnerRow = partnerDecidedRows[grid.rows - 1 - row];
+        partnerRow = kind == Undecided ? partnerRow & ~partnerBit : partnerRow | partnerBit;
+    }
 }
 
 void LayoutSearch::refreshOptions()
@@ -327,14 +333,20 @@ std::uint8_t LayoutSearch::optionsAt(std::uint16_t index) const
     const int column = index - row * grid.columns;
     const std::uint64_t digit = (acrossDigitRows[row] >> column) & (downDigitColumns[column] >> row) & 1;
     const std::uint64_t block = (acrossBlockRows[row] >> column) & (downBlockColumns[column] >> row) & 1;
-    return static_cast<std::uint8_t>(digit * MayBeDigit | block * MayBeBlock);
+    const auto options = static_cast<std::uint8_t>(digit * MayBeDigit | block * MayBeBlock);
+    if (!grid.symmetric || ((partnerDecidedRows[row] >> column) & 1) == 0)
+        return options;
+    // A decided kind is the one option it leaves.
+    return static_cast<std::uint8_t>(options & grid.cells[grid.cellCount - 1 - index].kind);
 }
 
 std::uint16_t LayoutSearch::firstNotFree() const
 {
     for (std::size_t row = 0; row < undecidedRows.size(); ++row) {
-        const std::uint64_t notFree =
-            undecidedRows[row] & ~(acrossDigitRows[row] & acrossBlockRows[row] & downFreeRows[row]);
+        std::uint64_t free = acrossDigitRows[row] & acrossBlockRows[row] & downFreeRows[row];
+        if (grid.symmetric)
+            free &= ~partnerDecidedRows[row];
+        const std::uint64_t notFree = undecidedRows[row] & ~free;
         if (notFree != 0)
             return static_cast<std::uint16_t>(row * grid.columns + std::countr_zero(notFree));
     }

@@ -71,6 +71,9 @@ private:
     std::vector<std::uint64_t> openRows;        // not a block
     std::vector<std::uint64_t> digitRows;
     std::vector<std::uint64_t> reachedRows;
+    // Symmetric layouts: the cells whose half-turn partner is decided, which the partner's kind
+    // forces as any other forced decision is made.
+    std::vector<std::uint64_t> partnerDecidedRows;
     // reachedRows is the region of the first open cell for the current blocks, and every digit
     // counted when it was made was in it; digitOutside records a digit since decided outside it.
     bool reachedValid = false;

@@ -42,7 +42,7 @@ void PuzzleJob::startAttempt()
     }
     layout_ = std::make_unique<LayoutGrid>(request_.rows, request_.columns);
     const LayoutSettings& settings = request_.layout;
-    layout_->startSearch(settings.minFieldSize, settings.maxFieldSize, settings.noLakes);
+    layout_->startSearch(settings.minFieldSize, settings.maxFieldSize, settings.noLakes, settings.symmetric);
     // An empty grid has nothing to decide (and no cell for the first free choice).
     if (layout_->cellCount == 0) {
         layout_->endSearch();

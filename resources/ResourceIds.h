@@ -102,6 +102,8 @@
 // The difficulty trackbar (0 Any to 4 Hard) and the label that names its level.
 #define IDC_DIFFICULTY 1013
 #define IDC_DIFFICULTY_VALUE 1014
+// Layouts the same under a half turn.
+#define IDC_SYMMETRIC 1015
 #define IDC_USE_TEMPLATE 105
 
 // Mouse and Keyboard dialog.

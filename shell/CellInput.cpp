@@ -215,4 +215,9 @@ int onMouseWheel(ShellState& shell, int delta)
     return 0;
 }
 
+bool isDigitCellAt(const ShellState& shell, int x, int y)
+{
+    return digitCellAt(shell, x, y).has_value();
+}
+
 } // namespace kelvar

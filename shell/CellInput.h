@@ -20,5 +20,8 @@ void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held);
 void onLeftButtonDown(ShellState& shell, int x, int y);
 void onRightButtonDown(ShellState& shell, int x, int y);
 int onMouseWheel(ShellState& shell, int delta);
+// Whether client pixel (x, y) lies on a digit cell of the board: the page leaves the wheel elsewhere
+// to scroll itself.
+bool isDigitCellAt(const ShellState& shell, int x, int y);
 
 } // namespace kelvar

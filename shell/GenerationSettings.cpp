@@ -22,6 +22,8 @@ std::uint16_t GenerationSettings::value(GenerationSetting setting) const
         return noLakes ? 1 : 0;
     case GenerationSetting::Level:
         return static_cast<std::uint16_t>(level);
+    case GenerationSetting::Symmetric:
+        return symmetric ? 1 : 0;
     }
     return 0;
 }
@@ -50,6 +52,9 @@ void GenerationSettings::setValue(GenerationSetting setting, std::uint16_t value
     case GenerationSetting::Level:
         level = static_cast<PuzzleLevel>(value);
         break;
+    case GenerationSetting::Symmetric:
+        symmetric = value != 0;
+        break;
     }
 }
 
@@ -59,6 +64,10 @@ void readGenerationSettings(GenerationSettings& settings, SettingsKey* key)
         if (spec.setting == GenerationSetting::NoLakes) {
             if (key)
                 settings.noLakes = readSettingBool(*key, spec.valueName, settings.noLakes);
+            continue;
+        }
+        if (spec.setting == GenerationSetting::Symmetric) {
+            settings.symmetric = key && readSettingBool(*key, spec.valueName, false);
             continue;
         }
         settings.setValue(spec.setting, spec.defaultValue);
@@ -72,8 +81,13 @@ void readGenerationSettings(GenerationSettings& settings, SettingsKey* key)
 
 void writeGenerationSettings(const GenerationSettings& settings, SettingsKey& key)
 {
-    for (const SettingSpec& spec : GenerationSettingSpecs)
-        key.set(spec.valueName, settings.value(spec.setting));
+    for (const SettingSpec& spec : GenerationSettingSpecs) {
+        const std::uint16_t value = settings.value(spec.setting);
+        if (spec.setting == GenerationSetting::Symmetric && value == spec.defaultValue &&
+            !key.get(spec.valueName))
+            continue;
+        key.set(spec.valueName, value);
+    }
 }
 
 } // namespace kelvar

@@ -20,7 +20,8 @@ enum class GenerationSetting : std::uint8_t {
     Rows,
     Columns,
     NoLakes,
-    Level
+    Level,
+    Symmetric
 };
 
 struct SettingSpec {
@@ -31,7 +32,7 @@ struct SettingSpec {
     std::uint16_t defaultValue;
 };
 
-constexpr std::array<SettingSpec, 7> GenerationSettingSpecs{{
+constexpr std::array<SettingSpec, 8> GenerationSettingSpecs{{
     {GenerationSetting::Ratio, "Ratio", 1, 99, 50},
     {GenerationSetting::MinFieldSize, "Min Field Size", 2, 9, 2},
     {GenerationSetting::MaxFieldSize, "Max Field Size", 2, 9, 9},
@@ -39,6 +40,7 @@ constexpr std::array<SettingSpec, 7> GenerationSettingSpecs{{
     {GenerationSetting::Columns, "Column Count", 2, 25, 10},
     {GenerationSetting::NoLakes, "No Lakes", 0, 1, 1},
     {GenerationSetting::Level, "Difficulty", 0, LevelCount - 1, 0},
+    {GenerationSetting::Symmetric, "Symmetric", 0, 1, 0},
 }};
 
 constexpr const SettingSpec& specOf(GenerationSetting setting)
@@ -59,19 +61,21 @@ struct GenerationSettings {
     std::uint16_t columns = defaultOf(GenerationSetting::Columns);
     bool noLakes = defaultOf(GenerationSetting::NoLakes) != 0;
     PuzzleLevel level = static_cast<PuzzleLevel>(defaultOf(GenerationSetting::Level));
+    bool symmetric = defaultOf(GenerationSetting::Symmetric) != 0;
 
-    // Each setting as the key stores it: No Lakes 1 or 0, the level 0 Any to 4 Hard.
+    // Each setting as the key stores it: No Lakes and Symmetric 1 or 0, the level 0 Any to 4 Hard.
     std::uint16_t value(GenerationSetting setting) const;
     // value within the setting's range.
     void setValue(GenerationSetting setting, std::uint16_t value);
 
-    LayoutSettings layout() const { return {ratio, minFieldSize, maxFieldSize, noLakes}; }
+    LayoutSettings layout() const { return {ratio, minFieldSize, maxFieldSize, noLakes, symmetric}; }
 };
 
 // Each number becomes its default, or the stored value when key (which may be null) holds one
 // within its range; No Lakes stays as it is unless key holds it (nonzero is on). A maximum field
-// size below the minimum then becomes the minimum.
+// size below the minimum then becomes the minimum. Symmetric is on when key holds it nonzero.
 void readGenerationSettings(GenerationSettings& settings, SettingsKey* key);
+// Symmetric only once it is on or the key holds it: a key that never had it on stays as it was.
 void writeGenerationSettings(const GenerationSettings& settings, SettingsKey& key);
 
 } // namespace kelvar

@@ -54,11 +54,14 @@ constexpr std::uint32_t TurnInterval = 10;
 constexpr std::uint32_t BarInterval = 40;
 
 // The controls that a run greys, in the order they are greyed.
-constexpr std::array<ControlId, 14> SettingControls{
-    IDC_RATIO,          IDC_RATIO_VALUE,          IDC_MIN_FIELD_SIZE, IDC_MIN_FIELD_SIZE_VALUE,
-    IDC_MAX_FIELD_SIZE, IDC_MAX_FIELD_SIZE_VALUE, IDC_ROW_COUNT,      IDC_ROW_COUNT_VALUE,
-    IDC_COLUMN_COUNT,   IDC_COLUMN_COUNT_VALUE,   IDC_DIFFICULTY,     IDC_DIFFICULTY_VALUE,
-    IDC_NO_LAKES,       IDC_USE_TEMPLATE};
+constexpr std::array<ControlId, 15> SettingControls{IDC_RATIO,          IDC_RATIO_VALUE,
+                                                    IDC_MIN_FIELD_SIZE, IDC_MIN_FIELD_SIZE_VALUE,
+                                                    IDC_MAX_FIELD_SIZE, IDC_MAX_FIELD_SIZE_VALUE,
+                                                    IDC_ROW_COUNT,      IDC_ROW_COUNT_VALUE,
+                                                    IDC_COLUMN_COUNT,   IDC_COLUMN_COUNT_VALUE,
+                                                    IDC_DIFFICULTY,     IDC_DIFFICULTY_VALUE,
+                                                    IDC_NO_LAKES,       IDC_SYMMETRIC,
+                                                    IDC_USE_TEMPLATE};
 
 // One opening of the dialog: its controls once it shows, and what its runs keep between reports.
 // Its events share it, so it lives as long as the front end keeps them.
@@ -136,6 +139,7 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
         showSettingValue(control);
     }
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);
+    controls.setChecked(IDC_SYMMETRIC, shell_.settings.symmetric);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
     controls.reserveRoomForText(OkButton, RegenerateText);
@@ -311,6 +315,10 @@ void NewPuzzleDialog::onDialogCommand(ControlId id, std::uint16_t notification)
     case IDC_NO_LAKES:
         if (notification == ClickedNotification)
             shell_.settings.noLakes = controls_->isChecked(IDC_NO_LAKES);
+        break;
+    case IDC_SYMMETRIC:
+        if (notification == ClickedNotification)
+            shell_.settings.symmetric = controls_->isChecked(IDC_SYMMETRIC);
         break;
     default:
         break;

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The page's figures in headless Chromium: page load to the first painted board, a 25 x 25 New
-puzzle of the default settings from OK to its painted board (median of RUNS), and the size of
-kelvar.wasm and kelvar.js compressed with gzip. page_bench.py WEB_DIR [RUNS]"""
+puzzle of the default settings from OK to its painted board (median of RUNS), the size of
+kelvar.wasm and kelvar.js compressed with gzip, and a first visit's load to the first board on an
+emulated phone (390 x 844 at ratio 3, the CPU slowed 4 times, DevTools' Fast 3G) from python3's
+http.server and from the page's own server of the precompressed files, with the bytes each sent.
+page_bench.py WEB_DIR [RUNS]"""
 
 import gzip
 import os
@@ -91,6 +94,33 @@ def stop_and_regenerate(browser, runs):
     return stops, regenerates
 
 
+# DevTools' Fast 3G: 562.5 ms of latency, 180,000 bytes a second down, 84,375 up.
+FAST_3G = {"offline": False, "latency": 562.5, "downloadThroughput": 180000, "uploadThroughput": 84375}
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+
+
+def phone_loads(web_dir, work, compressed, loads=3):
+    """First visits on the emulated phone: no HTTP cache, no service worker. The load times to the
+    first painted board, and the bytes that the load took over the network."""
+    browser = Browser(web_dir, work, compressed=compressed)
+    try:
+        cdp = browser.driver.execute_cdp_cmd
+        cdp("Network.enable", {})
+        cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+        cdp("Network.setBypassServiceWorker", {"bypass": True})
+        cdp("Emulation.setDeviceMetricsOverride", PHONE)
+        cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
+        cdp("Network.emulateNetworkConditions", FAST_3G)
+        times, sent = [], 0
+        for _ in range(loads):
+            times.append(first_board_ms(browser))
+            sent = browser.script("return performance.getEntriesByType('navigation').concat("
+                                  "performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);")
+        return times, sent
+    finally:
+        browser.close()
+
+
 def main():
     web_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -114,6 +144,7 @@ def main():
             stops, regenerates = stop_and_regenerate(browser, 5)
         finally:
             browser.close()
+        phone = {compressed: phone_loads(web_dir, work, compressed) for compressed in (False, True)}
     size = sum(len(gzip.compress(open(os.path.join(web_dir, name), "rb").read(), 9))
                for name in ("kelvar.wasm", "kelvar.js"))
     print(f"page load to first painted board: median {statistics.median(loads):.0f} ms "
@@ -124,6 +155,10 @@ def main():
           f"(max {max(stops):.0f}); Regenerate, click to the new run's empty bar: median "
           f"{statistics.median(regenerates):.0f} ms (max {max(regenerates):.0f})")
     print(f"kelvar.wasm + kelvar.js gzip -9: {size / 1024:.0f} KB ({size} bytes)")
+    for compressed, (times, sent) in phone.items():
+        print(f"phone, Fast 3G, CPU / 4, first visit to first board, {'compressed' if compressed else 'plain'}"
+              f" server: median {statistics.median(times):.0f} ms (min {min(times):.0f}, max {max(times):.0f},"
+              f" {len(times)} loads), {sent / 1024:.0f} KB sent ({sent} bytes)")
 
 
 if __name__ == "__main__":

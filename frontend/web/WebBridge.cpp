@@ -1,8 +1,9 @@
 // The page's functions reached through emscripten: EM_JS bodies run in the page, and the page
-// calls the program back through the two exported functions.
+// calls the program back through the exported functions.
 #include "frontend/web/WebBridge.h"
 
 #include "frontend/web/WebMarkup.h"
+#include "shell/CellInput.h"
 
 #include <emscripten.h>
 
@@ -433,3 +434,21 @@ std::uint32_t milliseconds()
 }
 
 } // namespace kelvar::web
+
+// The wheel's target, asked by the page while it handles the wheel event: whether to cancel the
+// page's scroll has to be known before the event handler returns.
+// clang-format off
+EM_JS(void, js_offer_wheel_target, (const kelvar::ShellState* shell), {
+    KelvarPage.setWheelTarget((x, y) => _kelvar_digit_cell_at(shell, x, y) !== 0);
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE int kelvar_digit_cell_at(const kelvar::ShellState* shell, int x, int y)
+{
+    return kelvar::isDigitCellAt(*shell, x, y) ? 1 : 0;
+}
+
+void kelvar::web::offerWheelTarget(const ShellState& shell)
+{
+    js_offer_wheel_target(&shell);
+}

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kelvar {
+struct ShellState;
+}
+
 namespace kelvar::web {
 
 enum class EventKind : int {
@@ -115,5 +119,8 @@ std::uint32_t milliseconds();
 void startTimer(int id, std::uint32_t interval);
 void stopTimer(int id);
 void setClipboardText(std::string_view text);
+
+// Lets the page ask, as it handles the wheel, whether a point of the board takes it.
+void offerWheelTarget(const ShellState& shell);
 
 } // namespace kelvar::web

@@ -8,6 +8,7 @@ int main()
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
+    kelvar::web::offerWheelTarget(shell);
     platform.loop.start();
     // The page's events drive the program from here on, over this frame.
     kelvar::web::keepRunning();

@@ -27,6 +27,7 @@ var KelvarPage = (function () {
   let takenChords = new Set();
   let scale = 1;
   let wheelCarry = 0;
+  let wheelTarget = null; // (x, y) on the board: whether the program takes the wheel there
   // A menu that opens under a still pointer does not follow it: the browser reports moves when
   // the page changes under the pointer, and only real ones highlight items.
   let pointer = { x: -1, y: -1 };
@@ -37,6 +38,11 @@ var KelvarPage = (function () {
   }, true);
 
   const $ = (id) => document.getElementById(id);
+
+  // The service worker (sw.js) keeps the page for loads without the network; a page opened from a
+  // file has none.
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
 
   // The program takes the events after the current task (and any call of the program's in it).
   function handOver() {
@@ -426,9 +432,15 @@ var KelvarPage = (function () {
       e.preventDefault();
     });
     board.addEventListener("contextmenu", (e) => e.preventDefault());
+    // The wheel sets the active cell's value only over a digit cell of the focused board; anywhere
+    // else it scrolls the page, which a large board overflows.
     board.addEventListener("wheel", (e) => {
+      const [x, y] = boardPoint(e);
+      if (modalDepth || openMenu || document.activeElement !== board || !wheelTarget || !wheelTarget(x, y)) {
+        wheelCarry = 0;
+        return;
+      }
       e.preventDefault();
-      if (modalDepth || openMenu) return;
       const units = Math.round(wheelUnits(e)) + wheelCarry;
       const notches = Math.trunc(units / 120);
       wheelCarry = units - notches * 120;
@@ -497,6 +509,7 @@ var KelvarPage = (function () {
       idleChannel.port2.postMessage(0);
     },
     postPaint: () => post({ k: Ev.DialogPaint }),
+    setWheelTarget: (target) => (wheelTarget = target),
     // A box or file chooser closed: the chosen name, or null.
     postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
 

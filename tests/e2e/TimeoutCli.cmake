@@ -58,3 +58,21 @@ run_on_terminal(--rows 6 --columns 6 --seed 1)
 expect("quick on a terminal: exit code" "${code}" 0)
 expect("quick on a terminal: terminal" "${terminal}" "")
 expect("quick on a terminal: stdout" "${out}" "${plain}")
+
+# A seed asked for alone whose search sticks: after 2 s one line says so and names --retry, on a
+# terminal or not; on a terminal the progress line is wiped first and drawn again after it.
+set(stuck --rows 25 --columns 25 --seed 3 --timeout 3)
+set(stuck_line "kelvar-puzzle: seed 3 is still searching; --retry restarts a stuck search from the next seed")
+run_puzzle(${stuck})
+expect("stuck seed: exit code" "${code}" 3)
+expect("stuck seed: stderr" "${err}" "${stuck_line}\nkelvar-puzzle: no puzzle within 3 s\n")
+run_on_terminal(${stuck})
+expect("stuck seed on a terminal: exit code" "${code}" 3)
+set(line3 "${wipe}kelvar-puzzle: searching, seed 3, restarts 0, [0-9]\\.[05] s")
+if(NOT terminal MATCHES "^(${line3})+${wipe}${stuck_line}${cr}?\n(${line3})+${wipe}kelvar-puzzle: no puzzle within 3 s${cr}?\n$")
+  message(FATAL_ERROR "stuck seed on a terminal: what the terminal showed:\n${terminal}")
+endif()
+# With --retry the run restarts by itself and says nothing of its seed.
+run_puzzle(--rows 25 --columns 25 --seed 3 --retry)
+expect("stuck seed with --retry: exit code" "${code}" 0)
+expect("stuck seed with --retry: stderr" "${err}" "")

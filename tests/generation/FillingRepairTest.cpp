@@ -153,8 +153,9 @@ TEST(FillingRepair, StopsWhenAProgressReportAsksTo)
     PuzzleFields puzzle = fieldsOf(grid);
     std::vector<std::uint8_t> digits = digitsOf(grid, puzzle);
     int reports = 0;
+    // Easy's dead ends are not trading groups, so the repair runs on to its reports.
     const RepairResult result = repairFilling(
-        puzzle, digits, PuzzleLevel::Unique, random, [&] { return ++reports < 2; }, 100000);
+        puzzle, digits, PuzzleLevel::Easy, random, [&] { return ++reports < 2; }, 100000);
     EXPECT_EQ(result.end, RepairEnd::Stopped);
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(result.steps, 2 * StepsPerReport);

@@ -2,6 +2,8 @@
 #include "GenerationTables.h"
 #include "LayoutTestGrids.h"
 
+#include "generation/PuzzleJob.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -63,6 +65,33 @@ bool digitsConnected(const LayoutGrid& layout)
     return true;
 }
 
+// Every cell decided, the counts right, every field within its sizes, and with No Lakes one region.
+void expectKeepsEveryRule(const LayoutGrid& grid, int minField, int maxField, bool noLakes)
+{
+    EXPECT_EQ(grid.choiceStack, nullptr);
+    int digits = 0;
+    for (const LayoutCell& cell : grid.cells) {
+        ASSERT_NE(cell.kind, Undecided);
+        digits += cell.kind == LayoutDigit;
+    }
+    EXPECT_EQ(grid.digitCount, digits);
+    EXPECT_EQ(grid.digitCount + grid.blockCount, grid.cellCount);
+    std::vector<int> lengths;
+    for (int r = 0; r < grid.rows; ++r)
+        for (int length : fieldLengths(grid, r * grid.columns, 1, grid.columns))
+            lengths.push_back(length);
+    for (int c = 0; c < grid.columns; ++c)
+        for (int length : fieldLengths(grid, c, grid.columns, grid.rows))
+            lengths.push_back(length);
+    for (int length : lengths) {
+        EXPECT_GE(length, minField);
+        EXPECT_LE(length, maxField);
+    }
+    if (noLakes) {
+        EXPECT_TRUE(digitsConnected(grid));
+    }
+}
+
 TEST(GenerateLayout, CompletedLayoutsKeepEveryRule)
 {
     for (const GenerationCase& g : generationTable())
@@ -71,29 +100,36 @@ TEST(GenerateLayout, CompletedLayoutsKeepEveryRule)
             bool result = false;
             const LayoutGrid grid = generate(g, seed, nullptr, 0, &result);
             EXPECT_TRUE(result);
-            EXPECT_EQ(grid.choiceStack, nullptr);
-            int digits = 0;
-            for (const LayoutCell& cell : grid.cells) {
-                ASSERT_NE(cell.kind, Undecided);
-                digits += cell.kind == LayoutDigit;
-            }
-            EXPECT_EQ(grid.digitCount, digits);
-            EXPECT_EQ(grid.digitCount + grid.blockCount, grid.cellCount);
-            std::vector<int> lengths;
-            for (int r = 0; r < grid.rows; ++r)
-                for (int length : fieldLengths(grid, r * grid.columns, 1, grid.columns))
-                    lengths.push_back(length);
-            for (int c = 0; c < grid.columns; ++c)
-                for (int length : fieldLengths(grid, c, grid.columns, grid.rows))
-                    lengths.push_back(length);
-            for (int length : lengths) {
-                EXPECT_GE(length, g.minField);
-                EXPECT_LE(length, g.maxField);
-            }
-            if (g.noLakes) {
-                EXPECT_TRUE(digitsConnected(grid));
-            }
+            expectKeepsEveryRule(grid, g.minField, g.maxField, g.noLakes != 0);
         }
+}
+
+TEST(SymmetricLayout, IsTheSameUnderAHalfTurnAndKeepsEveryRule)
+{
+    struct Size {
+        std::uint16_t rows;
+        std::uint16_t columns;
+    };
+    // Odd by odd has a middle cell that is its own partner; odd by even and even by even have none.
+    constexpr Size sizes[] = {{2, 2},   {5, 5},   {6, 9},   {8, 8},  {11, 11},
+                              {10, 15}, {15, 15}, {20, 20}, {25, 25}};
+    for (const Size size : sizes)
+        for (const std::uint8_t noLakes : {0, 1})
+            for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns) + " noLakes " +
+                             std::to_string(noLakes) + " seed " + std::to_string(seed));
+                PuzzleRequest request;
+                request.rows = size.rows;
+                request.columns = size.columns;
+                request.layout = {50, 2, 9, noLakes, true};
+                request.seed = seed;
+                PuzzleJob job(request);
+                ASSERT_EQ(finishJob(job), JobState::Made);
+                const LayoutGrid& grid = job.layout();
+                expectKeepsEveryRule(grid, 2, 9, noLakes != 0);
+                for (int i = 0; i < grid.cellCount; ++i)
+                    ASSERT_EQ(grid.cells[i].kind, grid.cells[grid.cellCount - 1 - i].kind) << "cell " << i;
+            }
 }
 
 TEST(GenerateLayout, IsReproducibleFromItsSeedAndUntouchedByAnAgreeingCallback)

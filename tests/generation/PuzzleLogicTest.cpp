@@ -107,6 +107,37 @@ TEST(SolutionCounter, AgreesWithThePlainCountOnGeneratedPuzzles)
         }
 }
 
+// A counter kept over a run of small changes, as the repair keeps one, answers every count as a
+// fresh one does: the count, whether it is decided, the second solution and the nodes spent.
+TEST(SolutionCounter, ACounterKeptOverChangesAnswersAsAFreshCount)
+{
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        RandomSource random;
+        random.seed(seed);
+        LayoutGrid layout(12, 12);
+        layout.generateLayout(
+            50, 2, 9, 1, [](std::uint16_t, std::uint16_t) { return true; }, random);
+        const SolutionGrid grid = buildSolution(layout, random);
+        PuzzleFields puzzle = fieldsOf(grid);
+        std::vector<std::uint8_t> digits = digitsOf(grid, puzzle);
+        SolutionCounter kept;
+        for (int change = 0; change < 60; ++change) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " change " + std::to_string(change));
+            // Now and then a budget that runs out part way, and a change that is taken back.
+            const std::uint32_t budget = change % 7 == 3 ? 40 : 100000;
+            const SolutionCount fresh = countSolutions(puzzle, digits, budget);
+            const SolutionCount again = kept.count(puzzle, digits, budget);
+            EXPECT_EQ(again.count, fresh.count);
+            EXPECT_EQ(again.decided, fresh.decided);
+            EXPECT_EQ(again.second, fresh.second);
+            EXPECT_EQ(again.nodes, fresh.nodes);
+            const std::size_t cell = random.next() % digits.size();
+            digits[cell] = static_cast<std::uint8_t>(digits[cell] % 9 + 1);
+            sumFields(puzzle, digits);
+        }
+    }
+}
+
 TEST(SolutionCounter, ImpossibleSumsHaveNoSolutionAndASpentBudgetDecidesNothing)
 {
     FilledPuzzle filled = filledPuzzle({"13", "21"});

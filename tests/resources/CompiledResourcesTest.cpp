@@ -224,6 +224,7 @@ TEST_F(CompiledResources, NewPuzzleDialogHasItsTwentyThreeControlsInTabOrder)
          {IDC_DIFFICULTY, "msctls_trackbar32", "", 109, 102, 85, 15, ticks, wsTabStop, 0},
          {IDC_DIFFICULTY_VALUE, "Static", "", 195, 102, 34, 15, label, wsGroup, 0},
          {IDC_NO_LAKES, "Button", "No La&kes", 7, 121, 97, 15, bsAutoCheckBox, wsTabStop, 0},
+         {IDC_SYMMETRIC, "Button", "S&ymmetric", 109, 121, 97, 15, bsAutoCheckBox, wsTabStop, 0},
          {IDC_PROGRESS, "msctls_progress32", "", 7, 140, 222, 8, pbsSmooth, 0, 0},
          {1, "Button", "OK", 20, 158, 50, 14, bsDefPushButton, wsTabStop, 0},
          {IDC_USE_TEMPLATE, "Button", "Use Template ...", 83, 158, 70, 14, bsPushButton, wsTabStop, 0},

@@ -226,6 +226,29 @@ TEST(CellInputWithoutBoard, MouseMessagesDoNothing)
     EXPECT_TRUE(playing.fakes.cellMenu.popUps.empty());
 }
 
+TEST(CellInputWheelTarget, OnlyTheBoardsDigitCellsLie)
+{
+    PlayingShell playing;
+    EXPECT_FALSE(isDigitCellAt(playing.shell, 30, 30)); // no board yet
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    const struct {
+        int x, y;
+        bool digit;
+    } points[] = {{30, 30, true},
+                  {25, 25, true},
+                  {174, 74, true},
+                  {110, 30, false} /* a clue */,
+                  {10, 10, false} /* a block */,
+                  {-1, 30, false},
+                  {30, -1, false},
+                  {175, 30, false},
+                  {30, 75, false},
+                  {30, 100000, false},
+                  {100000, 30, false}};
+    for (const auto& p : points)
+        EXPECT_EQ(isDigitCellAt(playing.shell, p.x, p.y), p.digit) << p.x << ", " << p.y;
+}
+
 TEST(CellInputBeforeANewPuzzle, TheCtrlKeyDownOfCtrlNUnlocksTheActiveCellBeforeTheDialogOpens)
 {
     PlayingShell playing;

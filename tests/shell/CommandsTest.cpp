@@ -85,6 +85,8 @@ TEST_F(Commands, FillAgainAndTemplatesKeepThePuzzlesLevelOrSayNoneFits)
     TestFolder::write(folder.path("square.txt"), "4 4 0 X\nX00X\n0000\n0000\nX00X\n");
     TestFolder::write(folder.path("rows.txt"), "4 9 0 X\nXXXXXXXXX\n000000000\n000000000\nXXXXXXXXX\n");
     shell.app.puzzleLevel = PuzzleLevel::Medium;
+    // A sequence whose first two fills of the square both have a medium puzzle.
+    shell.app.random.seed(1);
     fakes.fileDialogs.answer = folder.path("square.txt");
     onCommand(shell, IDM_NEW_FROM_TEMPLATE);
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Medium);

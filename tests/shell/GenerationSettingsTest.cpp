@@ -40,6 +40,42 @@ TEST(GenerationSettings, WritesEveryValueUnderItsNameInTheTablesOrder)
                                         "set No Lakes", "set Difficulty", "close key"}));
 }
 
+// Symmetric joins the key only once it is on; from then on it is written either way.
+TEST(GenerationSettings, WritesSymmetricOnlyOnceItHasBeenOn)
+{
+    SettingsValues values;
+    GenerationSettings settings;
+    {
+        RecordingSettingsKey key(values, nullptr);
+        writeGenerationSettings(settings, key);
+    }
+    EXPECT_EQ(values.count("Symmetric"), 0u) << "never on: not written";
+    settings.symmetric = true;
+    {
+        RecordingSettingsKey key(values, nullptr);
+        writeGenerationSettings(settings, key);
+    }
+    EXPECT_EQ(values.at("Symmetric"), 1u);
+    settings.symmetric = false;
+    {
+        RecordingSettingsKey key(values, nullptr);
+        writeGenerationSettings(settings, key);
+    }
+    EXPECT_EQ(values.at("Symmetric"), 0u) << "off again: written as off";
+    for (const auto& [stored, expected] : {std::pair{0u, false}, std::pair{1u, true}, std::pair{7u, true}}) {
+        SettingsValues read{{"Symmetric", stored}};
+        RecordingSettingsKey key(read, nullptr);
+        GenerationSettings back;
+        back.symmetric = !expected;
+        readGenerationSettings(back, &key);
+        EXPECT_EQ(back.symmetric, expected) << stored;
+    }
+    GenerationSettings absent;
+    absent.symmetric = true;
+    readGenerationSettings(absent, nullptr);
+    EXPECT_FALSE(absent.symmetric) << "no key: the default, off";
+}
+
 struct StoredCase {
     const char* name;
     SettingsValues values;

@@ -234,13 +234,14 @@ TEST_F(NewPuzzleDialog, TheDifficultyTrackbarNamesItsLevelAndEachRunMakesAPuzzle
     for (int level = 0; level < LevelCount; ++level) {
         SCOPED_TRACE(labels[level]);
         fakes.settings.key = smallBoardSettings(8, 8);
-        fakes.clock.now = 2;
+        // Seed 3's layout has a puzzle at every level.
+        fakes.clock.now = 3;
         script(level).idle = {DialogStep::drag(IDC_DIFFICULTY, level), press(OkButton)};
         ASSERT_TRUE(newPuzzle(shell, false));
         EXPECT_EQ(lastRun().texts.at(IDC_DIFFICULTY_VALUE), labels[level]);
         EXPECT_EQ(fakes.settings.dword("Difficulty"), static_cast<std::uint32_t>(level));
         EXPECT_EQ(shell.app.puzzleLevel, static_cast<PuzzleLevel>(level));
-        EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(2))
+        EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(3))
             << "the layout is the seed's at every level";
         expectBoardAtLevel(*shell.app.currentBoard, static_cast<PuzzleLevel>(level));
     }
@@ -389,7 +390,7 @@ TEST_F(NewPuzzleDialog, DuringARunTheButtonsReadRegenerateAndStopAndTheSettingsA
     for (ControlId id = IDC_RATIO; id <= IDC_COLUMN_COUNT_VALUE; ++id)
         expected[id] = false;
     expected[IDC_DIFFICULTY] = expected[IDC_DIFFICULTY_VALUE] = false;
-    expected[IDC_NO_LAKES] = false;
+    expected[IDC_NO_LAKES] = expected[IDC_SYMMETRIC] = false;
     expected[IDC_USE_TEMPLATE] = false;
     EXPECT_EQ(enabled, expected) << "captions, progress bar, OK and Cancel stay enabled";
     EXPECT_EQ(texts.at(OkButton), "&Regenerate");

@@ -220,6 +220,12 @@ std::vector<RgbImage> makeIconPictures(const ArtSources& sources)
     return {cellPicture(sources, "32"), cellPicture(sources, "16")};
 }
 
+std::vector<RgbImage> makeWebAppIcons(const ArtFile& cellArt)
+{
+    const RgbImage large = renderColoured(cellArt.picture("32"), cellArt.legend());
+    return {enlarged(large, 6), enlarged(large, 16)};
+}
+
 RgbImage enlarged(const RgbImage& picture, int factor)
 {
     RgbImage large(picture.width * factor, picture.height * factor);

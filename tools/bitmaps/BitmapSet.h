@@ -63,6 +63,9 @@ std::vector<RgbImage> makeIconPictures(const ArtSources& sources);
 // The icon at the sizes desktop icon themes ask for, 16 to 256 pixels, smallest first: each
 // picture of the art enlarged by a whole factor, pixel by pixel, so the pixel art stays sharp.
 std::vector<RgbImage> makeThemeIcons(const ArtSources& sources);
+// The icon as a web app's install icons, 192 and 512 pixels: the large picture of the cell's art
+// enlarged by whole factors.
+std::vector<RgbImage> makeWebAppIcons(const ArtFile& cellArt);
 // Every pixel of picture as a factor x factor square.
 RgbImage enlarged(const RgbImage& picture, int factor);
 

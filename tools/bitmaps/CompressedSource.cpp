@@ -34,9 +34,17 @@ std::string byteList(const std::vector<std::uint8_t>& bytes)
     return text;
 }
 
+// Built piece by piece: GCC 12 at -O3 misreads "{" + std::string as an overlapping copy.
 std::string colour(RgbColor c)
 {
-    return "{" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + "}";
+    std::string text = "{";
+    text += std::to_string(c.red);
+    text += ", ";
+    text += std::to_string(c.green);
+    text += ", ";
+    text += std::to_string(c.blue);
+    text += "}";
+    return text;
 }
 
 } // namespace

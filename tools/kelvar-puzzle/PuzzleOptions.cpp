@@ -15,7 +15,8 @@ namespace kelvar {
 
 const char* const puzzleUsage =
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
-    "                     [--no-lakes 0|1] [--seed S [--retry]] [--fills K] [--stop-after N]\n"
+    "                     [--no-lakes 0|1] [--symmetric] [--seed S [--retry]] [--fills K]\n"
+    "                     [--stop-after N]\n"
     "                     [--template FILE] [--save-template FILE] [--save-game FILE]\n"
     "                     [--image FILE [--answers]] [--timeout SECONDS]\n"
     "                     [--difficulty any|unique|easy|medium|hard] [--count] [--explain]\n"
@@ -32,6 +33,7 @@ const char* const puzzleUsage =
     "  --min-field N           shortest field, 2..9 (default 2)\n"
     "  --max-field N           longest field, 2..9, not below --min-field (default 9)\n"
     "  --no-lakes 0|1          1 keeps all digit cells connected (default 1)\n"
+    "  --symmetric             make the pattern the same under a half turn\n"
     "  --seed S                random seed, 0..4294967295 (default: from the clock)\n"
     "  --retry                 with --seed: restart a stuck layout search from the next seed\n"
     "  --fills K               fill the layout K times in a row, printing the last (default 1)\n"
@@ -148,9 +150,10 @@ std::optional<std::string> firstGiven(const std::vector<std::string>& given,
 std::optional<std::string> outputRefusal(const PuzzleOptions& o, const std::vector<std::string>& given)
 {
     const std::initializer_list<std::string_view> generation = {
-        "--rows",  "--columns",       "--ratio",      "--min-field", "--max-field",  "--no-lakes", "--seed",
-        "--retry", "--fills",         "--stop-after", "--template",  "--difficulty", "--puzzles",  "--book",
-        "--jsonl", "--save-template", "--per-page",   "--paper",     "--jobs",       "--code",     "--daily"};
+        "--rows",       "--columns", "--ratio", "--min-field", "--max-field",     "--no-lakes",
+        "--symmetric",  "--seed",    "--retry", "--fills",     "--stop-after",    "--template",
+        "--difficulty", "--puzzles", "--book",  "--jsonl",     "--save-template", "--per-page",
+        "--paper",      "--jobs",    "--code",  "--daily"};
     if (o.code && o.daily)
         return std::string("--code cannot be used with --daily");
     if (o.code || o.daily) {
@@ -225,14 +228,15 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
             continue;
         }
         if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
-            name == "--count" || name == "--explain") {
-            (name == "--help"      ? o.help
-             : name == "--version" ? o.version
-             : name == "--answers" ? o.answers
-             : name == "--retry"   ? o.retry
-             : name == "--count"   ? o.count
-                                   : o.explain) = true;
-            if (name == "--retry")
+            name == "--count" || name == "--explain" || name == "--symmetric") {
+            (name == "--help"        ? o.help
+             : name == "--version"   ? o.version
+             : name == "--answers"   ? o.answers
+             : name == "--retry"     ? o.retry
+             : name == "--count"     ? o.count
+             : name == "--symmetric" ? o.symmetric
+                                     : o.explain) = true;
+            if (name == "--retry" || name == "--symmetric")
                 generating = name;
             continue;
         }
@@ -281,6 +285,12 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         return fail("--retry cannot be used with --stop-after");
     if (o.retry && o.templateFile)
         return fail("--retry cannot be used with --template");
+    if (o.symmetric && o.templateFile)
+        return fail("--symmetric cannot be used with --template");
+    // A puzzle code does not hold the symmetry, so it would name another puzzle.
+    if (o.symmetric && (o.puzzles || o.showCode))
+        return fail(std::string("--symmetric cannot be used with ") +
+                    (o.puzzles ? "--puzzles" : "--show-code"));
     if (const std::optional<std::string> refusal = outputRefusal(o, order))
         return fail(*refusal);
     if (o.minField > o.maxField)

@@ -17,6 +17,7 @@ struct PuzzleOptions {
     std::uint16_t minField = 2;
     std::uint16_t maxField = 9;
     std::uint8_t noLakes = 1;
+    bool symmetric = false; // the pattern the same under a half turn
     std::optional<std::uint32_t> seed;
     std::uint32_t fills = 1;
     std::optional<std::uint32_t> stopAfter;

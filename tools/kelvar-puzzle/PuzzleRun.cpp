@@ -24,7 +24,7 @@ PuzzleRequest requestOf(const PuzzleOptions& options, const LayoutGrid* template
     PuzzleRequest request;
     request.rows = options.rows;
     request.columns = options.columns;
-    request.layout = {options.ratio, options.minField, options.maxField, options.noLakes};
+    request.layout = {options.ratio, options.minField, options.maxField, options.noLakes, options.symmetric};
     request.level = options.difficulty;
     request.seed = seed;
     request.fixedLayout = templateLayout;

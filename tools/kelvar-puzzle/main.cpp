@@ -11,6 +11,7 @@
 #include "PuzzleOptions.h"
 #include "PuzzleRun.h"
 #include "RunDeadline.h"
+#include "StuckSeedNotice.h"
 
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
@@ -201,12 +202,19 @@ int main(int argc, char** argv)
     const RunDeadline deadline(steadyMilliseconds, options.timeoutSeconds);
     const bool onTerminal = isatty(fileno(stderr));
     ProgressLine progress(onTerminal ? ProgressLine::Terminal(writeToStandardError) : nullptr);
+    // A seed asked for alone is never restarted, and some never finish.
+    const bool seedAlone = options.seed && !options.retry && !options.stopAfter && !options.templateFile;
+    StuckSeedNotice stuck(seedAlone);
     RunCheck check;
-    if (onTerminal || options.timeoutSeconds)
+    if (onTerminal || options.timeoutSeconds || seedAlone)
         check = [&](const RunProgress& at) {
             const std::uint64_t elapsed = deadline.elapsed();
             if (deadline.passed(elapsed))
                 return false;
+            if (const std::optional<std::string> line = stuck.take(elapsed, at.seed)) {
+                progress.clear();
+                writeToStandardError(*line);
+            }
             progress.show(elapsed, at.seed, at.restarts);
             return true;
         };

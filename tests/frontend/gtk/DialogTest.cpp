@@ -130,6 +130,43 @@ TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSetting
     EXPECT_EQ(endProgress, 0);
 }
 
+TEST_F(GtkDialogTest, SymmetricIsGreyedDuringARunAndWrittenOnlyOnceTurnedOn)
+{
+    startLongRuns();
+    bool checkedAtFirst = true, greyed = false, restored = false;
+    std::string before, after;
+    play({running(),
+          [&] {
+              checkedAtFirst = gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(control(IDC_SYMMETRIC)));
+              greyed = !sensitive(IDC_SYMMETRIC);
+              before = TestFolder::contents(settingsPath);
+              click(CancelButton);
+              return true;
+          },
+          idle(),
+          [&] {
+              restored = sensitive(IDC_SYMMETRIC);
+              click(IDC_SYMMETRIC);
+              std::filesystem::remove(settingsPath);
+              // The run pumps from within the click, so it comes after this step.
+              soon([this] { click(OkButton); });
+              return true;
+          },
+          [&] { return std::filesystem::exists(settingsPath) && buttonText(OkButton) == "_Regenerate"; },
+          [&] {
+              after = TestFolder::contents(settingsPath);
+              click(CancelButton);
+              return true;
+          },
+          idle(), clickWhen([] { return true; }, CancelButton)});
+    EXPECT_EQ(runProgram(*shell, messageLoop()), -1);
+    EXPECT_FALSE(checkedAtFirst);
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(before.find("Symmetric"), std::string::npos) << before;
+    EXPECT_NE(after.find("Symmetric=1\n"), std::string::npos) << after;
+}
+
 TEST_F(GtkDialogTest, RegenerateStopsTheRunAndStartsANewOne)
 {
     startLongRuns();

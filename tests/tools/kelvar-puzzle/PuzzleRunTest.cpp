@@ -7,6 +7,7 @@
 #include "ProgressLine.h"
 #include "PuzzleBatch.h"
 #include "RunDeadline.h"
+#include "StuckSeedNotice.h"
 
 #include "generation/SolutionText.h"
 
@@ -72,10 +73,10 @@ TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
     constexpr PuzzleLevel levels[] = {PuzzleLevel::Unique, PuzzleLevel::Easy, PuzzleLevel::Medium,
                                       PuzzleLevel::Hard};
     for (int i = 0; i < 4; ++i) {
-        PuzzleOptions options = seeded(sized(8, 8), 2);
+        PuzzleOptions options = seeded(sized(8, 8), 3);
         options.difficulty = levels[i];
         options.count = true;
-        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 2), options), levelGoldens[i]);
+        EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 3), options), levelGoldens[i]);
     }
 }
 
@@ -194,6 +195,18 @@ TEST(ProgressLine, ShowsAfterASecondAtMostTwiceASecondAndIsWipedOnlyWhenShown)
     ProgressLine off(nullptr);
     off.show(5000, 1, 0);
     off.clear();
+}
+
+TEST(StuckSeedNotice, SpeaksOnceFromTwoSecondsOnAndNeverUnarmed)
+{
+    StuckSeedNotice armed(true);
+    EXPECT_EQ(armed.take(1999, 3), std::nullopt);
+    EXPECT_EQ(
+        armed.take(2000, 3),
+        "kelvar-puzzle: seed 3 is still searching; --retry restarts a stuck search from the next seed\n");
+    EXPECT_EQ(armed.take(9000, 3), std::nullopt);
+    StuckSeedNotice unarmed(false);
+    EXPECT_EQ(unarmed.take(9000, 3), std::nullopt);
 }
 
 TEST(ProgressLine, ManyPuzzlesShowHowManyAreMadeByTheSameRule)

@@ -70,7 +70,7 @@ TEST(ResourceScriptTest, ReadsTheDialogTemplatesInTabOrder)
     const ResourceScript script = kelvarScript();
     const ScriptDialog& newPuzzle = script.dialogs.at(1000);
     EXPECT_EQ(newPuzzle.caption, "New Cross-Sums Puzzle");
-    ASSERT_EQ(newPuzzle.controls.size(), 23u);
+    ASSERT_EQ(newPuzzle.controls.size(), 24u);
     const ScriptControl& ratio = newPuzzle.controls[1];
     EXPECT_EQ(ratio.className, "msctls_trackbar32");
     EXPECT_EQ(ratio.id, 1001);
@@ -82,11 +82,14 @@ TEST(ResourceScriptTest, ReadsTheDialogTemplatesInTabOrder)
     EXPECT_EQ(newPuzzle.controls[15].text, "&Difficulty");
     EXPECT_EQ(newPuzzle.controls[16].id, 1013);
     EXPECT_TRUE(newPuzzle.controls[16].hasStyle("TBS_AUTOTICKS"));
-    const ScriptControl& ok = newPuzzle.controls[20];
+    EXPECT_EQ(newPuzzle.controls[19].text, "S&ymmetric");
+    EXPECT_EQ(newPuzzle.controls[19].id, 1015);
+    EXPECT_TRUE(newPuzzle.controls[19].hasStyle("BS_AUTOCHECKBOX"));
+    const ScriptControl& ok = newPuzzle.controls[21];
     EXPECT_EQ(ok.id, 1);
     EXPECT_TRUE(ok.isDefault);
-    EXPECT_EQ(newPuzzle.controls[22].text, "Cancel");
-    EXPECT_EQ(newPuzzle.controls[22].id, 2);
+    EXPECT_EQ(newPuzzle.controls[23].text, "Cancel");
+    EXPECT_EQ(newPuzzle.controls[23].id, 2);
 
     const ScriptDialog& about = script.dialogs.at(2000);
     EXPECT_EQ(about.caption, "About Kelvar");

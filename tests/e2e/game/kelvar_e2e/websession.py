@@ -22,6 +22,8 @@ from selenium.webdriver.common.keys import Keys
 from .images import read_ppm
 from .xsession import Geometry, ScenarioFailure, WindowWaits, wait_until
 
+SERVE_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "scripts",
+                          "serve_page.py")
 MAIN = 1  # the number of the main window
 SCREEN = (1024, 768)
 
@@ -71,17 +73,22 @@ def _free_port():
 
 
 class Browser:
-    """Chromium with the page's folder served on 127.0.0.1; downloads go to download_dir."""
+    """Chromium with the page's folder served on 127.0.0.1, by python3's http.server or, compressed,
+    by the page's own server (scripts/serve_page.py); downloads go to download_dir."""
 
-    def __init__(self, page_dir, download_dir, headless=True):
+    def __init__(self, page_dir, download_dir, headless=True, compressed=False):
         self.port = _free_port()
         self.log = open(os.path.join(download_dir, "http-server.log"), "wb")
-        self.server = subprocess.Popen([sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
-                                       cwd=page_dir, stdin=subprocess.DEVNULL, stdout=self.log,
+        command = ([sys.executable, SERVE_PAGE, os.path.abspath(page_dir), str(self.port)] if compressed else
+                   [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)])
+        self.server = subprocess.Popen(command, cwd=page_dir, stdin=subprocess.DEVNULL, stdout=self.log,
                                        stderr=subprocess.STDOUT)
         options = Options()
         options.binary_location = "/usr/bin/chromium"
-        for arg in ["--no-sandbox", "--disable-dev-shm-usage", f"--window-size={SCREEN[0]},{SCREEN[1]}",
+        # Chromium's sandbox refuses to start as root; a user's run keeps it.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        for arg in ["--disable-dev-shm-usage", f"--window-size={SCREEN[0]},{SCREEN[1]}",
                     "--force-device-scale-factor=1", "--no-first-run", "--disable-extensions",
                     # A word then looks the same wherever it stands, as on the desktops.
                     "--disable-font-subpixel-positioning"]:
