@@ -1,5 +1,6 @@
 # What the packages hold: natively the Debian package of kelvar and kelvar-puzzle (cpack -G DEB),
-# in the Windows build the zip of Kelvar.exe with its texts (cpack -G ZIP).
+# in the Windows build the zip of Kelvar.exe with its texts (cpack -G ZIP) and the installer of the
+# same files (cpack -G NSIS, packaging/windows/nsis/NSIS.template.in).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kelvar developers")
 set(CPACK_PACKAGE_CONTACT "Kelvar developers <noreply@kelvar.invalid>")
@@ -18,6 +19,13 @@ if(WIN32)
           DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME Kelvar-${PROJECT_VERSION}-win32)
+  # The installer: Kelvar-VERSION-setup.exe, from the template of our own.
+  set(CPACK_PACKAGE_NAME Kelvar)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Kelvar)
+  set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt)
+  set(CPACK_KELVAR_ICON ${KELVAR_BITMAP_DIR}/kelvar.ico)
+  set(CPACK_PROJECT_CONFIG_FILE ${packaging}/windows/nsis/CPackOptions.cmake)
+  list(PREPEND CMAKE_MODULE_PATH ${packaging}/windows/nsis)
   include(CPack)
   return()
 endif()

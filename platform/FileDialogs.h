@@ -41,6 +41,10 @@ public:
     // The request is read before the call returns.
     virtual void askSavePath(const FileDialogRequest& request, PathChosen chosen) = 0;
     virtual void askOpenPath(const FileDialogRequest& request, PathChosen chosen) = 0;
+
+    // Says that the program has just read or written the file at path, of that MIME type, for the
+    // desktop's list of recent files; a window system without one keeps nothing.
+    virtual void noteRecentFile(const std::string& /*path*/, std::string_view /*mimeType*/) {}
 };
 
 } // namespace kelvar

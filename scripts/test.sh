@@ -71,7 +71,7 @@ step "Win32 front end under Wine on Xvfb"
 run_tests --test-dir "$build/windows" -L unit -L display --output-on-failure -j "$jobs"
 
 step "Kelvar.exe played from outside under Wine on Xvfb"
-run_tests --test-dir "$build/windows" -L e2e -L display --output-on-failure
+run_tests --test-dir "$build/windows" -L e2e -L display -LE installer --output-on-failure
 
 # The GTK front end shares the display above, one test at a time.
 step "GTK front end on Xvfb"
@@ -97,15 +97,22 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/games/kelvar ./usr/games/kelvar-puzzle ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man6/kelvar.6.gz \
             ./usr/share/man/man6/kelvar-puzzle.6.gz ./usr/share/doc/kelvar/changelog.gz \
-            ./usr/share/doc/kelvar/copyright; do
+            ./usr/share/doc/kelvar/copyright ./usr/share/mime/packages/kelvar.xml \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+            ./usr/share/icons/hicolor/scalable/mimetypes/application-x-kelvar-game.svg; do
   grep -qx "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
   grep -qx "./usr/share/icons/hicolor/${size}x$size/apps/$id.png" <<<"$contents" ||
     { echo "the package lacks the $size px icon"; exit 1; }
+  grep -qx "./usr/share/icons/hicolor/${size}x$size/mimetypes/application-x-kelvar-game.png" <<<"$contents" ||
+    { echo "the package lacks the $size px icon of saved games"; exit 1; }
 done
 rm -rf "$build/package" && dpkg -x "$deb" "$build/package"
 appstreamcli validate --no-net "$build/package/usr/share/metainfo/$id.metainfo.xml"
+bash "$root/tests/e2e/desktop-files.sh" "$build/package" "$build/desktop-files"
+"$build/package/usr/games/kelvar" --version | grep -qx "kelvar $(dpkg-deb -f "$deb" Version)" ||
+  { echo "kelvar from the package names another version"; exit 1; }
 # The installed tool draws with the bitmaps built into it.
 "$build/package/usr/games/kelvar-puzzle" --rows 6 --columns 6 --seed 1 --image "$build/package-board.png" >/dev/null
 [ "$(head -c 8 "$build/package-board.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
@@ -124,3 +131,9 @@ expected=$(printf '%s\n' "$top/Kelvar.exe" "$top/LICENSE.txt" "$top/README.txt" 
 rm -rf "$build/zip" && python3 -m zipfile -e "$zip" "$build/zip"
 python3 "$root/tests/e2e/game/run_scenario.py" --program win32 --exe "$build/zip/$top/Kelvar.exe" \
   --bitmaps "$build/native/bitmaps" --work "$build/zip-first-run" first-run
+
+# The installer of the same files, installed, used and uninstalled under Wine on the display.
+step "installer of Kelvar.exe under Wine on Xvfb"
+rm -f "$build/windows"/Kelvar-*-setup.exe
+(cd "$build/windows" && cpack -G NSIS >"$build/cpack-nsis.log" 2>&1) || { cat "$build/cpack-nsis.log"; exit 1; }
+run_tests --test-dir "$build/windows" -L installer --output-on-failure

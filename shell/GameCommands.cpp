@@ -26,15 +26,19 @@ constexpr FileDialogRequest SaveRequest{"Save Game As", GameFilters,
 constexpr FileDialogRequest OpenRequest{"Open Game", GameFilters, PathMustExist | FileMustExist, "kelvar"};
 
 constexpr const char* PlainTitle = "Kelvar";
+// The saved games' type, as the desktop's MIME database (kelvar-mime.xml) names it.
+constexpr std::string_view GameMimeType = "application/x-kelvar-game";
 
 void showFailure(ShellState& shell, const std::string& message, std::function<void()> closed = {})
 {
     shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
+// After the file was read or written: the board belongs to it, and it is a recent file.
 void belongTo(ShellState& shell, const std::string& path)
 {
     shell.game.path = path;
+    shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
     shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " +
                                        std::filesystem::path(path).filename().string());
 }

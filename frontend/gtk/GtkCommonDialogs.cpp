@@ -141,6 +141,25 @@ std::optional<std::string> GtkFileDialogs::ask(const FileDialogRequest& request,
     return chosen;
 }
 
+void GtkFileDialogs::noteRecentFile(const std::string& path, std::string_view mimeType)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return;
+    const std::unique_ptr<char, GFreeString> uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr));
+    if (!uri)
+        return;
+    std::string type(mimeType);
+    std::string application = g_get_application_name() ? g_get_application_name() : "Kelvar";
+    std::string command = std::string(g_get_prgname() ? g_get_prgname() : "kelvar") + " %f";
+    GtkRecentData data{};
+    data.mime_type = type.data();
+    data.app_name = application.data();
+    data.app_exec = command.data();
+    gtk_recent_manager_add_full(gtk_recent_manager_get_default(), uri.get(), &data);
+}
+
 void GtkMessageBoxes::showMessage(std::string_view text, std::string_view caption, MessageIcon,
                                   std::function<void()> closed)
 {

@@ -20,6 +20,8 @@ public:
     // Each runs the chooser's modal loop and completes before it returns.
     void askSavePath(const FileDialogRequest& request, PathChosen chosen) override;
     void askOpenPath(const FileDialogRequest& request, PathChosen chosen) override;
+    // Adds the file to GTK's recent files, under its absolute name, with its MIME type.
+    void noteRecentFile(const std::string& path, std::string_view mimeType) override;
 
 private:
     std::optional<std::string> ask(const FileDialogRequest& request, bool save);

@@ -1,6 +1,6 @@
-# The manual page lists exactly the options that kelvar-puzzle --help names, and --help itself:
+# The manual page lists exactly the options that the program's --help names, and --help itself:
 # the option names in the tags of its OPTIONS section against every --name in the help text.
-# cmake -DPUZZLE=<kelvar-puzzle> -DMANPAGE=<kelvar-puzzle.6> -P ManPageOptions.cmake
+# cmake -DPUZZLE=<kelvar or kelvar-puzzle> -DMANPAGE=<its page> -P ManPageOptions.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/CliCheck.cmake)
 
 run_puzzle(--help)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -367,6 +369,35 @@ TEST(ThemeIcons, AreThePixelArtEnlargedByWholeFactors)
                 ASSERT_EQ(icon->at(x, y), art->at(x / factor, y / factor)) << x << "," << y;
         expectCellPicture(*art, s.artSize);
     }
+}
+
+// The scalable icon is the 32-pixel picture, one square of its colour per pixel.
+TEST(ScalableIcon, HoldsOneSquarePerPixelOfTheIcon)
+{
+    const std::vector<std::uint8_t> bytes = readBytes(std::string(KELVAR_BITMAP_DIR) + "/icon.svg");
+    const std::string svg(bytes.begin(), bytes.end());
+    std::string error;
+    const auto art = readBmpFile(std::string(KELVAR_BITMAP_DIR) + "/icon32.bmp", &error);
+    ASSERT_TRUE(art) << error;
+    EXPECT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos);
+    RgbImage drawn(32, 32);
+    std::vector<bool> covered(32 * 32, false);
+    const std::regex square(R"re(<rect x="(\d+)" y="(\d+)" width="1" height="1" fill="#([0-9a-f]{6})"/>)re");
+    int squares = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), square); it != std::sregex_iterator(); ++it) {
+        const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
+        ASSERT_TRUE(drawn.contains(x, y)) << x << "," << y;
+        const unsigned long rgb = std::stoul((*it)[3], nullptr, 16);
+        drawn.at(x, y) = RgbColor{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                  static_cast<std::uint8_t>(rgb)};
+        covered[static_cast<std::size_t>(y) * 32 + static_cast<std::size_t>(x)] = true;
+        ++squares;
+    }
+    EXPECT_EQ(squares, 32 * 32);
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), false), 0);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(drawn.at(x, y), art->at(x, y)) << x << "," << y;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Reads the compiled resource file back: menu, accelerators, help lines, dialogs and the
 // embedded files must be what the program looks up by number.
 #include "ExpectedMenuLines.h"
+#include "resources/KelvarVersion.h"
 #include "resources/ResourceIds.h"
 #include "tests/resources/ResFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -245,7 +247,7 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
          {-1, "Static", std::to_string(IDB_BANNER), 7, 7, 173, 20, ssBitmap | ssCenterImage, 0,
           wsExClientEdge},
          {-1, "Static", "Orvo Cross Sums Puzzle", 7, 31, 173, 8, ssCenter | ssWordEllipsis, 0, 0},
-         {-1, "Static", "NULL Version, not completed yet!", 7, 42, 173, 8, ssCenter, 0, 0},
+         {-1, "Static", KELVAR_ABOUT_VERSION, 7, 42, 173, 8, ssCenter, 0, 0},
          {-1, "Static", about.controls.at(4).title.text.value_or(""), 7, 53, 173, 8, ssCenter, 0, 0},
          {-1, "Static", about.controls.at(5).title.text.value_or(""), 7, 64, 173, 8, ssCenter, 0, 0}});
     // The notice and contact lines are free text, but must be there and point to the tracker.
@@ -286,6 +288,50 @@ TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
     const std::string manifest(manifestBytes.begin(), manifestBytes.end());
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
+}
+
+// The version resource: the fixed numbers and the texts that Explorer shows, from the project's
+// version.
+TEST_F(CompiledResources, VersionInfoNamesTheProjectsVersionNameAndCopyright)
+{
+    constexpr std::uint16_t typeVersion = 16;
+    const std::vector<std::uint8_t>& info = get(typeVersion, number(1)).data;
+    const auto dword = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(info.at(at) | info.at(at + 1) << 8 | info.at(at + 2) << 16 |
+                                          info.at(at + 3) << 24);
+    };
+    // VS_FIXEDFILEINFO follows the key "VS_VERSION_INFO" at the next 4-byte boundary.
+    const std::size_t fixed = (6 + 2 * 16 + 3) / 4 * 4;
+    ASSERT_EQ(dword(fixed), 0xFEEF04BDu);
+    const std::uint32_t major = KELVAR_VERSION_MAJOR, minor = KELVAR_VERSION_MINOR,
+                        patch = KELVAR_VERSION_PATCH;
+    for (const std::size_t at : {fixed + 8, fixed + 16}) { // file, then product version
+        EXPECT_EQ(dword(at), major << 16 | minor);
+        EXPECT_EQ(dword(at + 4), patch << 16);
+    }
+    const auto utf16 = [](std::string_view text) {
+        std::vector<std::uint8_t> bytes;
+        for (const char c : text)
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+        return bytes;
+    };
+    // Each value follows its key, both ended by a zero and the value at a 4-byte boundary.
+    const auto value = [&](std::string_view key) {
+        const std::vector<std::uint8_t> name = utf16(key);
+        const auto found = std::search(info.begin(), info.end(), name.begin(), name.end());
+        if (found == info.end())
+            return std::string("(no ") + std::string(key) + ")";
+        std::size_t at = (static_cast<std::size_t>(found - info.begin()) + name.size() + 2 + 3) / 4 * 4;
+        std::string text;
+        for (; at + 1 < info.size() && (info[at] || info[at + 1]); at += 2)
+            text += static_cast<char>(info[at]);
+        return text;
+    };
+    EXPECT_EQ(value("FileVersion"), KELVAR_VERSION);
+    EXPECT_EQ(value("ProductVersion"), KELVAR_VERSION);
+    EXPECT_EQ(value("ProductName"), "Kelvar");
+    EXPECT_EQ(value("OriginalFilename"), "Kelvar.exe");
+    EXPECT_EQ(value("LegalCopyright"), "Copyright (C) the Kelvar developers");
 }
 
 } // namespace

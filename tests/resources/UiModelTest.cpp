@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 namespace kelvar {
@@ -31,6 +32,27 @@ Key keyOfVirtualKey(std::uint16_t code)
     if (code >= 0x70 && code <= 0x7B)
         return keyAfter(Key::F1, code - 0x70);
     return Key::None;
+}
+
+// Every menu, the bar included, with each mnemonic on one item only: a letter given twice in one
+// menu would select the first item and never reach the second.
+void expectUniqueMnemonics(std::span<const ui::MenuItem> items, const std::string& menu)
+{
+    std::map<char, std::string_view> seen;
+    for (const ui::MenuItem& item : items) {
+        if (item.mnemonic != 0) {
+            const auto [at, fresh] = seen.emplace(item.mnemonic, item.text);
+            EXPECT_TRUE(fresh) << menu << ": \"" << item.text << "\" takes '" << item.mnemonic << "' of \""
+                               << at->second << "\"";
+        }
+        if (item.kind == ui::ItemKind::Popup)
+            expectUniqueMnemonics(item.items, std::string(item.text));
+    }
+}
+
+TEST(UiModelMenus, EveryMenusMnemonicsAreUnique)
+{
+    expectUniqueMnemonics(ui::model().menuBar, "the menu bar");
 }
 
 class UiModelAgainstTheResFile : public testing::Test {

@@ -97,6 +97,14 @@ TEST_F(GameCommands, SaveAsAlwaysAsksAndTheBoardThenBelongsToTheNewFile)
     onCommand(shell, IDM_SAVE);
     EXPECT_EQ(fakes.fileDialogs.asked.size(), 2u);
     EXPECT_EQ(savedAt(folder.path("second.kelvar")), savedAt(folder.path("first.kelvar")));
+    onCommand(shell, IDM_OPEN);
+    const std::string type = "application/x-kelvar-game";
+    EXPECT_EQ(fakes.fileDialogs.recentFiles,
+              (std::vector<std::pair<std::string, std::string>>{{folder.path("first.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type},
+                                                                {folder.path("second.kelvar"), type}}))
+        << "every game saved or opened is a recent file";
 }
 
 TEST_F(GameCommands, CancellingAnyDialogChangesNothing)
@@ -269,6 +277,7 @@ TEST_F(GameCommands, ARefusedFileIsShownWithItsLineAndChangesNothing)
     EXPECT_EQ(gameOf(shell.app), before);
     EXPECT_EQ(fakes.window.title, "Kelvar - kept.kelvar");
     EXPECT_TRUE(fakes.window.clientInvalidations.empty());
+    EXPECT_EQ(fakes.fileDialogs.recentFiles.size(), 1u) << "a file not read is no recent file";
 }
 
 // Open over the faults that a save meets: a read-only file opens; a folder, a missing folder, a
@@ -342,6 +351,7 @@ TEST_F(GameCommands, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFileAndThe
                   (FileFailure{summary, (caseFolder / c.target).string(), reason}.boxText()) + " | Kelvar");
         EXPECT_TRUE(saved.folderKept);
     }
+    EXPECT_TRUE(fakes.fileDialogs.recentFiles.empty()) << "a file not written is no recent file";
 }
 
 #if !defined(_WIN32)

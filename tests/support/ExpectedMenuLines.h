@@ -12,7 +12,7 @@ inline const std::vector<std::string> expectedMenuLines{
     "  100 &New ...\tCtrl+N",
     "  101 &Open ...\tCtrl+O",
     "  102 &Save\tCtrl+S",
-    "  103 &Save &As ...",
+    "  103 Save &As ...",
     "  ---",
     "  108 &Undo\tCtrl+Z",
     "  109 &Redo\tCtrl+Y",

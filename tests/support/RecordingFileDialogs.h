@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,14 @@ public:
         chosen(ask(false, request));
     }
 
+    void noteRecentFile(const std::string& path, std::string_view mimeType) override
+    {
+        recentFiles.emplace_back(path, mimeType);
+    }
+
     std::optional<std::string> answer; // the path the user picks; none to cancel
     std::vector<AskedDialog> asked;
+    std::vector<std::pair<std::string, std::string>> recentFiles; // path and MIME type, as noted
 
 private:
     std::optional<std::string> ask(bool save, const FileDialogRequest& request)

@@ -4,6 +4,7 @@
 #include "BitmapSet.h"
 #include "CompressedSource.h"
 #include "DibEncoding.h"
+#include "SvgEncoding.h"
 #include "platform/BoardBitmaps.h"
 
 #include <exception>
@@ -64,10 +65,13 @@ int main(int argc, char** argv)
                 builtIn.push_back(bitmap);
         }
         writeFile(outputDir / "CompressedBitmaps.cpp", compressedBitmapsSource(builtIn));
-        writeFile(outputDir / "kelvar.ico", encodeIcon16(makeIconPictures(sources)));
+        const std::vector<kelvar::RgbImage> iconPictures = makeIconPictures(sources);
+        writeFile(outputDir / "kelvar.ico", encodeIcon16(iconPictures));
         // The icon's pictures for window systems and icon themes that take no icon files.
         for (const kelvar::RgbImage& picture : makeThemeIcons(sources))
             writeFile(outputDir / ("icon" + std::to_string(picture.width) + ".bmp"), encodeBmp8(picture));
+        const std::string svg = encodeSvg(iconPictures.front());
+        writeFile(outputDir / "icon.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
     } catch (const std::exception& e) {
         std::cerr << "kelvar-bitmaps: " << e.what() << '\n';
         return 1;

@@ -25,6 +25,7 @@ const char* const puzzleUsage =
     "                     [--explain] [--save-game FILE]\n"
     "       kelvar-puzzle --puzzles N [--book FILE.pdf [--per-page 1|2|4|6] [--paper a4|letter]]\n"
     "                     [--jsonl] [--jobs J] [generation options]\n"
+    "       kelvar-puzzle --help | --version\n"
     "\n"
     "Generates a Cross Sums puzzle and prints its layout and solution.\n"
     "  --rows N, --columns N   grid size, 2..25 (default 10)\n"
@@ -59,6 +60,7 @@ const char* const puzzleUsage =
     "  --paper a4|letter       the book's paper (default a4)\n"
     "  --jsonl                 print one JSON object per puzzle\n"
     "  --jobs J                threads that make the puzzles, 1..256 (default: the cores)\n"
+    "  --version               print the program's name and version\n"
     "Exit codes: 0 done, 1 a file could not be read or written or no puzzle of the difficulty, 2 a bad\n"
     "option, 3 the timeout.\n"
     "Without --seed, or with --retry, a layout with no puzzle of the difficulty is retried with the\n"
@@ -225,9 +227,10 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
             o.letterPaper = text == "letter";
             continue;
         }
-        if (name == "--help" || name == "--answers" || name == "--retry" || name == "--count" ||
-            name == "--explain" || name == "--symmetric") {
+        if (name == "--help" || name == "--version" || name == "--answers" || name == "--retry" ||
+            name == "--count" || name == "--explain" || name == "--symmetric") {
             (name == "--help"        ? o.help
+             : name == "--version"   ? o.version
              : name == "--answers"   ? o.answers
              : name == "--retry"     ? o.retry
              : name == "--count"     ? o.count

@@ -33,6 +33,7 @@ struct PuzzleOptions {
     bool count = false;   // print the number of solutions, 1 or 2+
     bool explain = false; // print the solve by hints, step by step
     bool help = false;
+    bool version = false;
     // Codes, the daily puzzle, and many puzzles at once (--puzzles) for a book or JSON lines.
     bool showCode = false;            // print the puzzle's code after it
     std::optional<std::string> code;  // the puzzle of a code instead of the generation options

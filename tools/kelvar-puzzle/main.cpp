@@ -15,6 +15,7 @@
 
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "resources/KelvarVersion.h"
 #include "template/TemplateFile.h"
 
 #include <chrono>
@@ -162,6 +163,14 @@ int main(int argc, char** argv)
     if (parsed.options.help) {
         if (const std::optional<std::string> failure = writeStandardOutput(puzzleUsage)) {
             reportFailure("cannot write the usage: " + *failure);
+            return 1;
+        }
+        return 0;
+    }
+    if (parsed.options.version) {
+        if (const std::optional<std::string> failure =
+                writeStandardOutput("kelvar-puzzle " KELVAR_VERSION "\n")) {
+            reportFailure("cannot write the version: " + *failure);
             return 1;
         }
         return 0;

@@ -1,5 +1,6 @@
-// kelvar-ui-model IDS_HEADER SCRIPT OUTPUT: compiles the resource script into the UI model's C++
-// table. A script it cannot read is reported as SCRIPT:LINE: MESSAGE and fails the build.
+// kelvar-ui-model IDS_HEADER... SCRIPT OUTPUT: compiles the resource script into the UI model's
+// C++ table, with the #defines of the headers (the ids, the version) known to it. A script it
+// cannot read is reported as SCRIPT:LINE: MESSAGE and fails the build.
 #include "ResourceScript.h"
 #include "UiModelSource.h"
 
@@ -23,31 +24,41 @@ std::optional<std::string> readFile(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: kelvar-ui-model IDS_HEADER SCRIPT OUTPUT\n";
+    if (argc < 4) {
+        std::cerr << "usage: kelvar-ui-model IDS_HEADER... SCRIPT OUTPUT\n";
         return 2;
     }
-    const std::optional<std::string> ids = readFile(argv[1]);
-    const std::optional<std::string> script = readFile(argv[2]);
-    if (!ids || !script) {
-        std::cerr << "kelvar-ui-model: cannot read " << (ids ? argv[2] : argv[1]) << "\n";
+    const char* const scriptPath = argv[argc - 2];
+    const char* const outputPath = argv[argc - 1];
+    std::string headers;
+    for (int i = 1; i < argc - 2; ++i) {
+        const std::optional<std::string> header = readFile(argv[i]);
+        if (!header) {
+            std::cerr << "kelvar-ui-model: cannot read " << argv[i] << "\n";
+            return 1;
+        }
+        headers += *header + "\n";
+    }
+    const std::optional<std::string> script = readFile(scriptPath);
+    if (!script) {
+        std::cerr << "kelvar-ui-model: cannot read " << scriptPath << "\n";
         return 1;
     }
     std::string source;
     try {
-        source = kelvar::uiModelSource(kelvar::parseResourceScript(*ids, *script));
+        source = kelvar::uiModelSource(kelvar::parseResourceScript(headers, *script));
     } catch (const kelvar::ScriptError& error) {
         // "line N: ..." becomes "SCRIPT:N: ...", as compilers name a place.
         std::string message = error.what();
         if (message.starts_with("line "))
-            message.replace(0, 5, std::string(argv[2]) + ":");
+            message.replace(0, 5, std::string(scriptPath) + ":");
         std::cerr << message << "\n";
         return 1;
     }
-    std::ofstream out(argv[3], std::ios::binary);
+    std::ofstream out(outputPath, std::ios::binary);
     out << source;
     if (!out.flush()) {
-        std::cerr << "kelvar-ui-model: cannot write " << argv[3] << "\n";
+        std::cerr << "kelvar-ui-model: cannot write " << outputPath << "\n";
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "GtkTestSupport.h"
 
 #include "platform/software/TextContrast.h"
+#include "resources/KelvarVersion.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/Startup.h"
@@ -255,7 +256,7 @@ TEST_F(GtkHelpAboutTest, AboutShowsTheBannerAndFourLinesAndTheCloseBoxClosesIt)
     texts.reserve(lines.size());
     for (const auto& line : lines)
         texts.push_back(line.second);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Orvo Cross Sums Puzzle", "NULL Version, not completed yet!",
+    EXPECT_EQ(texts, (std::vector<std::string>{"Orvo Cross Sums Puzzle", KELVAR_ABOUT_VERSION,
                                                "Copyright (C) the Kelvar developers",
                                                "Report problems on Kelvar's issue tracker"}));
 }

@@ -198,7 +198,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  _New ...",
                                       "  _Open ...",
                                       "  _Save",
-                                      "  _Save _As ...",
+                                      "  Save _As ...",
                                       "  ---",
                                       "  _Undo (grey)",
                                       "  _Redo (grey)",

@@ -1,5 +1,6 @@
 // Templates through GTK's file choosers: the titles and filters, ".txt" added to a name typed
-// without one, the overwrite question, and a refused file reported in an error box.
+// without one, the overwrite question, and a refused file reported in an error box; and the
+// recent files that the shell notes, in GTK's list.
 #include "GtkTestSupport.h"
 
 #include "resources/ResourceIds.h"
@@ -188,6 +189,23 @@ TEST_F(GtkTemplateFilesTest, ChoosersStartInTheWorkingFolderThenInTheLastTemplat
     const std::string working = std::filesystem::current_path().string();
     EXPECT_EQ(starts,
               (std::vector<std::string>{working, working, folder.path("patterns"), folder.path("patterns")}));
+}
+
+// A relative name is kept as the file's absolute URI, with the type that the shell gave.
+TEST_F(GtkTemplateFilesTest, ANotedRecentFileIsInGtksListWithItsMimeType)
+{
+    const std::string path = folder.path("recent.kelvar");
+    TestFolder::write(path, "Kelvar game 1\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path(""));
+    platform->fileDialogs.noteRecentFile("recent.kelvar", "application/x-kelvar-game");
+    std::filesystem::current_path(before);
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    GtkRecentInfo* info = gtk_recent_manager_lookup_item(gtk_recent_manager_get_default(), uri, nullptr);
+    g_free(uri);
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(gtk_recent_info_get_mime_type(info), "application/x-kelvar-game");
+    gtk_recent_info_unref(info);
 }
 
 } // namespace

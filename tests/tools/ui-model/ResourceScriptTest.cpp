@@ -21,7 +21,8 @@ std::string fileText(const std::string& path)
 
 ResourceScript kelvarScript()
 {
-    return parseResourceScript(fileText(KELVAR_SOURCE_DIR "/resources/ResourceIds.h"),
+    return parseResourceScript(fileText(KELVAR_SOURCE_DIR "/resources/ResourceIds.h") + "\n" +
+                                   fileText(KELVAR_VERSION_HEADER),
                                fileText(KELVAR_SOURCE_DIR "/resources/Kelvar.rc"));
 }
 
