@@ -6,6 +6,7 @@
 #include "LevelGoldens.h"
 #include "ProgressLine.h"
 #include "PuzzleBatch.h"
+#include "PuzzleExplain.h"
 #include "RunDeadline.h"
 #include "StuckSeedNotice.h"
 
@@ -77,6 +78,18 @@ TEST(PuzzleRun, EachDifficultyPrintsItsWholePuzzleByteForByte)
         options.difficulty = levels[i];
         options.count = true;
         EXPECT_EQ(puzzleText(runPuzzle(options, nullptr, 3), options), levelGoldens[i]);
+    }
+}
+
+// The solve by hints, step by step, as --explain prints it after the puzzle.
+TEST(PuzzleRun, EachDifficultyExplainsItsSolveByteForByte)
+{
+    constexpr PuzzleLevel levels[] = {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard};
+    for (int i = 0; i < 3; ++i) {
+        PuzzleOptions options = seeded(sized(8, 8), 3);
+        options.difficulty = levels[i];
+        const PuzzleRun run = runPuzzle(options, nullptr, 3);
+        EXPECT_EQ(puzzleText(run, options) + explainText(run.solution, {}), explainGoldens[i]);
     }
 }
 
