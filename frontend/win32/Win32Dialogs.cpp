@@ -16,6 +16,22 @@ namespace {
 // The timer of a dialog's idle work: WM_TIMER comes only when no other message waits, and at the
 // shortest interval it is due again soon after the messages that came between slices.
 constexpr UINT_PTR IdleTimer = 1;
+// Posted when idle work is asked for, so that its first slice runs as soon as the messages before
+// it are handled instead of a timer period later (under Wine 10 to 30 ms).
+constexpr UINT IdleStart = WM_APP + 1;
+
+// Slices follow one another while no message waits; once one does, the modal loop has it first
+// and the timer brings the next slice after.
+void runIdleSlices(HWND dialog, const DialogEvents& events)
+{
+    MSG waiting;
+    bool more = false;
+    do
+        more = events.idle && events.idle();
+    while (more && !PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE));
+    if (!more)
+        KillTimer(dialog, IdleTimer);
+}
 
 // One showing of a dialog: the caller's events and, once the dialog exists, its controls. It lives
 // in runDialog's frame and the dialog window keeps its address.
@@ -55,20 +71,14 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         if (events.close)
             events.close();
         return TRUE;
-    case WM_TIMER: {
+    case WM_TIMER:
         if (wParam != IdleTimer)
             return FALSE;
-        // Slices follow one another while no message waits; once one does, the modal loop has
-        // it first and the timer brings the next slice after.
-        MSG waiting;
-        bool more = false;
-        do
-            more = events.idle && events.idle();
-        while (more && !PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE));
-        if (!more)
-            KillTimer(dialog, IdleTimer);
+        runIdleSlices(dialog, events);
         return TRUE;
-    }
+    case IdleStart:
+        runIdleSlices(dialog, events);
+        return TRUE;
     default:
         return FALSE;
     }
@@ -166,6 +176,7 @@ void Win32DialogControls::end(int result)
 void Win32DialogControls::runWhileIdle()
 {
     SetTimer(dialog_, IdleTimer, USER_TIMER_MINIMUM, nullptr);
+    PostMessageA(dialog_, IdleStart, 0, 0);
 }
 
 void Win32DialogControls::sendCommand(ControlId id)
