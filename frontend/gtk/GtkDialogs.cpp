@@ -515,16 +515,19 @@ void GtkDialogControls::end(int result)
 
 void GtkDialogControls::runWhileIdle()
 {
-    // At the default idle priority, below GTK's redraws and every event.
+    // The first slice comes before GTK's next redraw, so a run starts at once; the rest at the
+    // default idle priority, below the redraws and every event.
     if (!workIdle_ && !ended_)
-        workIdle_ = g_idle_add(workLater, this);
+        workIdle_ = g_idle_add_full(G_PRIORITY_HIGH_IDLE, workLater, this, nullptr);
 }
 
 gboolean GtkDialogControls::workLater(gpointer self)
 {
     auto* d = static_cast<GtkDialogControls*>(self);
-    if (d->events_.idle && d->events_.idle() && d->workIdle_)
+    if (d->events_.idle && d->events_.idle() && d->workIdle_) {
+        g_source_set_priority(g_main_current_source(), G_PRIORITY_DEFAULT_IDLE);
         return G_SOURCE_CONTINUE;
+    }
     d->workIdle_ = 0;
     return G_SOURCE_REMOVE;
 }
