@@ -60,20 +60,20 @@ void GenerationSettings::setValue(GenerationSetting setting, std::uint16_t value
 
 void readGenerationSettings(GenerationSettings& settings, SettingsKey* key)
 {
-    for (const SettingSpec& spec : GenerationSettingSpecs) {
-        if (spec.setting == GenerationSetting::NoLakes) {
+    for (const SettingRow& row : GenerationSettingRows) {
+        if (row.setting == GenerationSetting::NoLakes) {
             if (key)
-                settings.noLakes = readSettingBool(*key, spec.valueName, settings.noLakes);
+                settings.noLakes = readSettingBool(*key, row.valueName, settings.noLakes);
             continue;
         }
-        if (spec.setting == GenerationSetting::Symmetric) {
-            settings.symmetric = key && readSettingBool(*key, spec.valueName, false);
+        if (row.setting == GenerationSetting::Symmetric) {
+            settings.symmetric = key && readSettingBool(*key, row.valueName, false);
             continue;
         }
-        settings.setValue(spec.setting, spec.defaultValue);
-        const std::optional<std::uint32_t> stored = key ? key->get(spec.valueName) : std::nullopt;
-        if (stored && spec.minimum <= *stored && *stored <= spec.maximum)
-            settings.setValue(spec.setting, static_cast<std::uint16_t>(*stored));
+        settings.setValue(row.setting, row.defaultValue);
+        const std::optional<std::uint32_t> stored = key ? key->get(row.valueName) : std::nullopt;
+        if (stored && row.minimum <= *stored && *stored <= row.maximum)
+            settings.setValue(row.setting, static_cast<std::uint16_t>(*stored));
     }
     if (settings.minFieldSize > settings.maxFieldSize)
         settings.maxFieldSize = settings.minFieldSize;
@@ -81,12 +81,12 @@ void readGenerationSettings(GenerationSettings& settings, SettingsKey* key)
 
 void writeGenerationSettings(const GenerationSettings& settings, SettingsKey& key)
 {
-    for (const SettingSpec& spec : GenerationSettingSpecs) {
-        const std::uint16_t value = settings.value(spec.setting);
-        if (spec.setting == GenerationSetting::Symmetric && value == spec.defaultValue &&
-            !key.get(spec.valueName))
+    for (const SettingRow& row : GenerationSettingRows) {
+        const std::uint16_t value = settings.value(row.setting);
+        if (row.setting == GenerationSetting::Symmetric && value == row.defaultValue &&
+            !key.get(row.valueName))
             continue;
-        key.set(spec.valueName, value);
+        key.set(row.valueName, value);
     }
 }
 

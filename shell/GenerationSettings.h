@@ -24,7 +24,7 @@ enum class GenerationSetting : std::uint8_t {
     Symmetric
 };
 
-struct SettingSpec {
+struct SettingRow {
     GenerationSetting setting;
     std::string_view valueName; // the registry value
     std::uint16_t minimum;
@@ -32,7 +32,7 @@ struct SettingSpec {
     std::uint16_t defaultValue;
 };
 
-constexpr std::array<SettingSpec, 8> GenerationSettingSpecs{{
+constexpr std::array<SettingRow, 8> GenerationSettingRows{{
     {GenerationSetting::Ratio, "Ratio", 1, 99, 50},
     {GenerationSetting::MinFieldSize, "Min Field Size", 2, 9, 2},
     {GenerationSetting::MaxFieldSize, "Max Field Size", 2, 9, 9},
@@ -43,14 +43,14 @@ constexpr std::array<SettingSpec, 8> GenerationSettingSpecs{{
     {GenerationSetting::Symmetric, "Symmetric", 0, 1, 0},
 }};
 
-constexpr const SettingSpec& specOf(GenerationSetting setting)
+constexpr const SettingRow& rowOf(GenerationSetting setting)
 {
-    return GenerationSettingSpecs[static_cast<std::size_t>(setting)];
+    return GenerationSettingRows[static_cast<std::size_t>(setting)];
 }
 
 constexpr std::uint16_t defaultOf(GenerationSetting setting)
 {
-    return specOf(setting).defaultValue;
+    return rowOf(setting).defaultValue;
 }
 
 struct GenerationSettings {

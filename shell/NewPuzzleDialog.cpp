@@ -134,8 +134,8 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
     controls_ = &controls;
     readGenerationSettings(shell_.settings, shell_.platform.settings.openForReading().get());
     for (const SettingTrackbar& control : SettingTrackbars) {
-        const SettingSpec& spec = specOf(control.setting);
-        controls.setTrackbarRange(control.trackbar, spec.minimum, spec.maximum);
+        const SettingRow& row = rowOf(control.setting);
+        controls.setTrackbarRange(control.trackbar, row.minimum, row.maximum);
         showSettingValue(control);
     }
     controls.setChecked(IDC_NO_LAKES, shell_.settings.noLakes);

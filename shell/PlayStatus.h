@@ -1,5 +1,5 @@
-// What the status bar says of the play beside the specified texts: that the puzzle is solved,
-// and the combinations of the active cell's fields.
+// What the status bar says of the play beside its original texts ("Ready" or nothing): that the puzzle is
+// solved, and the combinations of the active cell's fields.
 #pragma once
 
 #include "board/Board.h"

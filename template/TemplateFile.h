@@ -23,7 +23,7 @@ TemplateFileReading readTemplateFile(const std::string& path);
 // a failure leaves an existing file whole; a target that is not a regular file, or that the user
 // may not write, is refused. A file with other hard links is rewritten in place, and when that
 // fails the summary names the file that holds the template. The failure (its summary the
-// specified message of the step that failed), or nothing.
+// command's own message for the step that failed), or nothing.
 std::optional<FileFailure> saveTemplateFile(const std::string& path, const TemplatePattern& pattern);
 
 } // namespace kelvar

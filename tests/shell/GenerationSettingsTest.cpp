@@ -107,8 +107,8 @@ TEST_P(StoredGenerationSettings, ReadByTheTablesRules)
     GenerationSettings settings = with(11, 4, 6, c.noLakesBefore, PuzzleLevel::Hard);
     settings.rows = settings.columns = 20;
     readGenerationSettings(settings, c.noKey ? nullptr : &key);
-    for (const SettingSpec& spec : GenerationSettingSpecs)
-        EXPECT_EQ(settings.value(spec.setting), c.expected.value(spec.setting)) << spec.valueName;
+    for (const SettingRow& row : GenerationSettingRows)
+        EXPECT_EQ(settings.value(row.setting), c.expected.value(row.setting)) << row.valueName;
 }
 
 INSTANTIATE_TEST_SUITE_P(

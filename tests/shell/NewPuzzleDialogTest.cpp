@@ -71,7 +71,7 @@ protected:
     {
         Values values{};
         for (int i = 0; i < SettingCount; ++i)
-            values[i] = shell.settings.value(GenerationSettingSpecs[i].setting);
+            values[i] = shell.settings.value(GenerationSettingRows[i].setting);
         return values;
     }
     // After which pump each run began (0: before the first), read from the call log.

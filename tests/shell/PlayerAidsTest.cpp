@@ -460,7 +460,7 @@ TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
     EXPECT_LE(line.size(), 60u);
 }
 
-TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToTheSpecifiedTexts)
+TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToReady)
 {
     PlayingShell playing;
     playing.fakes.statusBar.create("Ready");

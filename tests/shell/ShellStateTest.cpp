@@ -21,11 +21,11 @@ TEST(ShellState, StartsWithDefaultSettingsWithinTheirRangesAndNothingRunning)
     EXPECT_EQ(state.status.rest, "Ready");
     EXPECT_TRUE(state.settings.noLakes);
 
-    for (const SettingSpec& spec : GenerationSettingSpecs) {
-        SCOPED_TRACE(spec.valueName);
-        EXPECT_EQ(state.settings.value(spec.setting), spec.defaultValue);
-        EXPECT_LE(spec.minimum, spec.defaultValue);
-        EXPECT_LE(spec.defaultValue, spec.maximum);
+    for (const SettingRow& row : GenerationSettingRows) {
+        SCOPED_TRACE(row.valueName);
+        EXPECT_EQ(state.settings.value(row.setting), row.defaultValue);
+        EXPECT_LE(row.minimum, row.defaultValue);
+        EXPECT_LE(row.defaultValue, row.maximum);
     }
     EXPECT_LE(state.settings.minFieldSize, state.settings.maxFieldSize);
 }

@@ -200,7 +200,7 @@ TEST_F(TemplateCommands, CancelledDialogsChangeNothing)
     EXPECT_EQ(board.state.currentBoard.get(), boardBefore);
 }
 
-// The box says what the tool says, under the specified first line, and the old file stays.
+// The box says what the tool says, under the command's own first line, and the old file stays.
 TEST_F(TemplateCommands, AFailedSaveNamesTheFileAndTheReason)
 {
     board.play(boardFromRows(ExampleBoard));
