@@ -97,6 +97,15 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+// The Zoom submenu: the sizes are radio items from 100 % to 400 %, in the cell sets' order.
+#define IDM_ZOOM_IN 5004
+#define IDM_ZOOM_OUT 5005
+#define IDM_ZOOM_100 5006
+#define IDM_ZOOM_150 5007
+#define IDM_ZOOM_200 5008
+#define IDM_ZOOM_300 5009
+#define IDM_ZOOM_400 5010
+#define IDM_FIT_TO_WINDOW 5011
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001
