@@ -87,6 +87,10 @@ public:
 
     // The side of the cells it draws: the board's cells must have that size.
     int cellSize() const { return layout_.cellSize; }
+    FieldHighlight fieldHighlight() const
+    {
+        return highlightLoaded_ ? FieldHighlight::Loaded : FieldHighlight::Off;
+    }
 
     // The cell at its place on the board, whose rectangle it follows; highlighted as
     // digitImagesOf says when the highlight is loaded.

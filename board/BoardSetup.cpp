@@ -64,6 +64,7 @@ void checkField(AppState& state, CellPos from, const FieldDirection& direction)
 void putBoardInPlay(AppState& state, std::unique_ptr<Board> board)
 {
     state.activePos = NoCell;
+    board->setCellSize(static_cast<std::uint16_t>(state.renderer.cellSize()));
     state.currentBoard = std::move(board);
     ++state.boardsBuilt;
     const Board& inPlay = *state.currentBoard;

@@ -2,6 +2,7 @@
 #include "shell/CellInput.h"
 
 #include "board/BoardSetup.h"
+#include "shell/BoardZoom.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
 #include "shell/GameCommands.h"
@@ -12,6 +13,8 @@
 #include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
+
+#include "platform/CellArt.h"
 
 #include <functional>
 
@@ -40,6 +43,16 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     const bool on = !menu.isItemChecked(item);
     setFlags(shell.app.appFlags, bit, on);
     menu.setItemChecked(item, on);
+}
+
+void runZoomCommand(ShellState& shell, CommandId id)
+{
+    if (id == IDM_ZOOM_IN || id == IDM_ZOOM_OUT)
+        stepZoom(shell, id == IDM_ZOOM_IN ? 1 : -1);
+    else if (id == IDM_FIT_TO_WINDOW)
+        setFitToWindow(shell, !shell.zoom.fitToWindow);
+    else
+        setZoom(shell, cellSets[id - IDM_ZOOM_100].percent);
 }
 
 void runCommand(ShellState& shell, CommandId id)
@@ -124,6 +137,18 @@ void onCommand(ShellState& shell, CommandId id)
         revertHeldChordSteps(shell);
         if (shell.app.currentBoard)
             saveGame(shell);
+        return;
+    case IDM_ZOOM_IN:
+    case IDM_ZOOM_OUT:
+    case IDM_ZOOM_100:
+    case IDM_ZOOM_150:
+    case IDM_ZOOM_200:
+    case IDM_ZOOM_300:
+    case IDM_ZOOM_400:
+    case IDM_FIT_TO_WINDOW:
+        // Nor is the Ctrl of the zoom's keys.
+        revertHeldChordSteps(shell);
+        runZoomCommand(shell, id);
         return;
     default:
         asStep(shell, Key::None, true, [&] { runCommand(shell, id); });

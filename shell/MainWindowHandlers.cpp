@@ -3,17 +3,21 @@
 
 #include "shell/ShellState.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace kelvar {
 
-void onSize(ShellState& shell, int, int)
+void onSize(ShellState& shell, int width, int height)
 {
     resetStatusParts(shell, 1);
     if (shell.shellFlags & FitPending) {
         // Cleared first: the moves of the fit send size messages of their own.
         shell.shellFlags &= ~FitPending;
         fitWindowToBoard(shell);
+    } else if (width > 0 && height > 0) {
+        boardAreaResized(shell);
     }
 }
 
@@ -38,21 +42,32 @@ void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
 
 void fitWindowToBoard(ShellState& shell)
 {
-    if (!shell.app.currentBoard)
+    if (!shell.app.currentBoard || shell.zoom.fitting)
         return;
+    // Under Fit the window keeps its size once it has one, and the board follows it.
+    if (shell.zoom.fitToWindow && shell.zoom.windowSize) {
+        boardAreaResized(shell);
+        return;
+    }
+    useCellSet(shell, shell.zoom.percent);
     Window& window = shell.platform.mainWindow;
     const Rect& board = shell.app.currentBoard->boardRect;
+    // Never narrower than the menu bar, which would wrap.
+    const int width = std::max(board.width(), window.menuBarWidth());
+    shell.zoom.fitting = true;
     // A second move covers a menu bar that wrapped or unwrapped with the first; then it stops.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Size client = window.clientSize();
         const int statusHeight = shell.platform.statusBar.height();
-        if (client.width == board.width() && client.height == board.height() + statusHeight)
-            return;
+        if (client.width == width && client.height == board.height() + statusHeight)
+            break;
         const Rect frame = window.frameRect();
-        window.move({frame.left, frame.top, frame.right + board.width() - client.width,
+        window.move({frame.left, frame.top, frame.right + width - client.width,
                      frame.bottom + board.height() + statusHeight - client.height},
                     true);
     }
+    shell.zoom.fitting = false;
+    centreBoard(shell);
 }
 
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect)
@@ -78,20 +93,70 @@ void resetStatusParts(ShellState& shell, int partCount)
     for (int part = 0; part < partCount; ++part)
         widths.push_back(width * (part + 1) / partCount - width * part / partCount);
     shell.platform.statusBar.setParts(widths);
+    shell.status.firstPartWidth = widths.empty() ? 0 : widths.front();
     shell.status.rest = "Ready";
     showStatus(shell);
 }
 
 void showStatus(ShellState& shell)
 {
-    const StatusSlots& status = shell.status;
+    StatusSlots& status = shell.status;
+    StatusBar& bar = shell.platform.statusBar;
+    // A combinations line that the first part cannot show whole goes to rows of its own under it,
+    // and stays there while other texts take the first part.
+    const bool below = status.combinations && bar.textWidth(*status.combinations) > status.firstPartWidth;
+    std::string lower =
+        below ? wrapAtWords(*status.combinations, shell.platform.mainWindow.clientSize().width,
+                            [&bar](std::string_view row) { return bar.textWidth(row); })
+              : std::string();
+    const bool rowsChanged = lower != status.lowerRows;
+    if (rowsChanged) {
+        status.lowerRows = std::move(lower);
+        bar.setLowerText(status.lowerRows);
+    }
+    const std::optional<std::string>* shown = nullptr;
     for (const std::optional<std::string>* slot :
-         {&status.menuHelp, &status.hint, &status.solved, &status.combinations})
-        if (*slot) {
-            shell.platform.statusBar.setText(0, **slot);
-            return;
+         {&status.menuHelp, &status.hint, &status.solved, below ? nullptr : &status.combinations})
+        if (slot && *slot) {
+            shown = slot;
+            break;
         }
-    shell.platform.statusBar.setText(0, status.rest);
+    bar.setText(0, shown ? **shown : status.rest);
+    // The bar's height changed with its rows.
+    if (rowsChanged)
+        fitWindowToBoard(shell);
+}
+
+std::string wrapAtWords(std::string_view line, int width, const std::function<int(std::string_view)>& textWidth)
+{
+    // A field's heading ("Across 23 in 3:") is one unit; each combination is another.
+    std::vector<std::string> units;
+    std::string unit;
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t space = std::min(line.find(' ', start), line.size());
+        if (space > start) {
+            unit += (unit.empty() ? "" : " ") + std::string(line.substr(start, space - start));
+            const bool inHeading = (unit.starts_with("Across") || unit.starts_with("Down")) && unit.back() != ':';
+            if (!inHeading)
+                units.push_back(std::exchange(unit, std::string()));
+        }
+        start = space + 1;
+    }
+    if (!unit.empty())
+        units.push_back(unit);
+    std::string rows;
+    std::string row;
+    for (const std::string& next : units) {
+        const std::string gap = next.starts_with("Down") ? "  " : " ";
+        if (!row.empty() && textWidth(row + gap + next) > width) {
+            rows += (rows.empty() ? "" : "\n") + row;
+            row.clear();
+        }
+        row += (row.empty() ? "" : gap) + next;
+    }
+    if (!row.empty())
+        rows += (rows.empty() ? "" : "\n") + row;
+    return rows;
 }
 
 } // namespace kelvar

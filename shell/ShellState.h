@@ -4,6 +4,7 @@
 
 #include "board/AppState.h"
 #include "shell/BoardView.h"
+#include "shell/BoardZoom.h"
 #include "shell/GenerationSettings.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
@@ -35,6 +36,8 @@ struct StatusSlots {
     std::optional<std::string> solved;       // "Solved in ..." or "Solved with help"
     std::optional<std::string> combinations; // the active cell's, while the line is on
     std::string rest = "Ready";              // "Ready", or nothing once a menu has closed
+    int firstPartWidth = 0;                  // the pixels of the part these texts stand in
+    std::string lowerRows;                   // a combinations line too long for the first part, wrapped
 };
 
 // Sets or clears bits of a flag byte.
@@ -79,6 +82,7 @@ struct ShellState {
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
+    BoardZoom zoom;
     PlayHelp help;
 
     GameRecord game;

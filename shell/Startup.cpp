@@ -23,6 +23,7 @@ constexpr std::string_view ShowCombinationsValue = "Show Combinations";
 void readSwitches(ShellState& shell)
 {
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
+    readZoomSettings(shell, key.get());
     if (!key)
         return;
     setFlags<AppFlags>(shell.app.appFlags, TrackMouse, readSettingBool(*key, TrackMouseValue, true));
@@ -41,6 +42,7 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    writeZoomSettings(shell, *key);
 }
 
 } // namespace
@@ -58,6 +60,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    startZoom(shell);
 
     showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
         if (!made) {

@@ -96,13 +96,13 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     menuBar_ = menuBar;
     gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
     board_ = gtk_drawing_area_new();
-    // A menu bar wider than the board leaves the board centred, at its own size.
-    gtk_widget_set_halign(board_, GTK_ALIGN_CENTER);
-    gtk_widget_set_valign(board_, GTK_ALIGN_START);
+    // The area is the whole client above the status bar; the shell places the board in it.
+    gtk_widget_set_halign(board_, GTK_ALIGN_FILL);
+    gtk_widget_set_valign(board_, GTK_ALIGN_FILL);
     gtk_widget_set_can_focus(board_, TRUE);
     gtk_widget_add_events(board_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_SCROLL_MASK |
                                       GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK);
-    gtk_box_pack_start(GTK_BOX(box_), board_, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box_), board_, TRUE, TRUE, 0);
     gtk_widget_set_size_request(board_, client_.width, client_.height);
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
@@ -136,16 +136,68 @@ bool GtkMainWindow::addStatusBar()
             gtk_widget_set_hexpand(GTK_WIDGET(l->data), TRUE);
         }
     g_list_free(parts);
+    lowerStatus_ = gtk_label_new("");
+    gtk_label_set_xalign(GTK_LABEL(lowerStatus_), 0);
+    gtk_widget_set_margin_start(lowerStatus_, 6);
+    gtk_widget_set_margin_end(lowerStatus_, 6);
+    gtk_widget_set_margin_bottom(lowerStatus_, 4);
+    gtk_box_pack_end(GTK_BOX(box_), lowerStatus_, FALSE, FALSE, 0);
+    gtk_widget_set_no_show_all(lowerStatus_, TRUE);
     gtk_box_pack_end(GTK_BOX(box_), statusBar_, FALSE, FALSE, 0);
     gtk_widget_show_all(statusBar_);
     // The bar takes the bottom of the client area, as it does on Windows.
-    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    boardRequest();
     return true;
 }
 
 int GtkMainWindow::statusBarHeight() const
 {
-    return statusBar_ ? naturalHeight(statusBar_) : 0;
+    if (!statusBar_)
+        return 0;
+    const int lower = lowerStatus_ && gtk_widget_get_visible(lowerStatus_) ? naturalHeight(lowerStatus_) + 4 : 0;
+    return naturalHeight(statusBar_) + lower;
+}
+
+void GtkMainWindow::setLowerStatusText(std::string_view text)
+{
+    if (!lowerStatus_)
+        return;
+    gtk_label_set_text(GTK_LABEL(lowerStatus_), std::string(text).c_str());
+    gtk_widget_set_visible(lowerStatus_, !text.empty());
+    boardRequest();
+}
+
+int GtkMainWindow::menuBarWidth() const
+{
+    int minimum = 0, natural = 0;
+    if (menuBar_)
+        gtk_widget_get_preferred_width(menuBar_, &minimum, &natural);
+    return natural;
+}
+
+void GtkMainWindow::setResizable(bool resizable)
+{
+    if (!window_)
+        return;
+    resizable_ = resizable;
+    if (!resizable)
+        gtk_window_unmaximize(GTK_WINDOW(window_));
+    gtk_window_set_resizable(GTK_WINDOW(window_), resizable);
+    if (resizable)
+        gtk_window_resize(GTK_WINDOW(window_), client_.width, client_.height + menuBarHeight());
+    boardRequest();
+}
+
+// A fixed window takes its size from the board area's request; a resizable one only from the
+// player, so the area asks for nothing then.
+void GtkMainWindow::boardRequest()
+{
+    if (!board_)
+        return;
+    if (resizable_)
+        gtk_widget_set_size_request(board_, 1, 1);
+    else
+        gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
 }
 
 int GtkMainWindow::menuBarHeight() const
@@ -211,10 +263,13 @@ void GtkMainWindow::move(const Rect& frame, bool repaint)
     if (!window_)
         return;
     client_ = {std::max(frame.width(), 0), std::max(frame.height() - menuBarHeight(), 0)};
-    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    boardRequest();
     // A fixed-size window takes its content's size; asking for any size makes GTK send the window
     // manager the new one even while an earlier request is unanswered.
-    gtk_window_resize(GTK_WINDOW(window_), 1, 1);
+    if (resizable_)
+        gtk_window_resize(GTK_WINDOW(window_), std::max(client_.width, 1), std::max(frame.height(), 1));
+    else
+        gtk_window_resize(GTK_WINDOW(window_), 1, 1);
     int x = 0, y = 0;
     gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
     // Moving to where it is would let some window managers shift it by their frame.
@@ -285,7 +340,7 @@ gboolean GtkMainWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self)
 void GtkMainWindow::onDestroy(GtkWidget*, gpointer self)
 {
     auto* w = static_cast<GtkMainWindow*>(self);
-    w->window_ = w->box_ = w->menuBar_ = w->board_ = w->statusBar_ = nullptr;
+    w->window_ = w->box_ = w->menuBar_ = w->board_ = w->statusBar_ = w->lowerStatus_ = nullptr;
     if (w->looping_)
         gtk_main_quit();
 }
@@ -298,6 +353,9 @@ void GtkMainWindow::onAllocate(GtkWidget*, GdkRectangle* allocation, gpointer se
     if (w->lastAllocation_ == size)
         return;
     w->lastAllocation_ = size;
+    // The player sizes a resizable window: the client is what it was given.
+    if (w->resizable_)
+        w->client_ = {size.width, std::max(size.height - w->menuBarHeight(), 0)};
     w->sendSize();
 }
 

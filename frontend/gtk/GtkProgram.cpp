@@ -11,6 +11,12 @@
 
 namespace kelvar {
 
+namespace {
+
+constexpr int StatusPadding = 10;
+
+} // namespace
+
 bool GtkProgram::createMainWindow()
 {
     menus_.loadAccelerators();
@@ -94,6 +100,27 @@ void GtkStatusLine::setText(int part, std::string_view text)
 int GtkStatusLine::height() const
 {
     return window_.statusBarHeight();
+}
+
+int GtkStatusLine::textWidth(std::string_view text) const
+{
+    GtkWidget* area = messageArea();
+    GList* children = area ? gtk_container_get_children(GTK_CONTAINER(area)) : nullptr;
+    GtkWidget* label = children ? GTK_WIDGET(children->data) : nullptr;
+    g_list_free(children);
+    if (!label)
+        return 0;
+    PangoLayout* layout = gtk_widget_create_pango_layout(label, std::string(text).c_str());
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    // The bar's frame and the message area's margins, as GTK's default theme lays them out.
+    return width + 2 * StatusPadding;
+}
+
+void GtkStatusLine::setLowerText(std::string_view text)
+{
+    window_.setLowerStatusText(text);
 }
 
 std::uint32_t MonotonicTickCount::ticks()

@@ -44,6 +44,9 @@ public:
     void setParts(std::span<const int> widths) override;
     void setText(int part, std::string_view text) override;
     int height() const override;
+    // Measured in the message label's font, with the bar's padding.
+    int textWidth(std::string_view text) const override;
+    void setLowerText(std::string_view text) override;
 
 private:
     GtkWidget* messageArea() const;
