@@ -130,7 +130,8 @@ void setZoom(ShellState& shell, int percent)
 void stepZoom(ShellState& shell, int steps)
 {
     const int index = static_cast<int>(setIndex(shell.zoom.percent)) + steps;
-    chooseZoom(shell, cellSets[static_cast<std::size_t>(std::clamp(index, 0, int{cellSets.size()} - 1))].percent);
+    chooseZoom(shell,
+               cellSets[static_cast<std::size_t>(std::clamp(index, 0, int{cellSets.size()} - 1))].percent);
 }
 
 void setFitToWindow(ShellState& shell, bool on)
@@ -173,8 +174,9 @@ void boardAreaResized(ShellState& shell)
         shell.zoom.windowSize = Size{frame.width(), frame.height()};
         const Size client = window.clientSize();
         const int before = shell.zoom.percent;
-        useCellSet(shell, largestZoomThatFits(board->rowCount, board->columnCount,
-                                              {client.width, client.height - shell.platform.statusBar.height()}));
+        useCellSet(shell,
+                   largestZoomThatFits(board->rowCount, board->columnCount,
+                                       {client.width, client.height - shell.platform.statusBar.height()}));
         if (shell.zoom.percent != before)
             showZoomMarks(shell);
     }

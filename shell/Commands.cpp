@@ -2,8 +2,8 @@
 #include "shell/CellInput.h"
 
 #include "board/BoardSetup.h"
-#include "shell/BoardZoom.h"
 #include "resources/ResourceIds.h"
+#include "shell/BoardZoom.h"
 #include "shell/CellCommands.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"

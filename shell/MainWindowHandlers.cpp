@@ -105,10 +105,10 @@ void showStatus(ShellState& shell)
     // A combinations line that the first part cannot show whole goes to rows of its own under it,
     // and stays there while other texts take the first part.
     const bool below = status.combinations && bar.textWidth(*status.combinations) > status.firstPartWidth;
-    std::string lower =
-        below ? wrapAtWords(*status.combinations, shell.platform.mainWindow.clientSize().width,
-                            [&bar](std::string_view row) { return bar.textWidth(row); })
-              : std::string();
+    std::string lower = below
+                            ? wrapAtWords(*status.combinations, shell.platform.mainWindow.clientSize().width,
+                                          [&bar](std::string_view row) { return bar.textWidth(row); })
+                            : std::string();
     const bool rowsChanged = lower != status.lowerRows;
     if (rowsChanged) {
         status.lowerRows = std::move(lower);
@@ -127,7 +127,8 @@ void showStatus(ShellState& shell)
         fitWindowToBoard(shell);
 }
 
-std::string wrapAtWords(std::string_view line, int width, const std::function<int(std::string_view)>& textWidth)
+std::string wrapAtWords(std::string_view line, int width,
+                        const std::function<int(std::string_view)>& textWidth)
 {
     // A field's heading ("Across 23 in 3:") is one unit; each combination is another.
     std::vector<std::string> units;
@@ -136,7 +137,8 @@ std::string wrapAtWords(std::string_view line, int width, const std::function<in
         const std::size_t space = std::min(line.find(' ', start), line.size());
         if (space > start) {
             unit += (unit.empty() ? "" : " ") + std::string(line.substr(start, space - start));
-            const bool inHeading = (unit.starts_with("Across") || unit.starts_with("Down")) && unit.back() != ':';
+            const bool inHeading =
+                (unit.starts_with("Across") || unit.starts_with("Down")) && unit.back() != ':';
             if (!inHeading)
                 units.push_back(std::exchange(unit, std::string()));
         }

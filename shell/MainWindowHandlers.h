@@ -40,7 +40,8 @@ void showStatus(ShellState& shell);
 
 // line broken into rows of at most width pixels between its words (a field's heading counts as
 // one), '\n' between the rows; a word wider than width stands alone in its row.
-std::string wrapAtWords(std::string_view line, int width, const std::function<int(std::string_view)>& textWidth);
+std::string wrapAtWords(std::string_view line, int width,
+                        const std::function<int(std::string_view)>& textWidth);
 
 // Draws the part of the current board inside updateRect; nothing without a board.
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect);

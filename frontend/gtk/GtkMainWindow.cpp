@@ -154,7 +154,8 @@ int GtkMainWindow::statusBarHeight() const
 {
     if (!statusBar_)
         return 0;
-    const int lower = lowerStatus_ && gtk_widget_get_visible(lowerStatus_) ? naturalHeight(lowerStatus_) + 4 : 0;
+    const int lower =
+        lowerStatus_ && gtk_widget_get_visible(lowerStatus_) ? naturalHeight(lowerStatus_) + 4 : 0;
     return naturalHeight(statusBar_) + lower;
 }
 

@@ -65,7 +65,8 @@ void placeLowerRows(HWND mainWindow, HWND statusBar, HWND lowerRows)
     const int barHeight = bar.bottom - bar.top;
     SetWindowPos(statusBar, nullptr, 0, client.bottom - lower - barHeight, client.right, barHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(lowerRows, nullptr, 0, client.bottom - lower, client.right, lower, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(lowerRows, nullptr, 0, client.bottom - lower, client.right, lower,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -102,14 +103,16 @@ void Win32StatusBar::setLowerText(std::string_view text)
                                                handles_.mainWindow, nullptr, handles_.instance, nullptr);
         if (!handles_.lowerStatus)
             return;
-        SendMessageA(handles_.lowerStatus, WM_SETFONT, reinterpret_cast<WPARAM>(barFont(handles_.statusBar)), FALSE);
+        SendMessageA(handles_.lowerStatus, WM_SETFONT, reinterpret_cast<WPARAM>(barFont(handles_.statusBar)),
+                     FALSE);
     }
     if (!handles_.lowerStatus)
         return;
     SetWindowTextA(handles_.lowerStatus, rows.c_str());
     RECT client{};
     GetClientRect(handles_.mainWindow, &client);
-    SetWindowPos(handles_.lowerStatus, nullptr, 0, 0, client.right, rowCount(rows) * rowHeight(handles_.lowerStatus),
+    SetWindowPos(handles_.lowerStatus, nullptr, 0, 0, client.right,
+                 rowCount(rows) * rowHeight(handles_.lowerStatus),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     ShowWindow(handles_.lowerStatus, rows.empty() ? SW_HIDE : SW_SHOWNA);
     forwardSizeToStatusBar(handles_.mainWindow, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));

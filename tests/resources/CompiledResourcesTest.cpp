@@ -95,7 +95,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 10u);
+    ASSERT_EQ(table.size(), 17u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey | control, 'S', IDM_SAVE},
@@ -105,7 +105,14 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
                                     {virtKey | control, 'Y', IDM_REDO},
                                     {virtKey | control | shift, 'Z', IDM_REDO},
                                     {virtKey, 0x76, IDM_SHOW_COMBINATIONS}, // VK_F7
-                                    {virtKey, 'H', IDM_HINT}};
+                                    {virtKey, 'H', IDM_HINT},
+                                    {virtKey | control, 0xBB, IDM_ZOOM_IN}, // VK_OEM_PLUS
+                                    {virtKey | control | shift, 0xBB, IDM_ZOOM_IN},
+                                    {virtKey | control, 0x6B, IDM_ZOOM_IN},  // VK_ADD
+                                    {virtKey | control, 0xBD, IDM_ZOOM_OUT}, // VK_OEM_MINUS
+                                    {virtKey | control, 0x6D, IDM_ZOOM_OUT}, // VK_SUBTRACT
+                                    {virtKey | control, '0', IDM_ZOOM_100},
+                                    {virtKey | control, 0x60, IDM_ZOOM_100}}; // VK_NUMPAD0
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -141,6 +148,14 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
         {5003, "Show the combinations of the active cell's fields"},
+        {5004, "Show the board one size larger"},
+        {5005, "Show the board one size smaller"},
+        {5006, "Show the board at its original size"},
+        {5007, "Show the board at one and a half times its original size"},
+        {5008, "Show the board at twice its original size"},
+        {5009, "Show the board at three times its original size"},
+        {5010, "Show the board at four times its original size"},
+        {5011, "Show the board as large as the window allows, and let the window be resized"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},
