@@ -136,7 +136,9 @@ std::string wrapAtWords(std::string_view line, int width,
     for (std::size_t start = 0; start < line.size();) {
         const std::size_t space = std::min(line.find(' ', start), line.size());
         if (space > start) {
-            unit += (unit.empty() ? "" : " ") + std::string(line.substr(start, space - start));
+            if (!unit.empty())
+                unit.push_back(' ');
+            unit.append(line.substr(start, space - start));
             const bool inHeading =
                 (unit.starts_with("Across") || unit.starts_with("Down")) && unit.back() != ':';
             if (!inHeading)
@@ -148,16 +150,24 @@ std::string wrapAtWords(std::string_view line, int width,
         units.push_back(unit);
     std::string rows;
     std::string row;
+    const auto endRow = [&rows, &row] {
+        if (!rows.empty())
+            rows.push_back('\n');
+        rows.append(row);
+        row.clear();
+    };
     for (const std::string& next : units) {
-        const std::string gap = next.starts_with("Down") ? "  " : " ";
-        if (!row.empty() && textWidth(row + gap + next) > width) {
-            rows += (rows.empty() ? "" : "\n") + row;
-            row.clear();
-        }
-        row += (row.empty() ? "" : gap) + next;
+        const std::string_view gap = next.starts_with("Down") ? "  " : " ";
+        std::string longer = row;
+        longer.append(gap).append(next);
+        if (!row.empty() && textWidth(longer) > width)
+            endRow();
+        if (!row.empty())
+            row.append(gap);
+        row.append(next);
     }
     if (!row.empty())
-        rows += (rows.empty() ? "" : "\n") + row;
+        endRow();
     return rows;
 }
 
