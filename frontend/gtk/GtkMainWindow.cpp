@@ -96,13 +96,13 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     menuBar_ = menuBar;
     gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
     board_ = gtk_drawing_area_new();
-    // The area is the whole client above the status bar; the shell places the board in it.
-    gtk_widget_set_halign(board_, GTK_ALIGN_FILL);
-    gtk_widget_set_valign(board_, GTK_ALIGN_FILL);
+    // A menu bar wider than the board leaves the board centred, at its own size.
+    gtk_widget_set_halign(board_, GTK_ALIGN_CENTER);
+    gtk_widget_set_valign(board_, GTK_ALIGN_START);
     gtk_widget_set_can_focus(board_, TRUE);
     gtk_widget_add_events(board_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_SCROLL_MASK |
                                       GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK);
-    gtk_box_pack_start(GTK_BOX(box_), board_, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(box_), board_, FALSE, FALSE, 0);
     gtk_widget_set_size_request(board_, client_.width, client_.height);
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
@@ -170,10 +170,7 @@ void GtkMainWindow::setLowerStatusText(std::string_view text)
 
 int GtkMainWindow::menuBarWidth() const
 {
-    int minimum = 0, natural = 0;
-    if (menuBar_)
-        gtk_widget_get_preferred_width(menuBar_, &minimum, &natural);
-    return natural;
+    return 0;
 }
 
 void GtkMainWindow::setResizable(bool resizable)
@@ -189,12 +186,16 @@ void GtkMainWindow::setResizable(bool resizable)
     boardRequest();
 }
 
-// A fixed window takes its size from the board area's request; a resizable one only from the
-// player, so the area asks for nothing then.
+// A fixed window takes its size from the board area's request, and GTK centres the area under a
+// wider menu bar; a resizable one takes its size from the player, the area fills it and the shell
+// places the board.
 void GtkMainWindow::boardRequest()
 {
     if (!board_)
         return;
+    gtk_widget_set_halign(board_, resizable_ ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
+    gtk_widget_set_valign(board_, resizable_ ? GTK_ALIGN_FILL : GTK_ALIGN_START);
+    gtk_box_set_child_packing(GTK_BOX(box_), board_, resizable_, resizable_, 0, GTK_PACK_START);
     if (resizable_)
         gtk_widget_set_size_request(board_, 1, 1);
     else

@@ -79,7 +79,7 @@ public:
     void postClose() override;
     Point clientToScreen(Point client) const override;
     void setTitle(std::string_view title) override;
-    // The menu bar's natural width: GTK never wraps it but widens the window to it.
+    // GTK never wraps the menu bar: it widens the window to it and centres the board area.
     int menuBarWidth() const override;
     // While resizable the client follows the window's allocation.
     void setResizable(bool resizable) override;

@@ -168,7 +168,7 @@ TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
-    EXPECT_EQ(linesAtX.begin()->second, 16);
+    EXPECT_EQ(linesAtX.begin()->second, 17);
 }
 
 // The help text has no scroll bar: its last line must stand inside the view and above OK.
