@@ -153,13 +153,15 @@ TEST_F(RecordedMainWindow, InvalidationsMarkTheRectangleWithOrWithoutErasing)
     EXPECT_TRUE(wasSeen(seen, WM_ERASEBKGND));
 }
 
+// Every character of the title outside the ANSI code page too.
 TEST_F(RecordedMainWindow, TitleIsTheTextGiven)
 {
     Win32Window window(handles);
-    window.setTitle("Kelvar - g.kelvar");
-    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar - g.kelvar");
-    window.setTitle("Kelvar");
-    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar");
+    for (const char* title :
+         {"Kelvar - g.kelvar", "Kelvar - M\xC3\xBCller \xE6\xBC\xA2\xE5\xAD\x97.kelvar", "Kelvar"}) {
+        window.setTitle(title);
+        EXPECT_EQ(windowText(handles.mainWindow), title);
+    }
 }
 
 TEST_F(RecordedMainWindow, PostedCloseDestroysTheWindowInTheLoop)
