@@ -56,10 +56,12 @@ TEST_F(GameFile, SavesAndReadsInAFolderOfAnyName)
     const GameFileReading reading = readGameFile(target);
     ASSERT_TRUE(reading.game.has_value()) << reading.failure.detail();
     EXPECT_EQ(*reading.game, playedGame());
-    std::vector<std::u8string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folderPath))
-        names.push_back(entry.path().filename().u8string());
-    EXPECT_EQ(names, std::vector<std::u8string>{u8"seven.kelvar"});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath)) {
+        const std::u8string entryName = entry.path().filename().u8string();
+        names.emplace_back(entryName.begin(), entryName.end());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"seven.kelvar"});
 }
 
 TEST_F(GameFile, RefusesWhatIsNoRegularFileAndWhatIsTooLarge)

@@ -439,7 +439,7 @@ public:
     }
     ~UnicodeFolder()
     {
-        DeleteFileW((wide + L"\\seven.kelvar").c_str());
+        DeleteFileW((wide + L"\\seven.txt").c_str());
         RemoveDirectoryW(wide.c_str());
     }
     UnicodeFolder(const UnicodeFolder&) = delete;
@@ -454,8 +454,8 @@ public:
 TEST_F(CommonDialogsTest, DialogsStartInDocumentsThenInTheFolderOfTheLastFileChosen)
 {
     const FileDialogRequest save{"Save Game As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn,
-                                 "kelvar"};
-    const FileDialogRequest open{"Open Game", filters, PathMustExist | FileMustExist, "kelvar"};
+                                 "txt"};
+    const FileDialogRequest open{"Open Game", filters, PathMustExist | FileMustExist, "txt"};
     const UnicodeFolder folder;
     ASSERT_EQ(GetFileAttributesW(folder.wide.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
               static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
@@ -466,17 +466,17 @@ TEST_F(CommonDialogsTest, DialogsStartInDocumentsThenInTheFolderOfTheLastFileCho
 
     {
         const auto typed = typeFileName("Save Game As", folder.utf8 + "\\seven");
-        EXPECT_EQ(chosenPath(fileDialogs, save, true), folder.utf8 + "\\seven.kelvar");
+        EXPECT_EQ(chosenPath(fileDialogs, save, true), folder.utf8 + "\\seven.txt");
     }
     EXPECT_EQ(lastFolder(), folder.utf8);
     EXPECT_EQ(folderShownBy(open, false), folder.wide);
     EXPECT_EQ(lastFolder(), folder.utf8);
 
     // A bare name is taken in the folder the dialog starts in.
-    CloseHandle(CreateFileW((folder.wide + L"\\seven.kelvar").c_str(), GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, 0, nullptr));
-    const auto typed = typeFileName("Open Game", "seven.kelvar");
-    EXPECT_EQ(chosenPath(fileDialogs, open, false), folder.utf8 + "\\seven.kelvar");
+    CloseHandle(CreateFileW((folder.wide + L"\\seven.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            0, nullptr));
+    const auto typed = typeFileName("Open Game", "seven.txt");
+    EXPECT_EQ(chosenPath(fileDialogs, open, false), folder.utf8 + "\\seven.txt");
 }
 
 TEST(Win32FolderOfChosenFile, IsThePathBeforeTheNameWithoutItsBackslashExceptAtARoot)

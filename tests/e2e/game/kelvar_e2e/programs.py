@@ -141,6 +141,11 @@ class Win32Program(Program):
         if code != 0:
             raise RuntimeError(f"reg import failed: {out.strip()}")
 
+    def set_text_setting(self, name, value):
+        code, out = self._wine(["reg", "add", self.key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], "reg-add")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out.strip()}")
+
     def read_settings(self):
         code, out = self._wine(["reg", "query", self.key], "reg-query")
         if code != 0:
