@@ -1,6 +1,8 @@
 // Time from the plain filling to the puzzle at each difficulty, over the default layouts of the
 // first 1,000 seeds whose layout search completes, at 10 x 10 to 25 x 25: the median, 99th
 // percentile and maximum per level, and the share of layouts given up.
+#include "Percentile.h"
+
 #include "generation/FillingRepair.h"
 
 #include <benchmark/benchmark.h>
@@ -36,12 +38,6 @@ std::vector<Start> defaultLayouts(std::uint16_t size)
             starts.push_back(std::move(start));
     }
     return starts;
-}
-
-// Nearest-rank percentile of sorted values.
-double percentile(const std::vector<double>& sorted, std::size_t p)
-{
-    return sorted[(sorted.size() * p + 99) / 100 - 1];
 }
 
 void levelsBench(benchmark::State& state, std::uint16_t size)

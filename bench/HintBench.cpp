@@ -1,6 +1,8 @@
 // The time of one hint at 25 x 25: every hint of whole solves by hints from the empty board, over
 // the default layouts (ratio 50, fields 2 to 9, No Lakes) of the first seeds whose puzzle at the
 // level is made, each hint timed alone: the median, 99th percentile and maximum per level.
+#include "Percentile.h"
+
 #include "generation/FillingRepair.h"
 #include "hints/HintEngine.h"
 
@@ -35,11 +37,6 @@ std::vector<SolutionGrid> puzzlesAt(PuzzleLevel level, std::uint16_t size)
             puzzles.push_back(std::move(*made.solution));
     }
     return puzzles;
-}
-
-double percentile(const std::vector<double>& sorted, std::size_t p)
-{
-    return sorted[(sorted.size() * p + 99) / 100 - 1];
 }
 
 void hintBench(benchmark::State& state, PuzzleLevel level)
