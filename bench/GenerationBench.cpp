@@ -1,6 +1,7 @@
 // Time per puzzle of generateLayout and of buildSolution, each literal and fast, over fixed seeds
 // that finish (some seeds of demanding settings run for hours with the literal search); and the
 // spread of single fills of dense layouts, whose search is heavy-tailed.
+#include "BenchMain.h"
 #include "Percentile.h"
 
 #include "GenerationCase.h"
@@ -131,6 +132,8 @@ void fillTailBench(benchmark::State& state, const GenerationCase& c)
     state.counters["most_restarts"] = mostRestarts;
 }
 
+} // namespace
+
 void registerAll()
 {
     for (const BenchCase& c : benchCases)
@@ -150,14 +153,4 @@ void registerAll()
             ->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

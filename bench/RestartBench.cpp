@@ -1,6 +1,7 @@
 // The layout search with effort-limited restarts: how many progress reports searches that finish
 // make (the measure the first budget is chosen from), and the time per puzzle, search and fill
 // with restarts included, over many seeds at every size and for the slow settings.
+#include "BenchMain.h"
 #include "Percentile.h"
 
 #include "generation/PuzzleJob.h"
@@ -113,6 +114,8 @@ std::string sizeName(const Settings& s)
     return std::to_string(s.rows) + "x" + std::to_string(s.columns);
 }
 
+} // namespace
+
 void registerAll()
 {
     for (std::uint16_t size : {5, 10, 15, 20, 25}) {
@@ -152,14 +155,4 @@ void registerAll()
     }
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
