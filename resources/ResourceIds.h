@@ -43,6 +43,15 @@
 #define IDB_HINT_DECIDED_CELLS 1021
 #define IDB_CHECK_CUE_CELLS 1022
 
+// The error marks drawn hatched as well as red, built in as the highlight's: the three wrong clue
+// backgrounds (the row's sum, the column's, both), then the wrong sums' digits at each of their four
+// places, since the hatching runs on behind each place differently.
+#define IDB_HATCHED_CLUE_CELLS 1030
+#define IDB_HATCHED_HORZ_TENS 1031
+#define IDB_HATCHED_HORZ_ONES 1032
+#define IDB_HATCHED_VERT_TENS 1033
+#define IDB_HATCHED_VERT_ONES 1034
+
 // Game menu.
 #define IDM_NEW 100
 #define IDM_OPEN 101
@@ -106,6 +115,8 @@
 #define IDM_ZOOM_300 5009
 #define IDM_ZOOM_400 5010
 #define IDM_FIT_TO_WINDOW 5011
+#define IDM_HIGHLIGHT_FIELDS 5012
+#define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

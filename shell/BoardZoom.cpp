@@ -3,6 +3,7 @@
 
 #include "platform/CellArt.h"
 #include "resources/ResourceIds.h"
+#include "shell/DrawingAids.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
@@ -156,7 +157,7 @@ void useCellSet(ShellState& shell, int percent)
     const CellSet& set = cellSetForZoom(percent);
     shell.zoom.percent = set.percent;
     if (app.renderer.cellSize() != set.cellSize)
-        app.renderer = BoardRenderer(app.platform.imageLists, set.percent, app.renderer.fieldHighlight());
+        reloadBoardArt(shell);
     if (app.currentBoard && app.currentBoard->cellWidth != set.cellSize) {
         app.currentBoard->setCellSize(static_cast<std::uint16_t>(set.cellSize));
         shell.platform.mainWindow.invalidateClient(true);

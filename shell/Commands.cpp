@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/BoardZoom.h"
 #include "shell/CellCommands.h"
+#include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
@@ -113,6 +114,12 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_SHOW_COMBINATIONS:
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_HIGHLIGHT_FIELDS:
+        setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_ERROR_MARKS_WITHOUT_COLOUR:
+        setHatchedErrorMarks(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
         if (isCellCommand(id))

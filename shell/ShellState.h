@@ -82,6 +82,9 @@ struct ShellState {
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
+    bool highlightStoredOn = false;    // so was the fields' highlight
+    bool hatchErrors = false;          // the error marks hatched as well as red
+    bool hatchStoredOn = false;
     BoardZoom zoom;
     PlayHelp help;
 

@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/DrawingAids.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
+constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
@@ -30,6 +33,9 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
+    setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
+    shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
 }
 
 void writeSwitches(ShellState& shell)
@@ -42,6 +48,11 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    const bool highlightOn = shell.app.appFlags & HighlightFields;
+    if (highlightOn || shell.highlightStoredOn)
+        writeSettingBool(*key, HighlightFieldsValue, highlightOn);
+    if (shell.hatchErrors || shell.hatchStoredOn)
+        writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
     writeZoomSettings(shell, *key);
 }
 
@@ -60,6 +71,13 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    // The drawing aids likewise, and the strips for those that are on.
+    if (shell.highlightStoredOn)
+        platform.settingsMenu.setItemChecked(IDM_HIGHLIGHT_FIELDS, true);
+    if (shell.hatchErrors)
+        platform.settingsMenu.setItemChecked(IDM_ERROR_MARKS_WITHOUT_COLOUR, true);
+    if (shell.highlightStoredOn || shell.hatchErrors)
+        reloadBoardArt(shell);
     startZoom(shell);
 
     showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {

@@ -148,6 +148,8 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
         {5003, "Show the combinations of the active cell's fields"},
+        {5012, "Highlight the active cell's two fields"},
+        {5016, "Hatch wrong sums so that they show without colour"},
         {5004, "Show the board one size larger"},
         {5005, "Show the board one size smaller"},
         {5006, "Show the board at its original size"},
@@ -176,6 +178,7 @@ struct ExpectedControl {
     std::uint32_t classStyle;  // the low word, exactly
     std::uint32_t groupAndTab; // WS_GROUP and WS_TABSTOP, exactly
     std::uint32_t exStyle;
+    std::uint32_t scrollBars = 0; // WS_VSCROLL and WS_HSCROLL, exactly
 };
 
 std::string upper(std::string s)
@@ -214,7 +217,7 @@ void expectDialog(const Dialog& d, const char* caption, int width, int height, s
         EXPECT_EQ(c.style & 0xFFFF, e.classStyle);
         EXPECT_EQ(c.style & (wsGroup | wsTabStop), e.groupAndTab);
         EXPECT_EQ(c.style & (wsChild | wsVisible), wsChild | wsVisible);
-        EXPECT_EQ(c.style & (wsVScroll | wsHScroll), 0u);
+        EXPECT_EQ(c.style & (wsVScroll | wsHScroll), e.scrollBars);
         EXPECT_EQ(c.exStyle, e.exStyle);
     }
 }
@@ -270,13 +273,14 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
     EXPECT_NE(about.controls.at(5).title.text.value_or("").find("issue tracker"), std::string::npos);
 }
 
-TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
+// The rich edit shows its vertical bar only while the text does not fit.
+TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 254, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 234, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 219, esMultiline | esReadOnly, wsTabStop,
-                   wsExClientEdge}});
+                 240, 256, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 236, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 221, esMultiline | esReadOnly, wsTabStop,
+                   wsExClientEdge, wsVScroll}});
 }
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)

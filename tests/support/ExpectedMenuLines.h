@@ -61,6 +61,8 @@ inline const std::vector<std::string> expectedMenuLines{
     "  5001 &Track Mouse\tF5",
     "  5002 &Auto-Lock Cell\tF6",
     "  5003 Show &Combinations\tF7",
+    "  5012 &Highlight Fields",
+    "  5016 &Error Marks Without Colour",
     "  &Zoom",
     "    5004 Zoom &In\tCtrl+Plus",
     "    5005 Zoom &Out\tCtrl+Minus",

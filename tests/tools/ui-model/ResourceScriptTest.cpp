@@ -65,7 +65,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
     EXPECT_EQ(script.accelerators[10].key, "VK_OEM_PLUS");
     EXPECT_EQ(script.accelerators[16].key, "VK_NUMPAD0");
-    EXPECT_EQ(script.strings.size(), 55u);
+    EXPECT_EQ(script.strings.size(), 57u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
