@@ -269,6 +269,7 @@ struct WebPlatform {
     WebAnswers answers;
     WebTimers timers;
     WebClipboard clipboard;
+    SystemCalendar calendar;
     WebFileDialogs fileDialogs{answers};
     WebEventLoop loop{window, keys, fileDialogs, answers, timers};
     WebModalDialogs dialogs{loop};
