@@ -275,6 +275,11 @@ void WebDialogControls::setText(ControlId control, std::string_view text)
     web::setControlText(control, text);
 }
 
+std::string WebDialogControls::text(ControlId control) const
+{
+    return web::controlText(control);
+}
+
 void WebDialogControls::reserveRoomForText(ControlId control, std::string_view text)
 {
     web::reserveRoomForText(control, text);
