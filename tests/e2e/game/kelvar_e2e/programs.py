@@ -339,6 +339,7 @@ class WebProgram(Program):
         self.work_dir = work_dir
         self.preset = {}
         self.storage_full = False
+        self.fragment = ""  # after the page's address at the next start: "#CODE"
 
     def _on_origin(self):
         # A missing file's page has the page's origin, and with it its localStorage.
@@ -380,7 +381,7 @@ class WebProgram(Program):
                   try { localStorage.setItem('filler/' + count, 'f'.repeat(size)); ++count; }
                   catch (e) { size = Math.floor(size / 2); }
                 }""")
-        self.browser.driver.get(self.browser.url + "index.html")
+        self.browser.driver.get(self.browser.url + "index.html" + self.fragment)
         return RunningPage(self.browser, log_path)
 
     def switch_checks(self, game):
