@@ -97,6 +97,8 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+// The page's alone: the number pad beside the board.
+#define IDM_NUMBER_PAD 5015
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001
