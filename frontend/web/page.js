@@ -571,6 +571,10 @@ var KelvarPage = (function () {
     });
     board.addEventListener("contextmenu", (e) => e.preventDefault());
     attachTouch(board);
+    // The box's centring moves the board whenever the layout around it changes.
+    const aligner = new ResizeObserver(alignBoard);
+    aligner.observe($("boardbox"));
+    aligner.observe($("window"));
     window.addEventListener("resize", refit);
     watchRatio();
     // The wheel sets the active cell's value only over a digit cell of the focused board; anywhere
@@ -689,6 +693,7 @@ var KelvarPage = (function () {
       const board = $("board");
       boardScale = multiple;
       boardRatio = window.devicePixelRatio || 1;
+      board.dataset.scale = String(multiple);
       board.width = width * multiple;
       board.height = height * multiple;
       board.style.width = (width * multiple) / boardRatio + "px";
