@@ -469,9 +469,14 @@ var KelvarPage = (function () {
       box.appendChild(b);
       return b;
     };
+    // A command that the Cell menu greys (a value of a locked cell) does nothing from the pad either.
+    const cellCommand = (command) => {
+      const row = document.querySelector("#context-menu [data-command='" + command + "']");
+      if (!row || !row.classList.contains("grayed")) post({ k: Ev.Command, a: command });
+    };
     for (let digit = 1; digit <= 9; ++digit)
-      button(String(digit), String(digit), () => post({ k: Ev.Command, a: (padMarks ? pad.marks : pad.values)[digit - 1] }));
-    button("Erase", "erase", () => post({ k: Ev.Command, a: padMarks ? pad.clearMarks : pad.clear }));
+      button(String(digit), String(digit), () => cellCommand((padMarks ? pad.marks : pad.values)[digit - 1]));
+    button("Erase", "erase", () => cellCommand(padMarks ? pad.clearMarks : pad.clear));
     const marks = button("Marks", "marks", () => {
       padMarks = !padMarks;
       marks.setAttribute("aria-pressed", String(padMarks));

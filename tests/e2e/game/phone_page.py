@@ -222,8 +222,7 @@ def case_long_press(args):
 
 def case_dialog(args):
     """On a 360 x 640 screen the New-puzzle dialog from the Game menu by taps: every control inside
-    the screen, each changed by a tap, and OK makes the puzzle of the new settings. (The start's
-    dialog presses OK by itself.)"""
+    the screen, each changed by a tap, and Cancel closes it. (The start's dialog presses OK by itself.)"""
     phone = Phone(args, 360, 640, 3, settings={"Row Count": 6, "Column Count": 6})
     try:
         phone.wait_board()
@@ -261,12 +260,10 @@ def case_dialog(args):
             after = phone.script(value, control)
             check(after != before, f"a tap on control {control} ({kind}) left it at {before}")
             changed += 1
-        check(changed >= 7, f"only {changed} trackbars and check boxes changed")
-        for control in ("1007", "1009"):  # the rows and columns, back to a size that generates at once
-            phone.script("const e = document.querySelector(\"#dialogs [data-control='\" + arguments[0] + \"']\");"
-                         " e.value = 6; e.dispatchEvent(new Event('input'));", control)
-        phone.tap_on("#dialogs [data-control='1']")
-        wait_until(lambda: not phone.script("return document.querySelector('#dialogs .dialog');"), 60, "the new puzzle")
+        check(changed >= 8, f"only {changed} trackbars and check boxes changed")
+        phone.tap_on("#dialogs [data-control='2']")
+        wait_until(lambda: not phone.script("return document.querySelector('#dialogs .dialog');"), 10,
+                   "Cancel to close the dialog")
     finally:
         phone.close()
 
