@@ -31,7 +31,7 @@ var KelvarPage = (function () {
   // A finger or pen on the board: a tap, a long press (the Cell menu) or a swipe (nothing).
   const LongPressMs = 500, SwipeCssPixels = 10;
   let press = null;
-  let lastTouchEnd = -Infinity;
+  let lastTouchEnd = -Infinity, swallowClick = false;
   // A device whose pointer is a finger fits the board to the screen and shows the number pad.
   const touchFirst = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
   const PadItem = "Kelvar page/Number Pad";
@@ -507,13 +507,21 @@ var KelvarPage = (function () {
     }, { once: true });
   }
 
+  // Layout counts in 64ths of a CSS pixel: the first count of device pixels from at least that
+  // stands at an exact layout position, when the ratio has one within reach.
+  function exactDevicePixels(at, ratio) {
+    for (let n = at; n < at + 64; ++n)
+      if (Math.abs(((n * 64) / ratio) % 1) < 1e-6 || Math.abs(((n * 64) / ratio) % 1) > 1 - 1e-6) return n;
+    return at;
+  }
+
   // The canvas on whole device pixels, so that each of its pixels is one of the screen's.
   function alignBoard() {
     const board = $("board");
     board.style.left = board.style.top = "0px";
     const rect = board.getBoundingClientRect(), r = window.devicePixelRatio || 1;
-    board.style.left = (Math.round(rect.left * r) - rect.left * r) / r + "px";
-    board.style.top = (Math.round(rect.top * r) - rect.top * r) / r + "px";
+    board.style.left = exactDevicePixels(Math.round(rect.left * r), r) / r - rect.left + "px";
+    board.style.top = exactDevicePixels(Math.round(rect.top * r), r) / r - rect.top + "px";
   }
 
   function attachTouch(board) {
@@ -531,7 +539,7 @@ var KelvarPage = (function () {
       const [x, y] = boardPoint(e);
       press = { id: e.pointerId, clientX: e.clientX, clientY: e.clientY, x: x, y: y };
       press.timer = setTimeout(() => {
-        press = null;
+        press = { id: e.pointerId, long: true };
         post({ k: Ev.RightDown, a: x, b: y, c: 0 });
       }, LongPressMs);
     });
@@ -543,9 +551,21 @@ var KelvarPage = (function () {
     board.addEventListener("pointerup", (e) => {
       if (e.pointerType === "mouse") return;
       lastTouchEnd = performance.now();
-      if (press && e.pointerId === press.id) post({ k: Ev.Tap, a: press.x, b: press.y, c: 0 });
+      if (press && e.pointerId === press.id) {
+        if (press.long) swallowClick = true;
+        else post({ k: Ev.Tap, a: press.x, b: press.y, c: 0 });
+      }
       cancel();
     });
+    // The click that ends a long press, which follows its pointerup at once, would land on the Cell
+    // menu that opened under the finger.
+    document.addEventListener("click", (e) => {
+      if (swallowClick && performance.now() - lastTouchEnd < 100) {
+        e.stopPropagation();
+        e.preventDefault();
+      }
+      swallowClick = false;
+    }, true);
     board.addEventListener("pointercancel", cancel);
   }
 
@@ -699,10 +719,12 @@ var KelvarPage = (function () {
       boardScale = multiple;
       boardRatio = window.devicePixelRatio || 1;
       board.dataset.scale = String(multiple);
-      board.width = width * multiple;
-      board.height = height * multiple;
-      board.style.width = (width * multiple) / boardRatio + "px";
-      board.style.height = (height * multiple) / boardRatio + "px";
+      // A few device pixels more than the board's where its own size has no exact CSS width; they
+      // stay empty.
+      board.width = exactDevicePixels(width * multiple, boardRatio);
+      board.height = exactDevicePixels(height * multiple, boardRatio);
+      board.style.width = board.width / boardRatio + "px";
+      board.style.height = board.height / boardRatio + "px";
       sizeWindow();
       alignBoard();
     },

@@ -31,7 +31,9 @@ def check(condition, what):
 
 
 def ppm_of(png):
-    result = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png, capture_output=True, timeout=30)
+    """A PNG's pixels, any transparent ones over the window's grey as the page shows them."""
+    result = subprocess.run(["convert", "png:-", "-background", "#f0f0f0", "-alpha", "remove", "-depth", "8", "ppm:-"],
+                            input=png, capture_output=True, timeout=30)
     check(result.returncode == 0, "convert could not read a picture")
     return read_ppm(result.stdout)
 
@@ -123,7 +125,8 @@ class Phone:
                 view = BoardReader(self.bitmaps, percent).read(image)
             except BoardUnreadable:
                 continue
-            if view.origin == (0, 0) and view.size() == (columns, rows):
+            # The canvas may be a few pixels larger than the board (page.js, exactDevicePixels).
+            if view.origin == (0, 0) and 0 <= columns - view.size()[0] <= 64 and 0 <= rows - view.size()[1] <= 64:
                 return view
         raise ScenarioFailure("the board reads at no cell set")
 
@@ -199,7 +202,8 @@ def case_pad(args):
 
 
 def case_long_press(args):
-    """A long press on a digit cell makes it active and opens the Cell menu there."""
+    """A long press on a digit cell makes it active and opens the Cell menu there, whose items a tap
+    chooses; the press's own end chooses none."""
     phone = new_easy_six(args)
     try:
         view = phone.read()
@@ -207,15 +211,16 @@ def case_long_press(args):
         x, y = phone.cell_point(view, target)
         phone.tap(x, y, hold=0.8)
         wait_until(lambda: phone.script("return !document.getElementById('context-menu').hidden;"), 5, "the Cell menu")
-        check(phone.read().active_cells() == [target], "the long-pressed cell is not the active one")
         menu = phone.script("const r = document.getElementById('context-menu').getBoundingClientRect();"
                             " return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];")
         check(menu[0] >= 0 and menu[1] >= 0 and menu[2] <= menu[4] + 0.5 and menu[3] <= menu[5] + 0.5,
               f"the Cell menu stands outside the screen: {menu}")
-        # Its first item, Lock, by a tap.
-        phone.tap_on("#context-menu > .item")
+        # Its value 5 (IDM_VALUE_5), by a tap.
+        phone.tap_on("#context-menu [data-command='2006']")
         wait_until(lambda: phone.script("return document.getElementById('context-menu').hidden;"), 5, "the menu closed")
-        check(phone.read().cell(target).locked, "Lock from the Cell menu did not lock the cell")
+        view = phone.read()
+        check(view.active_cells() == [target], "the long-pressed cell is not the active one")
+        check(view.cell(target).value == 5, "5 from the Cell menu is not the cell's value")
     finally:
         phone.close()
 
@@ -297,17 +302,22 @@ def fit_problems(phone, where):
         problems.append(f"{where}: the board's box {box[:4]} leaves the viewport {box[4:]}")
     r = phone.ratio
     pixels = phone.script("const b = document.getElementById('board'); return [b.width, b.height];")
-    if abs(width * r - pixels[0]) > 0.02 or abs(height * r - pixels[1]) > 0.02:
+    if abs(width * r - pixels[0]) > 1e-3 or abs(height * r - pixels[1]) > 1e-3:
         problems.append(f"{where}: {pixels} canvas pixels on {width * r} x {height * r} device pixels")
-    cell_css = phone.read().cell_size * scale / r
+    # The first puzzle, of the default settings: 10 x 10 and its border.
+    # The first puzzle, of the default settings: 10 x 10 and its border, and fewer than 11 pixels
+    # beside it.
+    cell_css = pixels[0] // 11 / r
     if cell_css < 24 - 1e-6:
         problems.append(f"{where}: cells of {cell_css:.1f} CSS pixels")
     canvas = ppm_of(base64.b64decode(phone.script(
         "return document.getElementById('board').toDataURL('image/png').split(',')[1];")))
     shot = phone.screenshot()
-    # The part that the box shows, where the browser put it: a layout position between device pixels
-    # snaps to one either way.
-    x1, y1 = min(round(box[2] * r), shot.width), min(round(box[3] * r), shot.height)
+    # The part that the box shows inside its scroll bars, where the browser put it: a layout position
+    # between device pixels snaps to one either way.
+    inner = phone.script("const b = document.getElementById('boardbox'), r = b.getBoundingClientRect();"
+                         " return [r.left + b.clientLeft + b.clientWidth, r.top + b.clientTop + b.clientHeight];")
+    x1, y1 = min(int(inner[0] * r), shot.width), min(int(inner[1] * r), shot.height)
 
     def shown_at(x0, y0):
         rows = range(max(y0, 0), min(y0 + canvas.height, y1 - 1))
