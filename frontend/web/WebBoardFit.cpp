@@ -45,7 +45,8 @@ BoardFit fitBoard(int rows, int columns, Size box, double ratio, std::optional<i
     const auto smallest = std::find_if(all.rbegin(), all.rend(),
                                        [least](const BoardFit& fit) { return fit.cellPixels() >= least; });
     const int cell = smallest != all.rend() ? smallest->cellPixels() : all.front().cellPixels();
-    return *std::find_if(all.begin(), all.end(), [cell](const BoardFit& fit) { return fit.cellPixels() == cell; });
+    return *std::find_if(all.begin(), all.end(),
+                         [cell](const BoardFit& fit) { return fit.cellPixels() == cell; });
 }
 
 } // namespace kelvar

@@ -25,6 +25,7 @@ struct BoardFit {
 // no larger than that percent of 25 CSS pixels. Cells are never below MinimumCellCssPixels: when
 // none fits, the least of those, and the board scrolls in its box. Among equal cells, the set drawn
 // at that size.
-BoardFit fitBoard(int rows, int columns, Size box, double ratio, std::optional<int> zoomPercent = std::nullopt);
+BoardFit fitBoard(int rows, int columns, Size box, double ratio,
+                  std::optional<int> zoomPercent = std::nullopt);
 
 } // namespace kelvar

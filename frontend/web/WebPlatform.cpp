@@ -1,6 +1,7 @@
 // The page's services over the bridge, and the event loop.
 #include "frontend/web/WebPlatform.h"
 
+#include "board/BoardSetup.h"
 #include "frontend/web/EmbeddedFiles.h"
 #include "frontend/web/WebKeys.h"
 #include "frontend/web/WebMarkup.h"
@@ -11,7 +12,6 @@
 #include "platform/software/CompressedBitmaps.h"
 #include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
-#include "board/BoardSetup.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"

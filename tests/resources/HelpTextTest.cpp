@@ -64,6 +64,14 @@ const std::vector<Line>& expectedLines()
          "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
+        {Line::Empty, "", 0, ""},
+        {Line::Heading, "In a Browser:", 0, ""},
+        {Line::Entry, "Alt+Shift+1-9", 1, "Toggle pencil mark (Alt+1-9 switch tabs)"},
+        {Line::Entry, "Alt+N", 2, "Create a new puzzle (Ctrl+N opens a window)"},
+        {Line::Entry, "Tap", 2, "Activate the cell (a tap never locks it)"},
+        {Line::Entry, "Long Press", 1, "Display context menu"},
+        {Line::Note, "", 0,
+         "Settings, Number Pad shows buttons for the digits, marks, erase, undo, redo and lock."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -43,7 +44,11 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 {
     std::vector<std::string> lines;
     flatten(kelvarScript().menu, "", lines);
-    EXPECT_EQ(lines, expectedMenuLines);
+    // The script holds the page's own item too, which the compiled resources lack.
+    std::vector<std::string> expected = expectedMenuLines;
+    expected.insert(std::find(expected.begin(), expected.end(), "  5003 Show &Combinations\tF7") + 1,
+                    "  5015 Number &Pad");
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
@@ -63,7 +68,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[9].command, 2027);
     EXPECT_FALSE(script.accelerators[9].control);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 47u);
+    EXPECT_EQ(script.strings.size(), 48u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
@@ -184,7 +189,9 @@ TEST(ResourceScriptTest, ItemsNotedWebAreThePagesAlone)
 
 TEST(ResourceScriptTest, WithoutWebItemsBothMenuBarsAreOneTable)
 {
-    const std::string source = uiModelSource(kelvarScript());
+    const std::string source = uiModelSource(parseResourceScript(
+        "#define IDM_EXIT 105\n",
+        "1 MENU\nBEGIN\n  POPUP \"&Game\"\n  BEGIN\n    MENUITEM \"E&xit\", IDM_EXIT\n  END\nEND\n"));
     EXPECT_NE(source.find("table{menuBar, menuBar,"), std::string::npos);
     EXPECT_EQ(source.find("webMenuBar_"), std::string::npos);
 }
