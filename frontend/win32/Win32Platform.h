@@ -26,8 +26,9 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program, window,   cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-                keys,    settings, seedClock, resources,    imageLists, gameMenu, timers,      clipboard};
+        return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
+                fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
+                imageLists,  gameMenu,     timers,   clipboard,    calendar};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -39,15 +40,16 @@ struct Win32Platform {
     Win32Menu settingsMenu{handles, &Win32Handles::settingsMenu};
     Win32StatusBar statusBar{handles};
     Win32ModalDialogs dialogs{handles};
-    Win32FileDialogs fileDialogs{handles};
+    Win32Settings settings;
+    Win32FileDialogs fileDialogs{handles, settings};
     Win32MessageBoxes messageBoxes{handles};
     Win32KeyState keys;
-    Win32Settings settings;
     Win32TickCount clock;
     Win32Resources resources{handles};
     Win32ImageLoader imageLists{handles};
     Win32Timers timers{handles};
     Win32Clipboard clipboard{handles};
+    SystemCalendar calendar;
 };
 
 } // namespace kelvar

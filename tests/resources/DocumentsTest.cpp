@@ -92,12 +92,16 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations turned on.
+// made, Show Combinations and the drawing aids turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
-    fakes.program.whileRunning = [&] { onCommand(shell, IDM_SHOW_COMBINATIONS); };
+    fakes.program.whileRunning = [&] {
+        for (const CommandId id :
+             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR})
+            onCommand(shell, id);
+    };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     std::set<std::string> names;
     if (fakes.settings.key)
@@ -124,8 +128,11 @@ TEST(Documents, SettingsAreTheValuesARunWrites)
     const std::string manSettings =
         section(section(manPage, ".SH FILES", ".SH"), ".I $XDG_CONFIG_HOME", ".TP");
     EXPECT_EQ(quotedNames(manSettings), written) << "kelvar.6";
+    // Beside them Kelvar.exe keeps its file dialogs' folder, a value of the Windows front end's own.
+    std::set<std::string> writtenOnWindows = written;
+    writtenOnWindows.insert("Last Folder");
     const std::string readmeSettings = section(readme, "Settings\n", "\n");
-    EXPECT_EQ(quotedNames(readmeSettings), written) << "README.txt";
+    EXPECT_EQ(quotedNames(readmeSettings), writtenOnWindows) << "README.txt";
 }
 
 } // namespace

@@ -106,7 +106,7 @@ class Win32Program(Program):
     dialogs = {
         "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
                                                "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
-        "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
+        "Mouse and Keyboard": ((240, 248), {"ok": (95, 228, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
 
@@ -140,6 +140,22 @@ class Win32Program(Program):
         code, out = self._wine(["reg", "import", self.dialog_path(reg)], "reg-import")
         if code != 0:
             raise RuntimeError(f"reg import failed: {out.strip()}")
+
+    def system_colours(self, colours):
+        """Sets the system's colours ({"ButtonFace": (r, g, b), ...}) for the programs started from now
+        on; gives back a function that restores the colours as they were."""
+        key = r"HKCU\Control Panel\Colors"
+        saved = os.path.join(self.work_dir, "colours.reg")
+        self._wine(["reg", "export", key, self.dialog_path(saved), "/y"], "reg-export")
+        for name, (red, green, blue) in colours.items():
+            self._wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", f"{red} {green} {blue}", "/f"],
+                       "reg-add")
+        return lambda: self._wine(["reg", "import", self.dialog_path(saved)], "reg-import")
+
+    def set_text_setting(self, name, value):
+        code, out = self._wine(["reg", "add", self.key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], "reg-add")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out.strip()}")
 
     def read_settings(self):
         code, out = self._wine(["reg", "query", self.key], "reg-query")
@@ -323,6 +339,7 @@ class WebProgram(Program):
         self.work_dir = work_dir
         self.preset = {}
         self.storage_full = False
+        self.fragment = ""  # after the page's address at the next start: "#CODE"
 
     def _on_origin(self):
         # A missing file's page has the page's origin, and with it its localStorage.
@@ -364,7 +381,7 @@ class WebProgram(Program):
                   try { localStorage.setItem('filler/' + count, 'f'.repeat(size)); ++count; }
                   catch (e) { size = Math.floor(size / 2); }
                 }""")
-        self.browser.driver.get(self.browser.url + "index.html")
+        self.browser.driver.get(self.browser.url + "index.html" + self.fragment)
         return RunningPage(self.browser, log_path)
 
     def switch_checks(self, game):
