@@ -147,6 +147,7 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5003, "Show the combinations of the active cell's fields"},
         {5012, "Highlight the active cell's two fields"},
         {5016, "Hatch wrong sums so that they show without colour"},
+        {5015, "Show the number pad under the board"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},

@@ -386,10 +386,11 @@ class WebProgram(Program):
 
     def switch_checks(self, game):
         popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
-        # The open menu's check items, in its order.
+        # The open menu's check items, in its order, but the page's own Number Pad (5015).
         checks = tuple(self.browser.script(
             "const menu = Array.from(document.querySelectorAll('#menubar .popup')).find((p) => !p.hidden);"
-            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check'))"
+            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check')"
+            " && r.dataset.command !== '5015')"
             ".map((r) => r.classList.contains('checked'));"))
         game.display.close_popup(popup, "Escape")
         return checks
