@@ -12,6 +12,7 @@
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -99,6 +100,22 @@ void runCommand(ShellState& shell, CommandId id)
                 showNoPuzzleOfDifficulty(templatePlatform(shell.platform));
             }
         }
+        break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell](bool made) {
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE:
+        playDailyPuzzle(shell);
+        showNewBoard(shell);
         break;
     case IDM_ABOUT:
         showAbout(shell);

@@ -7,10 +7,12 @@
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
+#include <utility>
 
 namespace kelvar {
 
@@ -56,6 +58,31 @@ void writeSwitches(ShellState& shell)
     writeZoomSettings(shell, *key);
 }
 
+void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
+{
+    startHistoryIfNewBoard(shell);
+    shell.shellFlags |= FitPending;
+    createStatusBar(shell, "Ready", 1);
+    shell.platform.mainWindow.show();
+    // A window system that sends no size message on the first show still gets its one fit.
+    if (shell.shellFlags & FitPending) {
+        shell.shellFlags &= ~FitPending;
+        fitWindowToBoard(shell);
+    }
+    started(std::nullopt);
+}
+
+void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+{
+    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+        if (!made) {
+            started(StartCancelled);
+            return;
+        }
+        showFirstBoard(shell, started);
+    });
+}
+
 } // namespace
 
 void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
@@ -80,22 +107,18 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
         reloadBoardArt(shell);
     startZoom(shell);
 
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
-            started(StartCancelled);
-            return;
-        }
-        startHistoryIfNewBoard(shell);
-        shell.shellFlags |= FitPending;
-        createStatusBar(shell, "Ready", 1);
-        shell.platform.mainWindow.show();
-        // A window system that sends no size message on the first show still gets its one fit.
-        if (shell.shellFlags & FitPending) {
-            shell.shellFlags &= ~FitPending;
-            fitWindowToBoard(shell);
-        }
-        started(std::nullopt);
-    });
+    // A code given to the program is played first; without a puzzle from it, the New-puzzle dialog.
+    if (shell.startCode) {
+        const std::string code = *std::exchange(shell.startCode, std::nullopt);
+        enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
+            if (made)
+                showFirstBoard(shell, started);
+            else
+                startWithNewPuzzleDialog(shell, std::move(started));
+        });
+        return;
+    }
+    startWithNewPuzzleDialog(shell, std::move(started));
 }
 
 void endProgram(ShellState& shell)

@@ -134,6 +134,10 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {108, "Undo the last change to the board"},
         {109, "Redo the change undone last"},
         {200, "Display information about Kelvar"},
+        {113, "Copy the puzzle's code to the clipboard"},
+        {114, "Play the puzzle of a code"},
+        {115, "Play today's puzzle"},
+        {116, "Copy a link to this puzzle"},
         {201, "How to use mouse and keyboard"},
         {2001, "Lock/Unlock the active cell"},
         {2011, "Clear the cell"},
@@ -158,6 +162,7 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5009, "Show the board at three times its original size"},
         {5010, "Show the board at four times its original size"},
         {5011, "Show the board as large as the window allows, and let the window be resized"},
+        {5015, "Show the number pad under the board"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},
@@ -277,9 +282,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 256, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 236, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 221, esMultiline | esReadOnly, wsTabStop,
+                 240, 246, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 226, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 211, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge, wsVScroll}});
 }
 
