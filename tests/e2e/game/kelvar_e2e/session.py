@@ -106,10 +106,14 @@ class GameWindow:
         self.view = None
         self.geometry = None
         self.image = None
+        # The status bar's height as first read, before any rows under it: no cell is active then.
+        self.bar_height = None
 
     def read(self):
         self.image, self.geometry = self.display.window_image(self.window)
         self.view = self.session.reader.read(self.image)
+        if self.bar_height is None:
+            self.bar_height = self.image.height - (self.view.origin[1] + self.view.size()[1])
         return self.view
 
     def wait(self, problems_of, what, timeout=BOARD_SECONDS):
@@ -184,6 +188,13 @@ class GameWindow:
         top = self.view.origin[1] + self.view.size()[1]
         return self.image.crop(0, top, self.image.width, self.image.height - top)
 
+    def status_text(self):
+        """The words of the status bar's text as last read: those of the rows under the bar while
+        it has any (a combinations line too long for its part), else those of its own line."""
+        lines = status_lines(self.status_bar())
+        below = [word for (top, _), words in lines if top >= self.bar_height for word in words]
+        return below or [word for (top, _), words in lines if top < self.bar_height for word in words]
+
     def play(self, track_mouse=False, auto_lock=False):
         return Play(self.view, track_mouse, auto_lock)
 
@@ -250,14 +261,40 @@ def menu_item_starts(image, border=3):
     return starts
 
 
-def status_words(image, margin=8):
-    """The words of the status bar's text, left to right, as (left, pixels) of each: runs of columns
-    that hold ink against their row's colour, parted by WORD_GAP blank columns or more. A word drawn
-    at the same place in the same font gives the same pixels, so words of two texts compare
-    exactly. The margin at the right leaves out the bar's edge and size grip."""
+def _vertical_lines(image, backgrounds, width):
+    """Columns inked in nearly every row: the frames of the bar's parts, which part no lines of text."""
+    return {x for x in range(width)
+            if sum(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) * 10 >= image.height * 9}
+
+
+def status_lines(image, margin=8):
+    """The lines of text of a status picture, top to bottom, each as the (top, bottom) of its rows
+    and its words left to right. A line's rows hold ink; a run of ink too thin to be a line of text
+    (the dots over i and j) belongs to the line under it. A word is a run of columns that hold ink
+    against their row's colour, parted from the next by WORD_GAP blank columns or more, given as
+    (left, pixels) with the pixels of its ink's box: a word drawn in the same font gives the same
+    pixels on any line, so words of two texts compare exactly. The margin at the right leaves out
+    the bar's edge and size grip."""
     backgrounds = [row_background(image, y, 0) for y in range(image.height)]
     width = image.width - margin
-    inked = [any(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) for x in range(width)]
+    frames = _vertical_lines(image, backgrounds, width)
+    columns = [x for x in range(width) if x not in frames]
+    inked = [any(is_ink(image, x, y, backgrounds[y]) for x in columns) for y in range(image.height)]
+    bands, top = [], None
+    for y in range(image.height + 1):
+        if y < image.height and inked[y]:
+            top = y if top is None else top
+        elif top is not None:
+            if bands and bands[-1][1] - bands[-1][0] <= UNDERLINE_ROWS + 1 and top - bands[-1][1] <= UNDERLINE_ROWS:
+                top = bands.pop()[0]
+            bands.append((top, y))
+            top = None
+    return [((top, bottom), _words(image, backgrounds, frames, width, top, bottom)) for top, bottom in bands]
+
+
+def _words(image, backgrounds, frames, width, top, bottom):
+    inked = [x not in frames and any(is_ink(image, x, y, backgrounds[y]) for y in range(top, bottom))
+             for x in range(width)]
     words, left, blank = [], None, 0
     for x in range(width + WORD_GAP):
         if x < width and inked[x]:
@@ -267,6 +304,8 @@ def status_words(image, margin=8):
             blank += 1
             if blank == WORD_GAP or x >= width:
                 right = x - blank + 1
-                words.append((left, image.block(left, 0, right - left, image.height)))
+                rows = [y for y in range(top, bottom)
+                        if any(is_ink(image, xx, y, backgrounds[y]) for xx in range(left, right))]
+                words.append((left, image.block(left, rows[0], right - left, rows[-1] + 1 - rows[0])))
                 left, blank = None, 0
     return words
