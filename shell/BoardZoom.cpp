@@ -184,6 +184,16 @@ void boardAreaResized(ShellState& shell)
     centreBoard(shell);
 }
 
+std::optional<Size> smallestClient(const ShellState& shell)
+{
+    const Board* board = shell.app.currentBoard.get();
+    if (!board)
+        return std::nullopt;
+    const int cell = cellSets.front().cellSize;
+    return Size{std::max(board->columnCount * cell, shell.platform.mainWindow.menuBarWidth()),
+                board->rowCount * cell + shell.platform.statusBar.height()};
+}
+
 void centreBoard(ShellState& shell)
 {
     Board* board = shell.app.currentBoard.get();

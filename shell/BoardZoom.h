@@ -45,6 +45,9 @@ void setFitToWindow(ShellState& shell, bool on);
 void useCellSet(ShellState& shell, int percent);
 // After the client area changed size: under Fit the set that fits it; the board centred.
 void boardAreaResized(ShellState& shell);
+// The smallest client area that a resizable window may be given: a menu bar on one line, the board
+// at 100 % and the status bar under it; nothing without a board.
+std::optional<Size> smallestClient(const ShellState& shell);
 // The board in the middle of the client's width; under Fit also of its height above the status bar.
 void centreBoard(ShellState& shell);
 

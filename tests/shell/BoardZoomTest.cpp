@@ -158,6 +158,19 @@ TEST(BoardZoom, TheWindowIsNeverNarrowerThanItsMenuBar)
     EXPECT_EQ(zoomed.shell.app.activePos, P(1, 1));
 }
 
+// The limit of a resizable window's size: the 100 % board under a menu bar on one line, whatever
+// the set drawn now.
+TEST(BoardZoom, TheSmallestClientHoldsTheMenuBarAndThe100PercentBoard)
+{
+    ZoomedShell zoomed;
+    zoomed.perform(command(IDM_ZOOM_300));
+    EXPECT_EQ(smallestClient(zoomed.shell), (Size{125, 125 + 20}));
+    zoomed.fakes.window.menuWidth = 200;
+    EXPECT_EQ(smallestClient(zoomed.shell), (Size{200, 125 + 20}));
+    zoomed.shell.app.currentBoard.reset();
+    EXPECT_EQ(smallestClient(zoomed.shell), std::nullopt);
+}
+
 TEST(BoardZoom, ScreenScalesGiveTheSmallestSetAtLeastAsLarge)
 {
     const std::pair<int, int> cases[] = {{100, 100}, {101, 150}, {125, 150}, {150, 150},
