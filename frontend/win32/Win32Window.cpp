@@ -76,8 +76,16 @@ void Win32Window::setResizable(bool resizable)
         ShowWindow(window, SW_RESTORE);
     constexpr LONG_PTR sizing = WS_THICKFRAME | WS_MAXIMIZEBOX;
     const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
-    SetWindowLongPtrA(window, GWL_STYLE, resizable ? style | sizing : style & ~sizing);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    const LONG_PTR changed = resizable ? style | sizing : style & ~sizing;
+    SetWindowLongPtrA(window, GWL_STYLE, changed);
+    // The client keeps its size in the other frame: a thinner one would wrap the menu bar.
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT frame{0, 0, client.right, client.bottom};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(changed), GetMenu(window) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int Win32Window::screenScale() const

@@ -7,7 +7,7 @@ import contextlib
 import os
 import re
 
-from .boardview import CELL, BoardUnreadable
+from .boardview import BoardUnreadable
 from .images import write_png
 from .rules import Play
 from .xsession import ScenarioFailure, title_pattern, wait_until
@@ -140,10 +140,11 @@ class GameWindow:
     def record(self, name):
         self.session.save_screen(name, self.window)
 
-    def point(self, pos, dx=CELL // 2, dy=CELL // 2):
+    def point(self, pos, dx=None, dy=None):
         """The screen point of a pixel of a cell, by default its centre."""
         x, y = self.view.cell_corner(pos)
-        return self.geometry.x + x + dx, self.geometry.y + y + dy
+        half = self.view.cell_size // 2
+        return self.geometry.x + x + (half if dx is None else dx), self.geometry.y + y + (half if dy is None else dy)
 
     def click(self, pos, button=1):
         self.display.click(*self.point(pos), button)
@@ -153,8 +154,8 @@ class GameWindow:
 
     def cell_kind_at(self, point):
         """The kind of the cell under a screen point, or None off the board."""
-        column = (point[0] - self.geometry.x - self.view.origin[0]) // CELL
-        row = (point[1] - self.geometry.y - self.view.origin[1]) // CELL
+        column = (point[0] - self.geometry.x - self.view.origin[0]) // self.view.cell_size
+        row = (point[1] - self.geometry.y - self.view.origin[1]) // self.view.cell_size
         inside = 0 <= row < self.view.rows and 0 <= column < self.view.columns
         return self.view.cell((row, column)).kind if inside else None
 
@@ -164,14 +165,14 @@ class GameWindow:
         self.display.move_pointer(self.geometry.x + 5, self.geometry.y + below_board + 5)
 
     def fit_problems(self):
-        """The board should fill the client area above the status bar: no window background beside or
-        below it, and one status bar under it."""
+        """The board should fill the client area above the status bar, or stand in the middle of a
+        window as wide as its menu bar: no window background below it, and one status bar under it."""
         view, image = self.view, self.image
         background = self.session.program.window_background
         width, height = view.size()
         left, top = view.origin
         problems = []
-        if left != 0 or width != image.width:
+        if abs(left - (image.width - width) // 2) > 1:
             problems.append(f"the board spans x {left} to {left + width}, the window 0 to {image.width}")
         status_height = image.height - (top + height)
         if not 12 <= status_height <= 40:
