@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/GivenFile.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
@@ -45,7 +46,8 @@ void writeSwitches(ShellState& shell)
 
 } // namespace
 
-void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started,
+                  const std::optional<std::string>& givenFile)
 {
     ShellPlatform& platform = shell.platform;
     if (!platform.program.createMainWindow()) {
@@ -59,7 +61,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
 
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+    const auto boardMade = [&shell, started = std::move(started)](bool made) {
         if (!made) {
             started(StartCancelled);
             return;
@@ -74,7 +76,10 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
             fitWindowToBoard(shell);
         }
         started(std::nullopt);
-    });
+    };
+    openFileAtStart(
+        shell, givenFile, [boardMade] { boardMade(true); },
+        [&shell, boardMade] { showNewPuzzleDialog(shell, true, boardMade); });
 }
 
 void endProgram(ShellState& shell)
@@ -83,10 +88,12 @@ void endProgram(ShellState& shell)
     shell.app.currentBoard.reset();
 }
 
-int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop,
+               const std::optional<std::string>& givenFile)
 {
     std::optional<int> endedAtStart;
-    startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
+    startProgram(
+        shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; }, givenFile);
     if (endedAtStart)
         return *endedAtStart;
     const int exitCode = messageLoop();
