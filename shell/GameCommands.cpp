@@ -34,13 +34,20 @@ void showFailure(ShellState& shell, const std::string& message, std::function<vo
     shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
+// Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
+std::string fileNameOf(const std::string& path)
+{
+    const std::u8string name =
+        std::filesystem::path(std::u8string(path.begin(), path.end())).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 // After the file was read or written: the board belongs to it, and it is a recent file.
 void belongTo(ShellState& shell, const std::string& path)
 {
     shell.game.path = path;
     shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
-    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " +
-                                       std::filesystem::path(path).filename().string());
+    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " + fileNameOf(path));
 }
 
 SavedGame currentGame(ShellState& shell)

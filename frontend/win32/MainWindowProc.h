@@ -18,8 +18,8 @@ struct ShellState;
 int runWin32Program(Win32Program& program, ShellState& shell,
                     const std::optional<std::string>& givenFile = std::nullopt);
 
-// Finds the shell state in the window's user data; until it is there (while CreateWindowExA
-// runs), every message goes to DefWindowProcA.
+// Finds the shell state in the window's user data; until it is there (while CreateWindowExW
+// runs), every message goes to DefWindowProcW.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace kelvar

@@ -48,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     for (const std::wstring& argument : wide)
         arguments.push_back(kelvar::utf8Of(argument));
     if (const auto answer = kelvar::answerCommandLine(arguments, "Kelvar")) {
-        MessageBoxA(nullptr, answer->text.c_str(), "Kelvar",
+        MessageBoxW(nullptr, kelvar::wideOf(answer->text).c_str(), L"Kelvar",
                     MB_OK | (answer->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
         return answer->exitCode;
     }

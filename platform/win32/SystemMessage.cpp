@@ -14,7 +14,7 @@ std::string systemMessage(DWORD error)
         --length;
     if (length == 0)
         return "error " + std::to_string(error);
-    return utf8Of({text, length});
+    return utf8Of(std::wstring_view(text, length));
 }
 
 } // namespace kelvar

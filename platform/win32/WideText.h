@@ -1,4 +1,5 @@
-// The system's UTF-16 text as the UTF-8 that the program holds inside.
+// UTF-8, the program's text everywhere, to and from the UTF-16 of the wide Windows calls, so that
+// file names and texts outside the ANSI code page pass through whole.
 #pragma once
 
 #include <string>
@@ -6,7 +7,9 @@
 
 namespace kelvar {
 
-// Unpaired surrogates become U+FFFD.
-std::string utf8Of(std::wstring_view text);
+// Bytes that are not UTF-8 become U+FFFD each.
+std::wstring wideOf(std::string_view utf8);
+// A lone surrogate becomes U+FFFD.
+std::string utf8Of(std::wstring_view wide);
 
 } // namespace kelvar

@@ -43,9 +43,8 @@ REFUSED = b"Kelvar game 1\nsize 1 4\n"
 
 
 def games_folder(session):
-    """A folder for the files: named in letters beyond ASCII where the program opens any file name."""
-    name = "Spiele \u00c4\u00f6\u00fc \u6f22\u5b57" if session.program.opens_any_file_name else "games"
-    folder = os.path.join(session.work_dir, name)
+    """A folder for the files, named in letters that no ANSI code page holds all of."""
+    folder = os.path.join(session.work_dir, "Spiele \u00c4\u00f6\u00fc \u6f22\u5b57")
     os.makedirs(folder, exist_ok=True)
     return folder
 
