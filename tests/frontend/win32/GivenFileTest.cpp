@@ -1,11 +1,13 @@
 // Kelvar.exe's file routes in-process on real windows: a file given at start and a real HDROP
-// posted to the main window as WM_DROPFILES, each putting its game on the board.
+// posted to the main window as WM_DROPFILES, each putting its game on the board; the files named
+// in letters that no ANSI code page holds all of.
 #include "ProgramTestSupport.h"
 #include "TestFolder.h"
 
 #include "frontend/win32/MainWindowProc.h"
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
+#include "platform/win32/WideText.h"
 #include "tests/game/GameTestFiles.h"
 
 #include <shlobj.h>
@@ -31,11 +33,6 @@ HGLOBAL dropOf(const std::wstring& path)
     return memory;
 }
 
-std::wstring wide(const std::string& ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
-
 class GivenFileTest : public ProgramTest {
 protected:
     // The played game, on the board as the file holds it.
@@ -50,13 +47,19 @@ protected:
         return onBoard == playedGame();
     }
 
+    // The folder's path from the C library, which names it in the ANSI code page, ASCII here.
+    std::string path(const char* name) const { return folder.path("") + name; }
+
     TestFolder folder;
 };
 
+// "Spiele Äöü 漢字" in UTF-8.
+#define SPIELE "Spiele \xC3\x84\xC3\xB6\xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97"
+
 TEST_F(GivenFileTest, AGameGivenAtStartShowsWithoutTheNewPuzzleDialog)
 {
-    const std::string path = folder.path("given.kelvar");
-    ASSERT_EQ(saveGameFile(path, playedGame()), std::nullopt);
+    const std::string given = path(SPIELE ".kelvar");
+    ASSERT_EQ(saveGameFile(given, playedGame()), std::nullopt);
     bool dialogSeen = false;
     std::string title;
     bool played = false;
@@ -69,16 +72,16 @@ TEST_F(GivenFileTest, AGameGivenAtStartShowsWithoutTheNewPuzzleDialog)
         PostMessageA(mainWindow(), WM_CLOSE, 0, 0);
         return true;
     });
-    EXPECT_EQ(runWin32Program(platform.program, shell, path), 0);
+    EXPECT_EQ(runWin32Program(platform.program, shell, given), 0);
     EXPECT_FALSE(dialogSeen);
-    EXPECT_EQ(title, "Kelvar - given.kelvar");
+    EXPECT_EQ(title, "Kelvar - " SPIELE ".kelvar");
     EXPECT_TRUE(played);
 }
 
 TEST_F(GivenFileTest, APostedDropOpensItsGameInPlay)
 {
-    const std::string path = folder.path("dropped.kelvar");
-    ASSERT_EQ(saveGameFile(path, playedGame()), std::nullopt);
+    const std::string dropped = path(SPIELE " dropped.kelvar");
+    ASSERT_EQ(saveGameFile(dropped, playedGame()), std::nullopt);
     int turn = 0;
     std::string title;
     bool played = false;
@@ -88,7 +91,7 @@ TEST_F(GivenFileTest, APostedDropOpensItsGameInPlay)
         if (turn++ == 0) {
             EXPECT_TRUE(GetWindowLongA(mainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
             SendMessageA(mainWindow(), WM_KEYDOWN, '5', 1); // an entry, which the drop replaces
-            PostMessageW(mainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(dropOf(wide(path))), 0);
+            PostMessageW(mainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(dropOf(wideOf(dropped))), 0);
             return false;
         }
         title = windowText(mainWindow());
@@ -98,7 +101,7 @@ TEST_F(GivenFileTest, APostedDropOpensItsGameInPlay)
     });
     storeSettings({{"Row Count", 4}, {"Column Count", 4}});
     EXPECT_EQ(runWin32Program(platform.program, shell), 0);
-    EXPECT_EQ(title, "Kelvar - dropped.kelvar");
+    EXPECT_EQ(title, "Kelvar - " SPIELE " dropped.kelvar");
     EXPECT_TRUE(played);
 }
 
