@@ -64,6 +64,10 @@ const std::vector<Line>& expectedLines()
          "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
+        {Line::Note, "", 0,
+         "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors."},
+        {Line::Note, "", 0, "Game, Copy Puzzle Code gives a code that Enter Puzzle Code plays anywhere."},
+        {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }
