@@ -405,8 +405,6 @@ gboolean GtkMainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
     return TRUE;
 }
 
-// Up, away from the player, is a positive notch. Smooth deltas are summed into whole notches;
-// discrete events that only echo smooth ones are dropped.
 void GtkMainWindow::onDropReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint,
                                    guint, gpointer self)
 {
@@ -435,6 +433,8 @@ gboolean GtkMainWindow::openDroppedFile(gpointer self)
     return G_SOURCE_REMOVE;
 }
 
+// Up, away from the player, is a positive notch. Smooth deltas are summed into whole notches;
+// discrete events that only echo smooth ones are dropped.
 gboolean GtkMainWindow::onScroll(GtkWidget*, GdkEventScroll* event, gpointer self)
 {
     auto* w = static_cast<GtkMainWindow*>(self);
