@@ -664,8 +664,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
+    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
+            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   stateFiles};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frontend/web/WebBridge.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
 
@@ -277,6 +278,7 @@ struct WebPlatform {
     WebClock clock;
     WebResources resources;
     WebImageLoader imageLists;
+    WebStateFiles stateFiles;
 };
 
 } // namespace kelvar

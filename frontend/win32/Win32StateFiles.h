@@ -1,0 +1,14 @@
+// The kept games in %LOCALAPPDATA%\Kelvar\. A write that fails is not told: a Windows program has
+// no console to tell it on, and play goes on.
+#pragma once
+
+#include <string>
+
+namespace kelvar {
+
+// The user's local application data folder as SHGetKnownFolderPath finds it, with "\Kelvar";
+// empty when the folder is unknown or its name does not fit the ANSI code page, which the file
+// functions take.
+std::string defaultStateFolder();
+
+} // namespace kelvar
