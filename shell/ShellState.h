@@ -5,6 +5,7 @@
 #include "board/AppState.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
 #include "shell/ShellPlatform.h"
@@ -82,6 +83,12 @@ struct ShellState {
     PlayHelp help;
 
     GameRecord game;
+    KeptGameState kept;
+    bool continueAtStart = false;
+    bool continueAtStartStored = false;  // the stored setting was there at start
+    bool continueAtStartDefault = false; // the page's is on
+    // Settings written as they change instead of at exit, for the page, which has no exit.
+    bool settingsWrittenAtChange = false;
 };
 
 } // namespace kelvar

@@ -2,8 +2,9 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/FirstBoard.h"
+#include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
-#include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/SettingValues.h"
@@ -18,10 +19,12 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view ContinueAtStartValue = "Continue at Start";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
 {
+    shell.continueAtStart = shell.continueAtStartDefault;
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
     if (!key)
         return;
@@ -29,7 +32,11 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.continueAtStartStored = key->get(ContinueAtStartValue).has_value();
+    shell.continueAtStart = readSettingBool(*key, ContinueAtStartValue, shell.continueAtStartDefault);
 }
+
+} // namespace
 
 void writeSwitches(ShellState& shell)
 {
@@ -41,9 +48,12 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    // Only once changed, for the same reason.
+    if (shell.continueAtStart != shell.continueAtStartDefault || shell.continueAtStartStored) {
+        writeSettingBool(*key, ContinueAtStartValue, shell.continueAtStart);
+        shell.continueAtStartStored = true;
+    }
 }
-
-} // namespace
 
 void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
 {
@@ -58,13 +68,19 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    if (shell.continueAtStart)
+        platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);
+    shell.kept.previousKept = platform.stateFiles.read(PreviousGameFile).has_value();
+    showPreviousKept(shell);
 
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+    makeFirstBoard(shell, [&shell, started = std::move(started)](bool made) {
         if (!made) {
             started(StartCancelled);
             return;
         }
         startHistoryIfNewBoard(shell);
+        if (shell.settingsWrittenAtChange)
+            writeSwitches(shell);
         shell.shellFlags |= FitPending;
         createStatusBar(shell, "Ready", 1);
         shell.platform.mainWindow.show();
@@ -79,6 +95,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
 
 void endProgram(ShellState& shell)
 {
+    keepGameNow(shell);
     writeSwitches(shell);
     shell.app.currentBoard.reset();
 }

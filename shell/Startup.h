@@ -18,7 +18,11 @@ constexpr int StartCancelled = -1;
 // without a dialog), StartCancelled when the dialog was cancelled. A front end with window
 // classes has registered them before.
 void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started);
-// After the program's last event: the switches saved and the board gone.
+// The switches and the settings beside them into the settings key; values the player never
+// changed are written only as before (Show Combinations, Continue at Start only once changed).
+void writeSwitches(ShellState& shell);
+
+// After the program's last event: the game kept, the switches saved and the board gone.
 void endProgram(ShellState& shell);
 
 // startProgram, the front end's message loop and endProgram, for a front end whose first dialog
