@@ -92,12 +92,15 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations turned on.
+// made, Show Combinations and Continue at Start turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
-    fakes.program.whileRunning = [&] { onCommand(shell, IDM_SHOW_COMBINATIONS); };
+    fakes.program.whileRunning = [&] {
+        onCommand(shell, IDM_SHOW_COMBINATIONS);
+        onCommand(shell, IDM_CONTINUE_AT_START);
+    };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     std::set<std::string> names;
     if (fakes.settings.key)
