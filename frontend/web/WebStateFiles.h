@@ -18,3 +18,18 @@ public:
 };
 
 } // namespace kelvar
+
+namespace kelvar {
+
+struct ShellState;
+
+namespace web {
+
+// The page keeps the game when it hides (pagehide: the tab closed, reloaded or left), and hears
+// when another tab of the page has kept its game: then this one says so, writes nothing more, and
+// offers to take the game over.
+void keepGameAcrossTabs(ShellState& shell);
+
+} // namespace web
+
+} // namespace kelvar
