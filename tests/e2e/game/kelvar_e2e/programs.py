@@ -198,7 +198,8 @@ class GtkProgram(Program):
 
     def start(self, log_path):
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                   NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
+                   XDG_STATE_HOME=os.path.join(self.home, ".local", "state"), NO_AT_BRIDGE="1",
+                   GSETTINGS_BACKEND="memory")
         os.makedirs(self.home, exist_ok=True)
         return RunningProgram([self.exe], log_path, env)
 

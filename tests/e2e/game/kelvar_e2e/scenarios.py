@@ -54,7 +54,12 @@ def new_puzzle_problems(game, rows, columns):
 def switch_checks(game):
     """Whether "Track Mouse", "Auto-Lock Cell" and "Show Combinations" are checked, as the Settings menu
     shows them."""
-    return game.session.program.switch_checks(game)
+    return game.session.program.switch_checks(game)[:3]
+
+
+def continues_at_start(game):
+    """Whether "Continue at Start", the Settings menu's fourth check item, is checked."""
+    return game.session.program.switch_checks(game)[3]
 
 
 def exit_by_menu(session):
