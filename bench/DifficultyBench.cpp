@@ -1,6 +1,9 @@
 // Time from the plain filling to the puzzle at each difficulty, over the default layouts of the
 // first 1,000 seeds whose layout search completes, at 10 x 10 to 25 x 25: the median, 99th
 // percentile and maximum per level, and the share of layouts given up.
+#include "BenchMain.h"
+#include "Percentile.h"
+
 #include "generation/FillingRepair.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +41,6 @@ std::vector<Start> defaultLayouts(std::uint16_t size)
     return starts;
 }
 
-// Nearest-rank percentile of sorted values.
-double percentile(const std::vector<double>& sorted, std::size_t p)
-{
-    return sorted[(sorted.size() * p + 99) / 100 - 1];
-}
-
 void levelsBench(benchmark::State& state, std::uint16_t size)
 {
     const std::vector<Start> starts = defaultLayouts(size);
@@ -70,6 +67,8 @@ void levelsBench(benchmark::State& state, std::uint16_t size)
         }
 }
 
+} // namespace
+
 void registerAll()
 {
     for (const std::uint16_t size : {10, 15, 20, 25})
@@ -80,14 +79,4 @@ void registerAll()
             ->Unit(benchmark::kSecond);
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

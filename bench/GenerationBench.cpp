@@ -1,6 +1,9 @@
 // Time per puzzle of generateLayout and of buildSolution, each literal and fast, over fixed seeds
 // that finish (some seeds of demanding settings run for hours with the literal search); and the
 // spread of single fills of dense layouts, whose search is heavy-tailed.
+#include "BenchMain.h"
+#include "Percentile.h"
+
 #include "GenerationCase.h"
 #include "LiteralLayout.h"
 #include "LiteralSolution.h"
@@ -122,14 +125,14 @@ void fillTailBench(benchmark::State& state, const GenerationCase& c)
         }
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    // Nearest-rank percentiles.
-    auto percentile = [&](std::size_t p) { return milliseconds[(milliseconds.size() * p + 99) / 100 - 1]; };
-    state.counters["median_ms"] = percentile(50);
-    state.counters["p99_ms"] = percentile(99);
+    state.counters["median_ms"] = percentile(milliseconds, 50);
+    state.counters["p99_ms"] = percentile(milliseconds, 99);
     state.counters["max_ms"] = milliseconds.back();
     state.counters["restarted"] = static_cast<double>(restarted) / tailFills;
     state.counters["most_restarts"] = mostRestarts;
 }
+
+} // namespace
 
 void registerAll()
 {
@@ -150,14 +153,4 @@ void registerAll()
             ->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

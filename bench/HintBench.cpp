@@ -1,6 +1,9 @@
 // The time of one hint at 25 x 25: every hint of whole solves by hints from the empty board, over
 // the default layouts (ratio 50, fields 2 to 9, No Lakes) of the first seeds whose puzzle at the
 // level is made, each hint timed alone: the median, 99th percentile and maximum per level.
+#include "BenchMain.h"
+#include "Percentile.h"
+
 #include "generation/FillingRepair.h"
 #include "hints/HintEngine.h"
 
@@ -37,11 +40,6 @@ std::vector<SolutionGrid> puzzlesAt(PuzzleLevel level, std::uint16_t size)
     return puzzles;
 }
 
-double percentile(const std::vector<double>& sorted, std::size_t p)
-{
-    return sorted[(sorted.size() * p + 99) / 100 - 1];
-}
-
 void hintBench(benchmark::State& state, PuzzleLevel level)
 {
     const std::vector<SolutionGrid> puzzles = puzzlesAt(level, 25);
@@ -71,6 +69,8 @@ void hintBench(benchmark::State& state, PuzzleLevel level)
     }
 }
 
+} // namespace
+
 void registerAll()
 {
     for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard})
@@ -80,14 +80,4 @@ void registerAll()
             ->Unit(benchmark::kSecond);
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

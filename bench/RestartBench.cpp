@@ -1,6 +1,9 @@
 // The layout search with effort-limited restarts: how many progress reports searches that finish
 // make (the measure the first budget is chosen from), and the time per puzzle, search and fill
 // with restarts included, over many seeds at every size and for the slow settings.
+#include "BenchMain.h"
+#include "Percentile.h"
+
 #include "generation/PuzzleJob.h"
 
 #include <benchmark/benchmark.h>
@@ -28,14 +31,6 @@ Settings defaults(std::uint16_t rows, std::uint16_t columns)
 std::uint32_t spreadSeed(std::uint32_t i)
 {
     return i * 2654435761u;
-}
-
-// Nearest-rank percentile p (0 to 100) of sorted values.
-template <class T> T percentile(const std::vector<T>& sorted, double p)
-{
-    const std::size_t rank =
-        static_cast<std::size_t>(static_cast<double>(sorted.size()) * p / 100.0 + 0.999999);
-    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
 // Plain searches without restarts, each given up at 100 reports per cell: the report counts per
@@ -119,6 +114,8 @@ std::string sizeName(const Settings& s)
     return std::to_string(s.rows) + "x" + std::to_string(s.columns);
 }
 
+} // namespace
+
 void registerAll()
 {
     for (std::uint16_t size : {5, 10, 15, 20, 25}) {
@@ -158,14 +155,4 @@ void registerAll()
     }
 }
 
-} // namespace
 } // namespace kelvar
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    kelvar::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -57,7 +57,8 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/kelvar.6.gz ${CMAKE_BINARY_DIR}/pack
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docs})
 
-# The copyright file in Debian's machine-readable form, with the licence's text from LICENSE.
+# The copyright file in Debian's machine-readable form, with the licence's text from LICENSE and
+# the fonts' licence for the art drawn from them.
 file(READ ${packaging}/debian/copyright.head copyright)
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence)
 list(SUBLIST licence 4 -1 licence) # after the title and the copyright line
@@ -67,6 +68,8 @@ foreach(line IN LISTS licence)
   endif()
   string(APPEND copyright " ${line}\n")
 endforeach()
+file(READ ${packaging}/debian/copyright.fonts fonts)
+string(APPEND copyright "${fonts}")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/copyright CONTENT "${copyright}" @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${docs})
 

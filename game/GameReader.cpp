@@ -3,6 +3,7 @@
 #include "game/GameReader.h"
 
 #include "game/GameFormat.h"
+#include "platform/text/DecimalNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -46,22 +47,6 @@ Tokens tokensOf(std::string_view line)
         at = end;
     }
     return tokens;
-}
-
-// Plain decimal digits up to high; none for anything else.
-std::optional<std::uint64_t> numberOf(std::string_view text, std::uint64_t high)
-{
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
-    }
-    if (value > high)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<std::size_t> sectionIndex(std::string_view word)
@@ -196,7 +181,7 @@ private:
     {
         const std::string usage = std::string(Sections[wanted]) + " " + std::string(argument);
         const Tokens tokens = section(wanted, 1, usage);
-        const std::optional<std::uint64_t> value = numberOf(tokens[1], high);
+        const std::optional<std::uint64_t> value = decimalNumber(tokens[1], 0, high);
         if (!value)
             refuse(outOfRange);
         return *value;
@@ -212,7 +197,8 @@ private:
         withHelp = words == tokensOf(HelpGameFileHeader);
         if (withHelp || words == tokensOf(GameFileHeader))
             return;
-        if (words.size() == 3 && words[0] == "Kelvar" && words[1] == "game" && numberOf(words[2], Max32))
+        if (words.size() == 3 && words[0] == "Kelvar" && words[1] == "game" &&
+            decimalNumber(words[2], 0, Max32))
             refuse("a game file of another version");
         refuse("not a Kelvar game file");
     }
@@ -220,10 +206,10 @@ private:
     void readSize()
     {
         const Tokens tokens = section(Size, 2, "size ROWS COLUMNS");
-        const std::optional<std::uint64_t> rows = numberOf(tokens[1], MaxSide);
+        const std::optional<std::uint64_t> rows = decimalNumber(tokens[1], 0, MaxSide);
         if (!rows || *rows < MinSide)
             refuse("the rows must be 2 to 26");
-        const std::optional<std::uint64_t> columns = numberOf(tokens[2], MaxSide);
+        const std::optional<std::uint64_t> columns = decimalNumber(tokens[2], 0, MaxSide);
         if (!columns || *columns < MinSide)
             refuse("the columns must be 2 to 26");
         game.rows = static_cast<std::uint16_t>(*rows);
@@ -270,7 +256,7 @@ private:
     {
         if (text == "-")
             return NoSum;
-        const std::optional<std::uint64_t> sum = numberOf(text, MaxSum);
+        const std::optional<std::uint64_t> sum = decimalNumber(text, 0, MaxSum);
         if (!sum || *sum == 0)
             refuse("a sum must be 1 to 45, or - where no field starts");
         return static_cast<std::uint8_t>(*sum);
@@ -392,8 +378,8 @@ private:
             return;
         }
         const Tokens tokens = section(Active, 2, "active ROW COLUMN");
-        const std::optional<std::uint64_t> row = numberOf(tokens[1], game.rows);
-        const std::optional<std::uint64_t> column = numberOf(tokens[2], game.columns);
+        const std::optional<std::uint64_t> row = decimalNumber(tokens[1], 0, game.rows);
+        const std::optional<std::uint64_t> column = decimalNumber(tokens[2], 0, game.columns);
         if (!row || !column || *row == 0 || *column == 0)
             refuse("the active cell is off the board");
         if (!game.cellAt(static_cast<int>(*row), static_cast<int>(*column)).digitCell)
@@ -418,8 +404,8 @@ private:
     void readHelp()
     {
         const Tokens counts = section(Help, 2, "help HINTS CHECKS");
-        const std::optional<std::uint64_t> hints = numberOf(counts[1], Max32);
-        const std::optional<std::uint64_t> checks = numberOf(counts[2], Max32);
+        const std::optional<std::uint64_t> hints = decimalNumber(counts[1], 0, Max32);
+        const std::optional<std::uint64_t> checks = decimalNumber(counts[2], 0, Max32);
         if (!hints || !checks)
             refuse("the hints and checks must be 0 to 4294967295");
         game.hints = static_cast<std::uint32_t>(*hints);
@@ -431,8 +417,8 @@ private:
             refuse("expected " + quoted("cues ROW COLUMN ..."));
         int last = 0; // the row-major place of the cue before
         for (std::size_t i = 1; i < cues.size(); i += 2) {
-            const std::optional<std::uint64_t> row = numberOf(cues[i], game.rows);
-            const std::optional<std::uint64_t> column = numberOf(cues[i + 1], game.columns);
+            const std::optional<std::uint64_t> row = decimalNumber(cues[i], 0, game.rows);
+            const std::optional<std::uint64_t> column = decimalNumber(cues[i + 1], 0, game.columns);
             if (!row || !column || *row == 0 || *column == 0)
                 refuse("a cue is off the board");
             const int r = static_cast<int>(*row);

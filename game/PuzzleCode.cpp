@@ -3,6 +3,7 @@
 
 #include "game/GameReader.h"
 #include "game/GameWriter.h"
+#include "platform/text/DecimalNumber.h"
 
 #include <array>
 #include <vector>
@@ -32,21 +33,6 @@ std::vector<std::string_view> partsOf(std::string_view text)
             return parts;
         at = end + 1;
     }
-}
-
-std::optional<std::uint64_t> numberOf(std::string_view text, std::uint64_t low, std::uint64_t high)
-{
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
-    }
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
 }
 
 // Appended piece by piece here and below: GCC 12's -Wrestrict misreads "literal" + std::string at
@@ -84,8 +70,8 @@ std::optional<Size> sizeOf(std::string_view text, std::uint16_t high)
     const std::size_t by = text.find('x');
     if (by == std::string_view::npos)
         return std::nullopt;
-    const auto rows = numberOf(text.substr(0, by), 2, high);
-    const auto columns = numberOf(text.substr(by + 1), 2, high);
+    const auto rows = decimalNumber(text.substr(0, by), 2, high);
+    const auto columns = decimalNumber(text.substr(by + 1), 2, high);
     if (!rows || !columns)
         return std::nullopt;
     return Size{static_cast<std::uint16_t>(*rows), static_cast<std::uint16_t>(*columns)};
@@ -273,7 +259,7 @@ CodeReading readSeeded(const std::vector<std::string_view>& parts)
     std::array<std::uint64_t, SeededNumbers.size()> values{};
     for (std::size_t i = 0; i < SeededNumbers.size(); ++i) {
         const NumberPart& part = SeededNumbers[i];
-        const std::optional<std::uint64_t> value = numberOf(parts[3 + i], part.low, part.high);
+        const std::optional<std::uint64_t> value = decimalNumber(parts[3 + i], part.low, part.high);
         if (!value)
             return refused(std::string(part.name) + " must be from " + std::to_string(part.low) + " to " +
                            std::to_string(part.high) + ", not " + quoted(parts[3 + i]));
@@ -286,7 +272,7 @@ CodeReading readSeeded(const std::vector<std::string_view>& parts)
     code.symmetric = values[4] == 1;
     if (code.minField > code.maxField)
         return refused("the shortest field must not be longer than the longest");
-    const std::optional<std::uint64_t> seed = numberOf(parts[8], 0, 0xFFFFFFFF);
+    const std::optional<std::uint64_t> seed = decimalNumber(parts[8], 0, 0xFFFFFFFF);
     if (!seed)
         return refused("the seed must be from 0 to 4294967295, not " + quoted(parts[8]));
     code.seed = static_cast<std::uint32_t>(*seed);
@@ -327,9 +313,9 @@ std::string longCodeText(const SavedGame& game)
 CodeReading readPuzzleCode(std::string_view text)
 {
     const std::vector<std::string_view> parts = partsOf(text);
-    if (parts[0].size() < 2 || parts[0][0] != 'K' || !numberOf(parts[0].substr(1), 0, 0xFFFFFFFF))
+    if (parts[0].size() < 2 || parts[0][0] != 'K' || !decimalNumber(parts[0].substr(1), 0, 0xFFFFFFFF))
         return refused("not a Kelvar puzzle code");
-    if (*numberOf(parts[0].substr(1), 0, 0xFFFFFFFF) != PuzzleCodeVersion)
+    if (*decimalNumber(parts[0].substr(1), 0, 0xFFFFFFFF) != PuzzleCodeVersion)
         return refused(std::string(OtherVersionCode));
     if (parts.size() == SeededParts)
         return readSeeded(parts);

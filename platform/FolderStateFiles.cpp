@@ -19,6 +19,12 @@ constexpr char Separator = '\\';
 constexpr char Separator = '/';
 #endif
 
+// Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
+std::filesystem::path pathOfUtf8(const std::string& path)
+{
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 } // namespace
 
 FolderStateFiles::FolderStateFiles(std::string folder) : folder_(std::move(folder)) {}
@@ -59,7 +65,7 @@ std::optional<std::string> FolderStateFiles::write(std::string_view name, std::s
         return std::string(name) + ": the system names no folder for the program's state";
     const std::string path = pathOf(name);
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder_), error);
+    std::filesystem::create_directories(pathOfUtf8(folder_), error);
     // A folder that could not be made is the writer's to report, with the target's path.
     const std::array<std::string_view, 1> pieces{bytes};
     if (const std::optional<FileWriteFailure> failure = writeFileSafely(path, pieces))
@@ -73,8 +79,9 @@ void FolderStateFiles::remove(std::string_view name)
         return;
     std::error_code error;
     // Only a file: a folder planted at the name is not the program's to take away.
-    if (std::filesystem::is_regular_file(pathOf(name), error))
-        std::filesystem::remove(pathOf(name), error);
+    const std::filesystem::path path = pathOfUtf8(pathOf(name));
+    if (std::filesystem::is_regular_file(path, error))
+        std::filesystem::remove(path, error);
 }
 
 } // namespace kelvar

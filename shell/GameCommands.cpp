@@ -35,11 +35,18 @@ void showFailure(ShellState& shell, const std::string& message, std::function<vo
     shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
+// Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
+std::string fileNameOf(const std::string& path)
+{
+    const std::u8string name =
+        std::filesystem::path(std::u8string(path.begin(), path.end())).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 void showTitle(ShellState& shell)
 {
     shell.platform.mainWindow.setTitle(shell.game.path
-                                           ? std::string(PlainTitle) + " - " +
-                                                 std::filesystem::path(*shell.game.path).filename().string()
+                                           ? std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path)
                                            : std::string(PlainTitle));
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/win32/Win32StateFiles.h"
 
+#include "platform/win32/WideText.h"
+
 #include <memory>
 
 #include <windows.h>
@@ -22,18 +24,9 @@ std::string defaultStateFolder()
     wchar_t* found = nullptr;
     const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &found);
     const std::unique_ptr<wchar_t, TaskMemoryFree> folder(found);
-    if (FAILED(result) || !folder)
+    if (FAILED(result) || !folder || !*folder)
         return {};
-    BOOL lossy = FALSE;
-    const int size =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, folder.get(), -1, nullptr, 0, nullptr, &lossy);
-    if (size <= 1 || lossy)
-        return {};
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, folder.get(), -1, narrow.data(), size, nullptr,
-                        nullptr);
-    narrow.resize(static_cast<std::size_t>(size - 1));
-    return narrow + "\\Kelvar";
+    return utf8Of(folder.get()) + "\\Kelvar";
 }
 
 } // namespace kelvar

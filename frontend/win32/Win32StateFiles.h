@@ -6,9 +6,8 @@
 
 namespace kelvar {
 
-// The user's local application data folder as SHGetKnownFolderPath finds it, with "\Kelvar";
-// empty when the folder is unknown or its name does not fit the ANSI code page, which the file
-// functions take.
+// The user's local application data folder as SHGetKnownFolderPath finds it, with "\Kelvar", in
+// UTF-8 as every path is; empty when the folder is unknown.
 std::string defaultStateFolder();
 
 } // namespace kelvar

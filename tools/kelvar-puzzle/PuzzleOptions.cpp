@@ -5,6 +5,7 @@
 
 #include "game/DailyPuzzle.h"
 #include "game/PuzzleCode.h"
+#include "platform/text/DecimalNumber.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -70,22 +71,6 @@ const char* const puzzleUsage =
     "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n";
 
 namespace {
-
-// A plain decimal without sign, within [low, high].
-std::optional<std::uint64_t> parseNumber(const std::string& text, std::uint64_t low, std::uint64_t high)
-{
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
-    }
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 struct NumberOption {
     const char* name;
@@ -269,7 +254,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
             *file = text;
             continue;
         }
-        const std::optional<std::uint64_t> value = parseNumber(text, number->low, number->high);
+        const std::optional<std::uint64_t> value = decimalNumber(text, number->low, number->high);
         if (!value)
             return fail(name + " must be a whole number from " + std::to_string(number->low) + " to " +
                         std::to_string(number->high) + ", not '" + escapeControlBytes(text) + "'");

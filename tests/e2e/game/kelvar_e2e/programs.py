@@ -106,7 +106,7 @@ class Win32Program(Program):
     dialogs = {
         "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
                                                "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
-        "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
+        "Mouse and Keyboard": ((240, 246), {"ok": (95, 226, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
 
@@ -140,6 +140,22 @@ class Win32Program(Program):
         code, out = self._wine(["reg", "import", self.dialog_path(reg)], "reg-import")
         if code != 0:
             raise RuntimeError(f"reg import failed: {out.strip()}")
+
+    def system_colours(self, colours):
+        """Sets the system's colours ({"ButtonFace": (r, g, b), ...}) for the programs started from now
+        on; gives back a function that restores the colours as they were."""
+        key = r"HKCU\Control Panel\Colors"
+        saved = os.path.join(self.work_dir, "colours.reg")
+        self._wine(["reg", "export", key, self.dialog_path(saved), "/y"], "reg-export")
+        for name, (red, green, blue) in colours.items():
+            self._wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", f"{red} {green} {blue}", "/f"],
+                       "reg-add")
+        return lambda: self._wine(["reg", "import", self.dialog_path(saved)], "reg-import")
+
+    def set_text_setting(self, name, value):
+        code, out = self._wine(["reg", "add", self.key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], "reg-add")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out.strip()}")
 
     def read_settings(self):
         code, out = self._wine(["reg", "query", self.key], "reg-query")
