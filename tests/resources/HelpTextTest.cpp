@@ -50,8 +50,7 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Ctrl+Z", 1, "Undo the last change"},
         {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
         {Line::Entry, "H", 2, "Show the next deduction; again to apply it"},
-        {Line::Entry, "Ctrl+O/S", 1, "Open or save a game (.kelvar file)"},
-        {Line::Entry, "Ctrl+R", 1, "Continue the game you left"},
+        {Line::Entry, "Ctrl+O/S/R", 1, "Open, save (.kelvar file) or continue a game"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
         {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},
@@ -65,7 +64,10 @@ const std::vector<Line>& expectedLines()
          "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
-        {Line::Note, "", 0, "Settings, Continue at Start begins with the game kept at the last exit."},
+        {Line::Note, "", 0,
+         "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors."},
+        {Line::Note, "", 0, "Game, Copy Puzzle Code gives a code that Enter Puzzle Code plays anywhere."},
+        {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

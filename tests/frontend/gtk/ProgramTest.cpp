@@ -197,6 +197,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
     std::vector<std::string> expected{"_Game",
                                       "  _New ...",
                                       "  _Open ...",
+                                      "  _Continue Last Game (grey)",
                                       "  _Save",
                                       "  Save _As ...",
                                       "  ---",
@@ -212,8 +213,9 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
-    for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
-                             "  Show _Combinations [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
+    for (const char* line :
+         {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
+          "  Continue at _Start [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);
