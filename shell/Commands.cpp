@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/KeptGame.h"
@@ -11,6 +12,7 @@
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 #include "shell/TemplateCommands.h"
@@ -101,6 +103,26 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell, left = gameToLeave(shell)](bool made) {
+            keepIfReplaced(shell, left);
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE: {
+        const LeftGame left = gameToLeave(shell);
+        playDailyPuzzle(shell);
+        keepIfReplaced(shell, left);
+        showNewBoard(shell);
+        break;
+    }
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -123,6 +145,12 @@ void runCommand(ShellState& shell, CommandId id)
         shell.continueAtStart = !shell.platform.settingsMenu.isItemChecked(id);
         shell.platform.settingsMenu.setItemChecked(id, shell.continueAtStart);
         settingChanged(shell);
+        break;
+    case IDM_HIGHLIGHT_FIELDS:
+        setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_ERROR_MARKS_WITHOUT_COLOUR:
+        setHatchedErrorMarks(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
         if (isCellCommand(id))

@@ -2,13 +2,17 @@
 
 #include "shell/KeptGame.h"
 #include "shell/NewPuzzleDialog.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
+
+#include <utility>
 
 namespace kelvar {
 
-void makeFirstBoard(ShellState& shell, std::function<void(bool made)> made)
+namespace {
+
+void keptGameOrFirstDialog(ShellState& shell, const KeptReading& kept, std::function<void(bool made)> made)
 {
-    const KeptReading kept = readKeptGame(shell, CurrentGameFile, CurrentPathFile);
     if (shell.continueAtStart && kept.game) {
         putKeptGameInPlay(shell, *kept.game, kept.path);
         made(true);
@@ -29,6 +33,28 @@ void makeFirstBoard(ShellState& shell, std::function<void(bool made)> made)
         return;
     }
     firstDialog();
+}
+
+} // namespace
+
+void makeFirstBoard(ShellState& shell, std::function<void(bool made)> made)
+{
+    const KeptReading kept = readKeptGame(shell, CurrentGameFile, CurrentPathFile);
+    // A code given to the program is played first; without a puzzle from it, the kept game or the
+    // New-puzzle dialog.
+    if (shell.startCode) {
+        const std::string code = *std::exchange(shell.startCode, std::nullopt);
+        enterPuzzleCode(shell, code, [&shell, kept, made = std::move(made)](bool fromCode) mutable {
+            if (!fromCode) {
+                keptGameOrFirstDialog(shell, kept, std::move(made));
+                return;
+            }
+            keepIfReplaced(shell, kept.left);
+            made(true);
+        });
+        return;
+    }
+    keptGameOrFirstDialog(shell, kept, std::move(made));
 }
 
 } // namespace kelvar

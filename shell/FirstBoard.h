@@ -1,5 +1,5 @@
-// Where a start gets its first board, tried in order: a board asked for at start (a file, a
-// puzzle code), then the game kept at the last exit when Continue at Start is on, then the first
+// Where a start gets its first board, tried in order: a board asked for at start (a puzzle code;
+// a file), then the game kept at the last exit when Continue at Start is on, then the first
 // New-puzzle dialog, which also runs when the kept game is refused (told in a box first). Whatever
 // board comes but the kept game itself, the kept game becomes the previous one.
 #pragma once

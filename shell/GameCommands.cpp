@@ -89,6 +89,7 @@ void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optio
     restoreGame(shell.app, game);
     shell.app.currentLayout = std::move(layout);
     shell.game.seed = game.seed;
+    shell.game.code.reset();
     shell.game.difficulty = game.difficulty;
     // The file keeps the level its puzzle was made at; a refill asks for the level set now.
     shell.app.puzzleLevel = shell.settings.level;
@@ -111,6 +112,7 @@ void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optio
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 {
     shell.game.seed = seed;
+    shell.game.code.reset();
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
         shell.game.difficulty = shell.app.puzzleLevel;

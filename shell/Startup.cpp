@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/DrawingAids.h"
 #include "shell/FirstBoard.h"
 #include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
@@ -20,6 +21,8 @@ constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
 constexpr std::string_view ContinueAtStartValue = "Continue at Start";
+constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
+constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
@@ -34,6 +37,9 @@ void readSwitches(ShellState& shell)
     shell.combinationsStoredOn = shell.showCombinations;
     shell.continueAtStartStored = key->get(ContinueAtStartValue).has_value();
     shell.continueAtStart = readSettingBool(*key, ContinueAtStartValue, shell.continueAtStartDefault);
+    shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
+    setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
+    shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
 }
 
 } // namespace
@@ -53,7 +59,32 @@ void writeSwitches(ShellState& shell)
         writeSettingBool(*key, ContinueAtStartValue, shell.continueAtStart);
         shell.continueAtStartStored = true;
     }
+    const bool highlightOn = shell.app.appFlags & HighlightFields;
+    if (highlightOn || shell.highlightStoredOn)
+        writeSettingBool(*key, HighlightFieldsValue, highlightOn);
+    if (shell.hatchErrors || shell.hatchStoredOn)
+        writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
 }
+
+namespace {
+
+void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
+{
+    startHistoryIfNewBoard(shell);
+    if (shell.settingsWrittenAtChange)
+        writeSwitches(shell);
+    shell.shellFlags |= FitPending;
+    createStatusBar(shell, "Ready", 1);
+    shell.platform.mainWindow.show();
+    // A window system that sends no size message on the first show still gets its one fit.
+    if (shell.shellFlags & FitPending) {
+        shell.shellFlags &= ~FitPending;
+        fitWindowToBoard(shell);
+    }
+    started(std::nullopt);
+}
+
+} // namespace
 
 void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
 {
@@ -68,28 +99,24 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    // The drawing aids likewise, and the strips for those that are on.
+    if (shell.highlightStoredOn)
+        platform.settingsMenu.setItemChecked(IDM_HIGHLIGHT_FIELDS, true);
+    if (shell.hatchErrors)
+        platform.settingsMenu.setItemChecked(IDM_ERROR_MARKS_WITHOUT_COLOUR, true);
+    if (shell.highlightStoredOn || shell.hatchErrors)
+        reloadBoardArt(shell);
+
     if (shell.continueAtStart)
         platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);
     shell.kept.previousKept = platform.stateFiles.read(PreviousGameFile).has_value();
     showPreviousKept(shell);
 
     makeFirstBoard(shell, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
+        if (made)
+            showFirstBoard(shell, started);
+        else
             started(StartCancelled);
-            return;
-        }
-        startHistoryIfNewBoard(shell);
-        if (shell.settingsWrittenAtChange)
-            writeSwitches(shell);
-        shell.shellFlags |= FitPending;
-        createStatusBar(shell, "Ready", 1);
-        shell.platform.mainWindow.show();
-        // A window system that sends no size message on the first show still gets its one fit.
-        if (shell.shellFlags & FitPending) {
-            shell.shellFlags &= ~FitPending;
-            fitWindowToBoard(shell);
-        }
-        started(std::nullopt);
     });
 }
 

@@ -48,6 +48,7 @@ public:
     GtkTimers timers;
     GtkClipboard clipboard;
     GtkStateFiles stateFiles;
+    SystemCalendar calendar;
 };
 
 } // namespace kelvar

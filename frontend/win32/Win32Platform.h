@@ -34,7 +34,7 @@ struct Win32Platform {
     {
         return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                 fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
-                imageLists,  gameMenu,     timers,   clipboard,    stateFiles};
+                imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -55,6 +55,7 @@ struct Win32Platform {
     Win32ImageLoader imageLists{handles};
     Win32Timers timers{handles};
     Win32Clipboard clipboard{handles};
+    SystemCalendar calendar;
     FolderStateFiles stateFiles;
 };
 

@@ -50,11 +50,12 @@ struct ShellFakes {
     RecordingMenu gameMenu;
     RecordingTimers timers;
     RecordingClipboard clipboard;
+    FixedCalendar calendar;
     FakeStateFiles stateFiles;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard,    stateFiles};
+                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 };
 
 } // namespace kelvar

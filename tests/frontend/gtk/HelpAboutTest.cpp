@@ -208,7 +208,7 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     EXPECT_EQ(lastLine,
-              "Cell, Check Entries puts a red corner on every wrong entry until the entry changes.");
+              "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors.");
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
     EXPECT_LE(viewBottom, okTop);
