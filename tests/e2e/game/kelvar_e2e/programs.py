@@ -106,7 +106,7 @@ class Win32Program(Program):
     dialogs = {
         "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
                                                "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
-        "Mouse and Keyboard": ((240, 248), {"ok": (95, 228, 50, 14)}),
+        "Mouse and Keyboard": ((240, 246), {"ok": (95, 226, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
 
@@ -387,10 +387,11 @@ class WebProgram(Program):
 
     def switch_checks(self, game):
         popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
-        # The open menu's check items, in its order.
+        # The open menu's check items, in its order, but the page's own Number Pad (5015).
         checks = tuple(self.browser.script(
             "const menu = Array.from(document.querySelectorAll('#menubar .popup')).find((p) => !p.hidden);"
-            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check'))"
+            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check')"
+            " && r.dataset.command !== '5015')"
             ".map((r) => r.classList.contains('checked'));"))
         game.display.close_popup(popup, "Escape")
         return checks
