@@ -700,8 +700,9 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
-            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   calendar};
+    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
+            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -6,6 +6,7 @@
 
 #include "frontend/web/WebBoardFit.h"
 #include "frontend/web/WebBridge.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
 
@@ -289,6 +290,7 @@ struct WebPlatform {
     WebClock clock;
     WebResources resources;
     WebImageLoader imageLists;
+    WebStateFiles stateFiles;
 };
 
 } // namespace kelvar
