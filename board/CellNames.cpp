@@ -21,7 +21,7 @@ constexpr std::string_view DownText = "down %1";
 constexpr std::string_view AcrossWrongText = "across wrong";
 constexpr std::string_view DownWrongText = "down wrong";
 constexpr std::string_view BlockText = "block";
-constexpr std::string_view NoActiveCellText = "Board";
+constexpr std::string_view BoardText = "Board";
 
 // The pattern with %1, %2, ... replaced by the texts in their order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> texts)
@@ -91,11 +91,16 @@ std::string cellName(const BoardCell& cell)
     return fill(PlaceText, {std::to_string(cell.pos.row + 1), std::to_string(cell.pos.column + 1), what});
 }
 
+std::string boardName()
+{
+    return std::string(BoardText);
+}
+
 std::string activeCellName(const AppState& state)
 {
     const Board* board = state.currentBoard.get();
     if (!board || state.activePos == NoCell)
-        return std::string(NoActiveCellText);
+        return boardName();
     return cellName(board->getCell(state.activePos));
 }
 

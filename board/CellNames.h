@@ -14,7 +14,10 @@ namespace kelvar {
 // columns counted from 1 at the board's top-left corner.
 std::string cellName(const BoardCell& cell);
 
-// The active cell's name, or "Board" while no cell is active.
+// The board's own name, "Board".
+std::string boardName();
+
+// The active cell's name, or the board's while no cell is active.
 std::string activeCellName(const AppState& state);
 
 } // namespace kelvar
