@@ -4,6 +4,7 @@
 // after the browser has had its turn, so the page never freezes and nothing waits on a stack.
 #pragma once
 
+#include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
@@ -58,6 +59,7 @@ private:
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
+    BoardGridMirror grid_;
     bool closing_ = false;
 };
 
