@@ -6,11 +6,13 @@
 #include "shell/CellCommands.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
+#include "shell/GivenFile.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -87,6 +89,22 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell](bool made) {
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE:
+        playDailyPuzzle(shell);
+        showNewBoard(shell);
+        break;
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -116,6 +134,16 @@ void runCommand(ShellState& shell, CommandId id)
 }
 
 } // namespace
+
+void onFileDropped(ShellState& shell, const std::string& path)
+{
+    asStep(shell, Key::None, true, [&shell, &path] {
+        openGivenFile(shell, path, [&shell](bool opened) {
+            if (opened)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+    });
+}
 
 void onCommand(ShellState& shell, CommandId id)
 {

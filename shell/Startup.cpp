@@ -3,14 +3,17 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/DrawingAids.h"
+#include "shell/GivenFile.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
+#include <utility>
 
 namespace kelvar {
 
@@ -54,9 +57,35 @@ void writeSwitches(ShellState& shell)
         writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
 }
 
+void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
+{
+    startHistoryIfNewBoard(shell);
+    shell.shellFlags |= FitPending;
+    createStatusBar(shell, "Ready", 1);
+    shell.platform.mainWindow.show();
+    // A window system that sends no size message on the first show still gets its one fit.
+    if (shell.shellFlags & FitPending) {
+        shell.shellFlags &= ~FitPending;
+        fitWindowToBoard(shell);
+    }
+    started(std::nullopt);
+}
+
+void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+{
+    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+        if (!made) {
+            started(StartCancelled);
+            return;
+        }
+        showFirstBoard(shell, started);
+    });
+}
+
 } // namespace
 
-void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started,
+                  const std::optional<std::string>& givenFile)
 {
     ShellPlatform& platform = shell.platform;
     if (!platform.program.createMainWindow()) {
@@ -77,22 +106,23 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.highlightStoredOn || shell.hatchErrors)
         reloadBoardArt(shell);
 
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
-            started(StartCancelled);
+    // A file given to the program opens first, then a code; without a board from either, the
+    // New-puzzle dialog.
+    const auto afterFile = [&shell, started]() mutable {
+        if (shell.startCode) {
+            const std::string code = *std::exchange(shell.startCode, std::nullopt);
+            enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
+                if (made)
+                    showFirstBoard(shell, started);
+                else
+                    startWithNewPuzzleDialog(shell, std::move(started));
+            });
             return;
         }
-        startHistoryIfNewBoard(shell);
-        shell.shellFlags |= FitPending;
-        createStatusBar(shell, "Ready", 1);
-        shell.platform.mainWindow.show();
-        // A window system that sends no size message on the first show still gets its one fit.
-        if (shell.shellFlags & FitPending) {
-            shell.shellFlags &= ~FitPending;
-            fitWindowToBoard(shell);
-        }
-        started(std::nullopt);
-    });
+        startWithNewPuzzleDialog(shell, std::move(started));
+    };
+    openFileAtStart(
+        shell, givenFile, [&shell, started] { showFirstBoard(shell, started); }, afterFile);
 }
 
 void endProgram(ShellState& shell)
@@ -101,10 +131,12 @@ void endProgram(ShellState& shell)
     shell.app.currentBoard.reset();
 }
 
-int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop,
+               const std::optional<std::string>& givenFile)
 {
     std::optional<int> endedAtStart;
-    startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
+    startProgram(
+        shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; }, givenFile);
     if (endedAtStart)
         return *endedAtStart;
     const int exitCode = messageLoop();

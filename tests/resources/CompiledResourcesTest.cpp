@@ -127,6 +127,10 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {108, "Undo the last change to the board"},
         {109, "Redo the change undone last"},
         {200, "Display information about Kelvar"},
+        {113, "Copy the puzzle's code to the clipboard"},
+        {114, "Play the puzzle of a code"},
+        {115, "Play today's puzzle"},
+        {116, "Copy a link to this puzzle"},
         {201, "How to use mouse and keyboard"},
         {2001, "Lock/Unlock the active cell"},
         {2011, "Clear the cell"},
@@ -143,6 +147,7 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5003, "Show the combinations of the active cell's fields"},
         {5012, "Highlight the active cell's two fields"},
         {5016, "Hatch wrong sums so that they show without colour"},
+        {5015, "Show the number pad under the board"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},
@@ -262,9 +267,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 248, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 228, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 213, esMultiline | esReadOnly, wsTabStop,
+                 240, 246, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 226, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 211, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge, wsVScroll}});
 }
 

@@ -208,6 +208,10 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  ---",
                                       "  _Fill Again",
                                       "  ---",
+                                      "  Cop_y Puzzle Code",
+                                      "  _Enter Puzzle Code ...",
+                                      "  _Daily Puzzle",
+                                      "  ---",
                                       "  E_xit",
                                       "_Cell"};
     for (const std::string& line : cell)
