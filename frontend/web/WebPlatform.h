@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frontend/web/WebBoardFit.h"
+#include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
 #include "frontend/web/WebStateFiles.h"
 #include "platform/software/SoftwareDrawing.h"
@@ -69,6 +70,7 @@ private:
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
+    BoardGridMirror grid_;
     bool closing_ = false;
 };
 
