@@ -64,6 +64,7 @@
 #define IDM_FILL_AGAIN 107
 #define IDM_UNDO 108
 #define IDM_REDO 109
+#define IDM_CONTINUE_LAST_GAME 110
 #define IDM_COPY_PUZZLE_CODE 113
 #define IDM_ENTER_PUZZLE_CODE 114
 #define IDM_DAILY_PUZZLE 115
@@ -120,6 +121,7 @@
 #define IDM_ZOOM_300 5009
 #define IDM_ZOOM_400 5010
 #define IDM_FIT_TO_WINDOW 5011
+#define IDM_CONTINUE_AT_START 5013
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
 // The page's alone: the number pad beside the board.

@@ -81,7 +81,8 @@ void report(const char* name, int repetitions, Paints& paints,
 
 int run(int repetitions)
 {
-    GtkPlatform platform(std::string(g_get_tmp_dir()) + "/kelvar-zoom-bench.ini");
+    const std::string folder = std::string(g_get_tmp_dir()) + "/kelvar-zoom-bench";
+    GtkPlatform platform(folder + ".ini", folder);
     ShellState shell(platform.services());
     platform.attach(shell);
     if (!platform.program.createMainWindow() || !createStatusBar(shell, "Ready", 1)) {

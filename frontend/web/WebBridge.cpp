@@ -45,6 +45,7 @@ EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
 EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad), {
     KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)));
+    KelvarAccess.start();
 });
 EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
     KelvarPage.setBoardSize(width, height, multiple);
@@ -71,6 +72,9 @@ EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
     KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
+});
+EM_JS(void, js_update_board_grid, (const char* json, int length), {
+    KelvarAccess.updateBoard(JSON.parse(UTF8ToString(json, length)));
 });
 EM_JS(void, js_set_menu_item, (int command, int checked, int grayed), {
     KelvarPage.setItem(command, checked < 0 ? null : checked > 0, grayed < 0 ? null : grayed > 0);
@@ -305,6 +309,11 @@ void setTitle(std::string_view title)
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)
 {
     js_paint(rgba.data(), width, height, x, y);
+}
+
+void updateBoardGrid(std::string_view changesJson)
+{
+    js_update_board_grid(changesJson.data(), static_cast<int>(changesJson.size()));
 }
 
 void setMenuItem(int command, int checked, int grayed)

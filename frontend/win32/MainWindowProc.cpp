@@ -5,6 +5,7 @@
 #include "frontend/win32/Win32Input.h"
 #include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32StatusBar.h"
+#include "platform/win32/WideText.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+
+#include <shellapi.h>
 
 namespace kelvar {
 
@@ -40,6 +43,20 @@ void limitTrackSize(const ShellState& shell, HWND window, MINMAXINFO& limits)
                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     limits.ptMinTrackSize.x = std::max(limits.ptMinTrackSize.x, frame.right - frame.left);
     limits.ptMinTrackSize.y = std::max(limits.ptMinTrackSize.y, frame.bottom - frame.top);
+}
+
+// The first of the dropped files, as UTF-8; the drop's memory is freed.
+std::optional<std::string> firstDroppedFile(HDROP drop)
+{
+    std::optional<std::string> path;
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    if (length > 0) {
+        std::wstring name(length + 1, L'\0');
+        if (DragQueryFileW(drop, 0, name.data(), length + 1) == length)
+            path = utf8Of({name.data(), length});
+    }
+    DragFinish(drop);
+    return path;
 }
 
 void paint(const ShellState& shell, HWND window)
@@ -116,17 +133,22 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_MOUSEWHEEL:
         return onMouseWheel(*shell, highSigned(static_cast<LPARAM>(wParam)));
+    case WM_DROPFILES:
+        if (const std::optional<std::string> path = firstDroppedFile(reinterpret_cast<HDROP>(wParam)))
+            onFileDropped(*shell, *path);
+        return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
-int runWin32Program(Win32Program& program, ShellState& shell)
+int runWin32Program(Win32Program& program, ShellState& shell, const std::optional<std::string>& givenFile)
 {
     if (!program.registerMainWindowClass())
         return 0;
     program.loadAccelerators();
-    return runProgram(shell, [&program] { return program.runMessageLoop(); });
+    return runProgram(
+        shell, [&program] { return program.runMessageLoop(); }, givenFile);
 }
 
 } // namespace kelvar

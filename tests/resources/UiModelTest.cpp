@@ -135,6 +135,8 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
                                                {IDM_SHOW_COMBINATIONS, ui::ItemKind::Check},
                                                {IDM_HIGHLIGHT_FIELDS, ui::ItemKind::Check},
                                                {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check},
+                                               {IDM_CONTINUE_AT_START, ui::ItemKind::Check},
+
                                                {IDM_FIT_TO_WINDOW, ui::ItemKind::Check}};
     for (CommandId size = IDM_ZOOM_100; size <= IDM_ZOOM_400; ++size)
         expected[size] = ui::ItemKind::Radio;
