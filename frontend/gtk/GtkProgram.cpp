@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kelvar {
@@ -94,7 +95,19 @@ void GtkStatusLine::setText(int part, std::string_view text)
     }
     const guint context = gtk_statusbar_get_context_id(GTK_STATUSBAR(bar), "help");
     gtk_statusbar_remove_all(GTK_STATUSBAR(bar), context);
-    gtk_statusbar_push(GTK_STATUSBAR(bar), context, std::string(text).c_str());
+    message_ = text;
+    gtk_statusbar_push(GTK_STATUSBAR(bar), context, message_.c_str());
+    nameForScreenReaders();
+}
+
+// GTK names the bar after its message label, which no longer holds the line a reader needs when the
+// line stands in the rows under it.
+void GtkStatusLine::nameForScreenReaders()
+{
+    GtkWidget* bar = window_.statusBar();
+    if (!bar || !namedByProgram_)
+        return;
+    atk_object_set_name(gtk_widget_get_accessible(bar), (lowerLine_.empty() ? message_ : lowerLine_).c_str());
 }
 
 int GtkStatusLine::height() const
@@ -121,6 +134,10 @@ int GtkStatusLine::textWidth(std::string_view text) const
 void GtkStatusLine::setLowerText(std::string_view text)
 {
     window_.setLowerStatusText(text);
+    lowerLine_ = text;
+    std::replace(lowerLine_.begin(), lowerLine_.end(), '\n', ' ');
+    namedByProgram_ = namedByProgram_ || !lowerLine_.empty();
+    nameForScreenReaders();
 }
 
 std::uint32_t MonotonicTickCount::ticks()
