@@ -54,6 +54,7 @@
 #define IDM_FILL_AGAIN 107
 #define IDM_UNDO 108
 #define IDM_REDO 109
+#define IDM_RESTART_PUZZLE 111
 
 // Help menu.
 #define IDM_ABOUT 200
@@ -97,6 +98,7 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+#define IDM_SHOW_CLOCK 5014
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/ClockPart.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
@@ -86,6 +87,9 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_RESTART_PUZZLE:
+        restartPuzzle(shell);
+        break;
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -100,6 +104,9 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_SHOW_COMBINATIONS:
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_SHOW_CLOCK:
+        setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
         if (isCellCommand(id))

@@ -1,9 +1,12 @@
 // The game commands over the file dialogs, the game files and the board.
 #include "shell/GameCommands.h"
 
+#include "board/ActiveCell.h"
+#include "board/CellPlay.h"
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "game/GameWriter.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
@@ -34,26 +37,42 @@ void showFailure(ShellState& shell, const std::string& message, std::function<vo
     shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
-// After the file was read or written: the board belongs to it, and it is a recent file.
-void belongTo(ShellState& shell, const std::string& path)
-{
-    shell.game.path = path;
-    shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
-    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " +
-                                       std::filesystem::path(path).filename().string());
-}
-
-SavedGame currentGame(ShellState& shell)
+// Everything of the game but the time played, which reads the clock.
+SavedGame gameWithoutTime(const ShellState& shell)
 {
     SavedGame game = gameOf(shell.app);
-    // A solved puzzle's time stopped when it was solved.
-    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
-    game.timePlayed = shell.playClock.playedAt(now);
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     game.hints = shell.help.hints;
     game.checks = shell.help.checks;
     return game;
+}
+
+SavedGame currentGame(ShellState& shell)
+{
+    SavedGame game = gameWithoutTime(shell);
+    // A solved puzzle's time stopped when it was solved.
+    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
+    game.timePlayed = shell.playClock.playedAt(now);
+    return game;
+}
+
+std::string gameTitle(const ShellState& shell)
+{
+    if (!shell.game.path)
+        return PlainTitle;
+    return std::string(PlainTitle) + " - " + std::filesystem::path(*shell.game.path).filename().string() +
+           (shell.game.changed ? " *" : "");
+}
+
+// After the file was read or written: the board belongs to it, and it is a recent file.
+void belongTo(ShellState& shell, const std::string& path)
+{
+    shell.game.path = path;
+    shell.game.savedText = formatGame(gameWithoutTime(shell));
+    shell.game.changed = false;
+    shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
 }
 
 void saveTo(ShellState& shell, const std::string& path)
@@ -93,6 +112,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
         shell.game.difficulty = shell.app.puzzleLevel;
+    shell.game.savedText.reset();
+    shell.game.changed = false;
     if (shell.game.path) {
         shell.game.path.reset();
         shell.platform.mainWindow.setTitle(PlainTitle);
@@ -137,6 +158,35 @@ void saveGameAs(ShellState& shell)
         if (path && shell.app.currentBoard)
             saveTo(shell, *path);
     });
+}
+
+void noteGameChanges(ShellState& shell)
+{
+    const bool changed = shell.game.savedText && shell.app.currentBoard &&
+                         formatGame(gameWithoutTime(shell)) != *shell.game.savedText;
+    if (changed == shell.game.changed)
+        return;
+    shell.game.changed = changed;
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
+}
+
+void restartPuzzle(ShellState& shell)
+{
+    AppState& app = shell.app;
+    if (!app.currentBoard)
+        return;
+    Board& board = *app.currentBoard;
+    for (std::vector<BoardCell>& row : board.cellRows)
+        for (BoardCell& cell : row) {
+            // No locks, errors, marks or answers shown; a digit cell empty, a clue's sums kept.
+            const CellPlay fresh{0, cell.kind == DigitCell ? EmptyValue : cell.value, 0, false};
+            if (cellPlay(cell) != fresh) {
+                restoreCellPlay(board, cell.pos, fresh);
+                board.refreshCell(cell.pos, app.platform.changes);
+            }
+        }
+    reportActiveCell(app);
+    shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
 }
 
 } // namespace kelvar

@@ -1,5 +1,6 @@
 // The saved-game commands of the Game menu: Open, Save and Save As over the file dialogs, and the
-// title that names the file the board belongs to.
+// title that names the file the board belongs to and says whether the game has changed since;
+// Restart Puzzle.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,12 @@ void openGame(ShellState& shell, std::function<void(bool opened)> opened);
 // when the path is chosen.
 void saveGame(ShellState& shell);
 void saveGameAs(ShellState& shell);
+
+// After the board may have changed: the title ends in " *" while the game differs from the file
+// it belongs to (its bytes but the time line); a game of no file has no star.
+void noteGameChanges(ShellState& shell);
+
+// Every entry, lock and mark cleared and the time back to 0; the puzzle and its file stay.
+void restartPuzzle(ShellState& shell);
 
 } // namespace kelvar

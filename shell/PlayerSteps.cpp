@@ -4,6 +4,8 @@
 
 #include "board/ActiveCell.h"
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
+#include "shell/GameCommands.h"
 #include "shell/PlayHelp.h"
 #include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
@@ -23,6 +25,13 @@ std::vector<CellPlay> boardPlay(const Board& board)
         for (const BoardCell& cell : row)
             play.push_back(cellPlay(cell));
     return play;
+}
+
+// What the title and the clock say after any input, since any may have changed the game.
+void showGameState(ShellState& shell)
+{
+    noteGameChanges(shell);
+    updateClock(shell);
 }
 
 void showHistoryState(ShellState& shell)
@@ -62,6 +71,7 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
     focusOn(shell, step.focus);
     showHistoryState(shell);
     showPlayStatus(shell, true);
+    showGameState(shell);
 }
 
 } // namespace
@@ -83,9 +93,15 @@ StepRecorder::~StepRecorder()
 
 void StepRecorder::finish(Key chordKey, bool countsAsInput)
 {
-    AppState& app = shell_.app;
-    if (shell_.stepDepth != 1 || !app.currentBoard)
+    if (shell_.stepDepth != 1 || !shell_.app.currentBoard)
         return;
+    record(chordKey, countsAsInput);
+    showGameState(shell_);
+}
+
+void StepRecorder::record(Key chordKey, bool countsAsInput)
+{
+    AppState& app = shell_.app;
     if (app.boardsBuilt != boardsBuilt_) {
         startHistoryIfNewBoard(shell_);
         return;
@@ -167,6 +183,7 @@ void revertHeldChordSteps(ShellState& shell)
     if (reverted) {
         reportActiveCell(shell.app);
         showHistoryState(shell);
+        showGameState(shell);
     }
 }
 

@@ -26,15 +26,18 @@ using ShellFlags = std::uint8_t;
 enum : ShellFlags {
     FitPending = 0x04, // the next size message fits the window to the board
     AppActive = 0x08,  // this program is the active application
+    Minimized = 0x10,  // the main window is minimized
 };
 
-// The texts that the status bar's first part may show: the first of them that is there shows.
+// The texts that the status bar's first part may show: the first of them that is there shows;
+// and the clock's part at the right.
 struct StatusSlots {
     std::optional<std::string> menuHelp;     // while a menu is open: its highlighted command's line or ""
     std::optional<std::string> hint;         // a hint or check text, until the next change
     std::optional<std::string> solved;       // "Solved in ..." or "Solved with help"
     std::optional<std::string> combinations; // the active cell's, while the line is on
     std::string rest = "Ready";              // "Ready", or nothing once a menu has closed
+    std::optional<std::string> clock;        // the right part's text, while Show Clock is on
 };
 
 // Sets or clears bits of a flag byte.
@@ -49,6 +52,8 @@ struct GameRecord {
     std::optional<std::string> path;       // the file opened or last saved; none for a new puzzle
     std::optional<std::uint32_t> seed;     // the generation run's, while the board is its first filling
     std::optional<PuzzleLevel> difficulty; // the level the puzzle was made at, when not "Any"
+    std::optional<std::string> savedText;  // the file's bytes without the time line, as read or written last
+    bool changed = false;                  // the game differs from savedText: the title says so
 };
 
 struct ShellState {
@@ -79,6 +84,8 @@ struct ShellState {
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
+    bool showClock = false;
+    bool clockStoredOn = false; // the stored setting was on at start
     PlayHelp help;
 
     GameRecord game;

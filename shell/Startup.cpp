@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view ShowClockValue = "Show Clock";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
@@ -29,6 +31,8 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.showClock = readSettingBool(*key, ShowClockValue, false);
+    shell.clockStoredOn = shell.showClock;
 }
 
 void writeSwitches(ShellState& shell)
@@ -41,6 +45,8 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    if (shell.showClock || shell.clockStoredOn)
+        writeSettingBool(*key, ShowClockValue, shell.showClock);
 }
 
 } // namespace
@@ -58,6 +64,8 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    if (shell.showClock)
+        platform.settingsMenu.setItemChecked(IDM_SHOW_CLOCK, true);
 
     showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
         if (!made) {
@@ -66,6 +74,8 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
         }
         startHistoryIfNewBoard(shell);
         shell.shellFlags |= FitPending;
+        // The clock's text first, so that the bar is made with its part.
+        updateClock(shell);
         createStatusBar(shell, "Ready", 1);
         shell.platform.mainWindow.show();
         // A window system that sends no size message on the first show still gets its one fit.

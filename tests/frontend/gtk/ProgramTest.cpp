@@ -207,13 +207,15 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  Save Te_mplate ...",
                                       "  ---",
                                       "  _Fill Again",
+                                      "  Restart Puzz_le",
                                       "  ---",
                                       "  E_xit",
                                       "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
-    for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
-                             "  Show _Combinations [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
+    for (const char* line :
+         {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
+          "  Show Cl_ock [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);
