@@ -493,7 +493,8 @@ TEST_F(GameCommands, RestartClearsEveryEntryLockAndMarkAsOneStepAndKeepsThePuzzl
     EXPECT_EQ(gameOf(shell.app), expected);
     for (const std::vector<BoardCell>& row : shell.app.currentBoard->cellRows)
         for (const BoardCell& cell : row)
-            EXPECT_EQ(cell.flags & ~std::uint32_t{CellActive}, 0u) << "no lock, error or cue at " << cell.pos.row << "," << cell.pos.column;
+            EXPECT_EQ(cell.flags & ~std::uint32_t{CellActive}, 0u)
+                << "no lock, error or cue at " << cell.pos.row << "," << cell.pos.column;
     EXPECT_EQ(shell.app.boardsBuilt, builtBefore) << "the same board";
     EXPECT_EQ(fakes.window.title, "Kelvar - played.kelvar *");
 

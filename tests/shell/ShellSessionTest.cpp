@@ -70,6 +70,8 @@ const CommandId MenuBarCommands[] = {
     IDM_REDO,
     IDM_UNDO,
     IDM_SHOW_COMBINATIONS,
+    IDM_RESTART_PUZZLE,
+    IDM_SHOW_CLOCK,
 };
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
