@@ -64,6 +64,8 @@ const std::vector<Line>& expectedLines()
          "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
+        {Line::Note, "", 0,
+         "Game, Restart Puzzle clears the board; Settings, Show Clock shows the time played."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }
