@@ -260,9 +260,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 246, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 226, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 211, esMultiline | esReadOnly, wsTabStop,
+                 240, 254, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 234, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 219, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge}});
 }
 

@@ -207,8 +207,7 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
           },
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
-    EXPECT_EQ(lastLine,
-              "Cell, Check Entries puts a red corner on every wrong entry until the entry changes.");
+    EXPECT_EQ(lastLine, "Game, Restart Puzzle clears the board; Settings, Show Clock shows the time played.");
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
     EXPECT_LE(viewBottom, okTop);
