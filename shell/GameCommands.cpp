@@ -37,6 +37,14 @@ void showFailure(ShellState& shell, const std::string& message, std::function<vo
     shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
 }
 
+// Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
+std::string fileNameOf(const std::string& path)
+{
+    const std::u8string name =
+        std::filesystem::path(std::u8string(path.begin(), path.end())).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 // Everything of the game but the time played, which reads the clock.
 SavedGame gameWithoutTime(const ShellState& shell)
 {
@@ -61,8 +69,7 @@ std::string gameTitle(const ShellState& shell)
 {
     if (!shell.game.path)
         return PlainTitle;
-    return std::string(PlainTitle) + " - " + std::filesystem::path(*shell.game.path).filename().string() +
-           (shell.game.changed ? " *" : "");
+    return std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path) + (shell.game.changed ? " *" : "");
 }
 
 // After the file was read or written: the board belongs to it, and it is a recent file.

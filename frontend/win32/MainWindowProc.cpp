@@ -38,9 +38,9 @@ void paint(const ShellState& shell, HWND window)
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* shell = reinterpret_cast<ShellState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* shell = reinterpret_cast<ShellState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!shell)
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -66,7 +66,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             // TranslateMessage has queued the Enter's character already; left there, it reaches the
             // context menu that this key opens and closes it at once.
             MSG character;
-            PeekMessageA(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+            PeekMessageW(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
         }
         onKeyDown(*shell, keyOfVirtualKey(wParam));
         return 0;
@@ -74,12 +74,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // Alt+digit is the shell's; the window system still sees the key-down, so that releasing
         // Alt does not open the menu bar.
         onSystemKeyDown(*shell, keyOfVirtualKey(wParam));
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_SYSCHAR:
         // A digit's character would find no menu mnemonic and beep.
         if (wParam >= '0' && wParam <= '9')
             return 0;
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_COMMAND:
         onCommand(*shell, LOWORD(wParam));
         return 0;
@@ -98,7 +98,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEWHEEL:
         return onMouseWheel(*shell, highSigned(static_cast<LPARAM>(wParam)));
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -13,8 +13,8 @@ struct ShellState;
 // the program's message loop and the shell's end; the exit code.
 int runWin32Program(Win32Program& program, ShellState& shell);
 
-// Finds the shell state in the window's user data; until it is there (while CreateWindowExA
-// runs), every message goes to DefWindowProcA.
+// Finds the shell state in the window's user data; until it is there (while CreateWindowExW
+// runs), every message goes to DefWindowProcW.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace kelvar

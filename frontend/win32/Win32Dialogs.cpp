@@ -2,6 +2,9 @@
 #include "frontend/win32/Win32Dialogs.h"
 
 #include "frontend/win32/RtfStream.h"
+#include "platform/richtext/RecolouredRichText.h"
+#include "platform/software/TextContrast.h"
+#include "platform/win32/WideText.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -43,14 +46,14 @@ struct DialogSession {
 INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto& session = *reinterpret_cast<DialogSession*>(lParam);
         session.controls.emplace(dialog);
         if (session.events.initialize)
             session.events.initialize(*session.controls);
         return TRUE;
     }
-    auto* session = reinterpret_cast<DialogSession*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* session = reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (!session)
         return FALSE;
     const DialogEvents& events = session->events;
@@ -111,6 +114,18 @@ private:
     HMODULE module_;
 };
 
+// The document's colours were chosen for a light face; on the system's face each is replaced by
+// the nearest of its shades that reads on it.
+std::string readableOnFace(const HelpDocument& document, COLORREF face)
+{
+    const RgbColor background{GetRValue(face), GetGValue(face), GetBValue(face)};
+    return recolouredRichText(
+        std::string_view(document.rtf.data(), document.rtf.size()), [background](RichColour colour) {
+            const RgbColor shown = readableColour({colour.red, colour.green, colour.blue}, background);
+            return RichColour{shown.red, shown.green, shown.blue};
+        });
+}
+
 } // namespace
 
 void Win32DialogControls::setTrackbarRange(ControlId trackbar, std::uint16_t minimum, std::uint16_t maximum)
@@ -155,7 +170,7 @@ void Win32DialogControls::setNumber(ControlId control, int value)
 
 void Win32DialogControls::setText(ControlId control, std::string_view text)
 {
-    SetDlgItemTextA(dialog_, control, std::string(text).c_str());
+    SetDlgItemTextW(dialog_, control, wideOf(text).c_str());
 }
 
 void Win32DialogControls::enable(ControlId control, bool enabled)
@@ -202,7 +217,7 @@ void Win32ModalDialogs::runDocumentDialog(DialogId id, ControlId view, const Hel
 int Win32ModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
     DialogSession session{events, std::nullopt};
-    const INT_PTR result = DialogBoxParamA(handles_.instance, MAKEINTRESOURCEA(id), handles_.mainWindow,
+    const INT_PTR result = DialogBoxParamW(handles_.instance, MAKEINTRESOURCEW(id), handles_.mainWindow,
                                            dialogProcedure, reinterpret_cast<LPARAM>(&session));
     return result == -1 ? DialogFailed : static_cast<int>(result);
 }
@@ -212,15 +227,16 @@ int Win32ModalDialogs::runDocument(DialogId id, ControlId view, const HelpDocume
 {
     const RichEditLibrary library;
     if (!library.loaded()) {
-        MessageBoxA(handles_.mainWindow, "Unable to load riched32.dll!", "Error", MB_ICONERROR);
+        MessageBoxW(handles_.mainWindow, L"Unable to load riched32.dll!", L"Error", MB_ICONERROR);
         return DialogFailed;
     }
     DialogEvents shown = events;
     shown.initialize = [&](DialogControls& controls) {
         const HWND dialog = static_cast<Win32DialogControls&>(controls).window();
-        SendDlgItemMessageA(dialog, view, EM_SETBKGNDCOLOR, 0,
-                            static_cast<LPARAM>(GetSysColor(COLOR_BTNFACE)));
-        RtfStreamState state{static_cast<std::uint32_t>(document.rtf.size()), document.rtf.data()};
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        SendDlgItemMessageA(dialog, view, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(face));
+        const std::string rtf = readableOnFace(document, face);
+        RtfStreamState state{static_cast<std::uint32_t>(rtf.size()), rtf.data()};
         EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&state), 0, pullRichText};
         SendDlgItemMessageA(dialog, view, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
         if (events.initialize)

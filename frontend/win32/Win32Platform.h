@@ -39,10 +39,10 @@ struct Win32Platform {
     Win32Menu settingsMenu{handles, &Win32Handles::settingsMenu};
     Win32StatusBar statusBar{handles};
     Win32ModalDialogs dialogs{handles};
-    Win32FileDialogs fileDialogs{handles};
+    Win32Settings settings;
+    Win32FileDialogs fileDialogs{handles, settings};
     Win32MessageBoxes messageBoxes{handles};
     Win32KeyState keys;
-    Win32Settings settings;
     Win32TickCount clock;
     Win32Resources resources{handles};
     Win32ImageLoader imageLists{handles};

@@ -1,4 +1,5 @@
-// Class registration, window creation and the message loop through USER32 and COMCTL32.
+// Class registration, window creation and the message loop through USER32 and COMCTL32. The
+// window is a Unicode one, so that its title keeps every character.
 #include "frontend/win32/Win32Program.h"
 
 #include "resources/ResourceIds.h"
@@ -11,7 +12,7 @@ namespace kelvar {
 
 namespace {
 
-constexpr char WindowClassName[] = "PuzzleWndClass";
+constexpr wchar_t WindowClassName[] = L"PuzzleWndClass";
 constexpr int CellMenuPosition = 1;
 constexpr int SettingsMenuPosition = 2;
 
@@ -20,23 +21,23 @@ constexpr int SettingsMenuPosition = 2;
 Win32Program::~Win32Program()
 {
     if (handles_.mainWindow && IsWindow(handles_.mainWindow)) {
-        SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(handles_.mainWindow, GWLP_USERDATA, 0);
         DestroyWindow(handles_.mainWindow);
     }
 }
 
 bool Win32Program::registerMainWindowClass()
 {
-    WNDCLASSA windowClass{};
+    WNDCLASSW windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = windowProcedure_;
     windowClass.hInstance = handles_.instance;
-    windowClass.hIcon = LoadIconA(handles_.instance, MAKEINTRESOURCEA(IDI_KELVAR));
+    windowClass.hIcon = LoadIconW(handles_.instance, MAKEINTRESOURCEW(IDI_KELVAR));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAIN_MENU);
+    windowClass.lpszMenuName = MAKEINTRESOURCEW(IDR_MAIN_MENU);
     windowClass.lpszClassName = WindowClassName;
-    if (!RegisterClassA(&windowClass))
+    if (!RegisterClassW(&windowClass))
         return false;
     InitCommonControls();
     return true;
@@ -44,18 +45,18 @@ bool Win32Program::registerMainWindowClass()
 
 void Win32Program::loadAccelerators()
 {
-    handles_.accelerators = LoadAcceleratorsA(handles_.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    handles_.accelerators = LoadAcceleratorsW(handles_.instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
 }
 
 bool Win32Program::createMainWindow()
 {
     // A fixed frame: no sizing border, no maximize box.
     constexpr DWORD style = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    handles_.mainWindow = CreateWindowExA(0, WindowClassName, "Kelvar", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    handles_.mainWindow = CreateWindowExW(0, WindowClassName, L"Kelvar", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                           200, 200, nullptr, nullptr, handles_.instance, nullptr);
     if (!handles_.mainWindow)
         return false;
-    SetWindowLongPtrA(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
+    SetWindowLongPtrW(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
     const HMENU menuBar = GetMenu(handles_.mainWindow);
     handles_.gameMenu = GetSubMenu(menuBar, 0);
     handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);
@@ -67,10 +68,10 @@ int Win32Program::runMessageLoop()
 {
     MSG message{};
     // -1 is an error, not a message; it cannot occur without a window filter, but must not loop.
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!TranslateAcceleratorA(message.hwnd, handles_.accelerators, &message)) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!TranslateAcceleratorW(message.hwnd, handles_.accelerators, &message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
     }
     return static_cast<int>(message.wParam);

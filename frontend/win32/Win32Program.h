@@ -10,13 +10,13 @@ namespace kelvar {
 class Win32Program : public Program {
 public:
     // windowProcedure handles the main window's messages; it finds windowData in the window's user
-    // data once the window exists (0 while CreateWindowExA runs).
+    // data once the window exists (0 while CreateWindowExW runs).
     Win32Program(Win32Handles& handles, WNDPROC windowProcedure)
         : handles_(handles), windowProcedure_(windowProcedure)
     {
     }
     // Takes a main window that still exists away from its data first, so that its last messages
-    // reach DefWindowProcA only.
+    // reach DefWindowProcW only.
     ~Win32Program() override;
     Win32Program(const Win32Program&) = delete;
     Win32Program& operator=(const Win32Program&) = delete;

@@ -1,6 +1,7 @@
-// String and RTF resources through LoadStringA and the resource functions of KERNEL32.
+// String and RTF resources through LoadStringW and the resource functions of KERNEL32.
 #include "frontend/win32/Win32Resources.h"
 
+#include "platform/win32/WideText.h"
 #include "resources/ResourceIds.h"
 
 #include <vector>
@@ -15,9 +16,9 @@ constexpr char HelpTextType[] = "RTF";
 
 std::string Win32Resources::loadString(std::uint16_t id, std::size_t maxLength)
 {
-    std::vector<char> buffer(maxLength + 1, '\0'); // with room for the terminator
-    const int length = LoadStringA(handles_.instance, id, buffer.data(), static_cast<int>(buffer.size()));
-    return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+    std::vector<wchar_t> buffer(maxLength + 1, L'\0'); // with room for the terminator
+    const int length = LoadStringW(handles_.instance, id, buffer.data(), static_cast<int>(buffer.size()));
+    return utf8Of(std::wstring_view(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
 std::span<const char> Win32Resources::helpText()

@@ -2,6 +2,7 @@
 #include "frontend/win32/Win32Settings.h"
 
 #include "platform/text/SettingText.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@ namespace kelvar {
 
 namespace {
 
-constexpr char KeyPath[] = "Software\\Kelvar";
+constexpr wchar_t KeyPath[] = L"Software\\Kelvar";
 
 class Win32SettingsKey : public SettingsKey {
 public:
@@ -23,6 +24,7 @@ public:
 
     // The registry's rule: the data, whatever its type, copied into a zeroed 4-byte buffer and read
     // little-endian, so a shorter value reads the same every time; longer data cannot be read.
+    // The A call stays: string data reaches it in the code page, and that is how such a number reads.
     std::optional<std::uint32_t> get(std::string_view name) override
     {
         std::array<BYTE, 4> buffer{};
@@ -35,25 +37,26 @@ public:
     void set(std::string_view name, std::uint32_t value) override
     {
         const DWORD data = value;
-        RegSetValueExA(key_, std::string(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+        RegSetValueExW(key_, wideOf(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
                        sizeof data);
     }
 
-    // Only REG_SZ data reads as text, up to its first terminator; data without one that fills the
-    // buffer is longer than a text may be, and bytes that are not UTF-8 are no text.
+    // Only REG_SZ data reads as text, up to its first terminator, in UTF-8; data without one that
+    // fills the buffer is longer than a text may be, and so is a text of more UTF-8 bytes.
     std::optional<std::string> getText(std::string_view name) override
     {
-        std::array<char, MaxSettingText + 1> buffer{};
+        std::array<wchar_t, MaxSettingText + 1> buffer{};
         DWORD type = 0;
-        DWORD size = static_cast<DWORD>(buffer.size());
-        if (RegQueryValueExA(key_, std::string(name).c_str(), nullptr, &type,
+        DWORD size = static_cast<DWORD>(sizeof buffer);
+        if (RegQueryValueExW(key_, wideOf(name).c_str(), nullptr, &type,
                              reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS ||
             type != REG_SZ)
             return std::nullopt;
-        std::string text(buffer.data(), size);
-        if (const std::size_t end = text.find('\0'); end != std::string::npos)
-            text.resize(end);
-        if (text.size() > MaxSettingText || !isUtf8(text))
+        std::wstring_view wide(buffer.data(), size / sizeof(wchar_t));
+        if (const std::size_t end = wide.find(L'\0'); end != std::wstring_view::npos)
+            wide = wide.substr(0, end);
+        std::string text = utf8Of(wide);
+        if (text.size() > MaxSettingText)
             return std::nullopt;
         return text;
     }
@@ -61,9 +64,9 @@ public:
     {
         if (value.size() > MaxSettingText || !isUtf8(value))
             return;
-        const std::string data(value);
-        RegSetValueExA(key_, std::string(name).c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(data.c_str()), static_cast<DWORD>(data.size() + 1));
+        const std::wstring data = wideOf(value);
+        RegSetValueExW(key_, wideOf(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
     }
 
 private:
@@ -75,7 +78,7 @@ private:
 std::unique_ptr<SettingsKey> Win32Settings::openForReading()
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, KeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return nullptr;
     return std::make_unique<Win32SettingsKey>(key);
 }
@@ -83,7 +86,7 @@ std::unique_ptr<SettingsKey> Win32Settings::openForReading()
 std::unique_ptr<SettingsKey> Win32Settings::createForWriting()
 {
     HKEY key = nullptr;
-    if (RegCreateKeyA(HKEY_CURRENT_USER, KeyPath, &key) != ERROR_SUCCESS)
+    if (RegCreateKeyW(HKEY_CURRENT_USER, KeyPath, &key) != ERROR_SUCCESS)
         return nullptr;
     return std::make_unique<Win32SettingsKey>(key);
 }

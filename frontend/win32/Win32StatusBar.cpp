@@ -1,5 +1,7 @@
-// The status bar through CreateStatusWindowA and its messages.
+// The status bar through CreateStatusWindowW and its messages.
 #include "frontend/win32/Win32StatusBar.h"
+
+#include "platform/win32/WideText.h"
 
 #include <commctrl.h>
 
@@ -10,8 +12,8 @@ namespace kelvar {
 
 bool Win32StatusBar::create(std::string_view text)
 {
-    handles_.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | WS_BORDER, std::string(text).c_str(),
-                                             handles_.mainWindow, 0);
+    handles_.statusBar =
+        CreateStatusWindowW(WS_CHILD | WS_VISIBLE | WS_BORDER, wideOf(text).c_str(), handles_.mainWindow, 0);
     return handles_.statusBar != nullptr;
 }
 
@@ -39,8 +41,8 @@ void Win32StatusBar::setParts(std::span<const int> widths)
 void Win32StatusBar::setText(int part, std::string_view text)
 {
     if (exists() && part >= 0)
-        SendMessageA(handles_.statusBar, SB_SETTEXTA, static_cast<WPARAM>(part),
-                     reinterpret_cast<LPARAM>(std::string(text).c_str()));
+        SendMessageW(handles_.statusBar, SB_SETTEXTW, static_cast<WPARAM>(part),
+                     reinterpret_cast<LPARAM>(wideOf(text).c_str()));
 }
 
 int Win32StatusBar::height() const

@@ -1,7 +1,7 @@
 // The main window and its menus through USER32.
 #include "frontend/win32/Win32Window.h"
 
-#include <string>
+#include "platform/win32/WideText.h"
 
 namespace kelvar {
 
@@ -42,7 +42,7 @@ void Win32Window::show()
 
 void Win32Window::postClose()
 {
-    PostMessageA(handles_.mainWindow, WM_CLOSE, 0, 0);
+    PostMessageW(handles_.mainWindow, WM_CLOSE, 0, 0);
 }
 
 Point Win32Window::clientToScreen(Point client) const
@@ -54,7 +54,7 @@ Point Win32Window::clientToScreen(Point client) const
 
 void Win32Window::setTitle(std::string_view title)
 {
-    SetWindowTextA(handles_.mainWindow, std::string(title).c_str());
+    SetWindowTextW(handles_.mainWindow, wideOf(title).c_str());
 }
 
 void Win32Menu::setItemChecked(CommandId command, bool checked)

@@ -4,6 +4,7 @@
 #include "platform/OpenRegularFile.h"
 
 #include "platform/win32/SystemMessage.h"
+#include "platform/win32/WideText.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -13,10 +14,11 @@ namespace kelvar {
 
 RegularFile openRegularFile(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring name = wideOf(path);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return {nullptr, "is a folder"};
-    const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return {nullptr, systemMessage(GetLastError())};

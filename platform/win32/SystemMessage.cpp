@@ -1,5 +1,7 @@
 #include "platform/win32/SystemMessage.h"
 
+#include "platform/win32/WideText.h"
+
 namespace kelvar {
 
 std::string systemMessage(DWORD error)
@@ -12,11 +14,7 @@ std::string systemMessage(DWORD error)
         --length;
     if (length == 0)
         return "error " + std::to_string(error);
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string message(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), message.data(), size, nullptr, nullptr);
-    return message;
+    return utf8Of(std::wstring_view(text, length));
 }
 
 } // namespace kelvar

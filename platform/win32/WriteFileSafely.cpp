@@ -1,10 +1,11 @@
 // The safe write on Windows: the temporary file is created with CREATE_NEW, so a name that is
-// taken is never opened; FlushFileBuffers forces its data to disk before MoveFileExA puts it in
+// taken is never opened; FlushFileBuffers forces its data to disk before MoveFileExW puts it in
 // place. A symbolic link is replaced itself here, not followed, and the file gets the folder's
 // default attributes. A hard-linked target is copied into from the flushed temporary file instead.
 #include "platform/WriteFileSafely.h"
 
 #include "platform/win32/SystemMessage.h"
+#include "platform/win32/WideText.h"
 
 #include <cstdint>
 
@@ -41,8 +42,9 @@ struct TargetExamined {
 // devices, so they are refused with every other kind of handle.
 TargetExamined examine(const std::string& path)
 {
-    const HANDLE target = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE target =
+        CreateFileW(wideOf(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (target == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND)
@@ -102,7 +104,7 @@ public:
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);
         if (!placed && !kept)
-            DeleteFileA(path.c_str());
+            DeleteFileW(wideOf(path).c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -124,8 +126,8 @@ public:
 // itself is rewritten from the finished temporary file, which is kept when that fails.
 std::optional<FileWriteFailure> rewriteInPlace(TemporaryFile& temporary, const std::string& target)
 {
-    const HANDLE handle = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(wideOf(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     bool rewritten = handle != INVALID_HANDLE_VALUE &&
                      SetFilePointer(temporary.handle, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
                      copyRest(temporary.handle, handle) && SetEndOfFile(handle) && FlushFileBuffers(handle);
@@ -166,17 +168,18 @@ void removeLeftovers(const std::string& target, const FILETIME& writeStart)
     constexpr std::uint64_t TicksPerSecond = 10000000; // FILETIME counts 100 ns
     const std::string folder = folderPrefix(target);
     const std::string prefix = temporaryNamePrefix(target.substr(folder.size()));
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA((folder + prefix + "*.tmp").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(wideOf(folder + prefix + "*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
         const bool plainFile =
             !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
-        if (plainFile && isTemporaryName(found.cFileName, prefix) &&
+        const std::string name = utf8Of(found.cFileName);
+        if (plainFile && isTemporaryName(name, prefix) &&
             ticksOf(found.ftLastWriteTime) + LeftoverAgeSeconds * TicksPerSecond < ticksOf(writeStart))
-            DeleteFileA((folder + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
+            DeleteFileW(wideOf(folder + name).c_str());
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
@@ -194,8 +197,8 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
     std::optional<TemporaryFile> temporary;
     for (unsigned attempt = 1; !temporary; ++attempt) {
         std::string name = temporaryPathFor(path, attempt);
-        const HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle = CreateFileW(wideOf(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = GetLastError();
         if (handle != INVALID_HANDLE_VALUE)
             temporary.emplace(std::move(name), handle);
@@ -212,7 +215,7 @@ std::optional<FileWriteFailure> writeFileSafely(const std::string& path,
         return rewriteInPlace(*temporary, path);
     if (!temporary->close())
         return failure(FileWriteFailure::Finishing, GetLastError());
-    if (!MoveFileExA(temporary->path.c_str(), path.c_str(),
+    if (!MoveFileExW(wideOf(temporary->path).c_str(), wideOf(path).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return failure(FileWriteFailure::Replacing, GetLastError());
     temporary->placed = true;

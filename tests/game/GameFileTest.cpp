@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #if !defined(_WIN32)
 #include <csignal>
@@ -39,6 +40,28 @@ TEST_F(GameFile, SavesTheWriterBytesAndReadsThemBack)
     const GameFileReading reading = readGameFile(target);
     ASSERT_TRUE(reading.game.has_value()) << reading.failure.detail();
     EXPECT_EQ(*reading.game, playedGame());
+}
+
+// Paths are UTF-8 on every system: on Windows a folder outside the ANSI code page holds the game
+// under its real name, and a second save replaces it there without leaving anything beside it.
+TEST_F(GameFile, SavesAndReadsInAFolderOfAnyName)
+{
+    const std::u8string name = u8"Kelvar Spiele \u00C4\u00F6\u00FC \u6F22\u5B57";
+    const std::string utf8Folder = path("") + std::string(name.begin(), name.end());
+    const std::filesystem::path folderPath(std::u8string(utf8Folder.begin(), utf8Folder.end()));
+    ASSERT_TRUE(std::filesystem::create_directory(folderPath));
+    const std::string target = utf8Folder + "/seven.kelvar";
+    for (int save = 0; save < 2; ++save)
+        EXPECT_EQ(saveGameFile(target, playedGame()), std::nullopt);
+    const GameFileReading reading = readGameFile(target);
+    ASSERT_TRUE(reading.game.has_value()) << reading.failure.detail();
+    EXPECT_EQ(*reading.game, playedGame());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath)) {
+        const std::u8string entryName = entry.path().filename().u8string();
+        names.emplace_back(entryName.begin(), entryName.end());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"seven.kelvar"});
 }
 
 TEST_F(GameFile, RefusesWhatIsNoRegularFileAndWhatIsTooLarge)

@@ -163,6 +163,7 @@ struct ExpectedControl {
     std::uint32_t classStyle;  // the low word, exactly
     std::uint32_t groupAndTab; // WS_GROUP and WS_TABSTOP, exactly
     std::uint32_t exStyle;
+    std::uint32_t scrollBars = 0; // WS_VSCROLL and WS_HSCROLL, exactly
 };
 
 std::string upper(std::string s)
@@ -201,7 +202,7 @@ void expectDialog(const Dialog& d, const char* caption, int width, int height, s
         EXPECT_EQ(c.style & 0xFFFF, e.classStyle);
         EXPECT_EQ(c.style & (wsGroup | wsTabStop), e.groupAndTab);
         EXPECT_EQ(c.style & (wsChild | wsVisible), wsChild | wsVisible);
-        EXPECT_EQ(c.style & (wsVScroll | wsHScroll), 0u);
+        EXPECT_EQ(c.style & (wsVScroll | wsHScroll), e.scrollBars);
         EXPECT_EQ(c.exStyle, e.exStyle);
     }
 }
@@ -257,13 +258,14 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
     EXPECT_NE(about.controls.at(5).title.text.value_or("").find("issue tracker"), std::string::npos);
 }
 
-TEST_F(CompiledResources, HelpDialogHoldsARichEditWithoutScrollBars)
+// The rich edit shows its vertical bar only while the text does not fit.
+TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
                  240, 254, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
                  {{1, "Button", "OK", 95, 234, 50, 14, bsDefPushButton, wsTabStop, 0},
                   {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 219, esMultiline | esReadOnly, wsTabStop,
-                   wsExClientEdge}});
+                   wsExClientEdge, wsVScroll}});
 }
 
 TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)

@@ -128,8 +128,11 @@ TEST(Documents, SettingsAreTheValuesARunWrites)
     const std::string manSettings =
         section(section(manPage, ".SH FILES", ".SH"), ".I $XDG_CONFIG_HOME", ".TP");
     EXPECT_EQ(quotedNames(manSettings), written) << "kelvar.6";
+    // Beside them Kelvar.exe keeps its file dialogs' folder, a value of the Windows front end's own.
+    std::set<std::string> writtenOnWindows = written;
+    writtenOnWindows.insert("Last Folder");
     const std::string readmeSettings = section(readme, "Settings\n", "\n");
-    EXPECT_EQ(quotedNames(readmeSettings), written) << "README.txt";
+    EXPECT_EQ(quotedNames(readmeSettings), writtenOnWindows) << "README.txt";
 }
 
 } // namespace

@@ -86,6 +86,23 @@ TEST_F(GameCommands, SaveWithoutAFileAsksForOneThenSavesThereWithoutAsking)
     EXPECT_TRUE(fakes.window.clientInvalidations.empty()) << "saving repaints nothing";
 }
 
+// Paths are UTF-8 on every system, Windows too.
+TEST_F(GameCommands, AFileNameOfAnyCharactersIsSavedOpenedAndNamedWhole)
+{
+    const std::string name = "M\xC3\xBCller \xE6\xBC\xA2\xE5\xAD\x97.kelvar";
+    const std::string path = folder.path("") + name;
+    enter(1, 2, 4);
+    fakes.fileDialogs.answer = path;
+    onCommand(shell, IDM_SAVE_AS);
+    EXPECT_EQ(fakes.window.title, "Kelvar - " + name);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    enter(1, 2, 7);
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(fakes.window.title, "Kelvar - " + name);
+    EXPECT_EQ(shell.app.currentBoard->getCell(CellPos{1, 2}).value, 4);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+}
+
 TEST_F(GameCommands, SaveAsAlwaysAsksAndTheBoardThenBelongsToTheNewFile)
 {
     fakes.fileDialogs.answer = folder.path("first.kelvar");

@@ -6,6 +6,7 @@
 #include "frontend/win32/RtfStream.h"
 #include "frontend/win32/Win32Dialogs.h"
 #include "frontend/win32/Win32Resources.h"
+#include "platform/software/TextContrast.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
@@ -33,6 +34,7 @@ protected:
     int run(DialogId id, const std::function<void(HWND, DialogControls&)>& whileOpen,
             const HelpDocument* document = nullptr, ControlId view = -1)
     {
+        painted_ = false;
         DialogEvents events = recordingEvents();
         events.paint = [&] {
             events_.push_back("paint");
@@ -245,6 +247,15 @@ TEST_F(HelpDialogTest, NeedsTheRichEditLibraryThatOnlyTheDocumentDialogLoads)
     EXPECT_EQ(dialogResult(dialogs, IDD_MOUSE_AND_KEYBOARD, {}), DialogFailed);
 }
 
+// The document's colour on the system's face, as readable as the contrast rule asks.
+COLORREF readableOnFace(COLORREF colour)
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const RgbColor shown = readableColour({GetRValue(colour), GetGValue(colour), GetBValue(colour)},
+                                          {GetRValue(face), GetGValue(face), GetBValue(face)});
+    return RGB(shown.red, shown.green, shown.blue);
+}
+
 TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibraryGoesAfter)
 {
     const HelpDocument help{resources.helpText()};
@@ -260,9 +271,11 @@ TEST_F(HelpDialogTest, DocumentArrivesWholeAndFormattedOnTheButtonFaceAndTheLibr
             EXPECT_THAT(contents, StartsWith("Keyboard Commands:"));
             EXPECT_THAT(contents,
                         HasSubstr("Hold down the CTRL key while hovering the mouse to unlock cells."));
-            EXPECT_EQ(formatOf(text, "Keyboard Commands:"), (TextFormat{RGB(255, 0, 0), true, true}));
-            EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{RGB(0, 0, 128), true, true}));
-            EXPECT_EQ(formatOf(text, "Set cell value"), (TextFormat{RGB(0, 0, 0), false, false}));
+            EXPECT_EQ(formatOf(text, "Keyboard Commands:"),
+                      (TextFormat{readableOnFace(RGB(255, 0, 0)), true, true}));
+            EXPECT_EQ(formatOf(text, "1-9"), (TextFormat{readableOnFace(RGB(0, 0, 128)), true, true}));
+            EXPECT_EQ(formatOf(text, "Set cell value"),
+                      (TextFormat{readableOnFace(RGB(0, 0, 0)), false, false}));
             // Setting a colour answers the one before.
             EXPECT_EQ(static_cast<COLORREF>(SendMessageA(text, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
                       GetSysColor(COLOR_BTNFACE));
@@ -294,8 +307,7 @@ TEST(RtfStreamCallback, DeliversTheBytesInOrderInPiecesOfAtMostTheCapacity)
     EXPECT_EQ(delivered, 0) << "nothing left ends the stream";
 }
 
-// The help text has no scroll bar: its last line, the note on pencil marks, must stand whole inside
-// the control.
+// The help text fits: its last line, the note on pencil marks, stands whole inside the control.
 TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
 {
     const HelpDocument help{resources.helpText()};
@@ -331,6 +343,37 @@ TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
             controls.end(DialogOk);
         },
         &help, IDC_HELP_TEXT);
+}
+
+// Whether the control shows its vertical scroll bar.
+bool showsVerticalBar(HWND control)
+{
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    return GetScrollBarInfo(control, OBJID_VSCROLL, &bar) && !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+}
+
+// The bar comes only with a text that does not fit, such as the help at a larger font or in a longer
+// translation; the help as it is fits without one.
+TEST_F(HelpDialogTest, AVerticalScrollBarShowsOnlyWhenTheTextDoesNotFit)
+{
+    std::string longText = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue128;}\\cf1";
+    for (int line = 1; line <= 80; ++line)
+        longText += " Line " + std::to_string(line) + "\\par";
+    longText += "}";
+    const HelpDocument help{resources.helpText()};
+    const HelpDocument longer{std::span<const char>(longText.data(), longText.size())};
+    for (const auto& [document, expected] : {std::pair{&help, false}, std::pair{&longer, true}}) {
+        bool shown = !expected;
+        run(
+            IDD_MOUSE_AND_KEYBOARD,
+            [&](HWND dialog, DialogControls& controls) {
+                shown = showsVerticalBar(GetDlgItem(dialog, IDC_HELP_TEXT));
+                controls.end(DialogOk);
+            },
+            document, IDC_HELP_TEXT);
+        EXPECT_EQ(shown, expected) << (expected ? "the longer text" : "the help");
+    }
 }
 
 } // namespace

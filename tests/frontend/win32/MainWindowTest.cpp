@@ -24,10 +24,12 @@ bool wasSeen(const MainWindowMessages& seen, UINT message)
     return std::find(seen.messages.begin(), seen.messages.end(), message) != seen.messages.end();
 }
 
+// A Unicode class: its procedure is the one given only to the wide call.
 TEST_F(RecordedMainWindow, ClassHasRedrawStylesTheIconArrowWindowColourAndMenu)
 {
-    WNDCLASSA windowClass{};
-    ASSERT_TRUE(GetClassInfoA(handles.instance, "PuzzleWndClass", &windowClass));
+    WNDCLASSW windowClass{};
+    ASSERT_TRUE(GetClassInfoW(handles.instance, L"PuzzleWndClass", &windowClass));
+    EXPECT_TRUE(IsWindowUnicode(handles.mainWindow));
     EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW)); // no double clicks
     EXPECT_EQ(windowClass.lpfnWndProc, recordingProcedure);
     EXPECT_EQ(windowClass.cbClsExtra, 0);
@@ -35,7 +37,7 @@ TEST_F(RecordedMainWindow, ClassHasRedrawStylesTheIconArrowWindowColourAndMenu)
     EXPECT_NE(windowClass.hIcon, nullptr);
     EXPECT_EQ(windowClass.hCursor, LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(windowClass.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    EXPECT_EQ(windowClass.lpszMenuName, MAKEINTRESOURCEA(IDR_MAIN_MENU));
+    EXPECT_EQ(windowClass.lpszMenuName, MAKEINTRESOURCEW(IDR_MAIN_MENU));
 }
 
 TEST_F(RecordedMainWindow, SecondRegistrationFails)
@@ -153,13 +155,15 @@ TEST_F(RecordedMainWindow, InvalidationsMarkTheRectangleWithOrWithoutErasing)
     EXPECT_TRUE(wasSeen(seen, WM_ERASEBKGND));
 }
 
+// Every character of the title outside the ANSI code page too.
 TEST_F(RecordedMainWindow, TitleIsTheTextGiven)
 {
     Win32Window window(handles);
-    window.setTitle("Kelvar - g.kelvar");
-    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar - g.kelvar");
-    window.setTitle("Kelvar");
-    EXPECT_EQ(windowText(handles.mainWindow), "Kelvar");
+    for (const char* title :
+         {"Kelvar - g.kelvar", "Kelvar - M\xC3\xBCller \xE6\xBC\xA2\xE5\xAD\x97.kelvar", "Kelvar"}) {
+        window.setTitle(title);
+        EXPECT_EQ(windowText(handles.mainWindow), title);
+    }
 }
 
 TEST_F(RecordedMainWindow, PostedCloseDestroysTheWindowInTheLoop)

@@ -9,7 +9,12 @@
 #include "frontend/win32/Win32Settings.h"
 #include "frontend/win32/Win32SystemServices.h"
 #include "frontend/win32/Win32SystemState.h"
+#include "platform/win32/WideText.h"
 #include "resources/ResourceIds.h"
+
+#include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <gmock/gmock.h>
 
@@ -33,6 +38,9 @@ HKEY openKey()
 }
 
 using SettingsTest = Win32Test;
+
+// A folder outside every ANSI code page.
+const std::string Unicode = "C:\\Kelvar Spiele \xC3\x84\xC3\xB6\xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97";
 
 TEST_F(SettingsTest, MissingKeyCannotBeReadUntilItIsCreated)
 {
@@ -65,6 +73,7 @@ TEST_F(SettingsTest, TextsAreStringValuesBesideTheDwordsUpToTheirLength)
         const std::unique_ptr<SettingsKey> key = settings.createForWriting();
         key->set("Row Count", 25);
         key->setText("Last Game", "C:\\games\\one.kelvar");
+        key->setText("Last Folder", Unicode);
         key->setText("Longest", longest);
         key->setText("Too Long", longest + "x");
     }
@@ -74,9 +83,16 @@ TEST_F(SettingsTest, TextsAreStringValuesBesideTheDwordsUpToTheirLength)
     EXPECT_EQ(RegQueryValueExA(raw, "Last Game", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
     EXPECT_NE(RegQueryValueExA(raw, "Too Long", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    // Stored as the system's own text, so that other programs read the same characters.
+    wchar_t stored[64] = {};
+    DWORD size = sizeof stored;
+    EXPECT_EQ(RegQueryValueExW(raw, L"Last Folder", nullptr, &type, reinterpret_cast<BYTE*>(stored), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(stored), wideOf(Unicode));
     RegCloseKey(raw);
     const std::unique_ptr<SettingsKey> key = settings.openForReading();
     EXPECT_EQ(key->getText("Last Game"), "C:\\games\\one.kelvar");
+    EXPECT_EQ(key->getText("Last Folder"), Unicode);
     EXPECT_EQ(key->getText("Longest"), longest);
     EXPECT_EQ(key->getText("Row Count"), std::nullopt) << "a DWORD is no text";
     EXPECT_EQ(key->getText("Missing"), std::nullopt);
@@ -163,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTypeAndSize, StoredValues, testing::ValuesIn(every
 struct StoredText {
     const char* label;
     DWORD type;
-    std::string data; // stored as given, terminator and all
+    std::wstring data; // stored as given, terminator and all
     std::optional<std::string> read;
 };
 
@@ -174,44 +190,60 @@ void PrintTo(const StoredText& text, std::ostream* out)
 
 class StoredTexts : public Win32Test, public testing::WithParamInterface<StoredText> {};
 
-// A text is REG_SZ data of at most 255 bytes of UTF-8 before its terminator, with or without one;
-// anything else reads as none.
-TEST_P(StoredTexts, ReadOnlyAsShortUtf8StringData)
+// A text is REG_SZ data, with or without a terminator, of at most 255 bytes in UTF-8 before its
+// terminator; anything else reads as none.
+TEST_P(StoredTexts, ReadOnlyAsShortStringData)
 {
     const StoredText& text = GetParam();
     Win32Settings settings;
     settings.createForWriting();
     const HKEY key = openKey();
     ASSERT_NE(key, nullptr);
-    RegSetValueExA(key, "Last Game", 0, text.type, reinterpret_cast<const BYTE*>(text.data.data()),
-                   static_cast<DWORD>(text.data.size()));
+    RegSetValueExW(key, L"Last Game", 0, text.type, reinterpret_cast<const BYTE*>(text.data.data()),
+                   static_cast<DWORD>(text.data.size() * sizeof(wchar_t)));
     RegCloseKey(key);
     EXPECT_EQ(settings.openForReading()->getText("Last Game"), text.read);
 }
 
 const std::string Longest(MaxSettingText, 'x');
-std::string terminated(std::string text)
+const std::wstring LongestWide(MaxSettingText, L'x');
+std::wstring terminated(std::wstring text)
 {
-    text.push_back('\0');
+    text.push_back(L'\0');
+    return text;
+}
+// U+00FC, two bytes in UTF-8, and U+6F22, three.
+const std::wstring Umlauts(MaxSettingText / 2, L'\u00FC'), Hans(MaxSettingText / 3, L'\u6F22');
+std::string repeated(const char* utf8, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += utf8;
     return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Win32, StoredTexts,
-    testing::Values(StoredText{"Longest", REG_SZ, terminated(Longest), Longest},
-                    StoredText{"LongestWithoutTerminator", REG_SZ, Longest, Longest},
-                    StoredText{"OneTooLong", REG_SZ, terminated(Longest + "x"), std::nullopt},
-                    StoredText{"OneTooLongWithoutTerminator", REG_SZ, Longest + "x", std::nullopt},
-                    StoredText{"OneMebibyte", REG_SZ, std::string(1 << 20, 'x'), std::nullopt},
-                    StoredText{"Empty", REG_SZ, "", ""},
-                    StoredText{"OnlyTheTerminator", REG_SZ, terminated(""), ""},
-                    StoredText{"CutAtTheFirstTerminator", REG_SZ, terminated("one") + "two", "one"},
-                    StoredText{"Utf8", REG_SZ, terminated("Gr\xC3\xBCn"), "Gr\xC3\xBCn"},
-                    StoredText{"NotUtf8", REG_SZ, terminated("Gr\xFCn"), std::nullopt},
-                    StoredText{"CutUtf8", REG_SZ, terminated("Gr\xC3"), std::nullopt},
-                    StoredText{"ExpandSz", REG_EXPAND_SZ, terminated("one"), std::nullopt},
-                    StoredText{"Binary", REG_BINARY, terminated("one"), std::nullopt},
-                    StoredText{"Dword", REG_DWORD, std::string(4, '1'), std::nullopt}),
+    testing::Values(StoredText{"Longest", REG_SZ, terminated(LongestWide), Longest},
+                    StoredText{"LongestWithoutTerminator", REG_SZ, LongestWide, Longest},
+                    StoredText{"OneTooLong", REG_SZ, terminated(LongestWide + L"x"), std::nullopt},
+                    StoredText{"OneTooLongWithoutTerminator", REG_SZ, LongestWide + L"x", std::nullopt},
+                    StoredText{"OneMebibyte", REG_SZ, std::wstring(1 << 20, L'x'), std::nullopt},
+                    StoredText{"LongestInTwoByteCharacters", REG_SZ, terminated(Umlauts + L"x"),
+                               repeated("\xC3\xBC", Umlauts.size()) + "x"},
+                    StoredText{"OneByteTooLongInTwoByteCharacters", REG_SZ, terminated(Umlauts + L"\u00FC"),
+                               std::nullopt},
+                    StoredText{"LongestInThreeByteCharacters", REG_SZ, terminated(Hans),
+                               repeated("\xE6\xBC\xA2", Hans.size())},
+                    StoredText{"Empty", REG_SZ, L"", ""},
+                    StoredText{"OnlyTheTerminator", REG_SZ, terminated(L""), ""},
+                    StoredText{"CutAtTheFirstTerminator", REG_SZ, terminated(L"one") + L"two", "one"},
+                    StoredText{"OutsideTheCodePage", REG_SZ, terminated(L"Gr\u00FCn \u6F22\u5B57"),
+                               "Gr\xC3\xBCn \xE6\xBC\xA2\xE5\xAD\x97"},
+                    StoredText{"LoneSurrogateReplaced", REG_SZ, terminated(L"a\xD800z"), "a\xEF\xBF\xBDz"},
+                    StoredText{"ExpandSz", REG_EXPAND_SZ, terminated(L"one"), std::nullopt},
+                    StoredText{"Binary", REG_BINARY, terminated(L"one"), std::nullopt},
+                    StoredText{"Dword", REG_DWORD, std::wstring(2, L'1'), std::nullopt}),
     [](const testing::TestParamInfo<StoredText>& caseInfo) { return std::string(caseInfo.param.label); });
 
 TEST_F(SettingsTest, TextsThatAreNotUtf8AreNotStored)
@@ -307,14 +339,42 @@ protected:
             if (!dialog)
                 return false;
             owner = GetWindow(dialog, GW_OWNER);
-            SetDlgItemTextA(dialog, 0x47c, name.c_str()); // the file name box of either layout
-            SetDlgItemTextA(dialog, 0x480, name.c_str());
+            SetDlgItemTextW(dialog, 0x47c, wideOf(name).c_str()); // the file name box of either layout
+            SetDlgItemTextW(dialog, 0x480, wideOf(name).c_str());
             PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             return true;
         });
     }
 
-    Win32FileDialogs fileDialogs{handles};
+    // Reads the folder that the file dialog titled title shows, then cancels it.
+    WhileModal readFolderAndCancel(const std::string& title, std::wstring& folder)
+    {
+        return WhileModal([=, &folder] {
+            const HWND dialog = findThreadWindow(title);
+            if (!dialog)
+                return false;
+            wchar_t shown[MAX_PATH] = {};
+            SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(shown));
+            folder = shown;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return true;
+        });
+    }
+    std::wstring folderShownBy(const FileDialogRequest& request, bool save)
+    {
+        std::wstring folder;
+        const auto read = readFolderAndCancel(std::string(request.title), folder);
+        EXPECT_EQ(chosenPath(fileDialogs, request, save), std::nullopt);
+        return folder;
+    }
+    std::optional<std::string> lastFolder()
+    {
+        const auto key = settings.openForReading();
+        return key ? key->getText(LastFolderSetting) : std::nullopt;
+    }
+
+    Win32Settings settings;
+    Win32FileDialogs fileDialogs{handles, settings};
     HWND owner = nullptr;
 };
 
@@ -357,9 +417,80 @@ TEST_F(CommonDialogsTest, OpenDialogGivesAnExistingFileAndNothingOnCancel)
     EXPECT_EQ(chosenPath(fileDialogs, request, false), std::nullopt);
 }
 
+std::wstring documentsFolder()
+{
+    PWSTR path = nullptr;
+    EXPECT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)));
+    std::wstring folder = path ? path : L"";
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// A folder of the temporary folder whose name no ANSI code page holds, removed with its files.
+class UnicodeFolder {
+public:
+    UnicodeFolder()
+    {
+        wchar_t temporary[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temporary);
+        wide = std::wstring(temporary) + L"Kelvar Spiele \u00C4\u00F6\u00FC \u6F22\u5B57";
+        CreateDirectoryW(wide.c_str(), nullptr);
+        utf8 = utf8Of(wide);
+    }
+    ~UnicodeFolder()
+    {
+        DeleteFileW((wide + L"\\seven.txt").c_str());
+        RemoveDirectoryW(wide.c_str());
+    }
+    UnicodeFolder(const UnicodeFolder&) = delete;
+    UnicodeFolder& operator=(const UnicodeFolder&) = delete;
+
+    std::wstring wide;
+    std::string utf8;
+};
+
+// Documents until a file is chosen; then, in both dialogs, the folder of the file chosen last,
+// which a cancelled dialog leaves as it is.
+TEST_F(CommonDialogsTest, DialogsStartInDocumentsThenInTheFolderOfTheLastFileChosen)
+{
+    const FileDialogRequest save{"Save Game As", filters, OverwritePrompt | PathMustExist | NoReadOnlyReturn,
+                                 "txt"};
+    const FileDialogRequest open{"Open Game", filters, PathMustExist | FileMustExist, "txt"};
+    const UnicodeFolder folder;
+    ASSERT_EQ(GetFileAttributesW(folder.wide.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+
+    EXPECT_EQ(folderShownBy(open, false), documentsFolder());
+    EXPECT_EQ(folderShownBy(save, true), documentsFolder());
+    EXPECT_EQ(lastFolder(), std::nullopt) << "written before a file was chosen";
+
+    {
+        const auto typed = typeFileName("Save Game As", folder.utf8 + "\\seven");
+        EXPECT_EQ(chosenPath(fileDialogs, save, true), folder.utf8 + "\\seven.txt");
+    }
+    EXPECT_EQ(lastFolder(), folder.utf8);
+    EXPECT_EQ(folderShownBy(open, false), folder.wide);
+    EXPECT_EQ(lastFolder(), folder.utf8);
+
+    // A bare name is taken in the folder the dialog starts in.
+    CloseHandle(CreateFileW((folder.wide + L"\\seven.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            0, nullptr));
+    const auto typed = typeFileName("Open Game", "seven.txt");
+    EXPECT_EQ(chosenPath(fileDialogs, open, false), folder.utf8 + "\\seven.txt");
+}
+
+TEST(Win32FolderOfChosenFile, IsThePathBeforeTheNameWithoutItsBackslashExceptAtARoot)
+{
+    EXPECT_EQ(folderOfChosenFile(L"C:\\games\\seven.kelvar", 9), L"C:\\games");
+    EXPECT_EQ(folderOfChosenFile(L"C:\\seven.kelvar", 3), L"C:\\");
+    EXPECT_EQ(folderOfChosenFile(L"\\\\server\\share\\seven.kelvar", 15), L"\\\\server\\share");
+}
+
 TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
 {
     Win32MessageBoxes boxes(handles);
+    const std::string message =
+        "Failed to open C:\\Kelvar Spiele \xC3\x84\xC3\xB6\xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97";
     std::string text;
     const WhileModal read([&] {
         const HWND box = findThreadWindow("Error");
@@ -371,10 +502,9 @@ TEST_F(CommonDialogsTest, MessageBoxShowsTheTextOverTheMainWindow)
         return true;
     });
     bool closed = false;
-    boxes.showMessage("Unable to load riched32.dll!", "Error", MessageIcon::Error,
-                      [&closed] { closed = true; });
+    boxes.showMessage(message, "Error", MessageIcon::Error, [&closed] { closed = true; });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(text, "Unable to load riched32.dll!");
+    EXPECT_EQ(text, message);
     EXPECT_EQ(owner, handles.mainWindow);
 }
 

@@ -1,6 +1,8 @@
 // Registry clean-up, modal-loop hooks and the recording main window of the Win32 tests.
 #include "Win32TestSupport.h"
 
+#include "platform/win32/WideText.h"
+
 #include <commctrl.h>
 
 #include <string_view>
@@ -105,9 +107,9 @@ HWND threadDialog()
 
 std::string windowText(HWND window)
 {
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return utf8Of(text);
 }
 
 std::string statusText(HWND statusBar)
@@ -135,13 +137,13 @@ RecordedMainWindow::~RecordedMainWindow()
 LRESULT CALLBACK RecordedMainWindow::recordingProcedure(HWND window, UINT message, WPARAM wParam,
                                                         LPARAM lParam)
 {
-    auto* seen = reinterpret_cast<MainWindowMessages*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* seen = reinterpret_cast<MainWindowMessages*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (seen) {
         seen->messages.push_back(message);
         if (message == WM_COMMAND)
             seen->commands.push_back(LOWORD(wParam));
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 } // namespace kelvar

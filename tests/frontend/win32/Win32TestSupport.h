@@ -40,7 +40,7 @@ HWND findThreadWindow(const std::string& title);
 // The dialog box that this thread shows, or none.
 HWND threadDialog();
 
-// A text of a window or control.
+// A text of a window or control, in UTF-8.
 std::string windowText(HWND window);
 // The text of a status bar's first part.
 std::string statusText(HWND statusBar);
@@ -64,7 +64,7 @@ struct MainWindowMessages {
 };
 
 // The program's main window made through the real class registration and creation, over a window
-// procedure that records its messages and leaves them to DefWindowProcA.
+// procedure that records its messages and leaves them to DefWindowProcW.
 class RecordedMainWindow : public Win32Test {
 protected:
     RecordedMainWindow();

@@ -141,6 +141,22 @@ class Win32Program(Program):
         if code != 0:
             raise RuntimeError(f"reg import failed: {out.strip()}")
 
+    def system_colours(self, colours):
+        """Sets the system's colours ({"ButtonFace": (r, g, b), ...}) for the programs started from now
+        on; gives back a function that restores the colours as they were."""
+        key = r"HKCU\Control Panel\Colors"
+        saved = os.path.join(self.work_dir, "colours.reg")
+        self._wine(["reg", "export", key, self.dialog_path(saved), "/y"], "reg-export")
+        for name, (red, green, blue) in colours.items():
+            self._wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", f"{red} {green} {blue}", "/f"],
+                       "reg-add")
+        return lambda: self._wine(["reg", "import", self.dialog_path(saved)], "reg-import")
+
+    def set_text_setting(self, name, value):
+        code, out = self._wine(["reg", "add", self.key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], "reg-add")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out.strip()}")
+
     def read_settings(self):
         code, out = self._wine(["reg", "query", self.key], "reg-query")
         if code != 0:

@@ -1,7 +1,9 @@
 """Saved games from outside: a game in play saved with Ctrl+S, a new puzzle, the game opened again
-with Ctrl+O on the same board, the file's name in the title; a refused file's error box."""
+with Ctrl+O on the same board, the file's name in the title; a refused file's error box. Kelvar.exe:
+any file name."""
 
 import os
+import shutil
 
 from .scenarios import (NEW_PUZZLE, changes, check, choose_file, dismiss_error, file_bytes, new_puzzle_problems,
                         start_fresh)
@@ -93,6 +95,63 @@ def saved_game(session):
         expect_title(session, game, title)
 
 
+def choose_name(session, title, name):
+    """Types a bare file name into the file dialog with this title, which takes it in the folder it
+    shows, and confirms it."""
+    session.display.wait_window(title)
+    session.display.type_text(name)
+    session.display.key("Return")
+    session.display.wait_no_window(title)
+
+
+def any_file_name(session):
+    """Kelvar.exe: a game saved in a folder that no ANSI code page holds, where the file dialogs start
+    once it is the last folder used, and opened again from there; file names in the title whole."""
+    display = session.display
+    name = "Kelvar Spiele \u00c4\u00f6\u00fc \u6f22\u5b57"
+    folder = os.path.join(os.environ["WINEPREFIX"], "drive_c", name)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    game = start_fresh(session)
+    session.program.set_text_setting("Last Folder", "C:\\" + name)
+    play = game.play()
+    seven = os.path.join(folder, "seven.kelvar")
+    with session.step("Save Game As starts in the last folder and writes the game there"):
+        display.key("3", "space")
+        play.type_value(3)
+        play.lock(play.active)
+        saved = game.wait_play(play, "the game in play")
+        display.key("ctrl+s")
+        choose_name(session, SAVE_GAME, "seven.kelvar")
+        wait_until(lambda: (file_bytes(seven) or b"").endswith(b"end\n"), DIALOG_SECONDS, "the game file")
+        check(saved_cells(seven) == screen_cells(saved), f"the file holds {saved_cells(seven)}")
+        expect_title(session, game, "Kelvar - seven.kelvar")
+    with session.step("after a new puzzle, Open Game reads the same board back from there"):
+        display.key("ctrl+n")
+        display.wait_window(NEW_PUZZLE)
+        display.key("Return")
+        display.wait_no_window(NEW_PUZZLE, START_SECONDS)
+        game.wait(lambda view: new_puzzle_problems(game, 10, 10), "the new puzzle")
+        display.key("ctrl+o")
+        choose_name(session, OPEN_GAME, "seven.kelvar")
+        game.wait(lambda view: changes(view, saved) or game.fit_problems(), "the saved board")
+        expect_title(session, game, "Kelvar - seven.kelvar")
+    umlaut = "M\u00fcller.kelvar"
+    shutil.copy(seven, os.path.join(folder, umlaut))
+    with session.step("a file name with an umlaut opens and reads whole in the title"):
+        display.key("ctrl+n")
+        display.wait_window(NEW_PUZZLE)
+        display.key("Return")
+        display.wait_no_window(NEW_PUZZLE, START_SECONDS)
+        game.wait(lambda view: new_puzzle_problems(game, 10, 10), "the new puzzle")
+        display.key("ctrl+o")
+        choose_name(session, OPEN_GAME, umlaut)
+        game.wait(lambda view: changes(view, saved) or game.fit_problems(), "the saved board")
+        expect_title(session, game, "Kelvar - " + umlaut)
+        game.record("opened")
+
+
 SCENARIOS = {
     "saved-game": saved_game,
+    "any-file-name": any_file_name,
 }

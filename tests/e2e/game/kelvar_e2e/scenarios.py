@@ -222,6 +222,45 @@ def new_puzzle_dialog(session):
         game.wait_play(play, "the 5 unlocked" if holds_ctrl else "the 5 still locked")
 
 
+def luminance(colour):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(c) for c in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def help_on_a_dark_face(session):
+    """Kelvar.exe under a dark colour scheme: the help lies on the system's face, and its red
+    headings and blue keys contrast with it by 4.5 to 1 at least, as on a light face."""
+    face = (40, 40, 40)
+    restore = session.program.system_colours({"ButtonFace": face, "ButtonText": (230, 230, 230),
+                                              "Window": (30, 30, 30), "WindowText": (230, 230, 230)})
+    try:
+        start_fresh(session)
+        display = session.display
+        with session.step("the help's text reads on the dark face"):
+            display.key("alt+h", "m")
+            dialog = display.wait_window(HELP)
+            image = display.stable_image(dialog)
+            session.save_screen(HELP, dialog)
+            pixels = [image.pixel(x, y) for y in range(image.height) for x in range(image.width)]
+            check(max(set(pixels), key=pixels.count) == face, "the help is not on the system's face")
+            for hue, of_hue in (("red", lambda p: p[0] > p[1] + 40 and p[0] > p[2] + 40),
+                                ("blue", lambda p: p[2] > p[0] + 40 and p[2] > p[1] + 40)):
+                best = max((contrast(p, face) for p in set(pixels) if of_hue(p)), default=0)
+                check(best >= 4.5, f"the {hue} text contrasts {best:.2f} to 1 with the face")
+            display.key("Return")
+            display.wait_no_window(HELP)
+    finally:
+        restore()
+
+
 def help_and_about(session):
     game = start_fresh(session)
     display, program = session.display, session.program
@@ -388,6 +427,7 @@ def settings_file_kept(session):
 
 
 SCENARIOS = {
+    "help-on-a-dark-face": help_on_a_dark_face,
     "first-run": first_run,
     "preset-settings": preset_settings,
     "cancel-at-start": cancel_at_start,
