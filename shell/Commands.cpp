@@ -5,12 +5,14 @@
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
 #include "shell/ClockPart.h"
+#include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -90,6 +92,22 @@ void runCommand(ShellState& shell, CommandId id)
     case IDM_RESTART_PUZZLE:
         restartPuzzle(shell);
         break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell](bool made) {
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE:
+        playDailyPuzzle(shell);
+        showNewBoard(shell);
+        break;
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -107,6 +125,12 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_SHOW_CLOCK:
         setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_HIGHLIGHT_FIELDS:
+        setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_ERROR_MARKS_WITHOUT_COLOUR:
+        setHatchedErrorMarks(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
         if (isCellCommand(id))

@@ -2,6 +2,7 @@
 #include "shell/MainWindowHandlers.h"
 
 #include "shell/ClockPart.h"
+#include "shell/DrawingAids.h"
 #include "shell/ShellState.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void fitWindowToBoard(ShellState& shell)
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect)
 {
     if (shell.app.currentBoard)
-        shell.app.renderer.paint(*shell.app.currentBoard, target, updateRect);
+        shell.app.renderer.paint(*shell.app.currentBoard, target, updateRect, highlightedFieldsOf(shell));
 }
 
 bool createStatusBar(ShellState& shell, std::string_view text, int partCount)

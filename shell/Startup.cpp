@@ -3,14 +3,17 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/ClockPart.h"
+#include "shell/DrawingAids.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
+#include <utility>
 
 namespace kelvar {
 
@@ -19,6 +22,8 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
+constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
 constexpr std::string_view ShowClockValue = "Show Clock";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
@@ -31,6 +36,9 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
+    setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
+    shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
     shell.showClock = readSettingBool(*key, ShowClockValue, false);
     shell.clockStoredOn = shell.showClock;
 }
@@ -45,8 +53,40 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    const bool highlightOn = shell.app.appFlags & HighlightFields;
+    if (highlightOn || shell.highlightStoredOn)
+        writeSettingBool(*key, HighlightFieldsValue, highlightOn);
+    if (shell.hatchErrors || shell.hatchStoredOn)
+        writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
     if (shell.showClock || shell.clockStoredOn)
         writeSettingBool(*key, ShowClockValue, shell.showClock);
+}
+
+void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
+{
+    startHistoryIfNewBoard(shell);
+    shell.shellFlags |= FitPending;
+    // The clock's text first, so that the bar is made with its part.
+    updateClock(shell);
+    createStatusBar(shell, "Ready", 1);
+    shell.platform.mainWindow.show();
+    // A window system that sends no size message on the first show still gets its one fit.
+    if (shell.shellFlags & FitPending) {
+        shell.shellFlags &= ~FitPending;
+        fitWindowToBoard(shell);
+    }
+    started(std::nullopt);
+}
+
+void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+{
+    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
+        if (!made) {
+            started(StartCancelled);
+            return;
+        }
+        showFirstBoard(shell, started);
+    });
 }
 
 } // namespace
@@ -67,24 +107,26 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.showClock)
         platform.settingsMenu.setItemChecked(IDM_SHOW_CLOCK, true);
 
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
-            started(StartCancelled);
-            return;
-        }
-        startHistoryIfNewBoard(shell);
-        shell.shellFlags |= FitPending;
-        // The clock's text first, so that the bar is made with its part.
-        updateClock(shell);
-        createStatusBar(shell, "Ready", 1);
-        shell.platform.mainWindow.show();
-        // A window system that sends no size message on the first show still gets its one fit.
-        if (shell.shellFlags & FitPending) {
-            shell.shellFlags &= ~FitPending;
-            fitWindowToBoard(shell);
-        }
-        started(std::nullopt);
-    });
+    // The drawing aids likewise, and the strips for those that are on.
+    if (shell.highlightStoredOn)
+        platform.settingsMenu.setItemChecked(IDM_HIGHLIGHT_FIELDS, true);
+    if (shell.hatchErrors)
+        platform.settingsMenu.setItemChecked(IDM_ERROR_MARKS_WITHOUT_COLOUR, true);
+    if (shell.highlightStoredOn || shell.hatchErrors)
+        reloadBoardArt(shell);
+
+    // A code given to the program is played first; without a puzzle from it, the New-puzzle dialog.
+    if (shell.startCode) {
+        const std::string code = *std::exchange(shell.startCode, std::nullopt);
+        enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
+            if (made)
+                showFirstBoard(shell, started);
+            else
+                startWithNewPuzzleDialog(shell, std::move(started));
+        });
+        return;
+    }
+    startWithNewPuzzleDialog(shell, std::move(started));
 }
 
 void endProgram(ShellState& shell)

@@ -96,9 +96,25 @@ EM_JS(int, js_checked, (int id), {
     const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
     return box && box.checked ? 1 : 0;
 });
-EM_JS(void, js_set_text, (int id, const char* html, int length), {
+// A text entry takes the plain text as its value, any other control the text's markup.
+EM_JS(void, js_set_text, (int id, const char* html, int length, const char* plain, int plainLength), {
     const c = KelvarPage.control(id);
-    if (c) c.innerHTML = UTF8ToString(html, length);
+    if (c && c.tagName === "INPUT") c.value = UTF8ToString(plain, plainLength);
+    else if (c) c.innerHTML = UTF8ToString(html, length);
+});
+EM_JS(char*, js_control_text, (int id), {
+    const c = KelvarPage.control(id);
+    return allocateUTF8(c && c.tagName === "INPUT" ? c.value : "");
+});
+EM_JS(char*, js_page_address, (), { return allocateUTF8(location.href.split("#")[0]); });
+EM_JS(char*, js_address_fragment, (), {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return 0;
+    try {
+        return allocateUTF8(decodeURIComponent(fragment));
+    } catch (e) {
+        return allocateUTF8(fragment);
+    }
 });
 EM_JS(void, js_reserve, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
@@ -350,7 +366,23 @@ bool controlChecked(int control)
 void setControlText(int control, std::string_view text)
 {
     const std::string html = mnemonicHtml(text);
-    js_set_text(control, html.data(), static_cast<int>(html.size()));
+    js_set_text(control, html.data(), static_cast<int>(html.size()), text.data(),
+                static_cast<int>(text.size()));
+}
+
+std::string pageAddress()
+{
+    return taken(js_page_address()).value_or("");
+}
+
+std::optional<std::string> addressFragment()
+{
+    return taken(js_address_fragment());
+}
+
+std::string controlText(int control)
+{
+    return taken(js_control_text(control)).value_or("");
 }
 
 void reserveRoomForText(int control, std::string_view text)

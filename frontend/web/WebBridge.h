@@ -98,6 +98,11 @@ int controlNumberProperty(int control, const char* property);
 void setControlChecked(int control, bool checked);
 bool controlChecked(int control);
 void setControlText(int control, std::string_view text);
+// The page's address without its fragment, and the fragment after '#' (decoded), when there is one.
+std::string pageAddress();
+std::optional<std::string> addressFragment();
+// A text entry's text, as typed.
+std::string controlText(int control);
 // The control keeps at least the width that it needs to show text.
 void reserveRoomForText(int control, std::string_view text);
 void enableControl(int control, bool enabled);

@@ -47,6 +47,8 @@ std::string_view roleName(ui::ControlRole role)
         return "richtext";
     case ui::ControlRole::Picture:
         return "picture";
+    case ui::ControlRole::TextEntry:
+        return "entry";
     }
     return "label";
 }

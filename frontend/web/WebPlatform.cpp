@@ -275,6 +275,11 @@ void WebDialogControls::setText(ControlId control, std::string_view text)
     web::setControlText(control, text);
 }
 
+std::string WebDialogControls::text(ControlId control) const
+{
+    return web::controlText(control);
+}
+
 void WebDialogControls::reserveRoomForText(ControlId control, std::string_view text)
 {
     web::reserveRoomForText(control, text);
@@ -664,8 +669,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
+    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
+            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   calendar};
 }
 
 void WebPlatform::attach(ShellState& shell)

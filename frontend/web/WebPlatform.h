@@ -95,6 +95,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    std::string text(ControlId control) const override;
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
@@ -269,6 +270,7 @@ struct WebPlatform {
     WebAnswers answers;
     WebTimers timers;
     WebClipboard clipboard;
+    SystemCalendar calendar;
     WebFileDialogs fileDialogs{answers};
     WebEventLoop loop{window, keys, fileDialogs, answers, timers};
     WebModalDialogs dialogs{loop};

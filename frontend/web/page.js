@@ -252,6 +252,13 @@ var KelvarPage = (function () {
           element.className = "document";
           element.tabIndex = 0;
           element.innerHTML = documentHtml || "";
+        } else if (c.role === "entry") {
+          element = document.createElement("input");
+          element.type = "text";
+          element.className = "entry";
+          element.spellcheck = false;
+          element.autocomplete = "off";
+          element.setAttribute("autocapitalize", "off");
         } else if (c.role === "picture") {
           element = document.createElement("canvas");
           element.className = "picture" + (c.framed ? " framed" : "");
@@ -300,6 +307,12 @@ var KelvarPage = (function () {
     return lines.join("\n");
   }
 
+  // A plain key into a text entry is typing, even where the game takes it as a shortcut.
+  function typedIntoEntry(e) {
+    const focus = document.activeElement;
+    return focus && focus.classList.contains("entry") && !e.ctrlKey && !e.altKey && !e.metaKey;
+  }
+
   function dialogKey(e) {
     const dialog = document.querySelector("#dialogs > .dialog:last-child");
     if (!dialog) return;
@@ -322,7 +335,7 @@ var KelvarPage = (function () {
         else if (focusable) focusable.focus();
       }
       e.preventDefault();
-    } else if (takenChords.has(chordOf(e))) {
+    } else if (takenChords.has(chordOf(e)) && !typedIntoEntry(e)) {
       e.preventDefault(); // the game's shortcuts do nothing while a dialog is open, nor does the browser
     }
   }
@@ -634,8 +647,10 @@ var KelvarPage = (function () {
     openDialog(model, documentHtml) {
       const dialog = buildDialog(model, documentHtml);
       pushModal(dialog);
-      const button = dialog.querySelector("button.default") || dialog.querySelector("button");
-      if (button) button.focus();
+      // A dialog with a text entry opens ready for typing, as on the desktop.
+      const first = dialog.querySelector("input.entry") || dialog.querySelector("button.default") ||
+        dialog.querySelector("button");
+      if (first) first.focus();
       return dialog;
     },
     documentLines: documentLines,

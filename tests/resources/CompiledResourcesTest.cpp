@@ -128,6 +128,10 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {109, "Redo the change undone last"},
         {111, "Clear every entry and start this puzzle again"},
         {200, "Display information about Kelvar"},
+        {113, "Copy the puzzle's code to the clipboard"},
+        {114, "Play the puzzle of a code"},
+        {115, "Play today's puzzle"},
+        {116, "Copy a link to this puzzle"},
         {201, "How to use mouse and keyboard"},
         {2001, "Lock/Unlock the active cell"},
         {2011, "Clear the cell"},
@@ -142,6 +146,8 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5001, "Automatically activate the cell under the cursor"},
         {5002, "Automatically lock the cell on deactivating"},
         {5003, "Show the combinations of the active cell's fields"},
+        {5012, "Highlight the active cell's two fields"},
+        {5016, "Hatch wrong sums so that they show without colour"},
         {5014, "Show the time played and the puzzle's level in the status bar"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
@@ -262,9 +268,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 254, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 234, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 219, esMultiline | esReadOnly, wsTabStop,
+                 240, 256, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 236, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 221, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge, wsVScroll}});
 }
 

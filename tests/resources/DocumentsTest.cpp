@@ -92,14 +92,15 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations and Show Clock turned on.
+// made, Show Combinations, the drawing aids and Show Clock turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
     fakes.program.whileRunning = [&] {
-        onCommand(shell, IDM_SHOW_COMBINATIONS);
-        onCommand(shell, IDM_SHOW_CLOCK);
+        for (const CommandId id :
+             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR, IDM_SHOW_CLOCK})
+            onCommand(shell, id);
     };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     std::set<std::string> names;

@@ -65,6 +65,10 @@ const std::vector<Line>& expectedLines()
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
         {Line::Note, "", 0,
+         "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors."},
+        {Line::Note, "", 0, "Game, Copy Puzzle Code gives a code that Enter Puzzle Code plays anywhere."},
+        {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
+        {Line::Note, "", 0,
          "Game, Restart Puzzle clears the board; Settings, Show Clock shows the time played."},
         {Line::Empty, "", 0, ""}};
     return lines;

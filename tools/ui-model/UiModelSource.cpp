@@ -236,6 +236,8 @@ private:
             return "ProgressBar";
         if (c.className == "RichEdit")
             return "RichText";
+        if (c.className == "Edit")
+            return "TextEntry";
         if (c.className == "Button")
             return isPushButton(c) ? "Button" : "CheckBox";
         if (c.className == "Static")

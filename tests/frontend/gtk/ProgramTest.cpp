@@ -215,7 +215,8 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
         expected.push_back("  " + line);
     for (const char* line :
          {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
-          "  Show Cl_ock [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
+          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "  Show Cl_ock [ ]", "_Help",
+          "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

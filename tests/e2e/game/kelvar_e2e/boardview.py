@@ -29,6 +29,15 @@ MARK_STRIPS = {0: 1012, 1: 1013}
 # The help's digit-cell backgrounds, by the same states: a hint's proving and decided cells, and the
 # check's cue on a wrong entry.
 HELP_STRIPS = {"proof": 1020, "decided": 1021, "cue": 1022}
+# The cells of the active cell's fields while Highlight Fields is on: one background for the plain and
+# the locked state, their digit strips and the marks' strip.
+HIGHLIGHT_BACKGROUND = 1019
+HIGHLIGHT_DIGIT_STRIPS = {0: 1014, 2: 1015}
+HIGHLIGHT_MARK_STRIP = 1018
+# The error marks hatched: the wrong clues' backgrounds (the row's, the column's, both) and a wrong
+# sum's digits at each of its places, in the order of HORZ_AT and VERT_AT.
+HATCHED_CLUES = 1030
+HATCHED_SUM_STRIPS = (1031, 1032, 1033, 1034)
 MARK_SIZE, MARK_AT, MARK_STEP = 7, 2, 7
 CLUE_BACKGROUND, BLOCK_IMAGE = 8, 12
 DIGIT_AT = (7, 3)
@@ -55,6 +64,8 @@ class Cell:
     vert_error: bool = False
     marks: tuple = ()  # the pencil marks of an empty digit cell, in rising order
     help: str | None = None  # "proof", "decided" or "cue" on a digit cell that shows the help
+    highlighted: bool = False  # a digit cell of the active cell's fields, drawn lighter
+    hatched: bool = False  # a clue whose error marks are hatched
 
 
 class BoardView:
@@ -122,6 +133,18 @@ class BoardReader:
                     drawing = backgrounds[state].paste(*DIGIT_AT, digits[glyph])
                     self.known_cells.setdefault(drawing.data, self._digit(state, glyph, help_kind))
                     self.digit_drawings.append((drawing, self._digit(state, glyph, help_kind)))
+        highlight = strip(HIGHLIGHT_BACKGROUND, CELL, CELL)[0]
+        for state, number in HIGHLIGHT_DIGIT_STRIPS.items():
+            digits = strip(number, *DIGIT_SIZE)
+            for glyph in list(range(1, 10)) + [BLANK]:
+                drawing = highlight.paste(*DIGIT_AT, digits[glyph])
+                cell = Cell("digit", None if glyph == BLANK else glyph, locked=bool(state & 2), highlighted=True)
+                self.known_cells.setdefault(drawing.data, cell)
+                self.digit_drawings.append((drawing, cell))
+        self.highlight_marks = (highlight, strip(HIGHLIGHT_MARK_STRIP, MARK_SIZE, MARK_SIZE))
+        self.hatched_clues = strip(HATCHED_CLUES, CELL, CELL)
+        self.hatched_sums = [strip(number, 5, 9) for number in HATCHED_SUM_STRIPS]
+        self.hatched_index = [{glyph.data: i for i, glyph in enumerate(glyphs)} for glyphs in self.hatched_sums]
 
     @staticmethod
     def _digit(state, glyph, help_kind=None):
@@ -181,8 +204,9 @@ class BoardReader:
     def _read_marks(self, image, x, y):
         """An empty digit cell with pencil marks: its background with each mark's glyph, or the
         background, in each of the nine places."""
-        for help_kind, backgrounds in self.digit_backgrounds.items():
-            for state, glyphs in self.mark_strips.items():
+        highlight, highlight_marks = self.highlight_marks
+        for help_kind, backgrounds in list(self.digit_backgrounds.items()) + [("highlight", [highlight])]:
+            for state, glyphs in self.mark_strips.items() if help_kind != "highlight" else [(0, highlight_marks)]:
                 drawing = backgrounds[state]
                 marks = []
                 for digit in range(1, 10):
@@ -191,6 +215,8 @@ class BoardReader:
                         marks.append(digit)
                         drawing = drawing.paste(mx, my, glyphs[digit])
                 if marks and drawing.data == image.block(x, y, CELL, CELL):
+                    if help_kind == "highlight":
+                        return Cell("digit", marks=tuple(marks), highlighted=True)
                     return Cell("digit", active=bool(state), marks=tuple(marks), help=help_kind)
         return None
 
@@ -202,6 +228,14 @@ class BoardReader:
                 return None
             marks.append(colour == DARK_RED)
         horz_error, vert_error = marks
+        return self._read_sums(image, x, y, horz_error, vert_error, False) or (
+            (horz_error or vert_error) and self._read_sums(image, x, y, horz_error, vert_error, True)) or None
+
+    def _read_sums(self, image, x, y, horz_error, vert_error, hatched):
+        """A clue with these error marks, drawn coloured or hatched, or None."""
+        if hatched:
+            drawing = self.hatched_clues[horz_error + 2 * vert_error - 1]
+            return self._read_hatched_sums(image, x, y, drawing, (horz_error, horz_error, vert_error, vert_error))
         drawing = self.backgrounds[CLUE_BACKGROUND + horz_error + 2 * vert_error]
         glyphs = []
         for error, places in ((horz_error, HORZ_AT), (vert_error, VERT_AT)):
@@ -216,6 +250,26 @@ class BoardReader:
         if drawing.data != image.block(x, y, CELL, CELL) or NOT_A_SUM in (horz_sum, vert_sum):
             return None
         return Cell("clue", horz_sum=horz_sum, vert_sum=vert_sum, horz_error=horz_error, vert_error=vert_error)
+
+    def _read_hatched_sums(self, image, x, y, drawing, wrong_places):
+        """A hatched wrong clue: each wrong place from its own hatched strip, each right one plain."""
+        glyphs = []
+        for place, (gx, gy) in enumerate(HORZ_AT + VERT_AT):
+            glyph_image = image.block(x + gx, y + gy, 5, 9)
+            if wrong_places[place]:
+                index, strip = self.hatched_index[place].get(glyph_image), self.hatched_sums[place]
+            else:
+                index, strip = self.glyph_index[False].get(glyph_image), self.sum_strips[False]
+            if index is None:
+                return None
+            glyphs.append(index)
+            drawing = drawing.paste(gx, gy, strip[index])
+        horz_sum = _sum(glyphs[0], glyphs[1], one_digit_at=1)
+        vert_sum = _sum(glyphs[2], glyphs[3], one_digit_at=0)
+        if drawing.data != image.block(x, y, CELL, CELL) or NOT_A_SUM in (horz_sum, vert_sum):
+            return None
+        return Cell("clue", horz_sum=horz_sum, vert_sum=vert_sum, horz_error=wrong_places[0],
+                    vert_error=wrong_places[2], hatched=True)
 
 
 NOT_A_SUM = -1

@@ -53,7 +53,7 @@ def new_puzzle_problems(game, rows, columns):
 
 def switch_checks(game):
     """Whether "Track Mouse", "Auto-Lock Cell" and "Show Combinations" are checked, as the Settings menu
-    shows them (its first three check items)."""
+    shows them (the drawing aids' check items follow them)."""
     return game.session.program.switch_checks(game)[:3]
 
 
