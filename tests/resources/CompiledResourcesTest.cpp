@@ -268,9 +268,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 256, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 236, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 221, esMultiline | esReadOnly, wsTabStop,
+                 240, 272, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 252, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 237, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge, wsVScroll}});
 }
 

@@ -209,6 +209,10 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  _Fill Again",
                                       "  Restart Puzz_le",
                                       "  ---",
+                                      "  Cop_y Puzzle Code",
+                                      "  _Enter Puzzle Code ...",
+                                      "  _Daily Puzzle",
+                                      "  ---",
                                       "  E_xit",
                                       "_Cell"};
     for (const std::string& line : cell)
