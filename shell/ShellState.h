@@ -27,7 +27,7 @@ using ShellFlags = std::uint8_t;
 enum : ShellFlags {
     FitPending = 0x04, // the next size message fits the window to the board
     AppActive = 0x08,  // this program is the active application
-    Minimized = 0x10,  // the main window is minimized
+    Minimized = 0x20,  // the main window is minimized
 };
 
 // The texts that the status bar's first part may show: the first of them that is there shows;
