@@ -115,6 +115,8 @@
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
 #define IDM_SHOW_CLOCK 5014
+// The page's alone: the number pad beside the board.
+#define IDM_NUMBER_PAD 5015
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

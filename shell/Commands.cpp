@@ -7,6 +7,7 @@
 #include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
+#include "shell/GivenFile.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
@@ -140,6 +141,16 @@ void runCommand(ShellState& shell, CommandId id)
 }
 
 } // namespace
+
+void onFileDropped(ShellState& shell, const std::string& path)
+{
+    asStep(shell, Key::None, true, [&shell, &path] {
+        openGivenFile(shell, path, [&shell](bool opened) {
+            if (opened)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+    });
+}
 
 void onCommand(ShellState& shell, CommandId id)
 {

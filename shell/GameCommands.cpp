@@ -133,24 +133,27 @@ void openGame(ShellState& shell, std::function<void(bool opened)> opened)
 {
     shell.platform.fileDialogs.askOpenPath(
         OpenRequest, [&shell, opened = std::move(opened)](std::optional<std::string> path) {
-            // Copied: a box may close after this completion is gone.
-            const auto refused = [opened] {
-                if (opened)
-                    opened(false);
-            };
-            if (!path) {
-                refused();
-                return;
-            }
-            const GameFileReading reading = readGameFile(*path);
-            if (!reading.game) {
-                showFailure(shell, reading.failure.boxText(), refused);
-                return;
-            }
-            restoreOpenedGame(shell, *reading.game, *path);
-            if (opened)
-                opened(true);
+            if (path)
+                openGameFile(shell, *path, opened);
+            else if (opened)
+                opened(false);
         });
+}
+
+void openGameFile(ShellState& shell, const std::string& path, std::function<void(bool opened)> opened)
+{
+    const GameFileReading reading = readGameFile(path);
+    if (!reading.game) {
+        // Copied: the box may close after this call is gone.
+        showFailure(shell, reading.failure.boxText(), [opened] {
+            if (opened)
+                opened(false);
+        });
+        return;
+    }
+    restoreOpenedGame(shell, *reading.game, path);
+    if (opened)
+        opened(true);
 }
 
 void saveGame(ShellState& shell)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace kelvar {
 
@@ -19,6 +20,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed);
 // history and its time going on from what was saved; opened(false) when the dialog was cancelled
 // or the file refused (shown in a box, closed by then), and nothing changed.
 void openGame(ShellState& shell, std::function<void(bool opened)> opened);
+// As openGame, for the game file at path.
+void openGameFile(ShellState& shell, const std::string& path, std::function<void(bool opened)> opened);
 
 // To the file the board belongs to; without one, as saveGameAs. currentBoard must exist, and does
 // when the path is chosen.

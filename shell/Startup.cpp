@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
+#include "shell/GivenFile.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
@@ -91,7 +92,8 @@ void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optiona
 
 } // namespace
 
-void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started,
+                  const std::optional<std::string>& givenFile)
 {
     ShellPlatform& platform = shell.platform;
     if (!platform.program.createMainWindow()) {
@@ -115,18 +117,23 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.highlightStoredOn || shell.hatchErrors)
         reloadBoardArt(shell);
 
-    // A code given to the program is played first; without a puzzle from it, the New-puzzle dialog.
-    if (shell.startCode) {
-        const std::string code = *std::exchange(shell.startCode, std::nullopt);
-        enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
-            if (made)
-                showFirstBoard(shell, started);
-            else
-                startWithNewPuzzleDialog(shell, std::move(started));
-        });
-        return;
-    }
-    startWithNewPuzzleDialog(shell, std::move(started));
+    // A file given to the program opens first, then a code; without a board from either, the
+    // New-puzzle dialog.
+    const auto afterFile = [&shell, started]() mutable {
+        if (shell.startCode) {
+            const std::string code = *std::exchange(shell.startCode, std::nullopt);
+            enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
+                if (made)
+                    showFirstBoard(shell, started);
+                else
+                    startWithNewPuzzleDialog(shell, std::move(started));
+            });
+            return;
+        }
+        startWithNewPuzzleDialog(shell, std::move(started));
+    };
+    openFileAtStart(
+        shell, givenFile, [&shell, started] { showFirstBoard(shell, started); }, afterFile);
 }
 
 void endProgram(ShellState& shell)
@@ -135,10 +142,12 @@ void endProgram(ShellState& shell)
     shell.app.currentBoard.reset();
 }
 
-int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop,
+               const std::optional<std::string>& givenFile)
 {
     std::optional<int> endedAtStart;
-    startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
+    startProgram(
+        shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; }, givenFile);
     if (endedAtStart)
         return *endedAtStart;
     const int exitCode = messageLoop();

@@ -289,7 +289,14 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
         g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
                      nullptr);
-        placed = framed(widget);
+        {
+            // A text longer than the view scrolls, as the rich edit's does, instead of growing the dialog.
+            GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+            gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                           GTK_POLICY_AUTOMATIC);
+            gtk_container_add(GTK_CONTAINER(scrolled), widget);
+            placed = framed(scrolled);
+        }
         gtk_widget_set_size_request(placed, static_cast<int>(c.widthChars * charWidth_),
                                     static_cast<int>(c.heightLines * lineHeight_));
         break;

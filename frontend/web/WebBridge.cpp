@@ -43,10 +43,19 @@ EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
 });
 EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
-EM_JS(int, js_start_page, (const char* menus, const char* chords), {
-    return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
+EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad), {
+    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)));
 });
-EM_JS(void, js_set_board_size, (int width, int height), { KelvarPage.setBoardSize(width, height); });
+EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
+    KelvarPage.setBoardSize(width, height, multiple);
+});
+EM_JS(int, js_board_box, (int* size, double* ratio), {
+    const box = KelvarPage.boardBox();
+    HEAP32[size >> 2] = box.width;
+    HEAP32[(size >> 2) + 1] = box.height;
+    HEAPF64[ratio >> 3] = box.ratio;
+    return box.fitting ? 1 : 0;
+});
 EM_JS(int, js_menu_bar_height, (), { return KelvarPage.menuBarHeight(); });
 EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
 EM_JS(void, js_show_status, (const char* text, int length), {
@@ -240,14 +249,22 @@ std::optional<Event> takeEvent()
                  taken(text).value_or("")};
 }
 
-int startPage(const std::string& menusJson, const std::string& chordsJson)
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson)
 {
-    return js_start_page(menusJson.c_str(), chordsJson.c_str());
+    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str());
 }
 
-void setBoardSize(int width, int height)
+void setBoardSize(int width, int height, int multiple)
 {
-    js_set_board_size(width, height);
+    js_set_board_size(width, height, multiple);
+}
+
+BoardBox boardBox()
+{
+    int size[2] = {};
+    double ratio = 1;
+    const bool fitting = js_board_box(size, &ratio) != 0;
+    return {{size[0], size[1]}, ratio > 0 ? ratio : 1, fitting};
 }
 
 int menuBarHeight()

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 
@@ -57,6 +58,8 @@ bool Win32Program::createMainWindow()
     if (!handles_.mainWindow)
         return false;
     SetWindowLongPtrW(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
+    // Files dropped on the window open as Open opens them.
+    DragAcceptFiles(handles_.mainWindow, TRUE);
     const HMENU menuBar = GetMenu(handles_.mainWindow);
     handles_.gameMenu = GetSubMenu(menuBar, 0);
     handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);

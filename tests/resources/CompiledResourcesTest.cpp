@@ -149,6 +149,7 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5012, "Highlight the active cell's two fields"},
         {5016, "Hatch wrong sums so that they show without colour"},
         {5014, "Show the time played and the puzzle's level in the status bar"},
+        {5015, "Show the number pad under the board"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},
@@ -268,9 +269,9 @@ TEST_F(CompiledResources, AboutDialogShowsTheBannerAndFourLines)
 TEST_F(CompiledResources, HelpDialogHoldsARichEditWithAVerticalScrollBar)
 {
     expectDialog(decodeDialog(get(typeDialog, number(IDD_MOUSE_AND_KEYBOARD)).data), "Mouse and Keyboard",
-                 240, 248, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
-                 {{1, "Button", "OK", 95, 228, 50, 14, bsDefPushButton, wsTabStop, 0},
-                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 213, esMultiline | esReadOnly, wsTabStop,
+                 240, 246, dsModalFrame | dsSetFont | ds3dLook | wsPopup | wsCaption | wsSysMenu,
+                 {{1, "Button", "OK", 95, 226, 50, 14, bsDefPushButton, wsTabStop, 0},
+                  {IDC_HELP_TEXT, "RichEdit", "", 7, 10, 224, 211, esMultiline | esReadOnly, wsTabStop,
                    wsExClientEdge, wsVScroll}});
 }
 

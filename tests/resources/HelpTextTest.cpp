@@ -70,6 +70,14 @@ const std::vector<Line>& expectedLines()
         {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
         {Line::Note, "", 0,
          "Game, Restart Puzzle clears the board; Settings, Show Clock shows the time played."},
+        {Line::Empty, "", 0, ""},
+        {Line::Heading, "In a Browser:", 0, ""},
+        {Line::Entry, "Alt+Shift+1-9", 1, "Toggle pencil mark (Alt+1-9 switch tabs)"},
+        {Line::Entry, "Alt+N", 2, "Create a new puzzle (Ctrl+N opens a window)"},
+        {Line::Entry, "Tap", 2, "Activate the cell (a tap never locks it)"},
+        {Line::Entry, "Long Press", 1, "Display context menu"},
+        {Line::Note, "", 0,
+         "Settings, Number Pad shows buttons for the digits, marks, erase, undo, redo and lock."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

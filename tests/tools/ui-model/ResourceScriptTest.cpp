@@ -66,7 +66,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[9].command, 2027);
     EXPECT_FALSE(script.accelerators[9].control);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 55u);
+    EXPECT_EQ(script.strings.size(), 56u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
