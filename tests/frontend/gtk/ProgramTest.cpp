@@ -213,10 +213,6 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  _Enter Puzzle Code ...",
                                       "  _Daily Puzzle",
                                       "  ---",
-                                      "  Cop_y Puzzle Code",
-                                      "  _Enter Puzzle Code ...",
-                                      "  _Daily Puzzle",
-                                      "  ---",
                                       "  E_xit",
                                       "_Cell"};
     for (const std::string& line : cell)
