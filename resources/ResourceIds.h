@@ -65,6 +65,7 @@
 #define IDM_UNDO 108
 #define IDM_REDO 109
 #define IDM_CONTINUE_LAST_GAME 110
+#define IDM_RESTART_PUZZLE 111
 #define IDM_COPY_PUZZLE_CODE 113
 #define IDM_ENTER_PUZZLE_CODE 114
 #define IDM_DAILY_PUZZLE 115
@@ -115,6 +116,7 @@
 #define IDM_CONTINUE_AT_START 5013
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
+#define IDM_SHOW_CLOCK 5014
 // The page's alone: the number pad beside the board.
 #define IDM_NUMBER_PAD 5015
 

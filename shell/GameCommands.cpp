@@ -1,9 +1,12 @@
 // The game commands over the file dialogs, the game files and the board.
 #include "shell/GameCommands.h"
 
+#include "board/ActiveCell.h"
+#include "board/CellPlay.h"
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "game/GameWriter.h"
 #include "shell/KeptGame.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
@@ -43,19 +46,32 @@ std::string fileNameOf(const std::string& path)
     return std::string(name.begin(), name.end());
 }
 
-void showTitle(ShellState& shell)
+// Everything of the game but the time played, which reads the clock.
+SavedGame gameWithoutTime(const ShellState& shell)
 {
-    shell.platform.mainWindow.setTitle(shell.game.path
-                                           ? std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path)
-                                           : std::string(PlainTitle));
+    SavedGame game = gameOf(shell.app);
+    game.seed = shell.game.seed;
+    game.difficulty = shell.game.difficulty;
+    game.hints = shell.help.hints;
+    game.checks = shell.help.checks;
+    return game;
+}
+
+std::string gameTitle(const ShellState& shell)
+{
+    if (!shell.game.path)
+        return PlainTitle;
+    return std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path) + (shell.game.changed ? " *" : "");
 }
 
 // After the file was read or written: the board belongs to it, and it is a recent file.
 void belongTo(ShellState& shell, const std::string& path)
 {
     shell.game.path = path;
+    shell.game.savedText = formatGame(gameWithoutTime(shell));
+    shell.game.changed = false;
     shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
-    showTitle(shell);
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
     noteGameChanged(shell);
 }
 
@@ -72,14 +88,10 @@ void saveTo(ShellState& shell, const std::string& path)
 
 SavedGame currentGame(ShellState& shell)
 {
-    SavedGame game = gameOf(shell.app);
+    SavedGame game = gameWithoutTime(shell);
     // A solved puzzle's time stopped when it was solved.
     const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
     game.timePlayed = shell.playClock.playedAt(now);
-    game.seed = shell.game.seed;
-    game.difficulty = shell.game.difficulty;
-    game.hints = shell.help.hints;
-    game.checks = shell.help.checks;
     return game;
 }
 
@@ -103,9 +115,14 @@ void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optio
         shell.solvedTick = now;
     if (path) {
         belongTo(shell, *path);
-    } else if (shell.game.path) {
-        shell.game.path.reset();
-        showTitle(shell);
+    } else {
+        // A kept game of no file: no star, as a new puzzle has none.
+        shell.game.savedText.reset();
+        shell.game.changed = false;
+        if (shell.game.path) {
+            shell.game.path.reset();
+            shell.platform.mainWindow.setTitle(gameTitle(shell));
+        }
     }
 }
 
@@ -116,6 +133,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
         shell.game.difficulty = shell.app.puzzleLevel;
+    shell.game.savedText.reset();
+    shell.game.changed = false;
     if (shell.game.path) {
         shell.game.path.reset();
         shell.platform.mainWindow.setTitle(PlainTitle);
@@ -163,6 +182,45 @@ void saveGameAs(ShellState& shell)
         if (path && shell.app.currentBoard)
             saveTo(shell, *path);
     });
+}
+
+void compareWithFile(ShellState& shell, const std::string& path)
+{
+    GameFileReading reading = readGameFile(path);
+    if (reading.game)
+        reading.game->timePlayed = gameWithoutTime(shell).timePlayed;
+    // A file that is gone or holds no game any more differs from every board.
+    shell.game.savedText = reading.game ? formatGame(*reading.game) : std::string();
+    noteGameChanges(shell);
+}
+
+void noteGameChanges(ShellState& shell)
+{
+    const bool changed = shell.game.savedText && shell.app.currentBoard &&
+                         formatGame(gameWithoutTime(shell)) != *shell.game.savedText;
+    if (changed == shell.game.changed)
+        return;
+    shell.game.changed = changed;
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
+}
+
+void restartPuzzle(ShellState& shell)
+{
+    AppState& app = shell.app;
+    if (!app.currentBoard)
+        return;
+    Board& board = *app.currentBoard;
+    for (std::vector<BoardCell>& row : board.cellRows)
+        for (BoardCell& cell : row) {
+            // No locks, errors, marks or answers shown; a digit cell empty, a clue's sums kept.
+            const CellPlay fresh{0, cell.kind == DigitCell ? EmptyValue : cell.value, 0, false};
+            if (cellPlay(cell) != fresh) {
+                restoreCellPlay(board, cell.pos, fresh);
+                board.refreshCell(cell.pos, app.platform.changes);
+            }
+        }
+    reportActiveCell(app);
+    shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
 }
 
 } // namespace kelvar
