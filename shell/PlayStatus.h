@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "platform/Resources.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ bool isSolved(const Board& board);
 
 // The open digits of each combination of the active cell's two fields, at most 60 characters,
 // for example "Across 23 in 3: 689  Down 16 in 2: 79".
-std::string combinationsLine(const Board& board, CellPos active);
+std::string combinationsLine(const Board& board, CellPos active, Resources& texts);
 
 // After an input that changed the board (boardChanged) or moved the active cell: "Solved in",
 // "Solved with N hints" or "Solved with help" once the board is solved, else the combinations line

@@ -66,7 +66,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
         }
         startHistoryIfNewBoard(shell);
         shell.shellFlags |= FitPending;
-        createStatusBar(shell, "Ready", 1);
+        createStatusBar(shell, std::string(shell.platform.resources.translate("Ready")), 1);
         shell.platform.mainWindow.show();
         // A window system that sends no size message on the first show still gets its one fit.
         if (shell.shellFlags & FitPending) {

@@ -1,6 +1,7 @@
 // String and RTF resources through LoadStringW and the resource functions of KERNEL32.
 #include "frontend/win32/Win32Resources.h"
 
+#include "platform/text/Language.h"
 #include "platform/win32/WideText.h"
 #include "resources/ResourceIds.h"
 
@@ -13,6 +14,16 @@ namespace {
 constexpr char HelpTextType[] = "RTF";
 
 } // namespace
+
+Win32Resources::Win32Resources(const Win32Handles& handles)
+    : handles_(handles), catalog_(catalogOf(languageOfWindowsId(GetUserDefaultUILanguage())))
+{
+}
+
+std::string_view Win32Resources::translate(std::string_view english)
+{
+    return catalog_.find(english);
+}
 
 std::string Win32Resources::loadString(std::uint16_t id, std::size_t maxLength)
 {

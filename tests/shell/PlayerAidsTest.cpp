@@ -435,7 +435,8 @@ TEST_P(CombinationsLine, ShowsTheOpenDigitsOfBothFields)
 {
     PlayingShell playing;
     playing.play(CombinationBoard, GetParam().cells, P(1, 1));
-    EXPECT_EQ(combinationsLine(*playing.shell.app.currentBoard, P(1, 1)), GetParam().line);
+    EXPECT_EQ(combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources),
+              GetParam().line);
 }
 
 const LineCase LineCases[] = {
@@ -455,7 +456,8 @@ TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
     playing.play({"#     20\\-  #     #     #", "-\\20  1     2     3     4", "#     5     #     #     #",
                   "#     6     #     #     #", "#     8     #     #     #"},
                  {}, P(1, 1));
-    const std::string line = combinationsLine(*playing.shell.app.currentBoard, P(1, 1));
+    const std::string line =
+        combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources);
     EXPECT_EQ(line, "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
     EXPECT_LE(line.size(), 60u);
 }

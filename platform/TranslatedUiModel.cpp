@@ -1,0 +1,53 @@
+// Submenus are translated before the items that hold them; deques keep every table in place.
+#include "platform/TranslatedUiModel.h"
+
+#include "platform/text/MnemonicText.h"
+
+namespace kelvar::ui {
+
+TranslatedModel::TranslatedModel(const Model& english, const MessageCatalog& catalog) : catalog_(catalog)
+{
+    model_.menuBar = translateMenu(english.menuBar);
+    model_.webMenuBar = translateMenu(english.webMenuBar);
+    model_.accelerators = english.accelerators;
+    for (const StringEntry& entry : english.strings)
+        strings_.push_back({entry.id, catalog.find(entry.text)});
+    model_.strings = strings_;
+    for (const Dialog& dialog : english.dialogs) {
+        std::vector<DialogControl>& controls = controls_.emplace_back();
+        for (DialogControl control : dialog.controls) {
+            control.text = catalog.find(control.text);
+            controls.push_back(control);
+        }
+        dialogs_.push_back({dialog.id, catalog.find(dialog.caption), controls, dialog.columns});
+    }
+    model_.dialogs = dialogs_;
+}
+
+std::span<const MenuItem> TranslatedModel::translateMenu(std::span<const MenuItem> items)
+{
+    std::vector<MenuItem> translated;
+    for (MenuItem item : items) {
+        item.items = translateMenu(item.items);
+        item.text = catalog_.find(item.text);
+        item.mnemonic = readMnemonics(item.text).mnemonic();
+        item.shortcut = translateShortcut(item.shortcut);
+        translated.push_back(item);
+    }
+    return menus_.emplace_back(std::move(translated));
+}
+
+std::string_view TranslatedModel::translateShortcut(std::string_view shortcut)
+{
+    std::string out;
+    for (std::size_t plus = shortcut.find('+'); plus != std::string_view::npos && plus + 1 < shortcut.size();
+         plus = shortcut.find('+')) {
+        out += std::string(catalog_.find("key", shortcut.substr(0, plus))) + '+';
+        shortcut.remove_prefix(plus + 1);
+    }
+    if (out.empty())
+        return shortcut; // no modifier: the key's name alone, as it is
+    return shortcuts_.emplace_back(out + std::string(shortcut));
+}
+
+} // namespace kelvar::ui
