@@ -97,6 +97,11 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+// The page's language: its own choice from the browser's languages, or one chosen.
+#define IDM_LANGUAGE_AUTOMATIC 5020
+#define IDM_LANGUAGE_ENGLISH 5021
+#define IDM_LANGUAGE_GERMAN 5022
+#define IDM_LANGUAGE_FRENCH 5023
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001
