@@ -182,6 +182,8 @@ public:
 class WebResources : public Resources {
 public:
     std::string loadString(std::uint16_t id, std::size_t maxLength) override;
+    // The page speaks English until it follows the browser's languages.
+    std::string_view translate(std::string_view english) override { return english; }
     std::span<const char> helpText() override;
 };
 
