@@ -48,9 +48,10 @@ enum class ControlRole : std::uint8_t {
     Trackbar, // a slider over whole numbers
     CheckBox,
     ProgressBar,
-    Button,   // a push button; the dialog's buttons stand in a row of their own
-    RichText, // a read-only view of a document
-    Picture,  // a bitmap
+    Button,    // a push button; the dialog's buttons stand in a row of their own
+    RichText,  // a read-only view of a document
+    Picture,   // a bitmap
+    TextEntry, // one line of text that the user types
 };
 
 struct DialogControl {

@@ -19,6 +19,9 @@ bool onSystemKeyDown(ShellState& shell, Key key);
 void onMouseMove(ShellState& shell, int x, int y, ModifierKeys held);
 void onLeftButtonDown(ShellState& shell, int x, int y);
 void onRightButtonDown(ShellState& shell, int x, int y);
+// A tap of a finger or a pen: the digit cell there becomes the active one; a tap on the active
+// cell leaves it as it is (a click would toggle its lock).
+void onTap(ShellState& shell, int x, int y);
 int onMouseWheel(ShellState& shell, int delta);
 // Whether client pixel (x, y) lies on a digit cell of the board: the page leaves the wheel elsewhere
 // to scroll itself.

@@ -4,12 +4,14 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/HelpDialogs.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -86,6 +88,22 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell](bool made) {
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE:
+        playDailyPuzzle(shell);
+        showNewBoard(shell);
+        break;
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -100,6 +118,12 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_SHOW_COMBINATIONS:
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_HIGHLIGHT_FIELDS:
+        setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        break;
+    case IDM_ERROR_MARKS_WITHOUT_COLOUR:
+        setHatchedErrorMarks(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     default:
         if (isCellCommand(id))

@@ -1,6 +1,7 @@
 // The main window's size, activation, menu help, fit and paint.
 #include "shell/MainWindowHandlers.h"
 
+#include "shell/DrawingAids.h"
 #include "shell/ShellState.h"
 
 #include <vector>
@@ -58,7 +59,7 @@ void fitWindowToBoard(ShellState& shell)
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect)
 {
     if (shell.app.currentBoard)
-        shell.app.renderer.paint(*shell.app.currentBoard, target, updateRect);
+        shell.app.renderer.paint(*shell.app.currentBoard, target, updateRect, highlightedFieldsOf(shell));
 }
 
 bool createStatusBar(ShellState& shell, std::string_view text, int partCount)

@@ -5,6 +5,7 @@
 #include "generation/PuzzleJob.h"
 #include "resources/ResourceIds.h"
 #include "shell/GameCommands.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
 
@@ -269,11 +270,8 @@ void NewPuzzleDialog::endRun(JobState state)
 {
     const std::unique_ptr<PuzzleJob> job = std::move(job_);
     shell_.app.random = job->random();
-    if (state == JobState::Made) {
-        makeSolutionCurrent(shell_.app, job->solution(), shell_.settings.level);
-        shell_.app.currentLayout = job->takeLayout();
-        startNewGame(shell_, job->seed());
-    }
+    if (state == JobState::Made)
+        playMadePuzzle(shell_, *job, seedCodeOf(shell_.settings, job->seed()));
     enableSettingControls(true);
     controls_->setProgressPosition(IDC_PROGRESS, 0);
     showRunning(false);

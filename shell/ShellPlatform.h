@@ -1,6 +1,7 @@
 // Every service of the window system that the shell reaches, handed over as one bundle.
 #pragma once
 
+#include "platform/Calendar.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -35,6 +36,7 @@ struct ShellPlatform {
     Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
     Timers& timers;
     Clipboard& clipboard;
+    Calendar& calendar; // the daily puzzle's date
 };
 
 } // namespace kelvar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/AppState.h"
+#include "game/PuzzleCode.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
 #include "shell/PlayClock.h"
@@ -49,6 +50,7 @@ struct GameRecord {
     std::optional<std::string> path;       // the file opened or last saved; none for a new puzzle
     std::optional<std::uint32_t> seed;     // the generation run's, while the board is its first filling
     std::optional<PuzzleLevel> difficulty; // the level the puzzle was made at, when not "Any"
+    std::optional<SeedCode> code;          // while the board is a run's puzzle made here: its seeded code
 };
 
 struct ShellState {
@@ -79,9 +81,17 @@ struct ShellState {
     std::uint32_t replays = 0;               // undos, redos and reverted chords so far
     bool showCombinations = false;
     bool combinationsStoredOn = false; // the stored setting was on at start
+    bool highlightStoredOn = false;    // so was the fields' highlight
+    bool hatchErrors = false;          // the error marks hatched as well as red
+    bool hatchStoredOn = false;
     PlayHelp help;
 
     GameRecord game;
+
+    // The page's: its address without the fragment, which Copy Link puts a code after.
+    std::optional<std::string> pageAddress;
+    // A puzzle code given to the program, played at start.
+    std::optional<std::string> startCode;
 };
 
 } // namespace kelvar

@@ -289,9 +289,22 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
         g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
                      nullptr);
-        placed = framed(widget);
+        {
+            // A text longer than the view scrolls, as the rich edit's does, instead of growing the dialog.
+            GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+            gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                           GTK_POLICY_AUTOMATIC);
+            gtk_container_add(GTK_CONTAINER(scrolled), widget);
+            placed = framed(scrolled);
+        }
         gtk_widget_set_size_request(placed, static_cast<int>(c.widthChars * charWidth_),
                                     static_cast<int>(c.heightLines * lineHeight_));
+        break;
+    case ui::ControlRole::TextEntry:
+        widget = gtk_entry_new();
+        gtk_entry_set_activates_default(GTK_ENTRY(widget), TRUE);
+        gtk_widget_set_hexpand(widget, TRUE);
+        gtk_widget_set_size_request(widget, static_cast<int>(c.widthChars * charWidth_), -1);
         break;
     case ui::ControlRole::CheckBox:
         widget = gtk_check_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
@@ -451,7 +464,9 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     const std::string label = gtkMnemonic(text);
     if (!w)
         return;
-    if (GTK_IS_LABEL(w)) {
+    if (GTK_IS_ENTRY(w)) {
+        gtk_entry_set_text(GTK_ENTRY(w), std::string(text).c_str());
+    } else if (GTK_IS_LABEL(w)) {
         gtk_label_set_text_with_mnemonic(GTK_LABEL(w), label.c_str());
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
@@ -459,6 +474,12 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
         keepWidth(w);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
     }
+}
+
+std::string GtkDialogControls::text(ControlId id) const
+{
+    GtkWidget* w = control(id);
+    return w && GTK_IS_ENTRY(w) ? std::string(gtk_entry_get_text(GTK_ENTRY(w))) : std::string();
 }
 
 void GtkDialogControls::reserveRoomForText(ControlId id, std::string_view text)

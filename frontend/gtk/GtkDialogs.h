@@ -38,6 +38,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId id, std::string_view text) override;
+    std::string text(ControlId id) const override;
     // A button is made as wide as its widest text.
     void reserveRoomForText(ControlId id, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;

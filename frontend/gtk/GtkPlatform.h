@@ -43,6 +43,7 @@ public:
     GtkProgram program{window, menus, resources};
     GtkTimers timers;
     GtkClipboard clipboard;
+    SystemCalendar calendar;
 };
 
 } // namespace kelvar

@@ -43,10 +43,19 @@ EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
 });
 EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
-EM_JS(int, js_start_page, (const char* menus, const char* chords), {
-    return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
+EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad), {
+    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)));
 });
-EM_JS(void, js_set_board_size, (int width, int height), { KelvarPage.setBoardSize(width, height); });
+EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
+    KelvarPage.setBoardSize(width, height, multiple);
+});
+EM_JS(int, js_board_box, (int* size, double* ratio), {
+    const box = KelvarPage.boardBox();
+    HEAP32[size >> 2] = box.width;
+    HEAP32[(size >> 2) + 1] = box.height;
+    HEAPF64[ratio >> 3] = box.ratio;
+    return box.fitting ? 1 : 0;
+});
 EM_JS(int, js_menu_bar_height, (), { return KelvarPage.menuBarHeight(); });
 EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
 EM_JS(void, js_show_status, (const char* text, int length), {
@@ -96,9 +105,25 @@ EM_JS(int, js_checked, (int id), {
     const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
     return box && box.checked ? 1 : 0;
 });
-EM_JS(void, js_set_text, (int id, const char* html, int length), {
+// A text entry takes the plain text as its value, any other control the text's markup.
+EM_JS(void, js_set_text, (int id, const char* html, int length, const char* plain, int plainLength), {
     const c = KelvarPage.control(id);
-    if (c) c.innerHTML = UTF8ToString(html, length);
+    if (c && c.tagName === "INPUT") c.value = UTF8ToString(plain, plainLength);
+    else if (c) c.innerHTML = UTF8ToString(html, length);
+});
+EM_JS(char*, js_control_text, (int id), {
+    const c = KelvarPage.control(id);
+    return allocateUTF8(c && c.tagName === "INPUT" ? c.value : "");
+});
+EM_JS(char*, js_page_address, (), { return allocateUTF8(location.href.split("#")[0]); });
+EM_JS(char*, js_address_fragment, (), {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return 0;
+    try {
+        return allocateUTF8(decodeURIComponent(fragment));
+    } catch (e) {
+        return allocateUTF8(fragment);
+    }
 });
 EM_JS(void, js_reserve, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
@@ -224,14 +249,22 @@ std::optional<Event> takeEvent()
                  taken(text).value_or("")};
 }
 
-int startPage(const std::string& menusJson, const std::string& chordsJson)
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson)
 {
-    return js_start_page(menusJson.c_str(), chordsJson.c_str());
+    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str());
 }
 
-void setBoardSize(int width, int height)
+void setBoardSize(int width, int height, int multiple)
 {
-    js_set_board_size(width, height);
+    js_set_board_size(width, height, multiple);
+}
+
+BoardBox boardBox()
+{
+    int size[2] = {};
+    double ratio = 1;
+    const bool fitting = js_board_box(size, &ratio) != 0;
+    return {{size[0], size[1]}, ratio > 0 ? ratio : 1, fitting};
 }
 
 int menuBarHeight()
@@ -350,7 +383,23 @@ bool controlChecked(int control)
 void setControlText(int control, std::string_view text)
 {
     const std::string html = mnemonicHtml(text);
-    js_set_text(control, html.data(), static_cast<int>(html.size()));
+    js_set_text(control, html.data(), static_cast<int>(html.size()), text.data(),
+                static_cast<int>(text.size()));
+}
+
+std::string pageAddress()
+{
+    return taken(js_page_address()).value_or("");
+}
+
+std::optional<std::string> addressFragment()
+{
+    return taken(js_address_fragment());
+}
+
+std::string controlText(int control)
+{
+    return taken(js_control_text(control)).value_or("");
 }
 
 void reserveRoomForText(int control, std::string_view text)

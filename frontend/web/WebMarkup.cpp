@@ -3,6 +3,7 @@
 
 #include "frontend/web/WebKeys.h"
 #include "platform/text/MnemonicText.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,8 @@ std::string_view roleName(ui::ControlRole role)
         return "richtext";
     case ui::ControlRole::Picture:
         return "picture";
+    case ui::ControlRole::TextEntry:
+        return "entry";
     }
     return "label";
 }
@@ -186,6 +189,20 @@ std::string webChordsJson(const ui::Model& model)
     for (int digit = 0; digit < 10; ++digit)
         add({keyAfter(Key::Digit0, digit), ModifierKeys::Alt});
     return json + "]";
+}
+
+std::string numberPadJson()
+{
+    const auto run = [](int first) {
+        std::string list = "[";
+        for (int digit = 0; digit < 9; ++digit)
+            list += (digit ? "," : "") + std::to_string(first + digit);
+        return list + "]";
+    };
+    return "{\"toggle\":" + std::to_string(IDM_NUMBER_PAD) + ",\"values\":" + run(IDM_VALUE_1) +
+           ",\"marks\":" + run(IDM_MARK_1) + ",\"clear\":" + std::to_string(IDM_CLEAR) +
+           ",\"clearMarks\":" + std::to_string(IDM_CLEAR_MARKS) + ",\"undo\":" + std::to_string(IDM_UNDO) +
+           ",\"redo\":" + std::to_string(IDM_REDO) + ",\"lock\":" + std::to_string(IDM_LOCK) + "}";
 }
 
 std::string dialogJson(const ui::Dialog& dialog)

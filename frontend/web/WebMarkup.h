@@ -20,6 +20,9 @@ std::string menusJson(const ui::Model& model, CommandId cellCommand);
 // The chords (chordName) of every web shortcut and of the shell's Alt keys, which the page keeps
 // from the browser.
 std::string webChordsJson(const ui::Model& model);
+// The number pad's commands: the item that shows it, the values and marks 1 to 9, what erases
+// either, undo, redo and the lock.
+std::string numberPadJson();
 // The controls' texts as mnemonicHtml.
 std::string dialogJson(const ui::Dialog& dialog);
 // Paragraphs with their indents, runs with colour, weight, underline, font and size; tabs kept.

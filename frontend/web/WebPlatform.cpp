@@ -1,6 +1,7 @@
 // The page's services over the bridge, and the event loop.
 #include "frontend/web/WebPlatform.h"
 
+#include "board/BoardSetup.h"
 #include "frontend/web/EmbeddedFiles.h"
 #include "frontend/web/WebKeys.h"
 #include "frontend/web/WebMarkup.h"
@@ -121,6 +122,28 @@ bool WebKeyState::isKeyDown(Key key) const
     return false;
 }
 
+void WebWindow::fitToBox()
+{
+    if (!shell_ || !shell_->app.currentBoard || (!fitDue_ && fittedBoard_ == shell_->app.boardsBuilt))
+        return;
+    fitDue_ = false;
+    fittedBoard_ = shell_->app.boardsBuilt;
+    const web::BoardBox box = web::boardBox();
+    const Board& board = *shell_->app.currentBoard;
+    const BoardFit fit = fitBoard(board.rowCount, board.columnCount, box.size, box.ratio,
+                                  box.fitting ? std::nullopt : std::optional<int>(100));
+    if (fit == fit_ && box.ratio == ratio_)
+        return;
+    const bool newSet = fit.percent != fit_.percent;
+    fit_ = fit;
+    ratio_ = box.ratio;
+    if (newSet)
+        useCellSet(shell_->app, fit.percent);
+    fitWindowToBoard(*shell_);
+    // The same size in other device pixels: the canvas again, and all of it painted.
+    resize(client_);
+}
+
 void WebWindow::paintPending()
 {
     if (!dirty_ || !shell_)
@@ -171,7 +194,7 @@ void WebWindow::resize(Size client)
 {
     client_ = client;
     const int boardHeight = std::max(client.height - web::statusHeight(), 0);
-    web::setBoardSize(client.width, boardHeight);
+    web::setBoardSize(client.width, boardHeight, fit_.multiple);
     canvas_ = SoftwareCanvas(client.width, boardHeight, {255, 255, 255});
     invalidateClient(true);
 }
@@ -273,6 +296,11 @@ void WebDialogControls::setNumber(ControlId control, int value)
 void WebDialogControls::setText(ControlId control, std::string_view text)
 {
     web::setControlText(control, text);
+}
+
+std::string WebDialogControls::text(ControlId control) const
+{
+    return web::controlText(control);
 }
 
 void WebDialogControls::reserveRoomForText(ControlId control, std::string_view text)
@@ -474,7 +502,7 @@ std::unique_ptr<ImageList> WebImageLoader::loadImageList(std::uint16_t bitmapNum
 
 bool WebEventLoop::createMainWindow()
 {
-    web::startPage(menusJson(ui::model(), IDM_LOCK), webChordsJson(ui::model()));
+    web::startPage(menusJson(ui::model(), IDM_LOCK), webChordsJson(ui::model()), numberPadJson());
     return true;
 }
 
@@ -520,6 +548,7 @@ void WebEventLoop::settle()
         finish(0);
         return;
     }
+    window_.fitToBox();
     window_.paintPending();
     files_.deliverWrittenFiles();
     if (!dialogs_.empty() && dialogs_.back()->idleWork)
@@ -580,6 +609,10 @@ void WebEventLoop::dispatch(const web::Event& event)
         timers_.fire(static_cast<TimerId>(event.a));
         return;
     }
+    if (event.kind == EventKind::Fit) {
+        window_.requestFit();
+        return;
+    }
     if (!dialogs_.empty()) {
         dispatchToDialog(event, *dialogs_.back());
         return;
@@ -597,6 +630,9 @@ void WebEventLoop::dispatch(const web::Event& event)
         break;
     case EventKind::RightDown:
         onRightButtonDown(*shell_, event.a, event.b);
+        break;
+    case EventKind::Tap:
+        onTap(*shell_, event.a, event.b);
         break;
     case EventKind::Wheel:
         onMouseWheel(*shell_, event.a);
@@ -664,8 +700,8 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
+    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
+            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   calendar};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -4,6 +4,7 @@
 // after the browser has had its turn, so the page never freezes and nothing waits on a stack.
 #pragma once
 
+#include "frontend/web/WebBoardFit.h"
 #include "frontend/web/WebBridge.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
@@ -30,10 +31,15 @@ public:
 };
 
 // The board's canvas below the menu bar, with the status line under it. The board is drawn in
-// software and copied to the canvas, so it shows exactly what the software drawing makes.
+// software and copied to the canvas, so it shows exactly what the software drawing makes, each of
+// its pixels a whole square of device pixels.
 class WebWindow : public Window {
 public:
     void attach(ShellState& shell) { shell_ = &shell; }
+    // The board's box or the pixel ratio changed: the next fitToBox looks again.
+    void requestFit() { fitDue_ = true; }
+    // Chooses the cells for a new board or a changed box (WebBoardFit), and sizes the window to them.
+    void fitToBox();
     // Draws what was invalidated.
     void paintPending();
     bool closing() const { return closing_; }
@@ -55,6 +61,10 @@ private:
     void sendSize();
 
     ShellState* shell_ = nullptr;
+    BoardFit fit_;
+    double ratio_ = 0;
+    std::uint32_t fittedBoard_ = 0; // the boardsBuilt of the board fitted last
+    bool fitDue_ = true;
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
@@ -95,6 +105,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    std::string text(ControlId control) const override;
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
@@ -271,6 +282,7 @@ struct WebPlatform {
     WebAnswers answers;
     WebTimers timers;
     WebClipboard clipboard;
+    SystemCalendar calendar;
     WebFileDialogs fileDialogs{answers};
     WebEventLoop loop{window, keys, fileDialogs, answers, timers};
     WebModalDialogs dialogs{loop};

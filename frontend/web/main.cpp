@@ -1,5 +1,6 @@
 // kelvar.js: the game in a browser page. The page shows that the game ended, or that the first
 // New-puzzle dialog was cancelled, where the desktop programs exit.
+#include "frontend/web/WebBridge.h"
 #include "frontend/web/WebPlatform.h"
 #include "shell/ShellState.h"
 
@@ -8,6 +9,9 @@ int main()
     kelvar::WebPlatform platform;
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
+    // index.html#CODE opens with the puzzle of the code.
+    shell.pageAddress = kelvar::web::pageAddress();
+    shell.startCode = kelvar::web::addressFragment();
     kelvar::web::offerWheelTarget(shell);
     platform.loop.start();
     // The page's events drive the program from here on, over this frame.

@@ -173,6 +173,14 @@ void Win32DialogControls::setText(ControlId control, std::string_view text)
     SetDlgItemTextW(dialog_, control, wideOf(text).c_str());
 }
 
+std::string Win32DialogControls::text(ControlId control) const
+{
+    const HWND window = GetDlgItem(dialog_, control);
+    std::string text(static_cast<std::size_t>(window ? GetWindowTextLengthA(window) : 0) + 1, '\0');
+    text.resize(GetDlgItemTextA(dialog_, control, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
 void Win32DialogControls::enable(ControlId control, bool enabled)
 {
     const HWND window = GetDlgItem(dialog_, control);

@@ -26,8 +26,9 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program, window,   cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-                keys,    settings, seedClock, resources,    imageLists, gameMenu, timers,      clipboard};
+        return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
+                fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
+                imageLists,  gameMenu,     timers,   clipboard,    calendar};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -48,6 +49,7 @@ struct Win32Platform {
     Win32ImageLoader imageLists{handles};
     Win32Timers timers{handles};
     Win32Clipboard clipboard{handles};
+    SystemCalendar calendar;
 };
 
 } // namespace kelvar

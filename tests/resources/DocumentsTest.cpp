@@ -92,12 +92,16 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations turned on.
+// made, Show Combinations and the drawing aids turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
-    fakes.program.whileRunning = [&] { onCommand(shell, IDM_SHOW_COMBINATIONS); };
+    fakes.program.whileRunning = [&] {
+        for (const CommandId id :
+             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR})
+            onCommand(shell, id);
+    };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
     std::set<std::string> names;
     if (fakes.settings.key)

@@ -64,6 +64,18 @@ const std::vector<Line>& expectedLines()
          "A digit placed removes its pencil mark from the other cells of both its fields."},
         {Line::Note, "", 0,
          "Cell, Check Entries puts a red corner on every wrong entry until the entry changes."},
+        {Line::Note, "", 0,
+         "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors."},
+        {Line::Note, "", 0, "Game, Copy Puzzle Code gives a code that Enter Puzzle Code plays anywhere."},
+        {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
+        {Line::Empty, "", 0, ""},
+        {Line::Heading, "In a Browser:", 0, ""},
+        {Line::Entry, "Alt+Shift+1-9", 1, "Toggle pencil mark (Alt+1-9 switch tabs)"},
+        {Line::Entry, "Alt+N", 2, "Create a new puzzle (Ctrl+N opens a window)"},
+        {Line::Entry, "Tap", 2, "Activate the cell (a tap never locks it)"},
+        {Line::Entry, "Long Press", 1, "Display context menu"},
+        {Line::Note, "", 0,
+         "Settings, Number Pad shows buttons for the digits, marks, erase, undo, redo and lock."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

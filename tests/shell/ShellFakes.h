@@ -49,10 +49,11 @@ struct ShellFakes {
     RecordingMenu gameMenu;
     RecordingTimers timers;
     RecordingClipboard clipboard;
+    FixedCalendar calendar;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard};
+                           imageLists,  gameMenu,     timers,   clipboard,    calendar};
 };
 
 } // namespace kelvar

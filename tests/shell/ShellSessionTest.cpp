@@ -70,6 +70,8 @@ const CommandId MenuBarCommands[] = {
     IDM_REDO,
     IDM_UNDO,
     IDM_SHOW_COMBINATIONS,
+    IDM_HIGHLIGHT_FIELDS,
+    IDM_ERROR_MARKS_WITHOUT_COLOUR,
 };
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,

@@ -237,6 +237,8 @@ private:
             return "ProgressBar";
         if (c.className == "RichEdit")
             return "RichText";
+        if (c.className == "Edit")
+            return "TextEntry";
         if (c.className == "Button")
             return isPushButton(c) ? "Button" : "CheckBox";
         if (c.className == "Static")

@@ -208,12 +208,18 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  ---",
                                       "  _Fill Again",
                                       "  ---",
+                                      "  Cop_y Puzzle Code",
+                                      "  _Enter Puzzle Code ...",
+                                      "  _Daily Puzzle",
+                                      "  ---",
                                       "  E_xit",
                                       "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
-    for (const char* line : {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]",
-                             "  Show _Combinations [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
+    for (const char* line :
+         {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
+          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "_Help",
+          "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

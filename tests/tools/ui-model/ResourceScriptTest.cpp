@@ -26,7 +26,7 @@ ResourceScript kelvarScript()
                                fileText(KELVAR_SOURCE_DIR "/resources/Kelvar.rc"));
 }
 
-// The desktop's items, as the compiled resources hold them.
+// The desktop menu, as windres reads it: without the page's items.
 void flatten(const std::vector<ScriptMenuItem>& items, const std::string& indent,
              std::vector<std::string>& out)
 {
@@ -66,7 +66,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[9].command, 2027);
     EXPECT_FALSE(script.accelerators[9].control);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 51u);
+    EXPECT_EQ(script.strings.size(), 58u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
@@ -189,7 +189,7 @@ TEST(ResourceScriptTest, WithoutWebItemsBothMenuBarsAreOneTable)
 {
     const std::string source = uiModelSource(parseResourceScript(
         "#define IDM_NEW 100\n",
-        "1 MENU\nBEGIN\n  POPUP \"&Game\"\n  BEGIN\n    MENUITEM \"&New\", IDM_NEW\n  END\nEND\n"));
+        "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n  MENUITEM \"&New\", IDM_NEW\n END\nEND\n"));
     EXPECT_NE(source.find("table{menuBar, menuBar,"), std::string::npos);
     EXPECT_EQ(source.find("webMenuBar_"), std::string::npos);
 }

@@ -106,7 +106,7 @@ class Win32Program(Program):
     dialogs = {
         "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
                                                "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
-        "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
+        "Mouse and Keyboard": ((240, 246), {"ok": (95, 226, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
 
@@ -339,6 +339,7 @@ class WebProgram(Program):
         self.work_dir = work_dir
         self.preset = {}
         self.storage_full = False
+        self.fragment = ""  # after the page's address at the next start: "#CODE"
 
     def _on_origin(self):
         # A missing file's page has the page's origin, and with it its localStorage.
@@ -380,15 +381,16 @@ class WebProgram(Program):
                   try { localStorage.setItem('filler/' + count, 'f'.repeat(size)); ++count; }
                   catch (e) { size = Math.floor(size / 2); }
                 }""")
-        self.browser.driver.get(self.browser.url + "index.html")
+        self.browser.driver.get(self.browser.url + "index.html" + self.fragment)
         return RunningPage(self.browser, log_path)
 
     def switch_checks(self, game):
         popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
-        # The open menu's check items, in its order.
+        # The open menu's check items, in its order, but the page's own Number Pad (5015).
         checks = tuple(self.browser.script(
             "const menu = Array.from(document.querySelectorAll('#menubar .popup')).find((p) => !p.hidden);"
-            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check'))"
+            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check')"
+            " && r.dataset.command !== '5015')"
             ".map((r) => r.classList.contains('checked'));"))
         game.display.close_popup(popup, "Escape")
         return checks

@@ -53,8 +53,8 @@ def new_puzzle_problems(game, rows, columns):
 
 def switch_checks(game):
     """Whether "Track Mouse", "Auto-Lock Cell" and "Show Combinations" are checked, as the Settings menu
-    shows them."""
-    return game.session.program.switch_checks(game)
+    shows them (the drawing aids' check items follow them)."""
+    return game.session.program.switch_checks(game)[:3]
 
 
 def exit_by_menu(session):
