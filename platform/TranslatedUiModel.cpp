@@ -31,23 +31,23 @@ std::span<const MenuItem> TranslatedModel::translateMenu(std::span<const MenuIte
         item.items = translateMenu(item.items);
         item.text = catalog_.find(item.text);
         item.mnemonic = readMnemonics(item.text).mnemonic();
-        item.shortcut = translateShortcut(item.shortcut);
+        if (const std::string shortcut = translatedShortcut(item.shortcut, catalog_);
+            shortcut != item.shortcut)
+            item.shortcut = shortcuts_.emplace_back(shortcut);
         translated.push_back(item);
     }
     return menus_.emplace_back(std::move(translated));
 }
 
-std::string_view TranslatedModel::translateShortcut(std::string_view shortcut)
+std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog)
 {
     std::string out;
     for (std::size_t plus = shortcut.find('+'); plus != std::string_view::npos && plus + 1 < shortcut.size();
          plus = shortcut.find('+')) {
-        out += std::string(catalog_.find("key", shortcut.substr(0, plus))) + '+';
+        out += std::string(catalog.find("key", shortcut.substr(0, plus))) + '+';
         shortcut.remove_prefix(plus + 1);
     }
-    if (out.empty())
-        return shortcut; // no modifier: the key's name alone, as it is
-    return shortcuts_.emplace_back(out + std::string(shortcut));
+    return out + std::string(shortcut);
 }
 
 } // namespace kelvar::ui

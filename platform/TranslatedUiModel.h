@@ -12,6 +12,10 @@
 
 namespace kelvar::ui {
 
+// A shortcut's text with its modifiers' names translated: "Ctrl+N" is "Strg+N" in German. A key
+// without a modifier keeps its name.
+std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog);
+
 class TranslatedModel {
 public:
     // english and catalog must outlive it.
@@ -24,7 +28,6 @@ public:
 
 private:
     std::span<const MenuItem> translateMenu(std::span<const MenuItem> items);
-    std::string_view translateShortcut(std::string_view shortcut);
 
     const MessageCatalog& catalog_;
     std::deque<std::vector<MenuItem>> menus_;

@@ -30,10 +30,11 @@ void addField(std::vector<std::string>& pieces, Resources& texts, const Board& b
         return;
     const std::string sum = std::to_string(options.sum);
     const std::string length = std::to_string(options.length);
-    pieces.push_back(std::string(pieces.empty() ? "" : "  ") +
-                     fillIn(axis == FieldAxis::Horizontal ? texts.translate("Across {sum} in {cells}:")
-                                                          : texts.translate("Down {sum} in {cells}:"),
-                            {{"sum", sum}, {"cells", length}}));
+    std::string piece = pieces.empty() ? "" : "  ";
+    piece += fillIn(axis == FieldAxis::Horizontal ? texts.translate("Across {sum} in {cells}:")
+                                                  : texts.translate("Down {sum} in {cells}:"),
+                    {{"sum", sum}, {"cells", length}});
+    pieces.push_back(std::move(piece));
     if (options.combinations.empty()) {
         pieces.push_back(" " + std::string(texts.translate("none")));
         return;
@@ -145,6 +146,22 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
     if (boardChanged && playTextBefore && !status.solved && !status.combinations)
         status.rest = "Ready";
     showStatus(shell);
+}
+
+void retranslateStatus(ShellState& shell)
+{
+    StatusSlots& status = shell.status;
+    if (status.hint) {
+        status.hint.reset();
+        status.rest = "Ready";
+    }
+    if (!shell.app.currentBoard) {
+        showStatus(shell);
+        return;
+    }
+    if (status.solved)
+        status.solved = solvedText(shell);
+    showPlayStatus(shell, false);
 }
 
 void setShowCombinations(ShellState& shell, bool on)

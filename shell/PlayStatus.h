@@ -28,6 +28,10 @@ std::string combinationsLine(const Board& board, CellPos active, Resources& text
 // made out of date gives way to "Ready".
 void showPlayStatus(ShellState& shell, bool boardChanged);
 
+// The status texts again after the program's language changed: the solved text and the
+// combinations line made anew; a hint's or a check's text gives way to "Ready".
+void retranslateStatus(ShellState& shell);
+
 // Turns the combinations line on or off (the Settings menu's check mark follows).
 void setShowCombinations(ShellState& shell, bool on);
 
