@@ -39,15 +39,4 @@ std::span<const MenuItem> TranslatedModel::translateMenu(std::span<const MenuIte
     return menus_.emplace_back(std::move(translated));
 }
 
-std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog)
-{
-    std::string out;
-    for (std::size_t plus = shortcut.find('+'); plus != std::string_view::npos && plus + 1 < shortcut.size();
-         plus = shortcut.find('+')) {
-        out += std::string(catalog.find("key", shortcut.substr(0, plus))) + '+';
-        shortcut.remove_prefix(plus + 1);
-    }
-    return out + std::string(shortcut);
-}
-
 } // namespace kelvar::ui

@@ -12,10 +12,6 @@
 
 namespace kelvar::ui {
 
-// A shortcut's text with its modifiers' names translated: "Ctrl+N" is "Strg+N" in German. A key
-// without a modifier keeps its name.
-std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog);
-
 class TranslatedModel {
 public:
     // english and catalog must outlive it.

@@ -36,7 +36,9 @@ void addField(std::vector<std::string>& pieces, Resources& texts, const Board& b
                     {{"sum", sum}, {"cells", length}});
     pieces.push_back(std::move(piece));
     if (options.combinations.empty()) {
-        pieces.push_back(" " + std::string(texts.translate("none")));
+        std::string none = " ";
+        none += texts.translate("none");
+        pieces.push_back(std::move(none));
         return;
     }
     for (const DigitMask combination : options.combinations) {

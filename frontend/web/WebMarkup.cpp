@@ -2,7 +2,6 @@
 #include "frontend/web/WebMarkup.h"
 
 #include "frontend/web/WebKeys.h"
-#include "platform/TranslatedUiModel.h"
 #include "platform/text/MnemonicText.h"
 #include "resources/ResourceIds.h"
 
@@ -66,8 +65,7 @@ std::string number(double value)
 std::string shownShortcut(const ui::MenuItem& item, const MessageCatalog& catalog)
 {
     const std::optional<WebShortcut> chord = parseShortcut(item.shortcut);
-    return ui::translatedShortcut(chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut),
-                                  catalog);
+    return translatedShortcut(chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut), catalog);
 }
 
 std::string mnemonicJson(std::string_view marked)

@@ -1,6 +1,5 @@
-// The program module's own resources: the string table and the help text, which Windows takes in
-// the user's UI language from the script's LANGUAGE blocks, and the message catalog of that
-// language for the shell's other texts.
+// The program module's own resources: the string table, translated through the catalog of the
+// user's UI language, and the help text; the catalog translates the shell's other texts too.
 #pragma once
 
 #include "frontend/win32/Win32Handles.h"

@@ -104,4 +104,15 @@ std::string_view MessageCatalog::find(std::string_view context, std::string_view
     return found.data() == key.data() ? english : found;
 }
 
+std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog)
+{
+    std::string out;
+    for (std::size_t plus = shortcut.find('+'); plus != std::string_view::npos && plus + 1 < shortcut.size();
+         plus = shortcut.find('+')) {
+        out += std::string(catalog.find("key", shortcut.substr(0, plus))) + '+';
+        shortcut.remove_prefix(plus + 1);
+    }
+    return out + std::string(shortcut);
+}
+
 } // namespace kelvar

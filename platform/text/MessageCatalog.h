@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kelvar {
@@ -34,5 +35,9 @@ private:
     std::uint32_t originals_ = 0;
     std::uint32_t translations_ = 0;
 };
+
+// A shortcut's text with its modifiers' names translated (in the context "key"): "Ctrl+N" is
+// "Strg+N" in German. A key without a modifier keeps its name.
+std::string translatedShortcut(std::string_view shortcut, const MessageCatalog& catalog);
 
 } // namespace kelvar
