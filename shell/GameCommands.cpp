@@ -4,6 +4,7 @@
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
@@ -45,13 +46,32 @@ std::string fileNameOf(const std::string& path)
     return std::string(name.begin(), name.end());
 }
 
+void showTitle(ShellState& shell)
+{
+    shell.platform.mainWindow.setTitle(shell.game.path
+                                           ? std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path)
+                                           : std::string(PlainTitle));
+}
+
 // After the file was read or written: the board belongs to it, and it is a recent file.
 void belongTo(ShellState& shell, const std::string& path)
 {
     shell.game.path = path;
     shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
-    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " + fileNameOf(path));
+    showTitle(shell);
+    noteGameChanged(shell);
 }
+
+void saveTo(ShellState& shell, const std::string& path)
+{
+    if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
+        showFailure(shell, translated(*failure, shell.platform.resources).boxText());
+        return;
+    }
+    belongTo(shell, path);
+}
+
+} // namespace
 
 SavedGame currentGame(ShellState& shell)
 {
@@ -66,16 +86,7 @@ SavedGame currentGame(ShellState& shell)
     return game;
 }
 
-void saveTo(ShellState& shell, const std::string& path)
-{
-    if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, translated(*failure, shell.platform.resources).boxText());
-        return;
-    }
-    belongTo(shell, path);
-}
-
-void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::string& path)
+void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path)
 {
     auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
     restoreGame(shell.app, game);
@@ -93,10 +104,13 @@ void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::stri
     shell.help.checks = game.checks;
     if (isSolved(*shell.app.currentBoard))
         shell.solvedTick = now;
-    belongTo(shell, path);
+    if (path) {
+        belongTo(shell, *path);
+    } else if (shell.game.path) {
+        shell.game.path.reset();
+        showTitle(shell);
+    }
 }
-
-} // namespace
 
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 {
@@ -116,24 +130,27 @@ void openGame(ShellState& shell, std::function<void(bool opened)> opened)
     shell.platform.fileDialogs.askOpenPath(
         TranslatedFileRequest(OpenRequest, shell.platform.resources).request(),
         [&shell, opened = std::move(opened)](std::optional<std::string> path) {
-            // Copied: a box may close after this completion is gone.
-            const auto refused = [opened] {
-                if (opened)
-                    opened(false);
-            };
-            if (!path) {
-                refused();
-                return;
-            }
-            const GameFileReading reading = readGameFile(*path);
-            if (!reading.game) {
-                showFailure(shell, translated(reading.failure, shell.platform.resources).boxText(), refused);
-                return;
-            }
-            restoreOpenedGame(shell, *reading.game, *path);
-            if (opened)
-                opened(true);
+            if (path)
+                openGameFile(shell, *path, opened);
+            else if (opened)
+                opened(false);
         });
+}
+
+void openGameFile(ShellState& shell, const std::string& path, std::function<void(bool opened)> opened)
+{
+    const GameFileReading reading = readGameFile(path);
+    if (!reading.game) {
+        // Copied: the box may close after this call is gone.
+        showFailure(shell, translated(reading.failure, shell.platform.resources).boxText(), [opened] {
+            if (opened)
+                opened(false);
+        });
+        return;
+    }
+    restoreSavedGame(shell, *reading.game, path);
+    if (opened)
+        opened(true);
 }
 
 void saveGame(ShellState& shell)

@@ -4,6 +4,7 @@
 
 #include "board/ActiveCell.h"
 #include "resources/ResourceIds.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayHelp.h"
 #include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
@@ -62,6 +63,7 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
     focusOn(shell, step.focus);
     showHistoryState(shell);
     showPlayStatus(shell, true);
+    noteGameChanged(shell);
 }
 
 } // namespace
@@ -88,6 +90,7 @@ void StepRecorder::finish(Key chordKey, bool countsAsInput)
         return;
     if (app.boardsBuilt != boardsBuilt_) {
         startHistoryIfNewBoard(shell_);
+        noteGameChanged(shell_);
         return;
     }
     // An undo or redo inside this input has been shown already and is no new step.
@@ -125,8 +128,10 @@ void StepRecorder::finish(Key chordKey, bool countsAsInput)
     } else if (countsAsInput && chordKey == Key::None) {
         shell_.history.endChord();
     }
-    if (changed || app.activePos != activeBefore_)
+    if (changed || app.activePos != activeBefore_) {
         showPlayStatus(shell_, changed);
+        noteGameChanged(shell_);
+    }
 }
 
 void startHistoryIfNewBoard(ShellState& shell)
@@ -140,6 +145,7 @@ void startHistoryIfNewBoard(ShellState& shell)
         for (const BoardCell& cell : row)
             digitCells += cell.kind == DigitCell ? 1 : 0;
     shell.history.reset(StepsPerDigitCell * digitCells);
+    noteGameChanged(shell);
     shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
     shell.solvedTick.reset();
     resetHelp(shell);
@@ -167,6 +173,7 @@ void revertHeldChordSteps(ShellState& shell)
     if (reverted) {
         reportActiveCell(shell.app);
         showHistoryState(shell);
+        noteGameChanged(shell);
     }
 }
 

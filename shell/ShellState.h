@@ -6,6 +6,7 @@
 #include "game/PuzzleCode.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
 #include "shell/ShellPlatform.h"
@@ -87,6 +88,12 @@ struct ShellState {
     PlayHelp help;
 
     GameRecord game;
+    KeptGameState kept;
+    bool continueAtStart = false;
+    bool continueAtStartStored = false;  // the stored setting was there at start
+    bool continueAtStartDefault = false; // the page's is on
+    // Settings written as they change instead of at exit, for the page, which has no exit.
+    bool settingsWrittenAtChange = false;
 
     // The page's: its address without the fragment, which Copy Link puts a code after.
     std::optional<std::string> pageAddress;

@@ -3,16 +3,15 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/DrawingAids.h"
+#include "shell/FirstBoard.h"
+#include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
-#include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
-#include "shell/PuzzleCodeCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
-#include <utility>
 
 namespace kelvar {
 
@@ -21,12 +20,14 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view ContinueAtStartValue = "Continue at Start";
 constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
 constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
 {
+    shell.continueAtStart = shell.continueAtStartDefault;
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
     if (!key)
         return;
@@ -34,10 +35,14 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.continueAtStartStored = key->get(ContinueAtStartValue).has_value();
+    shell.continueAtStart = readSettingBool(*key, ContinueAtStartValue, shell.continueAtStartDefault);
     shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
     setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
     shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
 }
+
+} // namespace
 
 void writeSwitches(ShellState& shell)
 {
@@ -49,6 +54,11 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    // Only once changed, for the same reason.
+    if (shell.continueAtStart != shell.continueAtStartDefault || shell.continueAtStartStored) {
+        writeSettingBool(*key, ContinueAtStartValue, shell.continueAtStart);
+        shell.continueAtStartStored = true;
+    }
     const bool highlightOn = shell.app.appFlags & HighlightFields;
     if (highlightOn || shell.highlightStoredOn)
         writeSettingBool(*key, HighlightFieldsValue, highlightOn);
@@ -56,9 +66,13 @@ void writeSwitches(ShellState& shell)
         writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
 }
 
+namespace {
+
 void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
 {
     startHistoryIfNewBoard(shell);
+    if (shell.settingsWrittenAtChange)
+        writeSwitches(shell);
     shell.shellFlags |= FitPending;
     createStatusBar(shell, std::string(shell.platform.resources.translate("Ready")), 1);
     shell.platform.mainWindow.show();
@@ -70,20 +84,10 @@ void showFirstBoard(ShellState& shell, const std::function<void(std::optional<in
     started(std::nullopt);
 }
 
-void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
-{
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
-            started(StartCancelled);
-            return;
-        }
-        showFirstBoard(shell, started);
-    });
-}
-
 } // namespace
 
-void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
+void startProgram(ShellState& shell, std::function<void(std::optional<int> endsWith)> started,
+                  const std::optional<std::string>& givenFile)
 {
     ShellPlatform& platform = shell.platform;
     if (!platform.program.createMainWindow()) {
@@ -104,30 +108,32 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.highlightStoredOn || shell.hatchErrors)
         reloadBoardArt(shell);
 
-    // A code given to the program is played first; without a puzzle from it, the New-puzzle dialog.
-    if (shell.startCode) {
-        const std::string code = *std::exchange(shell.startCode, std::nullopt);
-        enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
-            if (made)
-                showFirstBoard(shell, started);
-            else
-                startWithNewPuzzleDialog(shell, std::move(started));
-        });
-        return;
-    }
-    startWithNewPuzzleDialog(shell, std::move(started));
+    if (shell.continueAtStart)
+        platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);
+    shell.kept.previousKept = platform.stateFiles.read(PreviousGameFile).has_value();
+    showPreviousKept(shell);
+
+    makeFirstBoard(shell, givenFile, [&shell, started = std::move(started)](bool made) {
+        if (made)
+            showFirstBoard(shell, started);
+        else
+            started(StartCancelled);
+    });
 }
 
 void endProgram(ShellState& shell)
 {
+    keepGameNow(shell);
     writeSwitches(shell);
     shell.app.currentBoard.reset();
 }
 
-int runProgram(ShellState& shell, const std::function<int()>& messageLoop)
+int runProgram(ShellState& shell, const std::function<int()>& messageLoop,
+               const std::optional<std::string>& givenFile)
 {
     std::optional<int> endedAtStart;
-    startProgram(shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; });
+    startProgram(
+        shell, [&endedAtStart](std::optional<int> endsWith) { endedAtStart = endsWith; }, givenFile);
     if (endedAtStart)
         return *endedAtStart;
     const int exitCode = messageLoop();

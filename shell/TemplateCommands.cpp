@@ -67,28 +67,33 @@ void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel
     platform.fileDialogs.askOpenPath(
         TranslatedFileRequest(OpenRequest, platform.resources).request(),
         [&state, platform, level, loaded = std::move(loaded)](std::optional<std::string> path) {
-            // Copied: a box may close after this completion is gone.
-            const auto refused = [loaded] {
-                if (loaded)
-                    loaded(false);
-            };
-            if (!path) {
-                refused();
-                return;
-            }
-            TemplateFileReading reading = readTemplateFile(*path);
-            if (!reading.layout) {
-                showFailure(platform, translated(reading.failure, platform.resources).boxText(), refused);
-                return;
-            }
-            if (!makePuzzleCurrent(state, *reading.layout, level)) {
-                showNoPuzzleOfDifficulty(platform, refused);
-                return;
-            }
-            state.currentLayout = std::move(reading.layout);
-            if (loaded)
-                loaded(true);
+            if (path)
+                loadTemplateFile(state, platform, level, *path, loaded);
+            else if (loaded)
+                loaded(false);
         });
+}
+
+void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
+                      const std::string& path, TemplateLoaded loaded)
+{
+    // Copied: a box may close after this call is gone.
+    const auto refused = [loaded] {
+        if (loaded)
+            loaded(false);
+    };
+    TemplateFileReading reading = readTemplateFile(path);
+    if (!reading.layout) {
+        showFailure(platform, translated(reading.failure, platform.resources).boxText(), refused);
+        return;
+    }
+    if (!makePuzzleCurrent(state, *reading.layout, level)) {
+        showNoPuzzleOfDifficulty(platform, refused);
+        return;
+    }
+    state.currentLayout = std::move(reading.layout);
+    if (loaded)
+        loaded(true);
 }
 
 } // namespace kelvar

@@ -9,6 +9,7 @@
 #include "shell/ShellPlatform.h"
 
 #include <functional>
+#include <string>
 
 namespace kelvar {
 
@@ -36,6 +37,9 @@ void saveTemplate(const AppState& state, const TemplatePlatform& platform);
 // has no puzzle of the level (each shown in a box, closed by then); then nothing changed.
 void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
                   TemplateLoaded loaded);
+// As loadTemplate, for the template file at path.
+void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
+                      const std::string& path, TemplateLoaded loaded);
 
 // The box for a pattern that has no puzzle of the difficulty asked for (templates, Fill Again).
 void showNoPuzzleOfDifficulty(const TemplatePlatform& platform, std::function<void()> closed = {});

@@ -8,6 +8,7 @@
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/GtkMenus.h"
 #include "frontend/gtk/GtkProgram.h"
+#include "frontend/gtk/GtkStateFiles.h"
 #include "frontend/gtk/GtkSystemServices.h"
 #include "frontend/gtk/KeyFileSettings.h"
 #include "shell/ShellPlatform.h"
@@ -21,7 +22,10 @@ struct ShellState;
 // Needs gtk_init to have run.
 class GtkPlatform {
 public:
-    explicit GtkPlatform(std::string settingsPath) : settings(std::move(settingsPath)) {}
+    GtkPlatform(std::string settingsPath, std::string stateFolder)
+        : settings(std::move(settingsPath)), stateFiles(std::move(stateFolder))
+    {
+    }
 
     ShellPlatform services() { return services(clock); }
     // With another clock, which seeds the generation runs.
@@ -43,6 +47,7 @@ public:
     GtkProgram program{window, menus, resources};
     GtkTimers timers;
     GtkClipboard clipboard;
+    GtkStateFiles stateFiles;
     SystemCalendar calendar;
 };
 

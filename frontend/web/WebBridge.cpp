@@ -47,6 +47,7 @@ EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* p
                             const char* language), {
     KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)),
                      JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+    KelvarAccess.start();
 });
 EM_JS(void, js_relabel_page, (const char* menus, const char* texts, const char* language), {
     KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
@@ -80,6 +81,9 @@ EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
     KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
+});
+EM_JS(void, js_update_board_grid, (const char* json, int length), {
+    KelvarAccess.updateBoard(JSON.parse(UTF8ToString(json, length)));
 });
 EM_JS(void, js_set_menu_item, (int command, int checked, int grayed), {
     KelvarPage.setItem(command, checked < 0 ? null : checked > 0, grayed < 0 ? null : grayed > 0);
@@ -331,6 +335,11 @@ void setTitle(std::string_view title)
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)
 {
     js_paint(rgba.data(), width, height, x, y);
+}
+
+void updateBoardGrid(std::string_view changesJson)
+{
+    js_update_board_grid(changesJson.data(), static_cast<int>(changesJson.size()));
 }
 
 void setMenuItem(int command, int checked, int grayed)

@@ -100,6 +100,8 @@ void showWindow();
 void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y);
+// The hidden grid's changes, as BoardGridMirror gives them.
+void updateBoardGrid(std::string_view changesJson);
 // -1 leaves that part of the item as it is.
 void setMenuItem(int command, int checked, int grayed);
 void popUpCellMenu(int x, int y);

@@ -155,6 +155,9 @@ void WebWindow::paintPending()
                     std::min(dirty_->right, canvas_.image.width),
                     std::min(dirty_->bottom, canvas_.image.height)};
     dirty_.reset();
+    // Whatever is repainted may read differently too.
+    if (const std::optional<std::string> changes = grid_.changes(shell_->app))
+        web::updateBoardGrid(*changes);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     paintMainWindow(*shell_, canvas_, area);
@@ -739,8 +742,9 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
-            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   calendar};
+    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
+            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 }
 
 void WebPlatform::attach(ShellState& shell)

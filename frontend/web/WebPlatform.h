@@ -5,7 +5,9 @@
 #pragma once
 
 #include "frontend/web/WebBoardFit.h"
+#include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/TranslatedUiModel.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
@@ -70,6 +72,7 @@ private:
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
+    BoardGridMirror grid_;
     bool closing_ = false;
 };
 
@@ -316,6 +319,7 @@ struct WebPlatform {
     WebSettings settings{statusBar};
     WebClock clock;
     WebImageLoader imageLists;
+    WebStateFiles stateFiles;
 };
 
 } // namespace kelvar

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 
@@ -58,6 +59,8 @@ bool Win32Program::createMainWindow()
     if (!handles_.mainWindow)
         return false;
     SetWindowLongPtrW(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
+    // Files dropped on the window open as Open opens them.
+    DragAcceptFiles(handles_.mainWindow, TRUE);
     const HMENU menuBar = GetMenu(handles_.mainWindow);
     translateMenu(menuBar, userLanguageCatalog());
     DrawMenuBar(handles_.mainWindow);

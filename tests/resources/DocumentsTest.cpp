@@ -92,14 +92,14 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations and the drawing aids turned on.
+// made, Show Combinations, the drawing aids and Continue at Start turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
     fakes.program.whileRunning = [&] {
-        for (const CommandId id :
-             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR})
+        for (const CommandId id : {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS,
+                                   IDM_ERROR_MARKS_WITHOUT_COLOUR, IDM_CONTINUE_AT_START})
             onCommand(shell, id);
     };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);

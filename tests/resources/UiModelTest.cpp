@@ -132,7 +132,8 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
                                                {IDM_AUTO_LOCK, ui::ItemKind::Check},
                                                {IDM_SHOW_COMBINATIONS, ui::ItemKind::Check},
                                                {IDM_HIGHLIGHT_FIELDS, ui::ItemKind::Check},
-                                               {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check}};
+                                               {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check},
+                                               {IDM_CONTINUE_AT_START, ui::ItemKind::Check}};
     for (CommandId value = IDM_VALUE_1; value <= IDM_VALUE_9; ++value)
         expected[value] = ui::ItemKind::Radio;
     for (CommandId mark = IDM_MARK_1; mark <= IDM_MARK_9; ++mark)

@@ -2,6 +2,8 @@
 // underlines, the About lines and banner, and which keys and buttons close them.
 #include "GtkTestSupport.h"
 
+#include "frontend/gtk/EmbeddedResources.h"
+#include "platform/richtext/RichText.h"
 #include "platform/software/TextContrast.h"
 #include "resources/KelvarVersion.h"
 #include "resources/ResourceIds.h"
@@ -135,6 +137,21 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
     EXPECT_TRUE(openAfterEscape);
 }
 
+// The help document's lines of text, as the view shows them.
+std::vector<std::string> helpLines()
+{
+    EmbeddedResources resources;
+    const std::span<const char> rtf = resources.helpText();
+    std::vector<std::string> lines;
+    for (const RichParagraph& paragraph : readRichText(std::string_view(rtf.data(), rtf.size())).paragraphs)
+        if (!paragraph.runs.empty()) {
+            lines.emplace_back();
+            for (const RichRun& run : paragraph.runs)
+                lines.back() += run.text;
+        }
+    return lines;
+}
+
 // The keys take one tab or two before their descriptions; the view's tab stops line those up.
 TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
 {
@@ -168,7 +185,11 @@ TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
-    EXPECT_EQ(linesAtX.begin()->second, 16);
+    const std::vector<std::string> lines = helpLines();
+    EXPECT_EQ(linesAtX.begin()->second,
+              std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find('\t') != std::string::npos; }));
+    EXPECT_GE(linesAtX.begin()->second, 16);
 }
 
 // A help text longer than its view scrolls: scrolled to its end, the last line stands inside the
@@ -216,7 +237,7 @@ TEST_F(GtkHelpAboutTest, HelpScrollsToItsLastLineInsideTheViewAboveTheOkButton)
           },
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
-    EXPECT_EQ(lastLine, "Game, Daily Puzzle plays today's puzzle, the same on every machine.");
+    EXPECT_EQ(lastLine, helpLines().back());
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
     EXPECT_LE(viewBottom, okTop);

@@ -197,6 +197,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
     std::vector<std::string> expected{"_Game",
                                       "  _New ...",
                                       "  _Open ...",
+                                      "  _Continue Last Game (grey)",
                                       "  _Save",
                                       "  Save _As ...",
                                       "  ---",
@@ -218,7 +219,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
         expected.push_back("  " + line);
     for (const char* line :
          {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
-          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "_Help",
+          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "  Continue at _Start [ ]", "_Help",
           "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
