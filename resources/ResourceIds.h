@@ -119,6 +119,11 @@
 #define IDM_SHOW_CLOCK 5014
 // The page's alone: the number pad beside the board.
 #define IDM_NUMBER_PAD 5015
+// The page's language: its own choice from the browser's languages, or one chosen.
+#define IDM_LANGUAGE_AUTOMATIC 5020
+#define IDM_LANGUAGE_ENGLISH 5021
+#define IDM_LANGUAGE_GERMAN 5022
+#define IDM_LANGUAGE_FRENCH 5023
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

@@ -11,6 +11,7 @@
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
+#include "shell/TranslatedTexts.h"
 
 #include <array>
 #include <filesystem>
@@ -21,13 +22,14 @@ namespace kelvar {
 namespace {
 
 constexpr std::array<FileFilter, 2> GameFilters{{
-    {"Kelvar games (*.kelvar)", "*.kelvar"},
-    {"All files", "*.*"},
+    {translatable("Kelvar games (*.kelvar)"), "*.kelvar"},
+    {translatable("All files"), "*.*"},
 }};
 
-constexpr FileDialogRequest SaveRequest{"Save Game As", GameFilters,
+constexpr FileDialogRequest SaveRequest{translatable("Save Game As"), GameFilters,
                                         OverwritePrompt | PathMustExist | NoReadOnlyReturn, "kelvar"};
-constexpr FileDialogRequest OpenRequest{"Open Game", GameFilters, PathMustExist | FileMustExist, "kelvar"};
+constexpr FileDialogRequest OpenRequest{translatable("Open Game"), GameFilters, PathMustExist | FileMustExist,
+                                        "kelvar"};
 
 constexpr const char* PlainTitle = "Kelvar";
 // The saved games' type, as the desktop's MIME database (kelvar-mime.xml) names it.
@@ -35,7 +37,8 @@ constexpr std::string_view GameMimeType = "application/x-kelvar-game";
 
 void showFailure(ShellState& shell, const std::string& message, std::function<void()> closed = {})
 {
-    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
+    shell.platform.messageBoxes.showMessage(message, shell.platform.resources.translate("Error"),
+                                            MessageIcon::Error, std::move(closed));
 }
 
 // Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
@@ -78,7 +81,7 @@ void belongTo(ShellState& shell, const std::string& path)
 void saveTo(ShellState& shell, const std::string& path)
 {
     if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, failure->boxText());
+        showFailure(shell, translated(*failure, shell.platform.resources).boxText());
         return;
     }
     belongTo(shell, path);
@@ -144,7 +147,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 void openGame(ShellState& shell, std::function<void(bool opened)> opened)
 {
     shell.platform.fileDialogs.askOpenPath(
-        OpenRequest, [&shell, opened = std::move(opened)](std::optional<std::string> path) {
+        TranslatedFileRequest(OpenRequest, shell.platform.resources).request(),
+        [&shell, opened = std::move(opened)](std::optional<std::string> path) {
             if (path)
                 openGameFile(shell, *path, opened);
             else if (opened)
@@ -157,7 +161,7 @@ void openGameFile(ShellState& shell, const std::string& path, std::function<void
     const GameFileReading reading = readGameFile(path);
     if (!reading.game) {
         // Copied: the box may close after this call is gone.
-        showFailure(shell, reading.failure.boxText(), [opened] {
+        showFailure(shell, translated(reading.failure, shell.platform.resources).boxText(), [opened] {
             if (opened)
                 opened(false);
         });
@@ -178,10 +182,12 @@ void saveGame(ShellState& shell)
 
 void saveGameAs(ShellState& shell)
 {
-    shell.platform.fileDialogs.askSavePath(SaveRequest, [&shell](std::optional<std::string> path) {
-        if (path && shell.app.currentBoard)
-            saveTo(shell, *path);
-    });
+    shell.platform.fileDialogs.askSavePath(
+        TranslatedFileRequest(SaveRequest, shell.platform.resources).request(),
+        [&shell](std::optional<std::string> path) {
+            if (path && shell.app.currentBoard)
+                saveTo(shell, *path);
+        });
 }
 
 void compareWithFile(ShellState& shell, const std::string& path)

@@ -112,7 +112,8 @@ void showStatus(ShellState& shell)
             shell.platform.statusBar.setText(0, **slot);
             return;
         }
-    shell.platform.statusBar.setText(0, status.rest);
+    // "Ready" is kept in English, as the other slots compare it; it is shown translated.
+    shell.platform.statusBar.setText(0, std::string(shell.platform.resources.translate(status.rest)));
 }
 
 } // namespace kelvar

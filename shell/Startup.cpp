@@ -82,7 +82,7 @@ void showFirstBoard(ShellState& shell, const std::function<void(std::optional<in
     shell.shellFlags |= FitPending;
     // The clock's text first, so that the bar is made with its part.
     updateClock(shell);
-    createStatusBar(shell, "Ready", 1);
+    createStatusBar(shell, std::string(shell.platform.resources.translate("Ready")), 1);
     shell.platform.mainWindow.show();
     // A window system that sends no size message on the first show still gets its one fit.
     if (shell.shellFlags & FitPending) {

@@ -78,6 +78,8 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Long Press", 1, "Display context menu"},
         {Line::Note, "", 0,
          "Settings, Number Pad shows buttons for the digits, marks, erase, undo, redo and lock."},
+        {Line::Note, "", 0,
+         "Settings, Language chooses the page's language; Automatic follows the browser's."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }
