@@ -53,8 +53,6 @@ std::string digitText(const BoardCell& cell)
         std::string marks;
         for (unsigned digit = 1; digit <= 9; ++digit)
             if (cell.marks & digitBit(digit)) {
-                // Appended piece by piece: a string built in front of the digit trips MinGW's
-                // restrict check at -O3.
                 if (!marks.empty())
                     marks += ' ';
                 marks += std::to_string(digit);

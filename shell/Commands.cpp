@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/BoardZoom.h"
 #include "shell/CellCommands.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/GivenFile.h"
@@ -117,6 +118,9 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_RESTART_PUZZLE:
+        restartPuzzle(shell);
+        break;
     case IDM_COPY_PUZZLE_CODE:
         copyPuzzleCode(shell);
         break;
@@ -159,6 +163,9 @@ void runCommand(ShellState& shell, CommandId id)
         shell.continueAtStart = !shell.platform.settingsMenu.isItemChecked(id);
         shell.platform.settingsMenu.setItemChecked(id, shell.continueAtStart);
         settingChanged(shell);
+        break;
+    case IDM_SHOW_CLOCK:
+        setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     case IDM_HIGHLIGHT_FIELDS:
         setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));

@@ -1,6 +1,7 @@
 // The main window's size, activation, menu help, fit and paint.
 #include "shell/MainWindowHandlers.h"
 
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/ShellState.h"
 
@@ -12,6 +13,11 @@ namespace kelvar {
 
 void onSize(ShellState& shell, int width, int height)
 {
+    const bool minimized = width == 0 && height == 0;
+    if (minimized != bool(shell.shellFlags & Minimized)) {
+        setFlags<ShellFlags>(shell.shellFlags, Minimized, minimized);
+        updateClock(shell);
+    }
     resetStatusParts(shell, 1);
     if (shell.shellFlags & FitPending) {
         // Cleared first: the moves of the fit send size messages of their own.
@@ -25,6 +31,7 @@ void onSize(ShellState& shell, int width, int height)
 void onActivateApp(ShellState& shell, bool active)
 {
     setFlags<ShellFlags>(shell.shellFlags, AppActive, active);
+    updateClock(shell);
 }
 
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
@@ -87,16 +94,29 @@ bool createStatusBar(ShellState& shell, std::string_view text, int partCount)
 
 void resetStatusParts(ShellState& shell, int partCount)
 {
-    // The parts share the client width evenly; the program only ever asks for one.
+    setStatusParts(shell, partCount);
+    shell.status.rest = "Ready";
+    showStatus(shell);
+}
+
+void setStatusParts(ShellState& shell, int partCount)
+{
     const int width = shell.platform.mainWindow.clientSize().width;
+    StatusBar& bar = shell.platform.statusBar;
+    if (shell.status.clock) {
+        const std::vector<int> widths{std::max(0, width - ClockPartWidth), RestOfTheBar};
+        bar.setParts(widths);
+        shell.status.firstPartWidth = widths.front();
+        bar.setText(1, *shell.status.clock);
+        return;
+    }
+    // The parts share the client width evenly; the program only ever asks for one.
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(partCount));
     for (int part = 0; part < partCount; ++part)
         widths.push_back(width * (part + 1) / partCount - width * part / partCount);
-    shell.platform.statusBar.setParts(widths);
+    bar.setParts(widths);
     shell.status.firstPartWidth = widths.empty() ? 0 : widths.front();
-    shell.status.rest = "Ready";
-    showStatus(shell);
 }
 
 void showStatus(ShellState& shell)
@@ -122,7 +142,8 @@ void showStatus(ShellState& shell)
             shown = slot;
             break;
         }
-    bar.setText(0, shown ? **shown : status.rest);
+    // "Ready" is kept in English, as the other slots compare it; it is shown translated.
+    bar.setText(0, shown ? **shown : std::string(shell.platform.resources.translate(status.rest)));
     // The bar's height changed with its rows.
     if (rowsChanged)
         fitWindowToBoard(shell);
@@ -131,45 +152,46 @@ void showStatus(ShellState& shell)
 std::string wrapAtWords(std::string_view line, int width,
                         const std::function<int(std::string_view)>& textWidth)
 {
-    // A field's heading ("Across 23 in 3:") is one unit; each combination is another.
-    std::vector<std::string> units;
-    std::string unit;
+    // The fields stand two spaces apart; a field's heading, up to its colon ("Across 23 in 3:" in
+    // any language), is one unit and each combination after it another.
+    struct Unit {
+        std::string_view gap; // before the unit, unless it starts a row
+        std::string_view text;
+    };
+    std::vector<Unit> units;
     for (std::size_t start = 0; start < line.size();) {
-        const std::size_t space = std::min(line.find(' ', start), line.size());
-        if (space > start) {
-            if (!unit.empty())
-                unit.push_back(' ');
-            unit.append(line.substr(start, space - start));
-            const bool inHeading =
-                (unit.starts_with("Across") || unit.starts_with("Down")) && unit.back() != ':';
-            if (!inHeading)
-                units.push_back(std::exchange(unit, std::string()));
+        const std::size_t end = std::min(line.find("  ", start), line.size());
+        const std::string_view field = line.substr(start, end - start);
+        const std::string_view fieldGap = units.empty() ? "" : "  ";
+        const std::size_t colon = field.find(':');
+        std::size_t word = 0;
+        if (colon != std::string_view::npos) {
+            units.push_back({fieldGap, field.substr(0, colon + 1)});
+            word = colon + 1;
         }
-        start = space + 1;
+        while (word < field.size()) {
+            const std::size_t space = std::min(field.find(' ', word), field.size());
+            if (space > word)
+                units.push_back(
+                    {units.empty() ? "" : (word == 0 ? fieldGap : " "), field.substr(word, space - word)});
+            word = space + 1;
+        }
+        start = end + 2;
     }
-    if (!unit.empty())
-        units.push_back(unit);
     std::string rows;
     std::string row;
-    const auto endRow = [&rows, &row] {
-        if (!rows.empty())
-            rows.push_back('\n');
-        rows.append(row);
-        row.clear();
-    };
-    for (const std::string& next : units) {
-        const std::string_view gap = next.starts_with("Down") ? "  " : " ";
+    for (const Unit& unit : units) {
         std::string longer = row;
-        longer.append(gap).append(next);
-        if (!row.empty() && textWidth(longer) > width)
-            endRow();
+        longer.append(unit.gap).append(unit.text);
+        if (!row.empty() && textWidth(longer) > width) {
+            rows.append(row).push_back('\n');
+            row.clear();
+        }
         if (!row.empty())
-            row.append(gap);
-        row.append(next);
+            row.append(unit.gap);
+        row.append(unit.text);
     }
-    if (!row.empty())
-        endRow();
-    return rows;
+    return rows.append(row);
 }
 
 } // namespace kelvar

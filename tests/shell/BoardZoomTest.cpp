@@ -276,7 +276,8 @@ TEST_P(LongCombinations, StandWholeInRowsUnderTheBar)
     resetStatusParts(playing.shell, 1);
     playing.perform(command(IDM_SHOW_COMBINATIONS));
 
-    const std::string line = combinationsLine(*playing.shell.app.currentBoard, P(1, 1));
+    const std::string line =
+        combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources);
     const std::string rows = playing.fakes.statusBar.lowerText();
     ASSERT_FALSE(rows.empty()) << line;
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
@@ -324,6 +325,11 @@ TEST(WrapAtWords, BreaksBetweenCombinationsAndKeepsHeadingsWhole)
               "Across 23 in 3: 689  Down 16 in 2: 79");
     EXPECT_EQ(wrapAtWords("Across 20 in 4: 1289 1379", 10, width), "Across 20 in 4:\n1289 1379");
     EXPECT_EQ(wrapAtWords("Across 20 in 4: 1289 1379", 3, width), "Across 20 in 4:\n1289\n1379");
+    // A heading in another language is whole too: it runs to its colon.
+    EXPECT_EQ(wrapAtWords("Waagerecht 23 in 3: 689  Senkrecht 16 in 2: 79", 25, width),
+              "Waagerecht 23 in 3: 689\nSenkrecht 16 in 2: 79");
+    EXPECT_EQ(wrapAtWords("Across 16 in 2: none  Down 19 in 3: 289", 22, width),
+              "Across 16 in 2: none\nDown 19 in 3: 289");
 }
 
 } // namespace

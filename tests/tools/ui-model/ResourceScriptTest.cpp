@@ -68,7 +68,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
     EXPECT_EQ(script.accelerators[10].key, "R");
     EXPECT_EQ(script.accelerators[10].command, IDM_CONTINUE_LAST_GAME);
-    EXPECT_EQ(script.strings.size(), 64u);
+    EXPECT_EQ(script.strings.size(), 70u);
     EXPECT_EQ(script.accelerators[11].key, "VK_OEM_PLUS");
     EXPECT_EQ(script.accelerators[17].key, "VK_NUMPAD0");
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
