@@ -4,6 +4,7 @@
 
 #include "board/FieldCombinations.h"
 #include "resources/ResourceIds.h"
+#include "shell/DailyTimes.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t CombinationsLineLength = 60;
 constexpr std::string_view Ellipsis = "...";
+// After a daily puzzle's solved time: the best of the kept ones.
+constexpr std::string_view BestTimeText = " (best ";
 
 std::string twoDigits(std::uint32_t n)
 {
@@ -59,7 +62,21 @@ std::string solvedText(const ShellState& shell)
         return "Solved with help";
     if (hints != 0)
         return "Solved with " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
-    return "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+    std::string text = "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+    if (shell.game.daily && shell.game.dailyBest)
+        text += std::string(BestTimeText) + playTimeText(*shell.game.dailyBest) + ")";
+    return text;
+}
+
+// A daily puzzle solved by the player alone: its time joins the kept ones.
+void keepDailySolve(ShellState& shell)
+{
+    shell.game.dailyBest.reset();
+    if (!shell.game.daily || shell.help.hints != 0 || shell.help.checks != 0 ||
+        shownByAnswer(*shell.app.currentBoard))
+        return;
+    shell.game.dailyBest = keepDailyTime(shell.platform.stateFiles,
+                                         {*shell.game.daily, shell.playClock.playedAt(*shell.solvedTick)});
 }
 
 } // namespace
@@ -119,8 +136,10 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
         // A change makes the texts of the board before it out of date.
         status.hint.reset();
         if (isSolved(board)) {
-            if (!shell.solvedTick)
+            if (!shell.solvedTick) {
                 shell.solvedTick = shell.platform.clock.ticks();
+                keepDailySolve(shell);
+            }
             status.solved = solvedText(shell);
         } else {
             shell.solvedTick.reset();
