@@ -80,6 +80,20 @@ void writeCurrent(ShellState& shell, bool timeCounts)
     kept.writtenPath = shell.game.path;
 }
 
+// A board changed since another program took the game is kept as the previous game.
+void keepHeldChanges(ShellState& shell)
+{
+    KeptGameState& kept = shell.kept;
+    if (!shell.app.currentBoard)
+        return;
+    const SavedGame game = currentGame(shell);
+    if (kept.heldBoard && withoutTime(*kept.heldBoard) == withoutTime(game))
+        return;
+    kept.heldBoard = game;
+    if (holdsEntries(game) && !isSolvedGame(game))
+        writePrevious(shell, KeptCopy{formatGame(game), shell.game.path});
+}
+
 void tick(ShellState& shell)
 {
     shell.platform.timers.stopTimer(KeptGameTimer);
@@ -137,12 +151,42 @@ void keepGameNow(ShellState& shell)
         shell.platform.timers.stopTimer(KeptGameTimer);
         shell.kept.writeDue = false;
     }
-    writeCurrent(shell, true);
+    if (shell.kept.held)
+        keepHeldChanges(shell);
+    else
+        writeCurrent(shell, true);
+}
+
+void pageHidden(ShellState& shell)
+{
+    keepGameNow(shell);
+    shell.kept.hiddenAt = shell.platform.clock.ticks();
+}
+
+bool pageShownAgain(ShellState& shell)
+{
+    KeptGameState& kept = shell.kept;
+    // The time away was no play; a solved board's time stopped already.
+    if (kept.hiddenAt && !shell.solvedTick)
+        shell.playClock = PlayClock{shell.platform.clock.ticks(), shell.playClock.playedAt(*kept.hiddenAt)};
+    kept.hiddenAt.reset();
+    if (kept.held || !kept.written)
+        return false;
+    if (shell.platform.stateFiles.read(CurrentGameFile) == formatGame(*kept.written))
+        return false;
+    holdKeptGame(shell);
+    return true;
 }
 
 void showPreviousKept(ShellState& shell)
 {
     shell.platform.gameMenu.setItemGrayed(IDM_CONTINUE_LAST_GAME, !shell.kept.previousKept);
+}
+
+void readPreviousKept(ShellState& shell)
+{
+    shell.kept.previousKept = shell.platform.stateFiles.read(PreviousGameFile).has_value();
+    showPreviousKept(shell);
 }
 
 KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::string_view pathFile)
@@ -201,11 +245,14 @@ void holdKeptGame(ShellState& shell)
 {
     shell.kept.held = true;
     shell.kept.written.reset();
+    if (shell.app.currentBoard)
+        shell.kept.heldBoard = currentGame(shell);
 }
 
 bool takeOverKeptGame(ShellState& shell)
 {
     shell.kept.held = false;
+    shell.kept.heldBoard.reset();
     const KeptReading kept = readKeptGame(shell, CurrentGameFile, CurrentPathFile);
     if (!kept.game)
         return false;
