@@ -47,6 +47,11 @@ void forgetPrevious(ShellState& shell)
     showPreviousKept(shell);
 }
 
+GameReading gameOfBytes(const std::string& bytes)
+{
+    return readGame(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 // A path file holds one path, as it was written.
 std::optional<std::string> readPath(StateFiles& files, std::string_view name)
 {
@@ -172,7 +177,8 @@ bool pageShownAgain(ShellState& shell)
     kept.hiddenAt.reset();
     if (kept.held || !kept.written)
         return false;
-    if (shell.platform.stateFiles.read(CurrentGameFile) == formatGame(*kept.written))
+    const std::optional<std::string> bytes = shell.platform.stateFiles.read(CurrentGameFile);
+    if (bytes && gameOfBytes(*bytes).game == kept.written)
         return false;
     holdKeptGame(shell);
     return true;
@@ -196,8 +202,7 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
     const std::optional<std::string> bytes = files.read(gameFile);
     if (!bytes)
         return reading;
-    const GameReading game =
-        readGame(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    const GameReading game = gameOfBytes(*bytes);
     if (!game.game) {
         reading.refusal = game.refusal.text();
         files.write(RefusedGameFile, *bytes);
@@ -214,6 +219,15 @@ void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::opti
 {
     restoreSavedGame(shell, game, path);
     noteGameChanged(shell);
+}
+
+void continueCurrentGame(ShellState& shell, const KeptReading& kept)
+{
+    restoreSavedGame(shell, *kept.game, kept.path);
+    // current.kelvar holds it already: the next write is the next change's, which tells the page's
+    // other tabs that this one plays the game now.
+    shell.kept.written = kept.game;
+    shell.kept.writtenPath = kept.path;
 }
 
 void continueLastGame(ShellState& shell, std::function<void()> shown)

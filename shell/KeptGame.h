@@ -95,6 +95,10 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
 // and file; the history starts empty. The caller shows the new board.
 void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path);
 
+// The game read from current.kelvar at start goes on the board as putKeptGameInPlay puts it,
+// counting as written.
+void continueCurrentGame(ShellState& shell, const KeptReading& kept);
+
 // Continue Last Game: previous.kelvar goes on the board and the board it replaces becomes the
 // previous game. shown() once a game was put back (a refused one is told in a box first).
 void continueLastGame(ShellState& shell, std::function<void()> shown);

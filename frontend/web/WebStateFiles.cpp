@@ -30,15 +30,17 @@ EM_JS(void, js_keep_game_across_tabs, (kelvar::ShellState* shell, const char* cu
         const note = document.createElement("div");
         note.id = "kept-elsewhere";
         note.setAttribute("role", "alert");
-        note.style.cssText = "position:fixed;left:0;right:0;top:0;padding:6px;background:#ffffe1;" +
-                             "border-bottom:1px solid #888;font:13px sans-serif;z-index:100";
+        // Above the page rather than over it, so that the menu bar stays in reach; under a
+        // dialog's overlay.
+        note.style.cssText = "position:sticky;top:0;padding:6px;background:#ffffe1;" +
+                             "border-bottom:1px solid #888;font:13px sans-serif;z-index:15";
         note.textContent = toldText + " ";
         const button = document.createElement("button");
         button.id = "take-over";
         button.textContent = takeText;
         button.addEventListener("click", () => KelvarPage.postTakeOver());
         note.appendChild(button);
-        document.body.appendChild(note);
+        document.body.prepend(note);
     };
     window.addEventListener("pagehide", () => _kelvar_page_hidden(shell));
     // A page from the browser's cache heard no storage events while it was away.

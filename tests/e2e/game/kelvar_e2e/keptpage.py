@@ -122,20 +122,21 @@ def two_tabs(session):
     with session.step("a change in the second tab: the first says so"):
         driver.switch_to.window(second)
         game = session.wait_main_window()
+        game.read()
+        before = _item(session, CURRENT)
         play = game.play()
         display.key("Down", "7")
         play.move(0, 1)
         play.type_value(7)
         second_board = game.wait_play(play, "the second tab's change")
-        wait_until(lambda: "\n" in (_item(session, CURRENT) or "") and _item(session, CURRENT), WRITE_SECONDS,
-                   "the second tab's write")
+        wait_until(lambda: _item(session, CURRENT) != before, WRITE_SECONDS, "the second tab's write")
         kept = _item(session, CURRENT)
         driver.switch_to.window(first)
         wait_until(lambda: _note(session) == NOTE, WRITE_SECONDS, f"the note {NOTE!r}")
     with session.step("the first tab's own change while the other owns the game: not written over it"):
         game = session.wait_main_window()
+        game.read()
         play = game.play()
-        play.view = first_board
         display.key("Left", "9")
         play.move(-1, 0)
         play.type_value(9)
@@ -148,10 +149,15 @@ def two_tabs(session):
         driver.execute_script("document.getElementById('take-over').click();")
         time.sleep(1)
         check(_note(session) == NOTE, "the note went while the dialog was open")
-        check(changes(game.read(), own_board) == [], "the board changed while the dialog was open")
-        display.key("Escape")
+        display.key("Return")
         display.wait_no_window(ABOUT)
-        check(display.windows(ABOUT) == [] and about is not None, "the About box stayed")
+        time.sleep(1)
+        check(about is not None and changes(game.read(), own_board) == [], "Take Over acted behind the dialog")
+        check(_note(session) == NOTE, "the note went")
+        menu = session.program.browser.script(
+            "const r = document.getElementById('menubar').getBoundingClientRect();"
+            "return document.elementFromPoint(r.left + 5, r.top + r.height / 2).closest('#menubar') !== null;")
+        check(menu, "the note covers the menu bar")
     with session.step("Take Over loads the stored game; the board here becomes the previous game"):
         driver.find_element("id", "take-over").click()
         wait_until(lambda: _note(session) is None, DIALOG_SECONDS, "the note to go")
@@ -168,8 +174,8 @@ def two_tabs(session):
     with session.step("a change in a tab that no longer owns the game is kept as the previous game at its close"):
         driver.switch_to.window(second)
         game = session.wait_main_window()
+        game.read()
         play = game.play()
-        play.view = second_board
         display.key("Right", "1")
         play.move(1, 0)
         play.type_value(1)
@@ -191,6 +197,8 @@ def refused_game(session):
     display = session.display
     bad = "KELVAR GAME 1\nrows seven\n"
     with session.step("a stored game that the reader refuses: the page says why"):
+        # Away from the game first, whose pagehide keeps its own.
+        driver.get(url + "settings-only")
         session.program.browser.script("localStorage.setItem(arguments[0], arguments[1]);", CURRENT, bad)
         driver.get(url + "index.html")
         error = display.wait_window(ERROR, START_SECONDS)
