@@ -218,12 +218,14 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
 void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path)
 {
     restoreSavedGame(shell, game, path);
+    if (path)
+        compareWithFile(shell, *path);
     noteGameChanged(shell);
 }
 
 void continueCurrentGame(ShellState& shell, const KeptReading& kept)
 {
-    restoreSavedGame(shell, *kept.game, kept.path);
+    putKeptGameInPlay(shell, *kept.game, kept.path);
     // current.kelvar holds it already: the next write is the next change's, which tells the page's
     // other tabs that this one plays the game now.
     shell.kept.written = kept.game;

@@ -8,14 +8,14 @@
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
+#include "platform/text/Placeholders.h"
+
 namespace kelvar {
 
 namespace {
 
 constexpr std::size_t CombinationsLineLength = 60;
 constexpr std::string_view Ellipsis = "...";
-// After a daily puzzle's solved time: the best of the kept ones.
-constexpr std::string_view BestTimeText = " (best ";
 
 std::string twoDigits(std::uint32_t n)
 {
@@ -23,16 +23,23 @@ std::string twoDigits(std::uint32_t n)
 }
 
 // The open digits of every combination, each a piece of the line with its leading space.
-void addField(std::vector<std::string>& pieces, const Board& board, CellPos active, FieldAxis axis)
+void addField(std::vector<std::string>& pieces, Resources& texts, const Board& board, CellPos active,
+              FieldAxis axis)
 {
     const FieldOptions options = fieldOptions(board, active, axis);
     if (options.sum >= FirstNoSum)
         return;
-    pieces.push_back(std::string(pieces.empty() ? "" : "  ") +
-                     (axis == FieldAxis::Horizontal ? "Across " : "Down ") + std::to_string(options.sum) +
-                     " in " + std::to_string(options.length) + ":");
+    const std::string sum = std::to_string(options.sum);
+    const std::string length = std::to_string(options.length);
+    std::string piece = pieces.empty() ? "" : "  ";
+    piece += fillIn(axis == FieldAxis::Horizontal ? texts.translate("Across {sum} in {cells}:")
+                                                  : texts.translate("Down {sum} in {cells}:"),
+                    {{"sum", sum}, {"cells", length}});
+    pieces.push_back(std::move(piece));
     if (options.combinations.empty()) {
-        pieces.emplace_back(" none");
+        std::string none = " ";
+        none += texts.translate("none");
+        pieces.push_back(std::move(none));
         return;
     }
     for (const DigitMask combination : options.combinations) {
@@ -57,15 +64,19 @@ bool shownByAnswer(const Board& board)
 // Show Answer and Check Entries are help; hints are counted.
 std::string solvedText(const ShellState& shell)
 {
+    Resources& texts = shell.platform.resources;
     const std::uint32_t hints = shell.help.hints;
     if (shownByAnswer(*shell.app.currentBoard) || shell.help.checks != 0)
-        return "Solved with help";
+        return std::string(texts.translate("Solved with help"));
     if (hints != 0)
-        return "Solved with " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
-    std::string text = "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+        return fillIn(hints == 1 ? texts.translate("Solved with 1 hint")
+                                 : texts.translate("Solved with {count} hints"),
+                      {{"count", std::to_string(hints)}});
+    const std::string time = playTimeText(shell.playClock.playedAt(*shell.solvedTick));
     if (shell.game.daily && shell.game.dailyBest)
-        text += std::string(BestTimeText) + playTimeText(*shell.game.dailyBest) + ")";
-    return text;
+        return fillIn(texts.translate("Solved in {time} (best {best})"),
+                      {{"time", time}, {"best", playTimeText(*shell.game.dailyBest)}});
+    return fillIn(texts.translate("Solved in {time}"), {{"time", time}});
 }
 
 // A daily puzzle solved by the player alone: its time joins the kept ones.
@@ -105,11 +116,11 @@ bool isSolved(const Board& board)
     return anyDigit;
 }
 
-std::string combinationsLine(const Board& board, CellPos active)
+std::string combinationsLine(const Board& board, CellPos active, Resources& texts)
 {
     std::vector<std::string> pieces;
-    addField(pieces, board, active, FieldAxis::Horizontal);
-    addField(pieces, board, active, FieldAxis::Vertical);
+    addField(pieces, texts, board, active, FieldAxis::Horizontal);
+    addField(pieces, texts, board, active, FieldAxis::Vertical);
     std::string whole;
     for (const std::string& piece : pieces)
         whole += piece;
@@ -147,13 +158,29 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
         }
     }
     if (shell.showCombinations && app.activePos != NoCell && board.kindAt(app.activePos) == DigitCell)
-        status.combinations = combinationsLine(board, app.activePos);
+        status.combinations = combinationsLine(board, app.activePos, shell.platform.resources);
     else if (boardChanged)
         status.combinations.reset();
     // A play text that a change made out of date gives way to "Ready".
     if (boardChanged && playTextBefore && !status.solved && !status.combinations)
         status.rest = "Ready";
     showStatus(shell);
+}
+
+void retranslateStatus(ShellState& shell)
+{
+    StatusSlots& status = shell.status;
+    if (status.hint) {
+        status.hint.reset();
+        status.rest = "Ready";
+    }
+    if (!shell.app.currentBoard) {
+        showStatus(shell);
+        return;
+    }
+    if (status.solved)
+        status.solved = solvedText(shell);
+    showPlayStatus(shell, false);
 }
 
 void setShowCombinations(ShellState& shell, bool on)

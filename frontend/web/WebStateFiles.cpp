@@ -10,10 +10,6 @@ namespace kelvar {
 
 namespace {
 
-// The note of a tab whose game another tab has kept since.
-constexpr std::string_view KeptElsewhereText = "This game is now played in another tab.";
-constexpr std::string_view TakeOverText = "Take Over";
-
 EM_JS(void, js_remove_storage_item, (const char* name), {
     try {
         localStorage.removeItem(UTF8ToString(name));
@@ -92,9 +88,11 @@ void WebStateFiles::remove(std::string_view name)
 
 void web::keepGameAcrossTabs(ShellState& shell)
 {
+    Resources& texts = shell.platform.resources;
+    const std::string told(texts.translate("This game is now played in another tab."));
+    const std::string take(texts.translate("Take Over"));
     js_keep_game_across_tabs(&shell, stateItemName(CurrentGameFile).c_str(),
-                             stateItemName(PreviousGameFile).c_str(), std::string(KeptElsewhereText).c_str(),
-                             std::string(TakeOverText).c_str());
+                             stateItemName(PreviousGameFile).c_str(), told.c_str(), take.c_str());
 }
 
 void web::endKeptElsewhere()
