@@ -52,8 +52,11 @@ std::string digitText(const BoardCell& cell)
     if (cell.value == EmptyValue) {
         std::string marks;
         for (unsigned digit = 1; digit <= 9; ++digit)
-            if (cell.marks & digitBit(digit))
-                marks += (marks.empty() ? "" : " ") + std::to_string(digit);
+            if (cell.marks & digitBit(digit)) {
+                if (!marks.empty())
+                    marks += ' ';
+                marks += static_cast<char>('0' + digit);
+            }
         std::string text(EmptyText);
         if (!marks.empty())
             addItem(text, fill(MarksText, {marks}));

@@ -1,16 +1,22 @@
 // The whole program in-process on real windows: start-up and shut-down, the New-puzzle dialog's
-// runs stopped, regenerated and closed on the real dialog, and the player's input reaching the
-// board through the main window.
+// runs stopped, regenerated and closed on the real dialog, the player's input reaching the
+// board through the main window, and a screen reader reading the board.
 #include "ProgramTestSupport.h"
 
+#include "frontend/win32/ComHolder.h"
+
+#include "board/CellNames.h"
+#include "platform/win32/WideText.h"
 #include "resources/ResourceIds.h"
 #include "shell/Startup.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -378,6 +384,119 @@ TEST_F(PlayTest, MenuHighlightsShowTheirHelpLineUntilTheMenuCloses)
         SendMessageA(mainWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
         EXPECT_EQ(statusText(statusBar()), "Ready");
     });
+}
+
+// What a screen reader in another process hears of the main window: each name change of its
+// client object, counted on the window itself (a hook's procedure is given nothing of its own).
+class NameChangeHook {
+public:
+    explicit NameChangeHook(HWND window)
+        : window_(window), hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                                 count, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT))
+    {
+    }
+    ~NameChangeHook()
+    {
+        UnhookWinEvent(hook_);
+        RemovePropW(window_, CountName);
+    }
+    NameChangeHook(const NameChangeHook&) = delete;
+    NameChangeHook& operator=(const NameChangeHook&) = delete;
+
+    bool hooked() const { return hook_ != nullptr; }
+    // The changes told until now: those waiting are delivered first.
+    std::size_t changes() const
+    {
+        pumpWaitingMessages();
+        return reinterpret_cast<std::size_t>(GetPropW(window_, CountName));
+    }
+
+private:
+    static constexpr const wchar_t* CountName = L"KelvarNameChanges";
+
+    static void CALLBACK count(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            SetPropW(
+                window, CountName,
+                reinterpret_cast<HANDLE>(reinterpret_cast<std::size_t>(GetPropW(window, CountName)) + 1));
+    }
+
+    HWND window_;
+    HWINEVENTHOOK hook_;
+};
+
+VARIANT self()
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+}
+
+struct BstrFreeing {
+    void operator()(BSTR text) const { SysFreeString(text); }
+};
+
+// The object's name, or the error it answers with.
+struct ReadName {
+    HRESULT result = E_FAIL;
+    std::string name;
+};
+ReadName readName(IAccessible& object)
+{
+    BSTR name = nullptr;
+    const HRESULT result = object.get_accName(self(), &name);
+    const std::unique_ptr<OLECHAR, BstrFreeing> held(name);
+    return {result, name ? utf8Of(name) : ""};
+}
+
+TEST_F(PlayTest, AReaderReadsTheActiveCellByNameAndHearsOfEachChangeOnlyOnceItAsked)
+{
+    const ComApartment apartment;
+    ComHolder<IAccessible> board;
+    play([&] {
+        const NameChangeHook hook(mainWindow());
+        ASSERT_TRUE(hook.hooked());
+        key(VK_RIGHT);
+        EXPECT_EQ(hook.changes(), 0U) << "no reader has asked: the window tells nothing";
+
+        ASSERT_EQ(AccessibleObjectFromWindow(mainWindow(), OBJID_CLIENT, IID_IAccessible,
+                                             reinterpret_cast<void**>(board.receive())),
+                  S_OK);
+        ASSERT_TRUE(board);
+        const BoardCell start = active();
+        ASSERT_EQ(start.kind, DigitCell);
+        EXPECT_EQ(readName(*board).name, cellName(start));
+        EXPECT_THAT(readName(*board).name, testing::EndsWith(": empty"));
+        VARIANT role;
+        ASSERT_EQ(board->get_accRole(self(), &role), S_OK);
+        EXPECT_EQ(role.vt, VT_I4);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
+        // The rest comes from the window's standard object: its place is the client area's.
+        long left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(board->accLocation(&left, &top, &width, &height, self()), S_OK);
+        RECT client{};
+        GetClientRect(mainWindow(), &client);
+        EXPECT_EQ(width, client.right);
+        EXPECT_EQ(height, client.bottom);
+
+        key(VK_RIGHT);
+        ASSERT_FALSE(active().pos == start.pos);
+        EXPECT_EQ(readName(*board).name, cellName(active()));
+        EXPECT_EQ(hook.changes(), 1U);
+        key('5');
+        EXPECT_THAT(readName(*board).name, testing::EndsWith(": 5"));
+        EXPECT_EQ(hook.changes(), 2U);
+        SendMessageA(mainWindow(), WM_MOUSEMOVE, 0, 0); // nothing new to tell
+        EXPECT_EQ(hook.changes(), 2U);
+    });
+    // A reader may hold the object past the window's end: it then answers that it is gone.
+    ASSERT_TRUE(board);
+    EXPECT_EQ(readName(*board).result, RPC_E_DISCONNECTED);
+    long count = 0;
+    EXPECT_EQ(board->get_accChildCount(&count), RPC_E_DISCONNECTED);
 }
 
 TEST_F(PlayTest, RegenerateStartsAFreshRunOnTheRealDialogAndStopEndsIt)
