@@ -1,12 +1,11 @@
 // The whole program in-process on real windows: start-up and shut-down, the New-puzzle dialog's
 // runs stopped, regenerated and closed on the real dialog, the player's input reaching the
 // board through the main window, and a screen reader reading the board.
+#include "AccessibleName.h"
 #include "ProgramTestSupport.h"
 
-#include "frontend/win32/ComHolder.h"
-
 #include "board/CellNames.h"
-#include "platform/win32/WideText.h"
+#include "frontend/win32/BoardAccessible.h"
 #include "resources/ResourceIds.h"
 #include "shell/Startup.h"
 
@@ -426,32 +425,6 @@ private:
     HWINEVENTHOOK hook_;
 };
 
-VARIANT self()
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = CHILDID_SELF;
-    return child;
-}
-
-struct BstrFreeing {
-    void operator()(BSTR text) const { SysFreeString(text); }
-};
-
-// The object's name, or the error it answers with.
-struct ReadName {
-    HRESULT result = E_FAIL;
-    std::string name;
-};
-ReadName readName(IAccessible& object)
-{
-    BSTR name = nullptr;
-    const HRESULT result = object.get_accName(self(), &name);
-    const std::unique_ptr<OLECHAR, BstrFreeing> held(name);
-    return {result, name ? utf8Of(name) : ""};
-}
-
 TEST_F(PlayTest, AReaderReadsTheActiveCellByNameAndHearsOfEachChangeOnlyOnceItAsked)
 {
     const ComApartment apartment;
@@ -471,12 +444,12 @@ TEST_F(PlayTest, AReaderReadsTheActiveCellByNameAndHearsOfEachChangeOnlyOnceItAs
         EXPECT_EQ(readName(*board).name, cellName(start));
         EXPECT_THAT(readName(*board).name, testing::EndsWith(": empty"));
         VARIANT role;
-        ASSERT_EQ(board->get_accRole(self(), &role), S_OK);
+        ASSERT_EQ(board->get_accRole(selfChild(), &role), S_OK);
         EXPECT_EQ(role.vt, VT_I4);
         EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
         // The rest comes from the window's standard object: its place is the client area's.
         long left = 0, top = 0, width = 0, height = 0;
-        ASSERT_EQ(board->accLocation(&left, &top, &width, &height, self()), S_OK);
+        ASSERT_EQ(board->accLocation(&left, &top, &width, &height, selfChild()), S_OK);
         RECT client{};
         GetClientRect(mainWindow(), &client);
         EXPECT_EQ(width, client.right);
@@ -497,6 +470,57 @@ TEST_F(PlayTest, AReaderReadsTheActiveCellByNameAndHearsOfEachChangeOnlyOnceItAs
     EXPECT_EQ(readName(*board).result, RPC_E_DISCONNECTED);
     long count = 0;
     EXPECT_EQ(board->get_accChildCount(&count), RPC_E_DISCONNECTED);
+}
+
+struct HandleClosing {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using HeldHandle = std::unique_ptr<void, HandleClosing>;
+
+// What the reader program beside this one writes, or why it could not run; this thread handles
+// its messages meanwhile, as the board's window must for the reader's calls to arrive.
+std::string readInAnotherProcess()
+{
+    std::wstring reader(MAX_PATH, L'\0');
+    reader.resize(GetModuleFileNameW(nullptr, reader.data(), MAX_PATH));
+    reader.replace(reader.find_last_of(L'\\') + 1, std::wstring::npos, L"kelvar_read_board_name.exe");
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
+        return "no pipe";
+    const HeldHandle output(readEnd), input(writeEnd);
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = writeEnd;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(reader.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &started))
+        return "the reader does not start";
+    const HeldHandle process(started.hProcess), thread(started.hThread);
+    while (MsgWaitForMultipleObjects(1, &started.hProcess, FALSE, 20000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        pumpWaitingMessages();
+    if (WaitForSingleObject(started.hProcess, 0) != WAIT_OBJECT_0) {
+        TerminateProcess(started.hProcess, 1);
+        return "the reader did not end";
+    }
+    std::string text(4096, '\0');
+    DWORD length = 0;
+    // The reader has ended: what it wrote is all in the pipe.
+    return ReadFile(readEnd, text.data(), static_cast<DWORD>(text.size()), &length, nullptr)
+               ? text.substr(0, length)
+               : "";
+}
+
+TEST_F(PlayTest, AReaderInAnotherProcessReadsTheActiveCellThroughCom)
+{
+    play([&] {
+        EXPECT_EQ(readInAnotherProcess(), cellName(active()));
+        key('3');
+        EXPECT_EQ(readInAnotherProcess(), cellName(active()));
+        EXPECT_THAT(cellName(active()), testing::EndsWith(": 3"));
+    });
 }
 
 TEST_F(PlayTest, RegenerateStartsAFreshRunOnTheRealDialogAndStopEndsIt)
