@@ -55,7 +55,7 @@ std::string digitText(const BoardCell& cell)
             if (cell.marks & digitBit(digit)) {
                 if (!marks.empty())
                     marks += ' ';
-                marks += static_cast<char>('0' + digit);
+                marks += std::to_string(digit);
             }
         std::string text(EmptyText);
         if (!marks.empty())

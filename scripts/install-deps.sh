@@ -7,7 +7,7 @@
 set -euo pipefail
 
 run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev libcairo2-dev
-     libfreetype-dev fonts-dejavu-core)
+     libfreetype-dev fonts-dejavu-core gettext)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
        unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14 poppler-utils

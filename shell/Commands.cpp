@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/GivenFile.h"
@@ -104,6 +105,9 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_RESTART_PUZZLE:
+        restartPuzzle(shell);
+        break;
     case IDM_COPY_PUZZLE_CODE:
         copyPuzzleCode(shell);
         break;
@@ -146,6 +150,9 @@ void runCommand(ShellState& shell, CommandId id)
         shell.continueAtStart = !shell.platform.settingsMenu.isItemChecked(id);
         shell.platform.settingsMenu.setItemChecked(id, shell.continueAtStart);
         settingChanged(shell);
+        break;
+    case IDM_SHOW_CLOCK:
+        setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     case IDM_HIGHLIGHT_FIELDS:
         setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));

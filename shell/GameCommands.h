@@ -1,5 +1,6 @@
 // The saved-game commands of the Game menu: Open, Save and Save As over the file dialogs, and the
-// title that names the file the board belongs to.
+// title that names the file the board belongs to and says whether the game has changed since;
+// Restart Puzzle.
 #pragma once
 
 #include "game/SavedGame.h"
@@ -35,5 +36,15 @@ void openGameFile(ShellState& shell, const std::string& path, std::function<void
 // when the path is chosen.
 void saveGame(ShellState& shell);
 void saveGameAs(ShellState& shell);
+
+// After the board may have changed: the title ends in " *" while the game differs from the file
+// it belongs to (its bytes but the time line); a game of no file has no star.
+void noteGameChanges(ShellState& shell);
+// The board came back from elsewhere (a kept game) and names the file at path: the star says
+// whether it differs from what the file holds now.
+void compareWithFile(ShellState& shell, const std::string& path);
+
+// Every entry, lock and mark cleared and the time back to 0; the puzzle and its file stay.
+void restartPuzzle(ShellState& shell);
 
 } // namespace kelvar

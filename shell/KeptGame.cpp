@@ -169,6 +169,8 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
 void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path)
 {
     restoreSavedGame(shell, game, path);
+    if (path)
+        compareWithFile(shell, *path);
     noteGameChanged(shell);
 }
 

@@ -4,6 +4,8 @@
 
 #include "board/ActiveCell.h"
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
+#include "shell/GameCommands.h"
 #include "shell/KeptGame.h"
 #include "shell/PlayHelp.h"
 #include "shell/PlayStatus.h"
@@ -24,6 +26,13 @@ std::vector<CellPlay> boardPlay(const Board& board)
         for (const BoardCell& cell : row)
             play.push_back(cellPlay(cell));
     return play;
+}
+
+// What the title and the clock say after any input, since any may have changed the game.
+void showGameState(ShellState& shell)
+{
+    noteGameChanges(shell);
+    updateClock(shell);
 }
 
 void showHistoryState(ShellState& shell)
@@ -64,6 +73,7 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
     showHistoryState(shell);
     showPlayStatus(shell, true);
     noteGameChanged(shell);
+    showGameState(shell);
 }
 
 } // namespace
@@ -85,9 +95,15 @@ StepRecorder::~StepRecorder()
 
 void StepRecorder::finish(Key chordKey, bool countsAsInput)
 {
-    AppState& app = shell_.app;
-    if (shell_.stepDepth != 1 || !app.currentBoard)
+    if (shell_.stepDepth != 1 || !shell_.app.currentBoard)
         return;
+    record(chordKey, countsAsInput);
+    showGameState(shell_);
+}
+
+void StepRecorder::record(Key chordKey, bool countsAsInput)
+{
+    AppState& app = shell_.app;
     if (app.boardsBuilt != boardsBuilt_) {
         startHistoryIfNewBoard(shell_);
         noteGameChanged(shell_);
@@ -174,6 +190,7 @@ void revertHeldChordSteps(ShellState& shell)
         reportActiveCell(shell.app);
         showHistoryState(shell);
         noteGameChanged(shell);
+        showGameState(shell);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/FirstBoard.h"
 #include "shell/KeptGame.h"
@@ -23,6 +24,7 @@ constexpr std::string_view ShowCombinationsValue = "Show Combinations";
 constexpr std::string_view ContinueAtStartValue = "Continue at Start";
 constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
 constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
+constexpr std::string_view ShowClockValue = "Show Clock";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
@@ -40,6 +42,8 @@ void readSwitches(ShellState& shell)
     shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
     setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
     shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
+    shell.showClock = readSettingBool(*key, ShowClockValue, false);
+    shell.clockStoredOn = shell.showClock;
 }
 
 } // namespace
@@ -64,6 +68,8 @@ void writeSwitches(ShellState& shell)
         writeSettingBool(*key, HighlightFieldsValue, highlightOn);
     if (shell.hatchErrors || shell.hatchStoredOn)
         writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
+    if (shell.showClock || shell.clockStoredOn)
+        writeSettingBool(*key, ShowClockValue, shell.showClock);
 }
 
 namespace {
@@ -74,7 +80,9 @@ void showFirstBoard(ShellState& shell, const std::function<void(std::optional<in
     if (shell.settingsWrittenAtChange)
         writeSwitches(shell);
     shell.shellFlags |= FitPending;
-    createStatusBar(shell, "Ready", 1);
+    // The clock's text first, so that the bar is made with its part.
+    updateClock(shell);
+    createStatusBar(shell, std::string(shell.platform.resources.translate("Ready")), 1);
     shell.platform.mainWindow.show();
     // A window system that sends no size message on the first show still gets its one fit.
     if (shell.shellFlags & FitPending) {
@@ -100,6 +108,9 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    if (shell.showClock)
+        platform.settingsMenu.setItemChecked(IDM_SHOW_CLOCK, true);
+
     // The drawing aids likewise, and the strips for those that are on.
     if (shell.highlightStoredOn)
         platform.settingsMenu.setItemChecked(IDM_HIGHLIGHT_FIELDS, true);

@@ -659,7 +659,7 @@ void GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpD
 
 int GtkModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
-    const ui::Dialog* model = ui::model().dialog(id);
+    const ui::Dialog* model = resources_.model().dialog(id);
     if (!model)
         return DialogFailed;
     GtkDialogControls dialog(*model, resources_, window_.owner(), events);

@@ -36,7 +36,7 @@ public:
     EmbeddedResources resources;
     GtkKeyState keys;
     GtkMainWindow window{keys};
-    GtkMenus menus{ui::model(), window};
+    GtkMenus menus{resources.model(), window};
     GtkStatusLine statusBar{window};
     GtkModalDialogs dialogs{resources, window};
     GtkFileDialogs fileDialogs{window};

@@ -43,9 +43,18 @@ EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
 });
 EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
-EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad), {
-    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)));
+EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad, const char* texts,
+                            const char* language), {
+    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)),
+                     JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
     KelvarAccess.start();
+});
+EM_JS(void, js_relabel_page, (const char* menus, const char* texts, const char* language), {
+    KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+});
+EM_JS(char*, js_browser_languages, (), {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return allocateUTF8(Array.from(languages).join("\n"));
 });
 EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
     KelvarPage.setBoardSize(width, height, multiple);
@@ -253,9 +262,26 @@ std::optional<Event> takeEvent()
                  taken(text).value_or("")};
 }
 
-void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson)
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language)
 {
-    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str());
+    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str(), textsJson.c_str(),
+                  std::string(language).c_str());
+}
+
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language)
+{
+    js_relabel_page(menusJson.c_str(), textsJson.c_str(), std::string(language).c_str());
+}
+
+std::vector<std::string> browserLanguages()
+{
+    std::vector<std::string> languages;
+    std::istringstream lines(taken(js_browser_languages()).value_or(""));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            languages.push_back(line);
+    return languages;
 }
 
 void setBoardSize(int width, int height, int multiple)

@@ -70,8 +70,15 @@ void requestIdle();
 [[noreturn]] void keepRunning();
 
 // The menu bar, the context menu and the number pad from their descriptions (JSON), with the chords
-// whose browser use the page cancels.
-void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson);
+// whose browser use the page cancels, the page's own texts (pageTextsJson) and its language (the
+// lang attribute).
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language);
+// The menus' and the page's own texts in another language (the menus as startPage's, their items'
+// marks kept); language is the page's lang attribute.
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language);
+// navigator.languages, the browser's languages in the user's order.
+std::vector<std::string> browserLanguages();
 // The board's canvas: width x height pixels of the board, each multiple x multiple device pixels.
 void setBoardSize(int width, int height, int multiple);
 

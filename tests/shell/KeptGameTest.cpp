@@ -175,15 +175,23 @@ TEST_F(KeptGame, ContinueRestoresEverythingAndSwapsWithTheBoard)
     withHelp.hints = 2;
     withHelp.cellAt(3, 2).value = 1;
     withHelp.cellAt(3, 2).cue = true;
+    SavedGame otherwise = playedGame();
+    otherwise.cellAt(3, 2).value = 2;
+    // The star compares the kept game with what its file holds now, its time aside.
     const struct {
         const char* name;
         SavedGame game;
         std::optional<std::string> path;
+        std::optional<SavedGame> inFile;
         std::string title;
     } cases[] = {
-        {"from a file", playedGame(), folder.path("played.kelvar"), "Kelvar - played.kelvar"},
-        {"of no file", noFile, std::nullopt, "Kelvar"},
-        {"with help", withHelp, std::nullopt, "Kelvar"},
+        {"from a file", playedGame(), folder.path("played.kelvar"), playedGame(), "Kelvar - played.kelvar"},
+        {"from a file it differs from", playedGame(), folder.path("played.kelvar"), otherwise,
+         "Kelvar - played.kelvar *"},
+        {"from a file that is gone", playedGame(), folder.path("gone.kelvar"), std::nullopt,
+         "Kelvar - gone.kelvar *"},
+        {"of no file", noFile, std::nullopt, std::nullopt, "Kelvar"},
+        {"with help", withHelp, std::nullopt, std::nullopt, "Kelvar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +204,11 @@ TEST_F(KeptGame, ContinueRestoresEverythingAndSwapsWithTheBoard)
         fakes.stateFiles.files = {{std::string(PreviousGameFile), formatGame(c.game)}};
         if (c.path)
             fakes.stateFiles.files[std::string(PreviousPathFile)] = *c.path;
+        if (c.inFile) {
+            SavedGame held = *c.inFile;
+            held.timePlayed = 5000;
+            ASSERT_EQ(saveGameFile(*c.path, held), std::nullopt);
+        }
         fakes.window.clientInvalidations.clear();
 
         onCommand(shell, IDM_CONTINUE_LAST_GAME);
@@ -312,7 +325,8 @@ TEST_F(ContinueAtStart, OnAStartContinuesTheKeptGameOrElseRunsTheFirstDialog)
         EXPECT_EQ(f.dialogs.runs.size(), c.continued ? 0u : 1u);
         EXPECT_EQ(during == playedGame(), c.continued);
         if (c.continued) {
-            EXPECT_EQ(f.window.title, "Kelvar - played.kelvar");
+            // No file is at the path: the kept game differs from it.
+            EXPECT_EQ(f.window.title, "Kelvar - played.kelvar *");
         }
         EXPECT_EQ(f.stateFiles.read(PreviousGameFile), c.previous);
         EXPECT_EQ(f.messageBoxes.shown.size(), c.boxes);

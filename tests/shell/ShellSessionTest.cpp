@@ -74,6 +74,8 @@ const CommandId MenuBarCommands[] = {
     IDM_ERROR_MARKS_WITHOUT_COLOUR,
     IDM_CONTINUE_LAST_GAME,
     IDM_CONTINUE_AT_START,
+    IDM_RESTART_PUZZLE,
+    IDM_SHOW_CLOCK,
 };
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,

@@ -68,7 +68,7 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
     EXPECT_EQ(script.accelerators[10].key, "R");
     EXPECT_EQ(script.accelerators[10].command, IDM_CONTINUE_LAST_GAME);
-    EXPECT_EQ(script.strings.size(), 56u);
+    EXPECT_EQ(script.strings.size(), 62u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
