@@ -385,7 +385,7 @@ TEST_F(PlayTest, MenuHighlightsShowTheirHelpLineUntilTheMenuCloses)
     });
 }
 
-// What a screen reader in another process hears of the main window: each name change of its
+// What a screen reader hooked out of context hears of the main window: each name change of its
 // client object, counted on the window itself (a hook's procedure is given nothing of its own).
 class NameChangeHook {
 public:
@@ -488,7 +488,8 @@ std::string readInAnotherProcess()
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
         return "no pipe";
-    const HeldHandle output(readEnd), input(writeEnd);
+    const HeldHandle output(readEnd);
+    HeldHandle input(writeEnd);
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -498,6 +499,8 @@ std::string readInAnotherProcess()
     if (!CreateProcessW(reader.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                         &started))
         return "the reader does not start";
+    // The reader's end only: once it has ended, a read finds the pipe closed rather than waiting.
+    input.reset();
     const HeldHandle process(started.hProcess), thread(started.hThread);
     while (MsgWaitForMultipleObjects(1, &started.hProcess, FALSE, 20000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
         pumpWaitingMessages();
