@@ -8,6 +8,7 @@
 #include "platform/KeyState.h"
 #include "platform/Menu.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
@@ -35,6 +36,7 @@ struct ShellPlatform {
     Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
     Timers& timers;
     Clipboard& clipboard;
+    Printer& printer;
 };
 
 } // namespace kelvar

@@ -7,6 +7,7 @@
 #include "shell/GenerationSettings.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
+#include "shell/PrintCommand.h"
 #include "shell/ShellPlatform.h"
 #include "shell/UndoHistory.h"
 
@@ -83,6 +84,7 @@ struct ShellState {
     bool hatchErrors = false;          // the error marks hatched as well as red
     bool hatchStoredOn = false;
     PlayHelp help;
+    PrintChoices printChoices; // what Print printed last
 
     GameRecord game;
 };

@@ -7,6 +7,7 @@
 #include "frontend/gtk/GtkDialogs.h"
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/GtkMenus.h"
+#include "frontend/gtk/GtkPrinting.h"
 #include "frontend/gtk/GtkProgram.h"
 #include "frontend/gtk/GtkSystemServices.h"
 #include "frontend/gtk/KeyFileSettings.h"
@@ -43,6 +44,7 @@ public:
     GtkProgram program{window, menus, resources};
     GtkTimers timers;
     GtkClipboard clipboard;
+    GtkPrinter printer{window};
 };
 
 } // namespace kelvar

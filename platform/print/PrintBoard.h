@@ -15,7 +15,7 @@ struct PrintCell {
     std::uint8_t across = 0; // a clue's sums, 0 where no field starts
     std::uint8_t down = 0;
     std::uint8_t digit = 0;  // a digit cell's shown digit, 0 for none
-    std::uint16_t marks = 0; // bit d for pencil mark d (1..9), drawn where no digit is shown
+    std::uint16_t marks = 0; // bit d - 1 for pencil mark d (1..9), drawn where no digit is shown
 
     bool operator==(const PrintCell&) const = default;
 };

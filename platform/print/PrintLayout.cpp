@@ -68,7 +68,7 @@ void drawBoard(VectorCanvas& canvas, const PrintBoard& board, VectorPoint origin
                     digits.push_back({std::to_string(cell.digit), {left + s / 2, top + s / 2}});
                 else
                     for (int mark = 1; mark <= 9; ++mark)
-                        if (cell.marks & (1u << mark))
+                        if (cell.marks & (1u << (mark - 1)))
                             marks.push_back({std::to_string(mark),
                                              {left + s * (0.2 + 0.3 * ((mark - 1) % 3)),
                                               top + s * (0.2 + 0.3 * ((mark - 1) / 3))}});

@@ -9,6 +9,7 @@
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingImageLists.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/RecordingProgram.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RecordingStatusBar.h"
@@ -49,10 +50,11 @@ struct ShellFakes {
     RecordingMenu gameMenu;
     RecordingTimers timers;
     RecordingClipboard clipboard;
+    RecordingPrinter printer;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard};
+                           imageLists,  gameMenu,     timers,   clipboard,    printer};
 };
 
 } // namespace kelvar
