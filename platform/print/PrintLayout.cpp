@@ -103,28 +103,34 @@ std::size_t sheetCount(std::size_t pageCount, int perPage)
     return (pageCount + per - 1) / per;
 }
 
+BoardPlacement boardPlacement(const Paper& paper, int perPage, int slot, int rows, int columns)
+{
+    const Grid grid = gridOf(std::max(perPage, 1));
+    const double slotWidth = (paper.width - 2 * Margin) / grid.columns;
+    const double slotHeight = (paper.height - 2 * Margin) / grid.rows;
+    const int row = slot / grid.columns; // the slot's row of the sheet's grid, counted from 0
+    const double left = Margin + (slot % grid.columns) * slotWidth;
+    const double top = Margin + row * slotHeight;
+    const double boardTop = top + CaptionSize + CaptionGap;
+    const double side = rows > 0 && columns > 0 ? std::min((slotWidth - SlotPadding) / columns,
+                                                           (top + slotHeight - SlotPadding - boardTop) / rows)
+                                                : 0;
+    return {{left, top + CaptionSize}, slotWidth - SlotPadding, {left, boardTop}, side};
+}
+
 void drawSheet(VectorCanvas& canvas, const Paper& paper, std::span<const PrintPage> pages, int perPage,
                std::size_t sheet)
 {
     perPage = std::max(perPage, 1);
-    const Grid grid = gridOf(perPage);
-    const double slotWidth = (paper.width - 2 * Margin) / grid.columns;
-    const double slotHeight = (paper.height - 2 * Margin) / grid.rows;
     const std::size_t first = sheet * static_cast<std::size_t>(perPage);
     const std::size_t last = std::min(pages.size(), first + static_cast<std::size_t>(perPage));
     for (std::size_t k = first; k < last; ++k) {
-        const int slot = static_cast<int>(k - first);
-        const int row = slot / grid.columns; // the slot's row of the sheet's grid, counted from 0
-        const double left = Margin + (slot % grid.columns) * slotWidth;
-        const double top = Margin + row * slotHeight;
-        drawCaption(canvas, pages[k].caption, {left, top + CaptionSize}, slotWidth - SlotPadding);
         const PrintBoard& board = pages[k].board;
-        if (board.rows <= 0 || board.columns <= 0)
-            continue;
-        const double boardTop = top + CaptionSize + CaptionGap;
-        const double side = std::min((slotWidth - SlotPadding) / board.columns,
-                                     (top + slotHeight - SlotPadding - boardTop) / board.rows);
-        drawBoard(canvas, board, {left, boardTop}, side);
+        const BoardPlacement place =
+            boardPlacement(paper, perPage, static_cast<int>(k - first), board.rows, board.columns);
+        drawCaption(canvas, pages[k].caption, place.caption, place.captionWidth);
+        if (place.side > 0)
+            drawBoard(canvas, board, place.origin, place.side);
     }
 }
 

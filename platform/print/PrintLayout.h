@@ -22,6 +22,16 @@ constexpr Paper LetterPaper{612, 792};    // 8.5 x 11 inches
 // The board with its top left corner at origin, cells of side `side`.
 void drawBoard(VectorCanvas& canvas, const PrintBoard& board, VectorPoint origin, double side);
 
+// Where slot number `slot` (from 0) of a sheet at perPage to a sheet puts a board of that size: its
+// caption's start on the baseline, the board's top left corner and its cells' side.
+struct BoardPlacement {
+    VectorPoint caption;
+    double captionWidth = 0;
+    VectorPoint origin;
+    double side = 0;
+};
+BoardPlacement boardPlacement(const Paper& paper, int perPage, int slot, int rows, int columns);
+
 // Sheets needed for pageCount boards at perPage (1 or more) to a sheet.
 std::size_t sheetCount(std::size_t pageCount, int perPage);
 
