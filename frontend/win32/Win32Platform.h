@@ -7,6 +7,7 @@
 #include "frontend/win32/Win32Dialogs.h"
 #include "frontend/win32/Win32Handles.h"
 #include "frontend/win32/Win32ImageLists.h"
+#include "frontend/win32/Win32Printing.h"
 #include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
@@ -26,8 +27,9 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program, window,   cellMenu,  settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-                keys,    settings, seedClock, resources,    imageLists, gameMenu, timers,      clipboard};
+        return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
+                fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
+                imageLists,  gameMenu,     timers,   clipboard,    printer};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -48,6 +50,7 @@ struct Win32Platform {
     Win32ImageLoader imageLists{handles};
     Win32Timers timers{handles};
     Win32Clipboard clipboard{handles};
+    Win32Printer printer{handles};
 };
 
 } // namespace kelvar

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 namespace kelvar {
 
@@ -23,7 +25,9 @@ std::string number(double value)
         out.pop_back();
     if (out.back() == '.')
         out.pop_back();
-    return out == "-0" ? "0" : out;
+    if (out == "-0")
+        out = "0";
+    return out;
 }
 
 std::string greyColour(double grey)
@@ -55,54 +59,62 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// Appends the pieces in order; one append each, where chains of + trip GCC's -Wrestrict at -O3.
+void add(std::string& out, std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces)
+        out.append(piece);
+}
+
 } // namespace
 
 SvgCanvas::SvgCanvas(const Paper& paper)
 {
-    svg_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + number(paper.width) + " " +
-           number(paper.height) + "\" width=\"" + number(paper.width) + "pt\" height=\"" +
-           number(paper.height) + "pt\" font-family=\"" + FontFamily + "\">\n";
+    const std::string width = number(paper.width), height = number(paper.height);
+    add(svg_, {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ", width, " ", height, "\" width=\"",
+               width, "pt\" height=\"", height, "pt\" font-family=\"", FontFamily, "\">\n"});
 }
 
 void SvgCanvas::fillBoxes(std::span<const VectorBox> boxes, double grey)
 {
     if (boxes.empty())
         return;
-    svg_ += "<g class=\"clues\" fill=\"" + greyColour(grey) + "\">";
+    add(svg_, {"<g class=\"clues\" fill=\"", greyColour(grey), "\">"});
     for (const VectorBox& box : boxes)
-        svg_ += "<rect x=\"" + number(box.left) + "\" y=\"" + number(box.top) + "\" width=\"" +
-                number(box.width) + "\" height=\"" + number(box.height) + "\"/>";
-    svg_ += "</g>\n";
+        add(svg_, {"<rect x=\"", number(box.left), "\" y=\"", number(box.top), "\" width=\"",
+                   number(box.width), "\" height=\"", number(box.height), "\"/>"});
+    svg_.append("</g>\n");
 }
 
 void SvgCanvas::strokeLines(std::span<const VectorLine> lines, double width)
 {
     if (lines.empty())
         return;
-    svg_ +=
-        "<path class=\"lines\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + number(width) + "\" d=\"";
+    add(svg_,
+        {"<path class=\"lines\" fill=\"none\" stroke=\"#000000\" stroke-width=\"", number(width), "\" d=\""});
     for (const VectorLine& line : lines)
-        svg_ += "M" + number(line.from.x) + " " + number(line.from.y) + "L" + number(line.to.x) + " " +
-                number(line.to.y);
-    svg_ += "\"/>\n";
+        add(svg_, {"M", number(line.from.x), " ", number(line.from.y), "L", number(line.to.x), " ",
+                   number(line.to.y)});
+    svg_.append("\"/>\n");
 }
 
 void SvgCanvas::strokeBox(const VectorBox& box, double width)
 {
-    svg_ += "<rect class=\"frame\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" + number(width) +
-            "\" x=\"" + number(box.left) + "\" y=\"" + number(box.top) + "\" width=\"" + number(box.width) +
-            "\" height=\"" + number(box.height) + "\"/>\n";
+    add(svg_, {"<rect class=\"frame\" fill=\"none\" stroke=\"#000000\" stroke-width=\"", number(width),
+               "\" x=\"", number(box.left), "\" y=\"", number(box.top), "\" width=\"", number(box.width),
+               "\" height=\"", number(box.height), "\"/>\n"});
 }
 
 void SvgCanvas::showCentredTexts(std::span<const CentredText> texts, double size, double grey)
 {
     if (texts.empty())
         return;
-    svg_ += "<g font-size=\"" + number(size) + "\" text-anchor=\"middle\" fill=\"" + greyColour(grey) + "\">";
+    add(svg_,
+        {"<g font-size=\"", number(size), "\" text-anchor=\"middle\" fill=\"", greyColour(grey), "\">"});
     for (const CentredText& text : texts)
-        svg_ += "<text x=\"" + number(text.centre.x) + "\" y=\"" +
-                number(text.centre.y + size * DigitHeight / 2) + "\">" + escaped(text.text) + "</text>";
-    svg_ += "</g>\n";
+        add(svg_, {"<text x=\"", number(text.centre.x), "\" y=\"",
+                   number(text.centre.y + size * DigitHeight / 2), "\">", escaped(text.text), "</text>"});
+    svg_.append("</g>\n");
 }
 
 double SvgCanvas::textAdvance(std::string_view text, double size)
