@@ -2,6 +2,7 @@
 
 #include "board/BoardPrint.h"
 #include "resources/ResourceIds.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 
 #include <memory>
@@ -11,6 +12,22 @@ namespace kelvar {
 namespace {
 
 constexpr std::size_t TextLength = 255;
+
+void printBoard(ShellState& shell)
+{
+    Resources& strings = shell.platform.resources;
+    const PrintTexts texts{strings.loadString(IDS_PRINT_TITLE, TextLength),
+                           strings.loadString(IDS_PRINT_SOLUTION, TextLength)};
+    shell.platform.printer.print(
+        printDocumentOf(*shell.app.currentBoard, shell.game.difficulty, shell.printChoices, texts),
+        [&shell](std::optional<std::string> failure) {
+            if (!failure)
+                return;
+            const std::string text = shell.platform.resources.loadString(IDS_PRINT_FAILED, TextLength) +
+                                     (failure->empty() ? "" : ": " + *failure);
+            shell.platform.messageBoxes.showMessage(text, "Error", MessageIcon::Error, {});
+        });
+}
 
 } // namespace
 
@@ -63,19 +80,15 @@ void printPuzzle(ShellState& shell)
         if (result != DialogOk || !shell.app.currentBoard)
             return;
         shell.printChoices = asked->choices;
-        Resources& strings = shell.platform.resources;
-        const PrintTexts texts{strings.loadString(IDS_PRINT_TITLE, TextLength),
-                               strings.loadString(IDS_PRINT_SOLUTION, TextLength)};
-        shell.platform.printer.print(
-            printDocumentOf(*shell.app.currentBoard, shell.game.difficulty, shell.printChoices, texts),
-            [&shell](std::optional<std::string> failure) {
-                if (!failure)
-                    return;
-                const std::string text = shell.platform.resources.loadString(IDS_PRINT_FAILED, TextLength) +
-                                         (failure->empty() ? "" : ": " + *failure);
-                shell.platform.messageBoxes.showMessage(text, "Error", MessageIcon::Error, {});
-            });
+        printBoard(shell);
     });
+}
+
+void printWithLastChoices(ShellState& shell)
+{
+    revertHeldChordSteps(shell);
+    if (shell.app.currentBoard)
+        printBoard(shell);
 }
 
 } // namespace kelvar

@@ -31,5 +31,8 @@ PrintDocument printDocumentOf(const Board& board, std::optional<PuzzleLevel> lev
 
 // The choices' dialog, then the printer; a failure is shown in a box. Needs a board.
 void printPuzzle(ShellState& shell);
+// The printer at once with the last choices, for a print the system began itself (the browser's
+// Ctrl+P); the Ctrl's lock change is taken back first, as for Print's own key.
+void printWithLastChoices(ShellState& shell);
 
 } // namespace kelvar

@@ -35,6 +35,7 @@ enum class EventKind : int {
     DialogPaint,
     Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
     Timer,  // a: the timer's id
+    Print,  // the browser prints (its Ctrl+P or menu); c: modifier keys
 };
 
 struct Event {
@@ -119,6 +120,9 @@ std::uint32_t milliseconds();
 void startTimer(int id, std::uint32_t interval);
 void stopTimer(int id);
 void setClipboardText(std::string_view text);
+// The sheets (SVG images) that the page's print style sheet prints; with openDialog the browser's
+// print dialog opens after this task.
+void showPrintSheets(std::string_view svgs, bool openDialog);
 
 // Lets the page ask, as it handles the wheel, whether a point of the board takes it.
 void offerWheelTarget(const ShellState& shell);

@@ -107,7 +107,8 @@ bool browserKeeps(WebShortcut chord)
 {
     const bool control = holds(chord.modifiers, ModifierKeys::Control);
     const bool alt = holds(chord.modifiers, ModifierKeys::Alt);
-    if (control && !alt && (chord.key == Key::N || chord.key == Key::T || chord.key == Key::W))
+    if (control && !alt &&
+        (chord.key == Key::N || chord.key == Key::T || chord.key == Key::W || chord.key == Key::P))
         return true;
     return alt && !control && !holds(chord.modifiers, ModifierKeys::Shift) && isDigit(chord.key) &&
            chord.key != Key::Digit0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frontend/web/WebBridge.h"
+#include "platform/Printer.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
 
@@ -202,6 +203,14 @@ public:
     void setText(std::string_view text) override { web::setClipboardText(text); }
 };
 
+// The board's sheets as SVG images for the page's print style sheet, A4 as the style sheet's @page.
+class WebPrinter : public Printer {
+public:
+    void print(const PrintDocument& document, PrintDone done) override;
+
+    bool browserPrinting = false; // the browser prints already: no dialog of the page's own
+};
+
 // Image lists cut from the bitmaps built into the program.
 class WebImageLoader : public ImageListLoader {
 public:
@@ -218,8 +227,8 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 class WebEventLoop : public Program, public web::EventSink {
 public:
     WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
-                 WebTimers& timers)
-        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers)
+                 WebTimers& timers, WebPrinter& printer)
+        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers), printer_(printer)
     {
     }
 
@@ -242,6 +251,7 @@ private:
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
+    void browserPrints();
     void settle();
     void finish(int exitCode);
 
@@ -250,6 +260,7 @@ private:
     WebFileDialogs& files_;
     WebAnswers& answers_;
     WebTimers& timers_;
+    WebPrinter& printer_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
     int handling_ = 0; // events being handled: a dialog's completion waits for their end
@@ -269,8 +280,9 @@ struct WebPlatform {
     WebAnswers answers;
     WebTimers timers;
     WebClipboard clipboard;
+    WebPrinter printer;
     WebFileDialogs fileDialogs{answers};
-    WebEventLoop loop{window, keys, fileDialogs, answers, timers};
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers, printer};
     WebModalDialogs dialogs{loop};
     WebMessageBoxes messageBoxes{answers};
     WebSettings settings{statusBar};

@@ -58,19 +58,13 @@ TEST(WebKeys, ChordsTheBrowserKeeps)
         WebShortcut chord;
         bool kept;
     } cases[] = {
-        {{Key::N, Ctrl}, true},
-        {{Key::T, Ctrl}, true},
-        {{Key::W, Ctrl}, true},
-        {{Key::N, Ctrl | Shift}, true},
-        {{Key::Digit1, Alt}, true},
-        {{Key::Digit9, Alt}, true},
-        {{Key::O, Ctrl}, false},
-        {{Key::S, Ctrl}, false},
-        {{Key::F5, ModifierKeys::None}, false},
-        {{Key::Digit0, Alt}, false},
-        {{Key::Digit1, Alt | Shift}, false},
-        {{Key::N, Alt}, false},
-        {{Key::N, Ctrl | Alt}, false},
+        {{Key::N, Ctrl}, true},         {{Key::T, Ctrl}, true},
+        {{Key::W, Ctrl}, true},         {{Key::P, Ctrl}, true},
+        {{Key::N, Ctrl | Shift}, true}, {{Key::Digit1, Alt}, true},
+        {{Key::Digit9, Alt}, true},     {{Key::O, Ctrl}, false},
+        {{Key::S, Ctrl}, false},        {{Key::F5, ModifierKeys::None}, false},
+        {{Key::Digit0, Alt}, false},    {{Key::Digit1, Alt | Shift}, false},
+        {{Key::N, Alt}, false},         {{Key::N, Ctrl | Alt}, false},
         {{Key::NumPad1, Alt}, false},
     };
     for (const auto& c : cases)
