@@ -9,6 +9,7 @@
 #define IDD_NEW_PUZZLE 1000
 #define IDD_ABOUT 2000
 #define IDD_MOUSE_AND_KEYBOARD 3000
+#define IDD_ENTER_PUZZLE_CODE 6000
 #define IDR_HELP_TEXT 3000
 
 // The board's bitmap strips, the About dialog's banner, and the pencil-mark strips.
@@ -63,7 +64,13 @@
 #define IDM_FILL_AGAIN 107
 #define IDM_UNDO 108
 #define IDM_REDO 109
+#define IDM_CONTINUE_LAST_GAME 110
+#define IDM_RESTART_PUZZLE 111
 #define IDM_PRINT 112
+#define IDM_COPY_PUZZLE_CODE 113
+#define IDM_ENTER_PUZZLE_CODE 114
+#define IDM_DAILY_PUZZLE 115
+#define IDM_COPY_LINK 116 // the page's only
 
 // Help menu.
 #define IDM_ABOUT 200
@@ -107,8 +114,17 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+#define IDM_CONTINUE_AT_START 5013
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
+#define IDM_SHOW_CLOCK 5014
+// The page's alone: the number pad beside the board.
+#define IDM_NUMBER_PAD 5015
+// The page's language: its own choice from the browser's languages, or one chosen.
+#define IDM_LANGUAGE_AUTOMATIC 5020
+#define IDM_LANGUAGE_ENGLISH 5021
+#define IDM_LANGUAGE_GERMAN 5022
+#define IDM_LANGUAGE_FRENCH 5023
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001
@@ -140,6 +156,9 @@
 
 // Mouse and Keyboard dialog.
 #define IDC_HELP_TEXT 3001
+
+// Enter Puzzle Code dialog.
+#define IDC_PUZZLE_CODE 6001
 
 // Strings beside the menus' help lines.
 #define IDS_NO_PUZZLE_FITS_SETTINGS 6001

@@ -4,15 +4,20 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
+#include "shell/GivenFile.h"
 #include "shell/HelpDialogs.h"
+#include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/PrintCommand.h"
+#include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
+#include "shell/Startup.h"
 #include "shell/TemplateCommands.h"
 
 #include <functional>
@@ -44,15 +49,25 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     menu.setItemChecked(item, on);
 }
 
+// The page has no exit to write the settings at.
+void settingChanged(ShellState& shell)
+{
+    if (shell.settingsWrittenAtChange)
+        writeSwitches(shell);
+}
+
 void runCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
     case IDM_NEW:
-        showNewPuzzleDialog(shell, false,
-                            [&shell](bool) { afterDialog(shell, [&shell] { showNewBoard(shell); }); });
+        showNewPuzzleDialog(shell, false, [&shell, left = gameToLeave(shell)](bool) {
+            keepIfReplaced(shell, left);
+            afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
         break;
     case IDM_OPEN:
-        openGame(shell, [&shell](bool opened) {
+        openGame(shell, [&shell, left = gameToLeave(shell)](bool opened) {
+            keepIfReplaced(shell, left);
             if (opened)
                 afterDialog(shell, [&shell] { showNewBoard(shell); });
         });
@@ -66,7 +81,8 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_NEW_FROM_TEMPLATE:
         loadTemplate(shell.app, templatePlatform(shell.platform), shell.app.puzzleLevel,
-                     [&shell](bool loaded) {
+                     [&shell, left = gameToLeave(shell)](bool loaded) {
+                         keepIfReplaced(shell, left);
                          afterDialog(shell, [&shell, loaded] {
                              if (loaded)
                                  startNewGame(shell, std::nullopt);
@@ -80,7 +96,9 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
+            const LeftGame left = gameToLeave(shell);
             if (fillAgain(shell.app)) {
+                keepIfReplaced(shell, left);
                 startNewGame(shell, std::nullopt);
                 showNewBoard(shell);
             } else {
@@ -88,6 +106,29 @@ void runCommand(ShellState& shell, CommandId id)
             }
         }
         break;
+    case IDM_RESTART_PUZZLE:
+        restartPuzzle(shell);
+        break;
+    case IDM_COPY_PUZZLE_CODE:
+        copyPuzzleCode(shell);
+        break;
+    case IDM_COPY_LINK:
+        copyPuzzleLink(shell);
+        break;
+    case IDM_ENTER_PUZZLE_CODE:
+        enterPuzzleCode(shell, std::nullopt, [&shell, left = gameToLeave(shell)](bool made) {
+            keepIfReplaced(shell, left);
+            if (made)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+        break;
+    case IDM_DAILY_PUZZLE: {
+        const LeftGame left = gameToLeave(shell);
+        playDailyPuzzle(shell);
+        keepIfReplaced(shell, left);
+        showNewBoard(shell);
+        break;
+    }
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -96,12 +137,23 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_TRACK_MOUSE:
         toggleSwitch(shell, id, TrackMouse);
+        settingChanged(shell);
         break;
     case IDM_AUTO_LOCK:
         toggleSwitch(shell, id, AutoLock);
+        settingChanged(shell);
         break;
     case IDM_SHOW_COMBINATIONS:
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        settingChanged(shell);
+        break;
+    case IDM_CONTINUE_AT_START:
+        shell.continueAtStart = !shell.platform.settingsMenu.isItemChecked(id);
+        shell.platform.settingsMenu.setItemChecked(id, shell.continueAtStart);
+        settingChanged(shell);
+        break;
+    case IDM_SHOW_CLOCK:
+        setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     case IDM_HIGHLIGHT_FIELDS:
         setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
@@ -117,6 +169,17 @@ void runCommand(ShellState& shell, CommandId id)
 }
 
 } // namespace
+
+void onFileDropped(ShellState& shell, const std::string& path)
+{
+    asStep(shell, Key::None, true, [&shell, &path] {
+        openGivenFile(shell, path, [&shell, left = gameToLeave(shell)](bool opened) {
+            keepIfReplaced(shell, left);
+            if (opened)
+                afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
+    });
+}
 
 void onCommand(ShellState& shell, CommandId id)
 {
@@ -138,6 +201,13 @@ void onCommand(ShellState& shell, CommandId id)
         revertHeldChordSteps(shell);
         if (shell.app.currentBoard)
             printPuzzle(shell);
+        return;
+    case IDM_CONTINUE_LAST_GAME:
+        // Its Ctrl too.
+        revertHeldChordSteps(shell);
+        asStep(shell, Key::None, true, [&] {
+            continueLastGame(shell, [&shell] { afterDialog(shell, [&shell] { showNewBoard(shell); }); });
+        });
         return;
     default:
         asStep(shell, Key::None, true, [&] { runCommand(shell, id); });

@@ -144,6 +144,7 @@ public:
     bool isChecked(ControlId box) const override { return controls_.isChecked(box); }
     void setNumber(ControlId control, int value) override { controls_.setNumber(control, value); }
     void setText(ControlId control, std::string_view text) override { controls_.setText(control, text); }
+    std::string text(ControlId control) const override { return controls_.text(control); }
     void reserveRoomForText(ControlId control, std::string_view text) override
     {
         controls_.reserveRoomForText(control, text);
@@ -202,7 +203,7 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
             services.imageLists,   services.gameMenu,     services.timers,
-            services.clipboard,    services.printer};
+            services.clipboard,    services.calendar,     services.stateFiles, services.printer};
 }
 
 double milliseconds(Time::duration duration)

@@ -5,12 +5,15 @@
 #include "frontend/win32/Win32Input.h"
 #include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32StatusBar.h"
+#include "platform/win32/WideText.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
 #include <cstdint>
+
+#include <shellapi.h>
 
 namespace kelvar {
 
@@ -24,6 +27,20 @@ int lowSigned(LPARAM value)
 int highSigned(LPARAM value)
 {
     return static_cast<std::int16_t>(HIWORD(value));
+}
+
+// The first of the dropped files, as UTF-8; the drop's memory is freed.
+std::optional<std::string> firstDroppedFile(HDROP drop)
+{
+    std::optional<std::string> path;
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    if (length > 0) {
+        std::wstring name(length + 1, L'\0');
+        if (DragQueryFileW(drop, 0, name.data(), length + 1) == length)
+            path = utf8Of({name.data(), length});
+    }
+    DragFinish(drop);
+    return path;
 }
 
 void paint(const ShellState& shell, HWND window)
@@ -97,17 +114,22 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_MOUSEWHEEL:
         return onMouseWheel(*shell, highSigned(static_cast<LPARAM>(wParam)));
+    case WM_DROPFILES:
+        if (const std::optional<std::string> path = firstDroppedFile(reinterpret_cast<HDROP>(wParam)))
+            onFileDropped(*shell, *path);
+        return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
-int runWin32Program(Win32Program& program, ShellState& shell)
+int runWin32Program(Win32Program& program, ShellState& shell, const std::optional<std::string>& givenFile)
 {
     if (!program.registerMainWindowClass())
         return 0;
     program.loadAccelerators();
-    return runProgram(shell, [&program] { return program.runMessageLoop(); });
+    return runProgram(
+        shell, [&program] { return program.runMessageLoop(); }, givenFile);
 }
 
 } // namespace kelvar

@@ -6,6 +6,7 @@
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
 #include "tests/support/CallLog.h"
+#include "tests/support/FakeStateFiles.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingImageLists.h"
 #include "tests/support/RecordingMessageBoxes.h"
@@ -50,11 +51,13 @@ struct ShellFakes {
     RecordingMenu gameMenu;
     RecordingTimers timers;
     RecordingClipboard clipboard;
+    FixedCalendar calendar;
+    FakeStateFiles stateFiles;
     RecordingPrinter printer;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard,    printer};
+                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles, printer};
 };
 
 } // namespace kelvar
