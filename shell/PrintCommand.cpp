@@ -25,7 +25,8 @@ void printBoard(ShellState& shell)
                 return;
             const std::string text = shell.platform.resources.loadString(IDS_PRINT_FAILED, TextLength) +
                                      (failure->empty() ? "" : ": " + *failure);
-            shell.platform.messageBoxes.showMessage(text, "Error", MessageIcon::Error, {});
+            shell.platform.messageBoxes.showMessage(text, shell.platform.resources.translate("Error"),
+                                                    MessageIcon::Error, {});
         });
 }
 

@@ -779,9 +779,9 @@ void WebPrinter::print(const PrintDocument& document, PrintDone done)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
-            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles, printer};
+    return {loop,         window,    cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+            messageBoxes, keys,      settings, clock,        resources, imageLists, gameMenu,
+            timers,       clipboard, calendar, stateFiles,   printer};
 }
 
 void WebPlatform::attach(ShellState& shell)

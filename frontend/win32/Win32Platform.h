@@ -33,9 +33,9 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
-                fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
-                imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles, printer};
+        return {program,      window,    cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+                messageBoxes, keys,      settings, seedClock,    resources, imageLists, gameMenu,
+                timers,       clipboard, calendar, stateFiles,   printer};
     }
     ShellPlatform services() { return services(clock); }
 

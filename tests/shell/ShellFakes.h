@@ -55,9 +55,10 @@ struct ShellFakes {
     FakeStateFiles stateFiles;
     RecordingPrinter printer;
 
-    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
-                           fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles, printer};
+    ShellPlatform services{program,   window,      cellMenu,     settingsMenu, statusBar,
+                           dialogs,   fileDialogs, messageBoxes, keys,         settings,
+                           clock,     resources,   imageLists,   gameMenu,     timers,
+                           clipboard, calendar,    stateFiles,   printer};
 };
 
 } // namespace kelvar
