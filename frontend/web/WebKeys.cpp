@@ -118,7 +118,8 @@ WebShortcut webChord(WebShortcut desktop)
 {
     if (!browserKeeps(desktop))
         return desktop;
-    if (isDigit(desktop.key))
+    // Alt+P is the French Settings menu's key, so Print takes Shift as well.
+    if (isDigit(desktop.key) || desktop.key == Key::P)
         return {desktop.key, ModifierKeys::Alt | ModifierKeys::Shift};
     const bool shift = holds(desktop.modifiers, ModifierKeys::Shift);
     return {desktop.key, shift ? ModifierKeys::Alt | ModifierKeys::Shift : ModifierKeys::Alt};

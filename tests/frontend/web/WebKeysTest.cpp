@@ -79,6 +79,7 @@ TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
     EXPECT_EQ(webShortcut({Key::N, Ctrl, IDM_NEW}), (WebShortcut{Key::N, Alt}));
     EXPECT_EQ(webShortcut({Key::N, Ctrl | Shift, IDM_NEW}), (WebShortcut{Key::N, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::Digit3, Alt, IDM_NEW}), (WebShortcut{Key::Digit3, Alt | Shift}));
+    EXPECT_EQ(webShortcut({Key::P, Ctrl, IDM_PRINT}), (WebShortcut{Key::P, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::O, Ctrl, IDM_OPEN}), (WebShortcut{Key::O, Ctrl}));
     EXPECT_EQ(webShortcut({Key::F5, ModifierKeys::None, IDM_TRACK_MOUSE}),
               (WebShortcut{Key::F5, ModifierKeys::None}));
