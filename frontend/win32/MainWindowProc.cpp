@@ -83,7 +83,7 @@ LRESULT handleMessage(MainWindowData& data, HWND window, UINT message, WPARAM wP
         onSize(shell, lowSigned(lParam), highSigned(lParam));
         return 0;
     case WM_GETMINMAXINFO:
-        limitTrackSize(*shell, window, *reinterpret_cast<MINMAXINFO*>(lParam));
+        limitTrackSize(shell, window, *reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_PAINT:
         paint(shell, window);
