@@ -73,7 +73,6 @@ public:
 
 private:
     PuzzleLevel level;
-    PuzzleLevel phase;
     std::uint32_t stepBudget;
     std::uint32_t stepsBefore;
     std::uint32_t step = 0;
