@@ -1,6 +1,7 @@
 // The book's pages through cairo's PDF surface, the sums in DejaVu Sans through FreeType.
 #include "PuzzleBook.h"
 
+#include "BookLibraries.h"
 #include "PuzzleMessages.h"
 #include "platform/WriteFileSafely.h"
 
@@ -285,7 +286,7 @@ void paintPages(cairo_t* cr, BookPainter& painter, const Paper& paper,
 
 std::optional<std::string> bookUnavailable()
 {
-    return std::nullopt;
+    return bookLibrariesMissing();
 }
 
 std::string bookCaption(std::size_t number, const BatchPuzzle& puzzle)
