@@ -421,7 +421,7 @@ bool LevelFilling::startAttempt(RandomSource& random)
             ++(cell.kind == LayoutDigit ? digitCount : blockCount);
         plain = digitsOf(*grid, puzzle);
         budget = repairStepBudget(plain.size());
-    } else if (spent >= BudgetsPerLayout * budget) {
+    } else if (spent >= budgetsPerLayout(level) * budget) {
         made.outcome = LevelOutcome::GivenUp;
         return false;
     } else {
