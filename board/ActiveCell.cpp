@@ -1,6 +1,8 @@
 // Activation, Auto Lock and locking.
 #include "board/ActiveCell.h"
 
+#include "board/FieldWalk.h"
+
 namespace kelvar {
 
 namespace {
@@ -8,6 +10,24 @@ namespace {
 void refresh(AppState& state, CellPos pos)
 {
     state.currentBoard->refreshCell(pos, state.platform.changes);
+}
+
+// The cells of pos's fields but pos itself.
+void refreshFieldsOf(AppState& state, CellPos pos)
+{
+    const Board& board = *state.currentBoard;
+    for (const FieldAxis axis : {FieldAxis::Horizontal, FieldAxis::Vertical})
+        for (CellPos cell = nextFieldCell(board, fieldClue(board, pos, axis), axis); cell != NoCell;
+             cell = nextFieldCell(board, cell, axis))
+            if (cell != pos)
+                refresh(state, cell);
+}
+
+// A move of the active cell moves the highlight with it.
+void refreshHighlight(AppState& state, CellPos pos)
+{
+    if (state.appFlags & HighlightFields)
+        refreshFieldsOf(state, pos);
 }
 
 void showLockChange(AppState& state, CellPos pos)
@@ -25,6 +45,7 @@ void activateCell(AppState& state, const BoardCell& cell, bool repaint)
     state.activePos = cell.pos;
     if (repaint) {
         refresh(state, cell.pos);
+        refreshHighlight(state, cell.pos);
         reportActiveCell(state);
     }
 }
@@ -40,8 +61,10 @@ void deactivateCell(AppState& state, bool repaint)
     board.clearCellFlags(state.activePos, CellActive);
     if ((state.appFlags & AutoLock) && active.value != EmptyValue)
         board.setCellFlags(state.activePos, CellLocked);
-    if (repaint)
+    if (repaint) {
         refresh(state, state.activePos);
+        refreshHighlight(state, state.activePos);
+    }
     state.platform.changes.cellDeactivated(active);
     state.activePos = NoCell;
 }
@@ -78,6 +101,14 @@ void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint)
         unlockCell(state, cell, repaint);
     else
         lockCell(state, cell, repaint);
+}
+
+void refreshActiveFields(AppState& state)
+{
+    if (state.activePos == NoCell || state.currentBoard->kindAt(state.activePos) != DigitCell)
+        return;
+    refresh(state, state.activePos);
+    refreshFieldsOf(state, state.activePos);
 }
 
 void reportActiveCell(AppState& state)

@@ -16,5 +16,7 @@ void unlockCell(AppState& state, const BoardCell& cell, bool repaint);
 void toggleCellLock(AppState& state, const BoardCell& cell, bool repaint);
 // Reports the active cell, when there is an active digit cell, as changed.
 void reportActiveCell(AppState& state);
+// Refreshes every cell of the active cell's two fields, which its highlight covers.
+void refreshActiveFields(AppState& state);
 
 } // namespace kelvar

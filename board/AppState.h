@@ -19,8 +19,9 @@ namespace kelvar {
 
 using AppFlags = std::uint8_t;
 enum : AppFlags {
-    TrackMouse = 0x01, // the cell under the pointer becomes the active cell
-    AutoLock = 0x02,   // a cell that holds a value is locked when it stops being active
+    TrackMouse = 0x01,      // the cell under the pointer becomes the active cell
+    AutoLock = 0x02,        // a cell that holds a value is locked when it stops being active
+    HighlightFields = 0x10, // the active cell's fields are drawn on a lighter background
 };
 
 // What the board needs: the images it is drawn with, and who hears of its changes (a tool without a

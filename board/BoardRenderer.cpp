@@ -1,6 +1,7 @@
 // Image choice and painting of board cells.
 #include "board/BoardRenderer.h"
 
+#include "board/FieldWalk.h"
 #include "platform/BoardBitmaps.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ constexpr ImageListSource imageListSources[ImageListCount] = {
     {HighlightRedLockedDigitsBitmap, ImageShape::Digit, 11},
     {HighlightMarkDigitsBitmap, ImageShape::Mark, 11},
     {HighlightBackgroundBitmap, ImageShape::Cell, 1},
+    {HatchedClueBitmap, ImageShape::Cell, 3},
+    {HatchedHorzTensBitmap, ImageShape::Sum, 11},
+    {HatchedHorzOnesBitmap, ImageShape::Sum, 11},
+    {HatchedVertTensBitmap, ImageShape::Sum, 11},
+    {HatchedVertOnesBitmap, ImageShape::Sum, 11},
 };
 
 GlyphBox imageBox(const CellLayout& layout, ImageShape shape)
@@ -94,7 +100,7 @@ DigitImages digitImagesOf(const BoardCell& cell, bool highlighted)
     return images;
 }
 
-ClueImages clueImagesOf(const BoardCell& cell)
+ClueImages clueImagesOf(const BoardCell& cell, ErrorMarks marks)
 {
     ClueImages images;
     images.horzShown = cell.horzSum < FirstNoSum;
@@ -112,23 +118,53 @@ ClueImages clueImagesOf(const BoardCell& cell)
     }
     const std::uint32_t errors = cell.flags & (HorzError | VertError);
     images.background = static_cast<std::uint8_t>(8 + (errors >> 8));
-    images.horzStrip = (errors & HorzError) ? ErrorSumDigits : SumDigits;
-    images.vertStrip = (errors & VertError) ? ErrorSumDigits : SumDigits;
+    images.horzStrip = images.horzOnesStrip = (errors & HorzError) ? ErrorSumDigits : SumDigits;
+    images.vertStrip = images.vertOnesStrip = (errors & VertError) ? ErrorSumDigits : SumDigits;
+    if (marks == ErrorMarks::Hatched && errors != 0) {
+        images.backgroundStrip = HatchedClueCells;
+        images.background = static_cast<std::uint8_t>(images.background - 9);
+        if (errors & HorzError) {
+            images.horzStrip = HatchedHorzTens;
+            images.horzOnesStrip = HatchedHorzOnes;
+        }
+        if (errors & VertError) {
+            images.vertStrip = HatchedVertTens;
+            images.vertOnesStrip = HatchedVertOnes;
+        }
+    }
     return images;
 }
 
-BoardRenderer::BoardRenderer(ImageListLoader& loader, int zoomPercent, FieldHighlight highlight)
-    : layout_(cellLayoutOf(cellSetForZoom(zoomPercent))),
-      highlightLoaded_(highlight == FieldHighlight::Loaded)
+bool inFieldsOf(const Board& board, CellPos active, CellPos pos)
+{
+    if (active == NoCell || board.kindAt(active) != DigitCell || board.kindAt(pos) != DigitCell)
+        return false;
+    return (pos.row == active.row && fieldClue(board, pos, FieldAxis::Horizontal) ==
+                                         fieldClue(board, active, FieldAxis::Horizontal)) ||
+           (pos.column == active.column &&
+            fieldClue(board, pos, FieldAxis::Vertical) == fieldClue(board, active, FieldAxis::Vertical));
+}
+
+BoardRenderer::BoardRenderer(ImageListLoader& loader, int zoomPercent, FieldHighlight highlight,
+                             ErrorMarks errorMarks)
+    : layout_(cellLayoutOf(cellSetForZoom(zoomPercent))), zoomPercent_(cellSetForZoom(zoomPercent).percent),
+      highlightLoaded_(highlight == FieldHighlight::Loaded), errorMarks_(errorMarks)
 {
     const CellSet& set = cellSetForZoom(zoomPercent);
-    const int count = highlightLoaded_ ? ImageListCount : PlainListCount;
-    for (int id = 0; id < count; ++id) {
-        const ImageListSource& source = imageListSources[id];
-        const GlyphBox box = imageBox(layout_, source.shape);
-        lists_[id] = loader.loadImageList(static_cast<std::uint16_t>(source.bitmapNumber + set.bitmapShift),
-                                          box.width, box.height, source.imageCount);
-    }
+    const auto load = [&](int first, int end) {
+        for (int id = first; id < end; ++id) {
+            const ImageListSource& source = imageListSources[id];
+            const GlyphBox box = imageBox(layout_, source.shape);
+            lists_[id] =
+                loader.loadImageList(static_cast<std::uint16_t>(source.bitmapNumber + set.bitmapShift),
+                                     box.width, box.height, source.imageCount);
+        }
+    };
+    load(0, PlainListCount);
+    if (highlightLoaded_)
+        load(HighlightDigits, HatchedClueCells);
+    if (errorMarks_ == ErrorMarks::Hatched)
+        load(HatchedClueCells, ImageListCount);
 }
 
 void BoardRenderer::drawMarks(DrawingTarget& target, const BoardCell& cell, ImageListId strip, std::int32_t x,
@@ -160,17 +196,19 @@ void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const Bo
         break;
     }
     case ClueCell: {
-        const ClueImages images = clueImagesOf(cell);
-        target.drawImage(cellImages, images.background, x, y);
+        const ClueImages images = clueImagesOf(cell, errorMarks_);
+        target.drawImage(list(images.backgroundStrip), images.background, x, y);
         if (images.horzShown) {
-            const ImageList& strip = list(images.horzStrip);
-            target.drawImage(strip, images.horzTens, x + layout_.horzTensX, y + layout_.horzY);
-            target.drawImage(strip, images.horzOnes, x + layout_.horzOnesX, y + layout_.horzY);
+            target.drawImage(list(images.horzStrip), images.horzTens, x + layout_.horzTensX,
+                             y + layout_.horzY);
+            target.drawImage(list(images.horzOnesStrip), images.horzOnes, x + layout_.horzOnesX,
+                             y + layout_.horzY);
         }
         if (images.vertShown) {
-            const ImageList& strip = list(images.vertStrip);
-            target.drawImage(strip, images.vertTens, x + layout_.vertTensX, y + layout_.vertY);
-            target.drawImage(strip, images.vertOnes, x + layout_.vertOnesX, y + layout_.vertY);
+            target.drawImage(list(images.vertStrip), images.vertTens, x + layout_.vertTensX,
+                             y + layout_.vertY);
+            target.drawImage(list(images.vertOnesStrip), images.vertOnes, x + layout_.vertOnesX,
+                             y + layout_.vertY);
         }
         break;
     }
@@ -182,7 +220,8 @@ void BoardRenderer::drawCell(const Board& board, DrawingTarget& target, const Bo
     }
 }
 
-void BoardRenderer::paint(const Board& board, DrawingTarget& target, const Rect& updateRect) const
+void BoardRenderer::paint(const Board& board, DrawingTarget& target, const Rect& updateRect,
+                          CellPos highlightOf) const
 {
     if (board.rowCount <= 0 || board.columnCount <= 0)
         return;
@@ -196,7 +235,10 @@ void BoardRenderer::paint(const Board& board, DrawingTarget& target, const Rect&
     const std::int32_t lastRow = std::min(floorDiv(bottom - 1, board.cellHeight), board.rowCount - 1);
     for (std::int32_t r = firstRow; r <= lastRow; ++r)
         for (std::int32_t c = firstColumn; c <= lastColumn; ++c)
-            drawCell(board, target, board.cellRows[r][c]);
+            drawCell(board, target, board.cellRows[r][c],
+                     highlightLoaded_ &&
+                         inFieldsOf(board, highlightOf,
+                                    CellPos{static_cast<std::int16_t>(r), static_cast<std::int16_t>(c)}));
 }
 
 } // namespace kelvar

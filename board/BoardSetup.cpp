@@ -64,6 +64,7 @@ void checkField(AppState& state, CellPos from, const FieldDirection& direction)
 void putBoardInPlay(AppState& state, std::unique_ptr<Board> board)
 {
     state.activePos = NoCell;
+    board->setCellSize(static_cast<std::uint16_t>(state.renderer.cellSize()));
     state.currentBoard = std::move(board);
     ++state.boardsBuilt;
     const Board& inPlay = *state.currentBoard;
@@ -73,6 +74,13 @@ void putBoardInPlay(AppState& state, std::unique_ptr<Board> board)
                 activateCell(state, inPlay.getCell(CellPos{r, c}), true);
                 return;
             }
+}
+
+void useCellSet(AppState& state, int percent)
+{
+    state.renderer = BoardRenderer(state.platform.imageLists, percent);
+    if (state.currentBoard)
+        state.currentBoard->setCellSize(static_cast<std::uint16_t>(state.renderer.cellSize()));
 }
 
 void buildBoard(AppState& state, const SolutionGrid& solution)

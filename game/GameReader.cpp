@@ -459,4 +459,17 @@ GameReading readGame(std::span<const std::uint8_t> bytes)
     }
 }
 
+bool startsAsGame(std::span<const std::uint8_t> start)
+{
+    std::string_view text(reinterpret_cast<const char*>(start.data()), start.size());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    constexpr std::string_view FirstWord = "Kelvar";
+    if (!text.starts_with(FirstWord))
+        return false;
+    text.remove_prefix(FirstWord.size());
+    return text.empty() || text.front() == ' ' || text.front() == '\n' || text.front() == '\r';
+}
+
 } // namespace kelvar

@@ -29,4 +29,12 @@ struct GameReading {
 
 GameReading readGame(std::span<const std::uint8_t> bytes);
 
+// How many of a file's first bytes startsAsGame needs.
+constexpr std::size_t GameStartLength = 64;
+
+// Whether a file's first bytes begin as a game file of any version does: Kelvar the first word of
+// the first line, after a byte order mark that the reader then refuses by name. A template begins
+// with a number; the name of the file tells neither.
+bool startsAsGame(std::span<const std::uint8_t> start);
+
 } // namespace kelvar

@@ -32,6 +32,11 @@ enum BoardBitmap : std::uint16_t {
     HintProofBitmap = IDB_HINT_PROOF_CELLS,
     HintDecidedBitmap = IDB_HINT_DECIDED_CELLS,
     CheckCueBitmap = IDB_CHECK_CUE_CELLS,
+    HatchedClueBitmap = IDB_HATCHED_CLUE_CELLS,
+    HatchedHorzTensBitmap = IDB_HATCHED_HORZ_TENS,
+    HatchedHorzOnesBitmap = IDB_HATCHED_HORZ_ONES,
+    HatchedVertTensBitmap = IDB_HATCHED_VERT_TENS,
+    HatchedVertOnesBitmap = IDB_HATCHED_VERT_ONES,
 };
 
 // The strips of the 25-pixel cells that are resources; the rest are built in compressed.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kelvar {
@@ -38,6 +39,8 @@ public:
     // A control's text as a signed decimal number, or as the given text.
     virtual void setNumber(ControlId control, int value) = 0;
     virtual void setText(ControlId control, std::string_view text) = 0;
+    // What a text entry holds now (UTF-8).
+    virtual std::string text(ControlId control) const = 0;
     // The control will show text too, later: a platform that sizes controls to their texts makes
     // room for it before the dialog first shows, so the dialog keeps one size.
     virtual void reserveRoomForText(ControlId control, std::string_view text) = 0;

@@ -26,7 +26,7 @@ struct MenuItem {
     ItemKind kind = ItemKind::Command;
     // "&New ...": '&' marks the mnemonic (the first marked character counts), "&&" is a plain '&'.
     std::string_view text;
-    char mnemonic = 0;               // the mnemonic's character in lower case; 0 without one
+    char32_t mnemonic = 0;           // the mnemonic's character in lower case; 0 without one
     std::string_view shortcut;       // the key shown beside the text, "Ctrl+N"; empty without one
     CommandId command = 0;           // 0 for separators and popups
     std::span<const MenuItem> items; // a popup's
@@ -48,9 +48,10 @@ enum class ControlRole : std::uint8_t {
     Trackbar, // a slider over whole numbers
     CheckBox,
     ProgressBar,
-    Button,   // a push button; the dialog's buttons stand in a row of their own
-    RichText, // a read-only view of a document
-    Picture,  // a bitmap
+    Button,    // a push button; the dialog's buttons stand in a row of their own
+    RichText,  // a read-only view of a document
+    Picture,   // a bitmap
+    TextEntry, // one line of text that the user types
 };
 
 struct DialogControl {

@@ -9,6 +9,7 @@
 #define IDD_NEW_PUZZLE 1000
 #define IDD_ABOUT 2000
 #define IDD_MOUSE_AND_KEYBOARD 3000
+#define IDD_ENTER_PUZZLE_CODE 6000
 #define IDR_HELP_TEXT 3000
 
 // The board's bitmap strips, the About dialog's banner, and the pencil-mark strips.
@@ -43,6 +44,15 @@
 #define IDB_HINT_DECIDED_CELLS 1021
 #define IDB_CHECK_CUE_CELLS 1022
 
+// The error marks drawn hatched as well as red, built in as the highlight's: the three wrong clue
+// backgrounds (the row's sum, the column's, both), then the wrong sums' digits at each of their four
+// places, since the hatching runs on behind each place differently.
+#define IDB_HATCHED_CLUE_CELLS 1030
+#define IDB_HATCHED_HORZ_TENS 1031
+#define IDB_HATCHED_HORZ_ONES 1032
+#define IDB_HATCHED_VERT_TENS 1033
+#define IDB_HATCHED_VERT_ONES 1034
+
 // Game menu.
 #define IDM_NEW 100
 #define IDM_OPEN 101
@@ -54,6 +64,12 @@
 #define IDM_FILL_AGAIN 107
 #define IDM_UNDO 108
 #define IDM_REDO 109
+#define IDM_CONTINUE_LAST_GAME 110
+#define IDM_RESTART_PUZZLE 111
+#define IDM_COPY_PUZZLE_CODE 113
+#define IDM_ENTER_PUZZLE_CODE 114
+#define IDM_DAILY_PUZZLE 115
+#define IDM_COPY_LINK 116 // the page's only
 
 // Help menu.
 #define IDM_ABOUT 200
@@ -97,6 +113,17 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+#define IDM_CONTINUE_AT_START 5013
+#define IDM_HIGHLIGHT_FIELDS 5012
+#define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
+#define IDM_SHOW_CLOCK 5014
+// The page's alone: the number pad beside the board.
+#define IDM_NUMBER_PAD 5015
+// The page's language: its own choice from the browser's languages, or one chosen.
+#define IDM_LANGUAGE_AUTOMATIC 5020
+#define IDM_LANGUAGE_ENGLISH 5021
+#define IDM_LANGUAGE_GERMAN 5022
+#define IDM_LANGUAGE_FRENCH 5023
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001
@@ -120,6 +147,9 @@
 
 // Mouse and Keyboard dialog.
 #define IDC_HELP_TEXT 3001
+
+// Enter Puzzle Code dialog.
+#define IDC_PUZZLE_CODE 6001
 
 // Strings beside the menus' help lines.
 #define IDS_NO_PUZZLE_FITS_SETTINGS 6001

@@ -151,6 +151,13 @@ void leftButtonDown(ShellState& shell, int x, int y)
         selectCell(shell.app, *cell, true);
 }
 
+void tap(ShellState& shell, int x, int y)
+{
+    const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
+    if (cell && cell->pos != shell.app.activePos)
+        selectCell(shell.app, *cell, true);
+}
+
 void rightButtonDown(ShellState& shell, int x, int y)
 {
     const std::optional<BoardCell> cell = digitCellAt(shell, x, y);
@@ -207,6 +214,11 @@ void onLeftButtonDown(ShellState& shell, int x, int y)
 void onRightButtonDown(ShellState& shell, int x, int y)
 {
     asStep(shell, Key::None, true, [&] { rightButtonDown(shell, x, y); });
+}
+
+void onTap(ShellState& shell, int x, int y)
+{
+    asStep(shell, Key::None, true, [&] { tap(shell, x, y); });
 }
 
 int onMouseWheel(ShellState& shell, int delta)

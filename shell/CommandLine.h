@@ -1,5 +1,5 @@
-// The options that a front end without a command-line parser of its own (Kelvar.exe) answers
-// before the program starts: --version and --help. Other arguments are left to the program.
+// The command line of a front end without a parser of its own (Kelvar.exe): --version and --help
+// answered before the program starts, and at most one file, a game or a template to open.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,11 @@ struct CommandLineAnswer {
 };
 
 // The answer that ends the run, or none when the program goes on: "NAME VERSION" for --version,
-// the options for --help, exit code 2 naming the first unknown option.
+// the options for --help, exit code 2 naming the first unknown option or a second file.
 std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string> arguments,
                                                    std::string_view programName);
+
+// Where the file stands among the arguments that answerCommandLine let through, if one does.
+std::optional<std::size_t> fileArgumentAt(std::span<const std::string> arguments);
 
 } // namespace kelvar

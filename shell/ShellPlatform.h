@@ -1,6 +1,7 @@
 // Every service of the window system that the shell reaches, handed over as one bundle.
 #pragma once
 
+#include "platform/Calendar.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/Program.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
+#include "platform/StateFiles.h"
 #include "platform/StatusBar.h"
 #include "platform/TickCount.h"
 #include "platform/Timers.h"
@@ -35,6 +37,8 @@ struct ShellPlatform {
     Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
     Timers& timers;
     Clipboard& clipboard;
+    Calendar& calendar;     // the daily puzzle's date
+    StateFiles& stateFiles; // the kept games
 };
 
 } // namespace kelvar

@@ -9,6 +9,7 @@
 #include "shell/ShellPlatform.h"
 
 #include <functional>
+#include <string>
 
 namespace kelvar {
 
@@ -16,11 +17,12 @@ namespace kelvar {
 struct TemplatePlatform {
     FileDialogs& fileDialogs;
     MessageBoxes& messageBoxes;
+    Resources& resources; // the texts' translations
 };
 
 inline TemplatePlatform templatePlatform(const ShellPlatform& platform)
 {
-    return {platform.fileDialogs, platform.messageBoxes};
+    return {platform.fileDialogs, platform.messageBoxes, platform.resources};
 }
 
 // Whether a template became the puzzle.
@@ -35,6 +37,9 @@ void saveTemplate(const AppState& state, const TemplatePlatform& platform);
 // has no puzzle of the level (each shown in a box, closed by then); then nothing changed.
 void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
                   TemplateLoaded loaded);
+// As loadTemplate, for the template file at path.
+void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
+                      const std::string& path, TemplateLoaded loaded);
 
 // The box for a pattern that has no puzzle of the difficulty asked for (templates, Fill Again).
 void showNoPuzzleOfDifficulty(const TemplatePlatform& platform, std::function<void()> closed = {});

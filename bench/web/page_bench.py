@@ -3,7 +3,8 @@
 puzzle of the default settings from OK to its painted board (median of RUNS), the size of
 kelvar.wasm and kelvar.js compressed with gzip, and a first visit's load to the first board on an
 emulated phone (390 x 844 at ratio 3, the CPU slowed 4 times, DevTools' Fast 3G) from python3's
-http.server and from the page's own server of the precompressed files, with the bytes each sent.
+http.server and from the page's own server of the precompressed files, with the bytes each sent; and
+on that phone a digit from the tap on the number pad to the frame that shows it in its cell.
 page_bench.py WEB_DIR [RUNS]"""
 
 import gzip
@@ -121,6 +122,51 @@ def phone_loads(web_dir, work, compressed, loads=3):
         browser.close()
 
 
+# The frame after the paint that follows a click on the pad.
+TAP_HOOKS = """
+window.benchTaps = [];
+const paint = KelvarPage.paint;
+let clicked = 0;
+KelvarPage.paint = function (...args) {
+  paint.apply(this, args);
+  if (clicked) {
+    const at = clicked;
+    clicked = 0;
+    requestAnimationFrame(() => window.benchTaps.push(performance.now() - at));
+  }
+};
+document.getElementById("pad").addEventListener("click", (e) => (clicked = e.timeStamp), true);
+"""
+
+
+def phone_taps(web_dir, work, taps=20):
+    """On the emulated phone, with touch: a tap on the active cell's pad digit, to the frame after its
+    paint, each tap another digit."""
+    browser = Browser(web_dir, work, compressed=True)
+    try:
+        cdp = browser.driver.execute_cdp_cmd
+        cdp("Emulation.setDeviceMetricsOverride", PHONE)
+        cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
+        browser.driver.get(browser.url + "settings-only")
+        browser.script("localStorage.clear();")
+        first_board_ms(browser)
+        time.sleep(1)
+        browser.script(TAP_HOOKS)
+        for i in range(taps):
+            x, y = browser.script("const r = document.querySelector(\"#pad [data-pad='\" + arguments[0] + \"']\")"
+                                  ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
+                                  str(1 + i % 9))
+            point = {"x": x, "y": y, "id": 1}
+            cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+            cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            time.sleep(0.3)
+        return wait_until(lambda: (lambda t: t if len(t) == taps else None)(browser.script("return window.benchTaps;")),
+                          10, "every tap's paint")
+    finally:
+        browser.close()
+
+
 def main():
     web_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -145,6 +191,7 @@ def main():
         finally:
             browser.close()
         phone = {compressed: phone_loads(web_dir, work, compressed) for compressed in (False, True)}
+        taps = phone_taps(web_dir, work)
     size = sum(len(gzip.compress(open(os.path.join(web_dir, name), "rb").read(), 9))
                for name in ("kelvar.wasm", "kelvar.js"))
     print(f"page load to first painted board: median {statistics.median(loads):.0f} ms "
@@ -159,6 +206,8 @@ def main():
         print(f"phone, Fast 3G, CPU / 4, first visit to first board, {'compressed' if compressed else 'plain'}"
               f" server: median {statistics.median(times):.0f} ms (min {min(times):.0f}, max {max(times):.0f},"
               f" {len(times)} loads), {sent / 1024:.0f} KB sent ({sent} bytes)")
+    print(f"phone, CPU / 4, a pad digit from the tap to its painted cell: median {statistics.median(taps):.1f} ms"
+          f" (max {max(taps):.1f}, {len(taps)} taps)")
 
 
 if __name__ == "__main__":

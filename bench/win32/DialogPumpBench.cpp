@@ -144,6 +144,7 @@ public:
     bool isChecked(ControlId box) const override { return controls_.isChecked(box); }
     void setNumber(ControlId control, int value) override { controls_.setNumber(control, value); }
     void setText(ControlId control, std::string_view text) override { controls_.setText(control, text); }
+    std::string text(ControlId control) const override { return controls_.text(control); }
     void reserveRoomForText(ControlId control, std::string_view text) override
     {
         controls_.reserveRoomForText(control, text);
@@ -202,7 +203,7 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
             services.imageLists,   services.gameMenu,     services.timers,
-            services.clipboard};
+            services.clipboard,    services.calendar,     services.stateFiles};
 }
 
 double milliseconds(Time::duration duration)
@@ -302,7 +303,7 @@ class PumpBench {
 public:
     PumpBench()
     {
-        platform_.program.setWindowData(&shell_);
+        platform_.program.setWindowData(&windowData_);
         if (!platform_.program.registerMainWindowClass() || !platform_.program.createMainWindow()) {
             std::fprintf(stderr, "the main window cannot be made\n");
             std::exit(1);
@@ -320,6 +321,7 @@ private:
     MarkingMenu cellMenu_{platform_.cellMenu, marks_};
     TimedDialogs dialogs_{platform_.dialogs, marks_};
     ShellState shell_{timedServices(platform_.services(clock_), dialogs_, cellMenu_)};
+    MainWindowData windowData_{shell_};
 };
 
 Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)

@@ -275,6 +275,8 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         gtk_widget_set_size_request(widget, static_cast<int>(c.widthChars * charWidth_), -1);
         if (c.ticks)
             ticked_.insert(c.id);
+        if (c.valueLabel >= 0)
+            valueLabelTrackbars_[c.valueLabel] = c.id;
         g_signal_connect(widget, "value-changed", G_CALLBACK(onValueChanged), bindingFor(c.id));
         break;
     case ui::ControlRole::ProgressBar:
@@ -289,9 +291,22 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(widget), FALSE);
         g_object_set(widget, "left-margin", 6, "right-margin", 6, "top-margin", 6, "bottom-margin", 6,
                      nullptr);
-        placed = framed(widget);
+        {
+            // A text longer than the view scrolls, as the rich edit's does, instead of growing the dialog.
+            GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+            gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                           GTK_POLICY_AUTOMATIC);
+            gtk_container_add(GTK_CONTAINER(scrolled), widget);
+            placed = framed(scrolled);
+        }
         gtk_widget_set_size_request(placed, static_cast<int>(c.widthChars * charWidth_),
                                     static_cast<int>(c.heightLines * lineHeight_));
+        break;
+    case ui::ControlRole::TextEntry:
+        widget = gtk_entry_new();
+        gtk_entry_set_activates_default(GTK_ENTRY(widget), TRUE);
+        gtk_widget_set_hexpand(widget, TRUE);
+        gtk_widget_set_size_request(widget, static_cast<int>(c.widthChars * charWidth_), -1);
         break;
     case ui::ControlRole::CheckBox:
         widget = gtk_check_button_new_with_mnemonic(gtkMnemonic(c.text).c_str());
@@ -451,14 +466,26 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
     const std::string label = gtkMnemonic(text);
     if (!w)
         return;
-    if (GTK_IS_LABEL(w)) {
+    if (GTK_IS_ENTRY(w)) {
+        gtk_entry_set_text(GTK_ENTRY(w), std::string(text).c_str());
+    } else if (GTK_IS_LABEL(w)) {
         gtk_label_set_text_with_mnemonic(GTK_LABEL(w), label.c_str());
+        // A screen reader gives the trackbar's value as the label shows it ("Hard"), not its number.
+        if (const auto trackbar = valueLabelTrackbars_.find(id); trackbar != valueLabelTrackbars_.end())
+            if (GtkWidget* scale = control(trackbar->second))
+                atk_object_set_description(gtk_widget_get_accessible(scale), std::string(text).c_str());
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
         // between "OK" and "&Regenerate".
         keepWidth(w);
         gtk_button_set_label(GTK_BUTTON(w), label.c_str());
     }
+}
+
+std::string GtkDialogControls::text(ControlId id) const
+{
+    GtkWidget* w = control(id);
+    return w && GTK_IS_ENTRY(w) ? std::string(gtk_entry_get_text(GTK_ENTRY(w))) : std::string();
 }
 
 void GtkDialogControls::reserveRoomForText(ControlId id, std::string_view text)
@@ -632,7 +659,7 @@ void GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpD
 
 int GtkModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
-    const ui::Dialog* model = ui::model().dialog(id);
+    const ui::Dialog* model = resources_.model().dialog(id);
     if (!model)
         return DialogFailed;
     GtkDialogControls dialog(*model, resources_, window_.owner(), events);

@@ -38,6 +38,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId id, std::string_view text) override;
+    std::string text(ControlId id) const override;
     // A button is made as wide as its widest text.
     void reserveRoomForText(ControlId id, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
@@ -87,7 +88,8 @@ private:
     std::map<GtkWidget*, ControlId> pushButtons_;
     ControlId defaultButton_ = 0; // none
     std::map<ControlId, Progress> progress_;
-    std::set<ControlId> ticked_; // trackbars with a tick at every value
+    std::set<ControlId> ticked_;                         // trackbars with a tick at every value
+    std::map<ControlId, ControlId> valueLabelTrackbars_; // a value label's trackbar
     std::vector<std::unique_ptr<Binding>> bindings_;
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;

@@ -2,6 +2,7 @@
 // GTK lays out in its own time, while the shell measures right after it moves.
 #include "frontend/gtk/GtkMainWindow.h"
 
+#include "frontend/gtk/BoardAccessible.h"
 #include "frontend/gtk/CairoImageLists.h"
 #include "frontend/gtk/KeyMapping.h"
 #include "frontend/gtk/RgbPictures.h"
@@ -70,6 +71,8 @@ GtkMainWindow::~GtkMainWindow()
 {
     if (activationCheck_)
         g_source_remove(activationCheck_);
+    if (dropOpening_)
+        g_source_remove(dropOpening_);
     if (window_)
         gtk_widget_destroy(window_);
 }
@@ -95,7 +98,7 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     gtk_container_add(GTK_CONTAINER(window_), box_);
     menuBar_ = menuBar;
     gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
-    board_ = gtk_drawing_area_new();
+    board_ = newBoardArea(shell_ ? &shell_->app : nullptr);
     // A menu bar wider than the board leaves the board centred, at its own size.
     gtk_widget_set_halign(board_, GTK_ALIGN_CENTER);
     gtk_widget_set_valign(board_, GTK_ALIGN_START);
@@ -115,6 +118,10 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     g_signal_connect(board_, "motion-notify-event", G_CALLBACK(onMotion), this);
     g_signal_connect(board_, "button-press-event", G_CALLBACK(onButtonPress), this);
     g_signal_connect(board_, "scroll-event", G_CALLBACK(onScroll), this);
+    // Files from a file manager arrive as a list of URIs, anywhere on the window.
+    gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
+    gtk_drag_dest_add_uri_targets(window_);
+    g_signal_connect(window_, "drag-data-received", G_CALLBACK(onDropReceived), this);
     gtk_widget_show_all(box_);
     gtk_widget_grab_focus(board_);
     return true;
@@ -188,14 +195,18 @@ void GtkMainWindow::watchActivation(GtkWindow* window)
 
 void GtkMainWindow::invalidateRect(const Rect& rect, bool)
 {
-    if (board_)
-        gtk_widget_queue_draw_area(board_, rect.left, rect.top, rect.width(), rect.height());
+    if (!board_)
+        return;
+    gtk_widget_queue_draw_area(board_, rect.left, rect.top, rect.width(), rect.height());
+    boardAreaChanged(board_);
 }
 
 void GtkMainWindow::invalidateClient(bool)
 {
-    if (board_)
-        gtk_widget_queue_draw(board_);
+    if (!board_)
+        return;
+    gtk_widget_queue_draw(board_);
+    boardAreaChanged(board_);
 }
 
 Rect GtkMainWindow::frameRect() const
@@ -397,6 +408,34 @@ gboolean GtkMainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointe
     else if (event->button == GDK_BUTTON_SECONDARY)
         onRightButtonDown(*w->shell_, x, y);
     return TRUE;
+}
+
+void GtkMainWindow::onDropReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint,
+                                   guint, gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    // While a dialog or a box is open the board is not the player's to replace.
+    if (!w->shell_ || !w->modals_.empty())
+        return;
+    gchar** uris = gtk_selection_data_get_uris(data);
+    gchar* path = uris && uris[0] ? g_filename_from_uri(uris[0], nullptr, nullptr) : nullptr;
+    g_strfreev(uris);
+    if (!path)
+        return;
+    w->droppedFile_ = path;
+    g_free(path);
+    // Opening may show an error box, whose loop would keep the source waiting for the drop's end.
+    if (!w->dropOpening_)
+        w->dropOpening_ = g_idle_add(openDroppedFile, w);
+}
+
+gboolean GtkMainWindow::openDroppedFile(gpointer self)
+{
+    auto* w = static_cast<GtkMainWindow*>(self);
+    w->dropOpening_ = 0;
+    if (w->shell_ && w->modals_.empty())
+        onFileDropped(*w->shell_, w->droppedFile_);
+    return G_SOURCE_REMOVE;
 }
 
 // Up, away from the player, is a positive notch. Smooth deltas are summed into whole notches;

@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvar {
@@ -90,6 +91,9 @@ private:
     static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean onScroll(GtkWidget*, GdkEventScroll* event, gpointer self);
+    static void onDropReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint, guint,
+                               gpointer self);
+    static gboolean openDroppedFile(gpointer self);
 
     void sendSize();
     void wheel(double notches);
@@ -108,6 +112,8 @@ private:
     bool active_ = false;
     guint activationCheck_ = 0;
     std::vector<GtkWindow*> modals_;
+    std::string droppedFile_; // opened once the drop's exchange with its source has ended
+    guint dropOpening_ = 0;
     double wheelNotches_ = 0; // smooth scrolling's part of a notch, not yet passed on
     bool looping_ = false;
 };

@@ -8,7 +8,8 @@ ShellPlatform GtkPlatform::services(TickCount& seedClock)
     return ShellPlatform{program,    window,           menus.cellMenu(), menus.settingsMenu(),
                          statusBar,  dialogs,          fileDialogs,      messageBoxes,
                          keys,       settings,         seedClock,        resources,
-                         imageLists, menus.gameMenu(), timers,           clipboard};
+                         imageLists, menus.gameMenu(), timers,           clipboard,
+                         calendar,   stateFiles};
 }
 
 void GtkPlatform::attach(ShellState& shell)

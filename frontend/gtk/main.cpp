@@ -60,8 +60,9 @@ PangoFontMap* warmedFontMap()
 int main(int argc, char** argv)
 {
     g_set_prgname("kelvar");
-    if (const std::optional<int> exitCode = kelvar::readCommandLine(argc, argv))
-        return *exitCode;
+    const kelvar::CommandLine line = kelvar::readCommandLine(argc, argv);
+    if (line.exitCode)
+        return *line.exitCode;
     if (!gtk_init_check(&argc, &argv)) {
         const char* display = g_getenv("DISPLAY");
         std::fprintf(stderr, "kelvar: cannot open the display%s%s\n", display ? " " : "",
@@ -75,8 +76,9 @@ int main(int argc, char** argv)
     warming.join();
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(warmed));
     g_object_unref(warmed);
-    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
+    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath(), kelvar::defaultStateFolder());
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
-    return kelvar::runProgram(shell, [&platform] { return platform.program.runMessageLoop(); });
+    return kelvar::runProgram(
+        shell, [&platform] { return platform.program.runMessageLoop(); }, line.file);
 }

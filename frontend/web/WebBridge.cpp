@@ -43,10 +43,29 @@ EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
 });
 EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
-EM_JS(int, js_start_page, (const char* menus, const char* chords), {
-    return KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)));
+EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad, const char* texts,
+                            const char* language), {
+    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)),
+                     JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+    KelvarAccess.start();
 });
-EM_JS(void, js_set_board_size, (int width, int height), { KelvarPage.setBoardSize(width, height); });
+EM_JS(void, js_relabel_page, (const char* menus, const char* texts, const char* language), {
+    KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+});
+EM_JS(char*, js_browser_languages, (), {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return allocateUTF8(Array.from(languages).join("\n"));
+});
+EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
+    KelvarPage.setBoardSize(width, height, multiple);
+});
+EM_JS(int, js_board_box, (int* size, double* ratio), {
+    const box = KelvarPage.boardBox();
+    HEAP32[size >> 2] = box.width;
+    HEAP32[(size >> 2) + 1] = box.height;
+    HEAPF64[ratio >> 3] = box.ratio;
+    return box.fitting ? 1 : 0;
+});
 EM_JS(int, js_menu_bar_height, (), { return KelvarPage.menuBarHeight(); });
 EM_JS(int, js_status_height, (), { return KelvarPage.statusHeight(); });
 EM_JS(void, js_show_status, (const char* text, int length), {
@@ -62,6 +81,9 @@ EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
     KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
+});
+EM_JS(void, js_update_board_grid, (const char* json, int length), {
+    KelvarAccess.updateBoard(JSON.parse(UTF8ToString(json, length)));
 });
 EM_JS(void, js_set_menu_item, (int command, int checked, int grayed), {
     KelvarPage.setItem(command, checked < 0 ? null : checked > 0, grayed < 0 ? null : grayed > 0);
@@ -96,9 +118,25 @@ EM_JS(int, js_checked, (int id), {
     const box = c && (c.tagName === "INPUT" ? c : c.querySelector("input"));
     return box && box.checked ? 1 : 0;
 });
-EM_JS(void, js_set_text, (int id, const char* html, int length), {
+// A text entry takes the plain text as its value, any other control the text's markup.
+EM_JS(void, js_set_text, (int id, const char* html, int length, const char* plain, int plainLength), {
     const c = KelvarPage.control(id);
-    if (c) c.innerHTML = UTF8ToString(html, length);
+    if (c && c.tagName === "INPUT") c.value = UTF8ToString(plain, plainLength);
+    else if (c) c.innerHTML = UTF8ToString(html, length);
+});
+EM_JS(char*, js_control_text, (int id), {
+    const c = KelvarPage.control(id);
+    return allocateUTF8(c && c.tagName === "INPUT" ? c.value : "");
+});
+EM_JS(char*, js_page_address, (), { return allocateUTF8(location.href.split("#")[0]); });
+EM_JS(char*, js_address_fragment, (), {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return 0;
+    try {
+        return allocateUTF8(decodeURIComponent(fragment));
+    } catch (e) {
+        return allocateUTF8(fragment);
+    }
 });
 EM_JS(void, js_reserve, (int id, const char* html, int length), {
     const c = KelvarPage.control(id);
@@ -224,14 +262,39 @@ std::optional<Event> takeEvent()
                  taken(text).value_or("")};
 }
 
-int startPage(const std::string& menusJson, const std::string& chordsJson)
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language)
 {
-    return js_start_page(menusJson.c_str(), chordsJson.c_str());
+    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str(), textsJson.c_str(),
+                  std::string(language).c_str());
 }
 
-void setBoardSize(int width, int height)
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language)
 {
-    js_set_board_size(width, height);
+    js_relabel_page(menusJson.c_str(), textsJson.c_str(), std::string(language).c_str());
+}
+
+std::vector<std::string> browserLanguages()
+{
+    std::vector<std::string> languages;
+    std::istringstream lines(taken(js_browser_languages()).value_or(""));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            languages.push_back(line);
+    return languages;
+}
+
+void setBoardSize(int width, int height, int multiple)
+{
+    js_set_board_size(width, height, multiple);
+}
+
+BoardBox boardBox()
+{
+    int size[2] = {};
+    double ratio = 1;
+    const bool fitting = js_board_box(size, &ratio) != 0;
+    return {{size[0], size[1]}, ratio > 0 ? ratio : 1, fitting};
 }
 
 int menuBarHeight()
@@ -272,6 +335,11 @@ void setTitle(std::string_view title)
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)
 {
     js_paint(rgba.data(), width, height, x, y);
+}
+
+void updateBoardGrid(std::string_view changesJson)
+{
+    js_update_board_grid(changesJson.data(), static_cast<int>(changesJson.size()));
 }
 
 void setMenuItem(int command, int checked, int grayed)
@@ -350,7 +418,23 @@ bool controlChecked(int control)
 void setControlText(int control, std::string_view text)
 {
     const std::string html = mnemonicHtml(text);
-    js_set_text(control, html.data(), static_cast<int>(html.size()));
+    js_set_text(control, html.data(), static_cast<int>(html.size()), text.data(),
+                static_cast<int>(text.size()));
+}
+
+std::string pageAddress()
+{
+    return taken(js_page_address()).value_or("");
+}
+
+std::optional<std::string> addressFragment()
+{
+    return taken(js_address_fragment());
+}
+
+std::string controlText(int control)
+{
+    return taken(js_control_text(control)).value_or("");
 }
 
 void reserveRoomForText(int control, std::string_view text)

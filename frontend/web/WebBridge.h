@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frontend/web/WebSettingsRules.h"
+#include "platform/Rect.h"
 #include "platform/richtext/TabStops.h"
 
 #include <cstdint>
@@ -33,8 +34,11 @@ enum class EventKind : int {
     DialogScroll,  // a: trackbar id
     DialogClose,
     DialogPaint,
-    Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
-    Timer,  // a: the timer's id
+    Answer,   // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
+    Timer,    // a: the timer's id
+    Tap,      // a touch's or a pen's, as Move
+    Fit,      // the board's box or the device's pixel ratio changed
+    TakeOver, // the kept game's Take Over, pressed while the page had no dialog, box or menu open
 };
 
 struct Event {
@@ -66,10 +70,27 @@ void requestIdle();
 // Leaves main without ending the program: its frame stays as it is, for the page's calls.
 [[noreturn]] void keepRunning();
 
-// The menu bar and context menu from the menus' description (JSON), with the chords whose browser
-// use the page cancels; the page's whole-pixel scale.
-int startPage(const std::string& menusJson, const std::string& chordsJson);
-void setBoardSize(int width, int height);
+// The menu bar, the context menu and the number pad from their descriptions (JSON), with the chords
+// whose browser use the page cancels, the page's own texts (pageTextsJson) and its language (the
+// lang attribute).
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language);
+// The menus' and the page's own texts in another language (the menus as startPage's, their items'
+// marks kept); language is the page's lang attribute.
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language);
+// navigator.languages, the browser's languages in the user's order.
+std::vector<std::string> browserLanguages();
+// The board's canvas: width x height pixels of the board, each multiple x multiple device pixels.
+void setBoardSize(int width, int height, int multiple);
+
+// The room for the board in device pixels, the device pixels per CSS pixel, and whether the board
+// fills the room (else it keeps the 100 % size).
+struct BoardBox {
+    Size size;
+    double ratio = 1;
+    bool fitting = false;
+};
+BoardBox boardBox();
 int menuBarHeight();
 int statusHeight();
 void showStatus(std::string_view text);
@@ -80,6 +101,8 @@ void showWindow();
 void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y);
+// The hidden grid's changes, as BoardGridMirror gives them.
+void updateBoardGrid(std::string_view changesJson);
 // -1 leaves that part of the item as it is.
 void setMenuItem(int command, int checked, int grayed);
 void popUpCellMenu(int x, int y);
@@ -98,6 +121,11 @@ int controlNumberProperty(int control, const char* property);
 void setControlChecked(int control, bool checked);
 bool controlChecked(int control);
 void setControlText(int control, std::string_view text);
+// The page's address without its fragment, and the fragment after '#' (decoded), when there is one.
+std::string pageAddress();
+std::optional<std::string> addressFragment();
+// A text entry's text, as typed.
+std::string controlText(int control);
 // The control keeps at least the width that it needs to show text.
 void reserveRoomForText(int control, std::string_view text);
 void enableControl(int control, bool enabled);

@@ -3,6 +3,7 @@
 
 #include "frontend/web/WebKeys.h"
 #include "platform/text/MnemonicText.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,8 @@ std::string_view roleName(ui::ControlRole role)
         return "richtext";
     case ui::ControlRole::Picture:
         return "picture";
+    case ui::ControlRole::TextEntry:
+        return "entry";
     }
     return "label";
 }
@@ -58,11 +61,17 @@ std::string number(double value)
     return text;
 }
 
-// The shortcut a menu shows beside the item: its key in the browser.
-std::string shownShortcut(const ui::MenuItem& item)
+// The shortcut a menu shows beside the item: its key in the browser, named in the catalog's language.
+std::string shownShortcut(const ui::MenuItem& item, const MessageCatalog& catalog)
 {
     const std::optional<WebShortcut> chord = parseShortcut(item.shortcut);
-    return chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut);
+    return translatedShortcut(chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut), catalog);
+}
+
+std::string mnemonicJson(std::string_view marked)
+{
+    const char32_t mnemonic = readMnemonics(marked).mnemonic();
+    return jsonString(mnemonic ? utf8(mnemonic) : "");
 }
 
 bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
@@ -72,17 +81,18 @@ bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
     });
 }
 
-std::string itemsJson(std::span<const ui::MenuItem> items)
+std::string itemsJson(std::span<const ui::MenuItem> items, const MessageCatalog& catalog)
 {
     std::string json = "[";
     for (const ui::MenuItem& item : items) {
         if (json.size() > 1)
             json += ",";
+        const std::string_view text = catalog.find(item.text);
         json += "{\"kind\":" + jsonString(kindName(item.kind)) +
-                ",\"html\":" + jsonString(mnemonicHtml(item.text)) +
-                ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
-                ",\"shortcut\":" + jsonString(shownShortcut(item)) +
-                ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(item.items) + "}";
+                ",\"html\":" + jsonString(mnemonicHtml(text)) + ",\"mnemonic\":" + mnemonicJson(text) +
+                ",\"shortcut\":" + jsonString(shownShortcut(item, catalog)) +
+                ",\"command\":" + std::to_string(item.command) +
+                ",\"items\":" + itemsJson(item.items, catalog) + "}";
     }
     return json + "]";
 }
@@ -158,16 +168,16 @@ std::string mnemonicHtml(std::string_view marked)
            "</u>" + escapedHtml(read.text.substr(end));
 }
 
-std::string menusJson(const ui::Model& model, CommandId cellCommand)
+std::string menusJson(const ui::Model& model, CommandId cellCommand, const MessageCatalog& catalog)
 {
     std::string json = "[";
     for (const ui::MenuItem& popup : model.webMenuBar) {
         if (json.size() > 1)
             json += ",";
-        json += "{\"html\":" + jsonString(mnemonicHtml(popup.text)) +
-                ",\"mnemonic\":" + jsonString(popup.mnemonic ? std::string(1, popup.mnemonic) : "") +
+        const std::string_view text = catalog.find(popup.text);
+        json += "{\"html\":" + jsonString(mnemonicHtml(text)) + ",\"mnemonic\":" + mnemonicJson(text) +
                 ",\"isCellMenu\":" + (holdsCommand(popup.items, cellCommand) ? "true" : "false") +
-                ",\"items\":" + itemsJson(popup.items) + "}";
+                ",\"items\":" + itemsJson(popup.items, catalog) + "}";
     }
     return json + "]";
 }
@@ -186,6 +196,20 @@ std::string webChordsJson(const ui::Model& model)
     for (int digit = 0; digit < 10; ++digit)
         add({keyAfter(Key::Digit0, digit), ModifierKeys::Alt});
     return json + "]";
+}
+
+std::string numberPadJson()
+{
+    const auto run = [](int first) {
+        std::string list = "[";
+        for (int digit = 0; digit < 9; ++digit)
+            list += (digit ? "," : "") + std::to_string(first + digit);
+        return list + "]";
+    };
+    return "{\"toggle\":" + std::to_string(IDM_NUMBER_PAD) + ",\"values\":" + run(IDM_VALUE_1) +
+           ",\"marks\":" + run(IDM_MARK_1) + ",\"clear\":" + std::to_string(IDM_CLEAR) +
+           ",\"clearMarks\":" + std::to_string(IDM_CLEAR_MARKS) + ",\"undo\":" + std::to_string(IDM_UNDO) +
+           ",\"redo\":" + std::to_string(IDM_REDO) + ",\"lock\":" + std::to_string(IDM_LOCK) + "}";
 }
 
 std::string dialogJson(const ui::Dialog& dialog)

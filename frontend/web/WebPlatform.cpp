@@ -1,18 +1,23 @@
 // The page's services over the bridge, and the event loop.
 #include "frontend/web/WebPlatform.h"
 
+#include "board/BoardSetup.h"
 #include "frontend/web/EmbeddedFiles.h"
 #include "frontend/web/WebKeys.h"
+#include "frontend/web/WebLanguage.h"
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/UiModel.h"
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/CompressedBitmaps.h"
+#include "platform/text/Language.h"
 #include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
+#include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
@@ -121,6 +126,28 @@ bool WebKeyState::isKeyDown(Key key) const
     return false;
 }
 
+void WebWindow::fitToBox()
+{
+    if (!shell_ || !shell_->app.currentBoard || (!fitDue_ && fittedBoard_ == shell_->app.boardsBuilt))
+        return;
+    fitDue_ = false;
+    fittedBoard_ = shell_->app.boardsBuilt;
+    const web::BoardBox box = web::boardBox();
+    const Board& board = *shell_->app.currentBoard;
+    const BoardFit fit = fitBoard(board.rowCount, board.columnCount, box.size, box.ratio,
+                                  box.fitting ? std::nullopt : std::optional<int>(100));
+    if (fit == fit_ && box.ratio == ratio_)
+        return;
+    const bool newSet = fit.percent != fit_.percent;
+    fit_ = fit;
+    ratio_ = box.ratio;
+    if (newSet)
+        useCellSet(shell_->app, fit.percent);
+    fitWindowToBoard(*shell_);
+    // The same size in other device pixels: the canvas again, and all of it painted.
+    resize(client_);
+}
+
 void WebWindow::paintPending()
 {
     if (!dirty_ || !shell_)
@@ -129,6 +156,9 @@ void WebWindow::paintPending()
                     std::min(dirty_->right, canvas_.image.width),
                     std::min(dirty_->bottom, canvas_.image.height)};
     dirty_.reset();
+    // Whatever is repainted may read differently too.
+    if (const std::optional<std::string> changes = grid_.changes(shell_->app))
+        web::updateBoardGrid(*changes);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     paintMainWindow(*shell_, canvas_, area);
@@ -171,7 +201,7 @@ void WebWindow::resize(Size client)
 {
     client_ = client;
     const int boardHeight = std::max(client.height - web::statusHeight(), 0);
-    web::setBoardSize(client.width, boardHeight);
+    web::setBoardSize(client.width, boardHeight, fit_.multiple);
     canvas_ = SoftwareCanvas(client.width, boardHeight, {255, 255, 255});
     invalidateClient(true);
 }
@@ -275,6 +305,11 @@ void WebDialogControls::setText(ControlId control, std::string_view text)
     web::setControlText(control, text);
 }
 
+std::string WebDialogControls::text(ControlId control) const
+{
+    return web::controlText(control);
+}
+
 void WebDialogControls::reserveRoomForText(ControlId control, std::string_view text)
 {
     web::reserveRoomForText(control, text);
@@ -315,7 +350,7 @@ void WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocume
 
 void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done)
 {
-    const ui::Dialog* dialog = ui::model().dialog(id);
+    const ui::Dialog* dialog = resources_.model().dialog(id);
     if (!dialog) {
         if (done)
             done(DialogFailed);
@@ -446,9 +481,22 @@ std::unique_ptr<SettingsKey> WebSettings::createForWriting()
     return std::make_unique<WebSettingsKey>(statusBar_, failures_);
 }
 
+WebResources::WebResources() : choice_(storedLanguageChoice(web::storageItem(LanguageItem)))
+{
+    chooseLanguage(choice_);
+}
+
+void WebResources::chooseLanguage(CommandId choice)
+{
+    choice_ = choice;
+    language_ = pageLanguage(choice, web::browserLanguages());
+    catalog_ = &catalogOf(language_);
+    model_ = std::make_unique<ui::TranslatedModel>(ui::model(), *catalog_);
+}
+
 std::string WebResources::loadString(std::uint16_t id, std::size_t maxLength)
 {
-    return std::string(ui::model().string(id).substr(0, maxLength));
+    return std::string(model().string(id).substr(0, maxLength));
 }
 
 std::span<const char> WebResources::helpText()
@@ -474,8 +522,28 @@ std::unique_ptr<ImageList> WebImageLoader::loadImageList(std::uint16_t bitmapNum
 
 bool WebEventLoop::createMainWindow()
 {
-    web::startPage(menusJson(ui::model(), IDM_LOCK), webChordsJson(ui::model()));
+    web::startPage(menusJson(ui::model(), IDM_LOCK, resources_.catalog()), webChordsJson(ui::model()),
+                   numberPadJson(), pageTextsJson(resources_.catalog()), resources_.languageTag());
+    markLanguage();
     return true;
+}
+
+void WebEventLoop::chooseLanguage(CommandId choice)
+{
+    // A write the browser refuses leaves the choice for this visit.
+    web::setStorageItem(LanguageItem, storedLanguageText(choice));
+    resources_.chooseLanguage(choice);
+    web::relabelPage(menusJson(ui::model(), IDM_LOCK, resources_.catalog()),
+                     pageTextsJson(resources_.catalog()), resources_.languageTag());
+    markLanguage();
+    if (shell_)
+        retranslateStatus(*shell_);
+}
+
+void WebEventLoop::markLanguage()
+{
+    for (const CommandId command : languageCommands())
+        web::setMenuItem(command, command == resources_.languageChoice(), -1);
 }
 
 void WebEventLoop::start()
@@ -520,6 +588,7 @@ void WebEventLoop::settle()
         finish(0);
         return;
     }
+    window_.fitToBox();
     window_.paintPending();
     files_.deliverWrittenFiles();
     if (!dialogs_.empty() && dialogs_.back()->idleWork)
@@ -580,6 +649,10 @@ void WebEventLoop::dispatch(const web::Event& event)
         timers_.fire(static_cast<TimerId>(event.a));
         return;
     }
+    if (event.kind == EventKind::Fit) {
+        window_.requestFit();
+        return;
+    }
     if (!dialogs_.empty()) {
         dispatchToDialog(event, *dialogs_.back());
         return;
@@ -598,11 +671,23 @@ void WebEventLoop::dispatch(const web::Event& event)
     case EventKind::RightDown:
         onRightButtonDown(*shell_, event.a, event.b);
         break;
+    case EventKind::Tap:
+        onTap(*shell_, event.a, event.b);
+        break;
     case EventKind::Wheel:
         onMouseWheel(*shell_, event.a);
         break;
     case EventKind::Command:
-        onCommand(*shell_, static_cast<CommandId>(event.a));
+        if (isLanguageCommand(static_cast<CommandId>(event.a)))
+            chooseLanguage(static_cast<CommandId>(event.a));
+        else
+            onCommand(*shell_, static_cast<CommandId>(event.a));
+        break;
+    case EventKind::TakeOver:
+        if (!answers_.waiting()) {
+            onTakeOver(*shell_);
+            web::endKeptElsewhere();
+        }
         break;
     case EventKind::Highlight:
         showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});
@@ -664,8 +749,9 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop, window,   cellMenu, settingsMenu, statusBar,  dialogs,  fileDialogs, messageBoxes,
-            keys, settings, clock,    resources,    imageLists, gameMenu, timers,      clipboard};
+    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
+            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 }
 
 void WebPlatform::attach(ShellState& shell)

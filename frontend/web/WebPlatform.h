@@ -4,7 +4,11 @@
 // after the browser has had its turn, so the page never freezes and nothing waits on a stack.
 #pragma once
 
+#include "frontend/web/WebBoardFit.h"
+#include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
+#include "frontend/web/WebStateFiles.h"
+#include "platform/TranslatedUiModel.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
 
@@ -20,6 +24,7 @@ namespace kelvar {
 
 struct ShellState;
 class WebEventLoop;
+class WebResources;
 
 // Shift and Ctrl as the event being handled reports them.
 class WebKeyState : public KeyState {
@@ -30,10 +35,15 @@ public:
 };
 
 // The board's canvas below the menu bar, with the status line under it. The board is drawn in
-// software and copied to the canvas, so it shows exactly what the software drawing makes.
+// software and copied to the canvas, so it shows exactly what the software drawing makes, each of
+// its pixels a whole square of device pixels.
 class WebWindow : public Window {
 public:
     void attach(ShellState& shell) { shell_ = &shell; }
+    // The board's box or the pixel ratio changed: the next fitToBox looks again.
+    void requestFit() { fitDue_ = true; }
+    // Chooses the cells for a new board or a changed box (WebBoardFit), and sizes the window to them.
+    void fitToBox();
     // Draws what was invalidated.
     void paintPending();
     bool closing() const { return closing_; }
@@ -55,9 +65,14 @@ private:
     void sendSize();
 
     ShellState* shell_ = nullptr;
+    BoardFit fit_;
+    double ratio_ = 0;
+    std::uint32_t fittedBoard_ = 0; // the boardsBuilt of the board fitted last
+    bool fitDue_ = true;
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
+    BoardGridMirror grid_;
     bool closing_ = false;
 };
 
@@ -95,6 +110,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    std::string text(ControlId control) const override;
     void reserveRoomForText(ControlId control, std::string_view text) override;
     void enable(ControlId control, bool enabled) override;
     void end(int result) override;
@@ -110,7 +126,7 @@ public:
 // Each dialog shows and returns; it closes, and completes, once an event has ended it.
 class WebModalDialogs : public ModalDialogs {
 public:
-    explicit WebModalDialogs(WebEventLoop& loop) : loop_(loop) {}
+    WebModalDialogs(WebEventLoop& loop, const WebResources& resources) : loop_(loop), resources_(resources) {}
 
     void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
     void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
@@ -120,6 +136,7 @@ private:
     void run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done);
 
     WebEventLoop& loop_;
+    const WebResources& resources_;
 };
 
 // The completions of the page's boxes and file choosers that are open, the innermost last: the
@@ -130,6 +147,8 @@ public:
 
     void expect(Answer answer) { pending_.push_back(std::move(answer)); }
     void answer(const web::Event& answer);
+    // A box or a file chooser is open.
+    bool waiting() const { return !pending_.empty(); }
 
 private:
     std::vector<Answer> pending_;
@@ -179,10 +198,29 @@ public:
     std::uint32_t ticks() override { return web::milliseconds(); }
 };
 
+// The texts in the page's language, the stored choice's (WebLanguage.h) from the start.
 class WebResources : public Resources {
 public:
+    WebResources();
+
     std::string loadString(std::uint16_t id, std::size_t maxLength) override;
+    std::string_view translate(std::string_view english) override { return catalog_->find(english); }
     std::span<const char> helpText() override;
+
+    // The Language submenu's checked command.
+    CommandId languageChoice() const { return choice_; }
+    // Speaks the choice's language from now on.
+    void chooseLanguage(CommandId choice);
+    // The language as the page's lang attribute names it.
+    std::string_view languageTag() const { return language_.empty() ? "en" : language_; }
+    const MessageCatalog& catalog() const { return *catalog_; }
+    const ui::Model& model() const { return model_->model(); }
+
+private:
+    CommandId choice_;
+    std::string_view language_;
+    const MessageCatalog* catalog_ = nullptr;
+    std::unique_ptr<ui::TranslatedModel> model_;
 };
 
 // Timers whose ticks come as the page's Timer events.
@@ -218,8 +256,9 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 class WebEventLoop : public Program, public web::EventSink {
 public:
     WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
-                 WebTimers& timers)
-        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers)
+                 WebTimers& timers, WebResources& resources)
+        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers),
+          resources_(resources)
     {
     }
 
@@ -242,6 +281,9 @@ private:
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
+    // A command of the Language submenu: stored, marked, and the page's texts in the new language.
+    void chooseLanguage(CommandId choice);
+    void markLanguage();
     void settle();
     void finish(int exitCode);
 
@@ -250,6 +292,7 @@ private:
     WebFileDialogs& files_;
     WebAnswers& answers_;
     WebTimers& timers_;
+    WebResources& resources_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
     int handling_ = 0; // events being handled: a dialog's completion waits for their end
@@ -269,14 +312,16 @@ struct WebPlatform {
     WebAnswers answers;
     WebTimers timers;
     WebClipboard clipboard;
+    SystemCalendar calendar;
     WebFileDialogs fileDialogs{answers};
-    WebEventLoop loop{window, keys, fileDialogs, answers, timers};
-    WebModalDialogs dialogs{loop};
+    WebResources resources;
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers, resources};
+    WebModalDialogs dialogs{loop, resources};
     WebMessageBoxes messageBoxes{answers};
     WebSettings settings{statusBar};
     WebClock clock;
-    WebResources resources;
     WebImageLoader imageLists;
+    WebStateFiles stateFiles;
 };
 
 } // namespace kelvar

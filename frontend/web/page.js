@@ -7,7 +7,8 @@ var KelvarPage = (function () {
   "use strict";
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
-               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14 };
+               DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14,
+               Tap: 15, Fit: 16, TakeOver: 17 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
@@ -25,7 +26,19 @@ var KelvarPage = (function () {
   let menuModel = [];
   let openMenu = null; // {element, items, index, top} of the open popup
   let takenChords = new Set();
-  let scale = 1;
+  // Device pixels per pixel of the board, and per CSS pixel when the board was sized.
+  let boardScale = 1, boardRatio = 1;
+  // A finger or pen on the board: a tap, a long press (the Cell menu) or a swipe (nothing).
+  const LongPressMs = 500, SwipeCssPixels = 10;
+  let press = null;
+  let lastTouchEnd = -Infinity, swallowClick = false;
+  // A device whose pointer is a finger fits the board to the screen and shows the number pad.
+  const touchFirst = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
+  const PadItem = "Kelvar page/Number Pad";
+  let pad = null; // the pad's commands, from the program
+  let texts = {}; // the page's own texts in the program's language, by their English words
+  const t = (english) => texts[english] || english;
+  let padMarks = false;
   let wheelCarry = 0;
   let wheelTarget = null; // (x, y) on the board: whether the program takes the wheel there
   // A menu that opens under a still pointer does not follow it: the browser reports moves when
@@ -110,6 +123,30 @@ var KelvarPage = (function () {
     return list;
   }
 
+  function relabelItems(list, items) {
+    Array.from(list.children).forEach((row, index) => {
+      const item = items[index];
+      if (!item || !row.classList.contains("item")) return;
+      row.item = item;
+      row.querySelector(".text").innerHTML = item.html;
+      row.querySelector(".shortcut").textContent = item.shortcut;
+      if (row.submenu) relabelItems(row.submenu, item.items);
+    });
+  }
+
+  // The notices' sentence before their button.
+  function relabelNotices() {
+    ["cancelled", "ended"].forEach((id) => {
+      const notice = $(id), sentence = notice.firstChild, button = notice.querySelector("button");
+      if (!notice.dataset.english) {
+        notice.dataset.english = sentence.textContent.trim();
+        button.dataset.english = button.textContent;
+      }
+      sentence.textContent = t(notice.dataset.english) + " ";
+      button.textContent = t(button.dataset.english);
+    });
+  }
+
   function rowsOf(list) {
     return Array.from(list.children).filter((r) => r.classList.contains("item"));
   }
@@ -137,7 +174,8 @@ var KelvarPage = (function () {
     }
     const command = Number(row.dataset.command);
     closeMenus();
-    post({ k: Ev.Command, a: command });
+    if (pad && command === pad.toggle) togglePad();
+    else post({ k: Ev.Command, a: command });
   }
 
   function closeMenus() {
@@ -252,6 +290,13 @@ var KelvarPage = (function () {
           element.className = "document";
           element.tabIndex = 0;
           element.innerHTML = documentHtml || "";
+        } else if (c.role === "entry") {
+          element = document.createElement("input");
+          element.type = "text";
+          element.className = "entry";
+          element.spellcheck = false;
+          element.autocomplete = "off";
+          element.setAttribute("autocapitalize", "off");
         } else if (c.role === "picture") {
           element = document.createElement("canvas");
           element.className = "picture" + (c.framed ? " framed" : "");
@@ -300,6 +345,12 @@ var KelvarPage = (function () {
     return lines.join("\n");
   }
 
+  // A plain key into a text entry is typing, even where the game takes it as a shortcut.
+  function typedIntoEntry(e) {
+    const focus = document.activeElement;
+    return focus && focus.classList.contains("entry") && !e.ctrlKey && !e.altKey && !e.metaKey;
+  }
+
   function dialogKey(e) {
     const dialog = document.querySelector("#dialogs > .dialog:last-child");
     if (!dialog) return;
@@ -322,7 +373,7 @@ var KelvarPage = (function () {
         else if (focusable) focusable.focus();
       }
       e.preventDefault();
-    } else if (takenChords.has(chordOf(e))) {
+    } else if (takenChords.has(chordOf(e)) && !typedIntoEntry(e)) {
       e.preventDefault(); // the game's shortcuts do nothing while a dialog is open, nor does the browser
     }
   }
@@ -402,9 +453,160 @@ var KelvarPage = (function () {
     post({ k: Ev.Key, a: mods, s: e.code });
   }
 
+  // A point of the viewport in the board's pixels.
   function boardPoint(e) {
     const rect = $("board").getBoundingClientRect();
-    return [Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top)];
+    const k = boardRatio / boardScale;
+    return [Math.floor((e.clientX - rect.left) * k), Math.floor((e.clientY - rect.top) * k)];
+  }
+
+  // ---- the board box, the number pad and touch
+
+  function padShown() {
+    let chosen = null;
+    try {
+      chosen = localStorage.getItem(PadItem);
+    } catch (e) {} // storage turned off: the device's default
+    return chosen === null ? touchFirst : chosen === "1";
+  }
+
+  // Without the pad the window is as wide as the board, as on the desktop; with it, as wide as both.
+  function sizeWindow() {
+    const fixed = !document.body.classList.contains("fitting") && $("pad").hidden;
+    $("window").style.width = fixed ? $("board").style.width : "";
+  }
+
+  function showPad(shown) {
+    $("pad").hidden = !shown;
+    sizeWindow();
+    document.querySelectorAll("[data-command='" + pad.toggle + "']").forEach((row) => row.classList.toggle("checked", shown));
+    post({ k: Ev.Fit });
+  }
+
+  function togglePad() {
+    const shown = $("pad").hidden;
+    try {
+      localStorage.setItem(PadItem, shown ? "1" : "0");
+    } catch (e) {} // kept for this visit only
+    showPad(shown);
+  }
+
+  function buildPad() {
+    const box = $("pad");
+    const button = (label, name, action) => {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.tabIndex = -1;
+      b.textContent = t(label);
+      b.dataset.pad = name;
+      b.dataset.english = label;
+      // The board keeps the focus, so that the keys still reach the game.
+      b.addEventListener("pointerdown", (e) => e.preventDefault());
+      b.addEventListener("mousedown", (e) => e.preventDefault());
+      b.addEventListener("click", () => {
+        if (!modalDepth && !openMenu) action();
+      });
+      box.appendChild(b);
+      return b;
+    };
+    // A command that the Cell menu greys (a value of a locked cell) does nothing from the pad either.
+    const cellCommand = (command) => {
+      const row = document.querySelector("#context-menu [data-command='" + command + "']");
+      if (!row || !row.classList.contains("grayed")) post({ k: Ev.Command, a: command });
+    };
+    for (let digit = 1; digit <= 9; ++digit)
+      button(String(digit), String(digit), () => cellCommand((padMarks ? pad.marks : pad.values)[digit - 1]));
+    button("Erase", "erase", () => cellCommand(padMarks ? pad.clearMarks : pad.clear));
+    const marks = button("Marks", "marks", () => {
+      padMarks = !padMarks;
+      marks.setAttribute("aria-pressed", String(padMarks));
+    });
+    marks.setAttribute("aria-pressed", "false");
+    button("Undo", "undo", () => post({ k: Ev.Command, a: pad.undo }));
+    button("Redo", "redo", () => post({ k: Ev.Command, a: pad.redo }));
+    button("Lock", "lock", () => post({ k: Ev.Command, a: pad.lock }));
+  }
+
+  // A change of the window's size or of the device's pixel ratio (the browser's zoom, another
+  // screen) fits the board again, once a frame.
+  let fitDue = false;
+  function refit() {
+    if (fitDue) return;
+    fitDue = true;
+    requestAnimationFrame(() => {
+      fitDue = false;
+      post({ k: Ev.Fit });
+    });
+  }
+
+  function watchRatio() {
+    const query = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+    query.addEventListener("change", () => {
+      refit();
+      watchRatio();
+    }, { once: true });
+  }
+
+  // Layout counts in 64ths of a CSS pixel: the first count of device pixels from at least that
+  // stands at an exact layout position, when the ratio has one within reach.
+  function exactDevicePixels(at, ratio) {
+    for (let n = at; n < at + 64; ++n)
+      if (Math.abs(((n * 64) / ratio) % 1) < 1e-6 || Math.abs(((n * 64) / ratio) % 1) > 1 - 1e-6) return n;
+    return at;
+  }
+
+  // The canvas on whole device pixels, so that each of its pixels is one of the screen's.
+  function alignBoard() {
+    const board = $("board");
+    board.style.left = board.style.top = "0px";
+    const rect = board.getBoundingClientRect(), r = window.devicePixelRatio || 1;
+    board.style.left = exactDevicePixels(Math.round(rect.left * r), r) / r - rect.left + "px";
+    board.style.top = exactDevicePixels(Math.round(rect.top * r), r) / r - rect.top + "px";
+  }
+
+  function attachTouch(board) {
+    const cancel = () => {
+      if (press) clearTimeout(press.timer);
+      press = null;
+    };
+    board.addEventListener("pointerdown", (e) => {
+      if (e.pointerType === "mouse" || modalDepth) return;
+      // No mouse events follow, so the tap cannot also be a click that toggles the lock.
+      e.preventDefault();
+      if (openMenu) closeMenus();
+      board.focus();
+      cancel();
+      const [x, y] = boardPoint(e);
+      press = { id: e.pointerId, clientX: e.clientX, clientY: e.clientY, x: x, y: y };
+      press.timer = setTimeout(() => {
+        press = { id: e.pointerId, long: true };
+        post({ k: Ev.RightDown, a: x, b: y, c: 0 });
+      }, LongPressMs);
+    });
+    board.addEventListener("pointermove", (e) => {
+      if (press && e.pointerId === press.id &&
+          Math.hypot(e.clientX - press.clientX, e.clientY - press.clientY) > SwipeCssPixels)
+        cancel();
+    });
+    board.addEventListener("pointerup", (e) => {
+      if (e.pointerType === "mouse") return;
+      lastTouchEnd = performance.now();
+      if (press && e.pointerId === press.id) {
+        if (press.long) swallowClick = true;
+        else post({ k: Ev.Tap, a: press.x, b: press.y, c: 0 });
+      }
+      cancel();
+    });
+    // The click that ends a long press, which follows its pointerup at once, would land on the Cell
+    // menu that opened under the finger.
+    document.addEventListener("click", (e) => {
+      if (swallowClick && performance.now() - lastTouchEnd < 100) {
+        e.stopPropagation();
+        e.preventDefault();
+      }
+      swallowClick = false;
+    }, true);
+    board.addEventListener("pointercancel", cancel);
   }
 
   // The wheel's deltas in Windows' units, 120 a notch, up (away from the player) positive.
@@ -423,7 +625,8 @@ var KelvarPage = (function () {
       post({ k: Ev.Move, a: x, b: y, c: modifiers(e) });
     });
     board.addEventListener("mousedown", (e) => {
-      if (modalDepth) return;
+      // A browser that still sends a tap's mouse events after it: the tap was handled.
+      if (modalDepth || performance.now() - lastTouchEnd < 800) return;
       if (openMenu) closeMenus();
       board.focus();
       const [x, y] = boardPoint(e);
@@ -432,6 +635,13 @@ var KelvarPage = (function () {
       e.preventDefault();
     });
     board.addEventListener("contextmenu", (e) => e.preventDefault());
+    attachTouch(board);
+    // The box's centring moves the board whenever the layout around it changes.
+    const aligner = new ResizeObserver(alignBoard);
+    aligner.observe($("boardbox"));
+    aligner.observe($("window"));
+    window.addEventListener("resize", refit);
+    watchRatio();
     // The wheel sets the active cell's value only over a digit cell of the focused board; anywhere
     // else it scrolls the page, which a large board overflows.
     board.addEventListener("wheel", (e) => {
@@ -509,20 +719,29 @@ var KelvarPage = (function () {
       idleChannel.port2.postMessage(0);
     },
     postPaint: () => post({ k: Ev.DialogPaint }),
+    // The kept game's Take Over does nothing while a dialog, a box or a menu is open, as the pad's
+    // buttons do not.
+    postTakeOver() {
+      if (!modalDepth && !openMenu) post({ k: Ev.TakeOver });
+    },
     setWheelTarget: (target) => (wheelTarget = target),
     // A box or file chooser closed: the chosen name, or null.
     postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
 
     // ---- the main window
-    start(menus, chords) {
+    start(menus, chords, padCommands, pageTexts, language) {
+      document.documentElement.lang = language;
       menuModel = menus;
       takenChords = new Set(chords);
-      scale = Math.max(1, Math.floor(window.devicePixelRatio || 1));
+      pad = padCommands;
+      texts = pageTexts;
+      relabelNotices();
+      document.body.classList.toggle("fitting", touchFirst);
       const bar = $("menubar");
       menus.forEach((menu, index) => {
         const title = document.createElement("div");
         title.className = "title";
-        title.innerHTML = menu.html;
+        title.innerHTML = '<span class="label">' + menu.html + "</span>";
         title.list = buildMenuItems(menu.items);
         title.appendChild(title.list);
         title.addEventListener("mousedown", (e) => {
@@ -540,15 +759,27 @@ var KelvarPage = (function () {
       context.id = "context-menu";
       document.body.appendChild(context);
       attachInput();
-      return scale;
+      buildPad();
+      showPad(padShown());
     },
-    setBoardSize(width, height) {
+    setBoardSize(width, height, multiple) {
       const board = $("board");
-      board.width = width * scale;
-      board.height = height * scale;
-      board.style.width = width + "px";
-      board.style.height = height + "px";
-      $("window").style.width = width + "px";
+      boardScale = multiple;
+      boardRatio = window.devicePixelRatio || 1;
+      board.dataset.scale = String(multiple);
+      // A few device pixels more than the board's where its own size has no exact CSS width; they
+      // stay empty.
+      board.width = exactDevicePixels(width * multiple, boardRatio);
+      board.height = exactDevicePixels(height * multiple, boardRatio);
+      board.style.width = board.width / boardRatio + "px";
+      board.style.height = board.height / boardRatio + "px";
+      sizeWindow();
+      alignBoard();
+    },
+    boardBox() {
+      const rect = $("boardbox").getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+      return { width: Math.floor(rect.width * ratio), height: Math.floor(rect.height * ratio), ratio: ratio,
+               fitting: document.body.classList.contains("fitting") };
     },
     menuBarHeight: () => $("menubar").offsetHeight,
     statusHeight: () => ($("status").hidden ? 0 : $("status").offsetHeight),
@@ -601,7 +832,7 @@ var KelvarPage = (function () {
       $("window").dataset.title = title;
     },
     paint(rgba, width, height, x, y) {
-      putPicture($("board"), rgba, width, height, x, y, scale);
+      putPicture($("board"), rgba, width, height, x, y, boardScale);
       const body = document.body.dataset;
       body.paints = String(Number(body.paints || 0) + 1);
       // When the first board reached the screen, counted from the page's load: its start-up time.
@@ -613,13 +844,34 @@ var KelvarPage = (function () {
         if (grayed !== null) row.classList.toggle("grayed", grayed);
       });
     },
+    // The same menus in another language: each row keeps its check and grey marks.
+    relabel(menus, pageTexts, language) {
+      closeMenus();
+      menuModel = menus;
+      texts = pageTexts;
+      document.documentElement.lang = language;
+      Array.from($("menubar").children).forEach((title, index) => {
+        title.querySelector(".label").innerHTML = menus[index].html;
+        relabelItems(title.list, menus[index].items);
+      });
+      relabelItems($("context-menu"), menus.find((m) => m.isCellMenu).items);
+      document.querySelectorAll("#pad button[data-english]").forEach((b) => (b.textContent = t(b.dataset.english)));
+      relabelNotices();
+    },
     popUpCellMenu(x, y) {
       closeMenus();
       const menu = $("context-menu");
-      const rect = $("board").getBoundingClientRect();
-      menu.style.left = rect.left + window.scrollX + x + "px";
-      menu.style.top = rect.top + window.scrollY + y + "px";
+      const rect = $("board").getBoundingClientRect(), k = boardScale / boardRatio;
+      menu.style.left = rect.left + window.scrollX + x * k + "px";
+      menu.style.top = rect.top + window.scrollY + y * k + "px";
       menu.hidden = false;
+      // Kept on the screen: moved up, and left, by what would stand out.
+      const shown = menu.getBoundingClientRect();
+      const view = document.documentElement;
+      const dx = Math.max(0, Math.min(shown.right - view.clientWidth, shown.left));
+      const dy = Math.max(0, Math.min(shown.bottom - view.clientHeight, shown.top));
+      menu.style.left = parseFloat(menu.style.left) - dx + "px";
+      menu.style.top = parseFloat(menu.style.top) - dy + "px";
       openMenu = { list: menu, title: null, index: -1 };
       post({ k: Ev.Highlight, a: Highlight.Popup });
     },
@@ -634,8 +886,10 @@ var KelvarPage = (function () {
     openDialog(model, documentHtml) {
       const dialog = buildDialog(model, documentHtml);
       pushModal(dialog);
-      const button = dialog.querySelector("button.default") || dialog.querySelector("button");
-      if (button) button.focus();
+      // A dialog with a text entry opens ready for typing, as on the desktop.
+      const first = dialog.querySelector("input.entry") || dialog.querySelector("button.default") ||
+        dialog.querySelector("button");
+      if (first) first.focus();
       return dialog;
     },
     documentLines: documentLines,
@@ -673,7 +927,7 @@ var KelvarPage = (function () {
       const content = document.createElement("p");
       content.className = "message";
       content.textContent = text;
-      return modalBox(caption, content, [["OK", () => true]]);
+      return modalBox(caption, content, [[t("OK"), () => true]]);
     },
     askOpen(title, accept) {
       const content = document.createElement("div");
@@ -681,7 +935,7 @@ var KelvarPage = (function () {
       const input = content.querySelector("input");
       input.accept = accept;
       let chosen = null;
-      return modalBox(title, content, [["Open", () => chosen], ["Cancel", () => null]], (box) => {
+      return modalBox(title, content, [[t("Open"), () => chosen], [t("Cancel"), () => null]], (box) => {
         input.addEventListener("change", () => {
           const file = input.files[0];
           if (!file) return;
@@ -694,10 +948,11 @@ var KelvarPage = (function () {
     },
     askSave(title, defaultName) {
       const content = document.createElement("div");
-      content.innerHTML = '<label>File name: <input type="text" class="file-name"></label>';
+      content.innerHTML = '<label><span></span> <input type="text" class="file-name"></label>';
+      content.querySelector("span").textContent = t("File name:");
       const input = content.querySelector("input");
       input.value = defaultName;
-      return modalBox(title, content, [["Save", () => input.value.trim() || null], ["Cancel", () => null]]);
+      return modalBox(title, content, [[t("Save"), () => input.value.trim() || null], [t("Cancel"), () => null]]);
     },
     download: download,
   };

@@ -1,6 +1,8 @@
 // Dialogs through DialogBoxParamA, their controls through dialog item messages.
 #include "frontend/win32/Win32Dialogs.h"
 
+#include "frontend/win32/Win32Translation.h"
+
 #include "frontend/win32/RtfStream.h"
 #include "platform/richtext/RecolouredRichText.h"
 #include "platform/software/TextContrast.h"
@@ -49,6 +51,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto& session = *reinterpret_cast<DialogSession*>(lParam);
         session.controls.emplace(dialog);
+        translateDialog(dialog, userLanguageCatalog());
         if (session.events.initialize)
             session.events.initialize(*session.controls);
         return TRUE;
@@ -171,6 +174,14 @@ void Win32DialogControls::setNumber(ControlId control, int value)
 void Win32DialogControls::setText(ControlId control, std::string_view text)
 {
     SetDlgItemTextW(dialog_, control, wideOf(text).c_str());
+}
+
+std::string Win32DialogControls::text(ControlId control) const
+{
+    const HWND window = GetDlgItem(dialog_, control);
+    std::string text(static_cast<std::size_t>(window ? GetWindowTextLengthA(window) : 0) + 1, '\0');
+    text.resize(GetDlgItemTextA(dialog_, control, text.data(), static_cast<int>(text.size())));
+    return text;
 }
 
 void Win32DialogControls::enable(ControlId control, bool enabled)

@@ -20,6 +20,7 @@ public:
     bool isChecked(ControlId box) const override;
     void setNumber(ControlId control, int value) override;
     void setText(ControlId control, std::string_view text) override;
+    std::string text(ControlId control) const override;
     // The template gives every control its size.
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool enabled) override;

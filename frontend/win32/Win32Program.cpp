@@ -2,9 +2,11 @@
 // window is a Unicode one, so that its title keeps every character.
 #include "frontend/win32/Win32Program.h"
 
+#include "frontend/win32/Win32Translation.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 
@@ -57,7 +59,11 @@ bool Win32Program::createMainWindow()
     if (!handles_.mainWindow)
         return false;
     SetWindowLongPtrW(handles_.mainWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(windowData_));
+    // Files dropped on the window open as Open opens them.
+    DragAcceptFiles(handles_.mainWindow, TRUE);
     const HMENU menuBar = GetMenu(handles_.mainWindow);
+    translateMenu(menuBar, userLanguageCatalog());
+    DrawMenuBar(handles_.mainWindow);
     handles_.gameMenu = GetSubMenu(menuBar, 0);
     handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);
     handles_.settingsMenu = GetSubMenu(menuBar, SettingsMenuPosition);

@@ -117,6 +117,33 @@ TEST_F(ActiveCellTest, SelectRepaintsTheOldAndTheNewCell)
     EXPECT_EQ(digitImagesOf(cell(2, 2)).background, 1);
 }
 
+// With the fields highlighted, a move repaints the fields left and the fields entered, each cell
+// once, so that the highlight moves with the active cell; refreshActiveFields repaints the whole
+// cross for a highlight turned on or off.
+TEST_F(ActiveCellTest, AMoveRepaintsTheHighlightedFieldsLeftAndEntered)
+{
+    activateCell(state, cell(1, 1), true);
+    platform.window.invalidations.clear();
+    state.appFlags |= HighlightFields;
+    selectCell(state, cell(2, 2), true);
+    EXPECT_EQ(invalidated(), (std::vector<Rect>{{25, 25, 50, 50},
+                                                {50, 25, 75, 50},
+                                                {25, 50, 50, 75},
+                                                {50, 50, 75, 75},
+                                                {25, 50, 50, 75},
+                                                {50, 25, 75, 50}}))
+        << "(1, 1) and its fields' (1, 2) and (2, 1), then (2, 2) and its fields' (2, 1) and (1, 2)";
+
+    platform.window.invalidations.clear();
+    refreshActiveFields(state);
+    EXPECT_EQ(invalidated(), (std::vector<Rect>{{50, 50, 75, 75}, {25, 50, 50, 75}, {50, 25, 75, 50}}));
+    platform.window.invalidations.clear();
+    deactivateCell(state, true);
+    refreshActiveFields(state);
+    EXPECT_EQ(invalidated(), (std::vector<Rect>{{50, 50, 75, 75}, {25, 50, 50, 75}, {50, 25, 75, 50}}))
+        << "nothing more without an active cell";
+}
+
 TEST_F(ActiveCellTest, OnlyADigitCellWithAValueCanBeLocked)
 {
     lockCell(state, cell(1, 1), true); // empty

@@ -259,3 +259,155 @@ TEST(ZoomedRenderer, PlacesScaleAndTheHighlightPicksItsStrips)
 
 } // namespace
 } // namespace kelvar
+
+namespace kelvar {
+namespace {
+
+// The hatched error marks' five strips load after the rest, at each set's numbers and sizes: the
+// three wrong clue backgrounds, then a wrong sum's digits for each of its four places.
+TEST(ErrorHatching, LoadsItsStripsLastAtEverySet)
+{
+    const struct {
+        int percent, shift, cell, sumWidth, sumHeight;
+    } cases[] = {{100, 0, 25, 5, 9}, {150, 100, 38, 8, 14}, {400, 400, 100, 20, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        for (const FieldHighlight highlight : {FieldHighlight::Off, FieldHighlight::Loaded}) {
+            RecordingImageLoader loader;
+            const BoardRenderer renderer(loader, c.percent, highlight, ErrorMarks::Hatched);
+            const std::size_t before = highlight == FieldHighlight::Loaded ? 22U : 16U;
+            ASSERT_EQ(loader.loads.size(), before + 5);
+            const RecordingImageList& clues = loader.loads[before];
+            EXPECT_EQ(clues.bitmapNumber, c.shift + 1030);
+            EXPECT_EQ(clues.imageWidth, c.cell);
+            EXPECT_EQ(clues.imageCount, 3);
+            for (int place = 0; place < 4; ++place) {
+                const RecordingImageList& sums = loader.loads[before + 1 + static_cast<std::size_t>(place)];
+                EXPECT_EQ(sums.bitmapNumber, c.shift + 1031 + place);
+                EXPECT_EQ(sums.imageWidth, c.sumWidth);
+                EXPECT_EQ(sums.imageHeight, c.sumHeight);
+                EXPECT_EQ(sums.imageCount, 11);
+            }
+        }
+    }
+}
+
+// Hatched, a wrong sum's triangle and each of its digit places take their own strips; a right sum
+// and a right clue keep the plain ones, and a renderer without the hatching draws as before.
+TEST(ErrorHatching, WrongSumsTakeTheHatchedStripsAtEachPlace)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        std::uint8_t horzSum, vertSum;
+        std::vector<DrawCall> hatched;
+        std::vector<DrawCall> coloured;
+    };
+    const Case cases[] = {
+        {"right",
+         0,
+         7,
+         16,
+         {{Cells, 8, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1004, 1, 2, 14}, {1004, 6, 8, 14}},
+         {{Cells, 8, 0, 0}, {1004, 10, 12, 2}, {1004, 7, 18, 2}, {1004, 1, 2, 14}, {1004, 6, 8, 14}}},
+        {"row wrong",
+         HorzError,
+         24,
+         3,
+         {{1030, 0, 0, 0}, {1031, 2, 12, 2}, {1032, 4, 18, 2}, {1004, 3, 2, 14}, {1004, 10, 8, 14}},
+         {{Cells, 9, 0, 0}, {1005, 2, 12, 2}, {1005, 4, 18, 2}, {1004, 3, 2, 14}, {1004, 10, 8, 14}}},
+        {"column wrong",
+         VertError,
+         NoSum,
+         3,
+         {{1030, 1, 0, 0}, {1033, 3, 2, 14}, {1034, 10, 8, 14}},
+         {{Cells, 10, 0, 0}, {1005, 3, 2, 14}, {1005, 10, 8, 14}}},
+        {"both wrong",
+         HorzError | VertError,
+         7,
+         16,
+         {{1030, 2, 0, 0}, {1031, 10, 12, 2}, {1032, 7, 18, 2}, {1033, 1, 2, 14}, {1034, 6, 8, 14}},
+         {{Cells, 11, 0, 0}, {1005, 10, 12, 2}, {1005, 7, 18, 2}, {1005, 1, 2, 14}, {1005, 6, 8, 14}}},
+    };
+    Board board;
+    board.setRowCount(1);
+    board.setColumnCount(1);
+    RecordingImageLoader loader;
+    const BoardRenderer hatching(loader, 100, FieldHighlight::Off, ErrorMarks::Hatched);
+    const BoardRenderer colours(loader);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.setClueCell(CellPos{0, 0}, c.flags, c.horzSum, c.vertSum);
+        for (const auto& [renderer, expected] :
+             {std::pair{&hatching, c.hatched}, std::pair{&colours, c.coloured}}) {
+            RecordingTarget target;
+            renderer->drawCell(board, target, board.getCell(CellPos{0, 0}));
+            EXPECT_EQ(target.calls, expected);
+        }
+    }
+}
+
+// One background per digit cell: a hint's proving or decided cells first, then the check's cue,
+// then the fields' highlight; the active cell keeps its own look under the highlight.
+TEST(FieldHighlight, GivesWayToTheHintsCellsAndTheChecksCue)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        ImageListId background;
+    };
+    const Case cases[] = {
+        {"plain", 0, HighlightBackground},
+        {"locked", CellLocked, HighlightBackground},
+        {"active", CellActive, CellImages},
+        {"hint's proving cell", HintProof, HintProofCells},
+        {"hint's decided cell", HintDecided, HintDecidedCells},
+        {"check's cue", CheckCue, CheckCueCells},
+        {"hint's cell with a cue", HintProof | CheckCue, HintProofCells},
+        {"decided cell with a cue", HintDecided | CheckCue, HintDecidedCells},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardCell cell;
+        cell.kind = DigitCell;
+        cell.flags = c.flags;
+        cell.value = 4;
+        EXPECT_EQ(digitImagesOf(cell, true).backgroundStrip, c.background);
+        EXPECT_EQ(digitImagesOf(cell, false).backgroundStrip,
+                  c.background == HighlightBackground ? CellImages : c.background);
+    }
+}
+
+// paint highlights the two fields of the cell it is given (the active cell kept as it is) and
+// nothing beyond a field's end; without the highlight's strips, or without a cell, nothing.
+TEST(FieldHighlight, PaintDrawsTheFieldsOfTheGivenCell)
+{
+    const std::unique_ptr<Board> board = boardFromRows({
+        "#     5\\-  9\\-  #     4\\-",
+        "-\\7  4     3     -\\1  1",
+        "-\\9  1     6     2     3",
+    });
+    board->setCellFlags(CellPos{2, 2}, CellActive);
+    const auto highlightedCells = [&](FieldHighlight strips, CellPos of) {
+        RecordingImageLoader loader;
+        const BoardRenderer renderer(loader, 100, strips);
+        RecordingTarget target;
+        renderer.paint(*board, target, board->boardRect, of);
+        std::vector<CellPos> cells;
+        for (const DrawCall& call : target.calls)
+            if (call.bitmapNumber == 1019)
+                cells.push_back(
+                    CellPos{static_cast<std::int16_t>(call.y / 25), static_cast<std::int16_t>(call.x / 25)});
+        return cells;
+    };
+    EXPECT_EQ(highlightedCells(FieldHighlight::Loaded, CellPos{2, 2}),
+              (std::vector<CellPos>{{1, 2}, {2, 1}, {2, 3}, {2, 4}}));
+    EXPECT_EQ(highlightedCells(FieldHighlight::Loaded, CellPos{1, 4}), (std::vector<CellPos>{{1, 4}, {2, 4}}))
+        << "a field of one cell, and one that ends at the board's edge";
+    EXPECT_TRUE(highlightedCells(FieldHighlight::Loaded, NoCell).empty());
+    EXPECT_TRUE(highlightedCells(FieldHighlight::Loaded, CellPos{0, 1}).empty()) << "a clue has no fields";
+    EXPECT_TRUE(highlightedCells(FieldHighlight::Off, CellPos{2, 2}).empty());
+}
+
+} // namespace
+} // namespace kelvar

@@ -71,6 +71,22 @@ TEST(BuildBoard, FirstDigitCellInRowMajorOrderBecomesActive)
     EXPECT_EQ(platform.cell(0, 1).kind, BlockCell);
 }
 
+// A board drawn with a larger set has cells of its size, the board in play and the next one alike.
+TEST(UseCellSet, ResizesTheBoardInPlayAndTheBoardsAfterIt)
+{
+    RecordingPlatform platform;
+    const LayoutGrid layout = layoutFromPattern(2, 2, "0000");
+    buildBoard(platform.state, buildSolution(layout, platform.state.random));
+    useCellSet(platform.state, 300);
+    EXPECT_EQ(platform.state.renderer.cellSize(), 75);
+    EXPECT_EQ(platform.state.currentBoard->boardRect, (Rect{0, 0, 225, 225}));
+    EXPECT_EQ(platform.state.currentBoard->cellRect(CellPos{1, 2}), (Rect{150, 75, 225, 150}));
+    buildBoard(platform.state, buildSolution(layout, platform.state.random));
+    EXPECT_EQ(platform.state.currentBoard->boardRect, (Rect{0, 0, 225, 225}));
+    useCellSet(platform.state, 100);
+    EXPECT_EQ(platform.state.currentBoard->boardRect, (Rect{0, 0, 75, 75}));
+}
+
 TEST(BuildBoard, BoardWithoutDigitCellsLeavesNoCellActive)
 {
     RecordingPlatform platform;

@@ -231,7 +231,8 @@ namespace {
 
 // The strips built into the programs compressed (beside the resources, taken from their files here)
 // draw exactly what the bitmap files draw, at every set, and leave no pixel of the table undrawn; a
-// highlighted plain cell takes the highlight's background and an active one keeps its blue.
+// highlighted plain cell takes the highlight's background and an active one keeps its blue; hatched,
+// the wrong triangles show the lines and the right ones none.
 class ZoomedSoftwareDrawing : public testing::TestWithParam<int> {};
 
 TEST_P(ZoomedSoftwareDrawing, CompressedStripsDrawAsTheBitmapFilesDo)
@@ -239,8 +240,8 @@ TEST_P(ZoomedSoftwareDrawing, CompressedStripsDrawAsTheBitmapFilesDo)
     const std::string folder = KELVAR_BITMAP_DIR;
     if (folder.empty())
         GTEST_SKIP() << "no bitmap folder in this build";
-    const auto drawWith = [](ImageListLoader& loader) {
-        const BoardRenderer renderer(loader, GetParam(), FieldHighlight::Loaded);
+    const auto drawWith = [](ImageListLoader& loader, ErrorMarks marks = ErrorMarks::Coloured) {
+        const BoardRenderer renderer(loader, GetParam(), FieldHighlight::Loaded, marks);
         const EveryLook look = everyLookAt(renderer.cellSize());
         SoftwareCanvas canvas(look.board->boardRect.right, look.board->boardRect.bottom, RgbColor{1, 2, 3});
         drawEveryLook(renderer, look, canvas);
@@ -260,6 +261,19 @@ TEST_P(ZoomedSoftwareDrawing, CompressedStripsDrawAsTheBitmapFilesDo)
     const int inside = layout.cellSize + layout.line;
     EXPECT_EQ(fromFiles.at(inside, inside), (RgbColor{56, 56, 80})) << "highlighted plain cell (1, 1)";
     EXPECT_EQ(fromFiles.at(inside + layout.cellSize, inside), blue) << "highlighted active cell (1, 2)";
+
+    const RgbImage hatched = drawWith(files, ErrorMarks::Hatched);
+    EXPECT_TRUE(hatched.pixels == drawWith(compressed, ErrorMarks::Hatched).pixels);
+    const int size = layout.cellSize;
+    for (std::int16_t row = 0; row < 4; ++row)
+        for (std::int16_t column = 0; column < 5; ++column) {
+            const CellPos pos{row, column};
+            SCOPED_TRACE(testing::Message() << "cell (" << row << ", " << column << ")");
+            const bool wrong = pos == CellPos{1, 0} || pos == CellPos{0, 1} || pos == CellPos{2, 3};
+            const RgbImage before = region(fromFiles, column * size, row * size, size, size);
+            const RgbImage after = region(hatched, column * size, row * size, size, size);
+            EXPECT_EQ(before.pixels != after.pixels, wrong);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, ZoomedSoftwareDrawing, testing::Values(100, 150, 200, 300, 400));

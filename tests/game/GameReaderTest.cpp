@@ -252,5 +252,28 @@ TEST(GameReader, TakesABoardWithoutDigitCellsWithNoActiveCell)
     EXPECT_EQ(reading.game->active, NoCell);
 }
 
+TEST(GameReader, TellsAGameFromATemplateByItsFirstWord)
+{
+    struct Start {
+        std::string_view bytes;
+        bool game;
+    };
+    const Start starts[] = {
+        {"Kelvar game 1\nsize 2 2\n", true},
+        {"Kelvar game 9\n", true},             // a later version, for the reader to refuse
+        {"\xEF\xBB\xBFKelvar game 1\n", true}, // the reader names the mark
+        {"  Kelvar  game 1\r\n", true},
+        {"Kelvar", true},
+        {"4 4 0 X\nX00X\n", false},
+        {"Kelvarian 1\n", false},
+        {"kelvar game 1\n", false},
+        {"", false},
+    };
+    for (const Start& start : starts) {
+        const auto* first = reinterpret_cast<const std::uint8_t*>(start.bytes.data());
+        EXPECT_EQ(startsAsGame({first, start.bytes.size()}), start.game) << start.bytes;
+    }
+}
+
 } // namespace
 } // namespace kelvar

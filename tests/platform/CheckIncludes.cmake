@@ -16,7 +16,7 @@ endif()
 
 set(windows_folders platform/win32/ frontend/win32/ tests/frontend/win32/)
 set(windows_files resources/Kelvar.rc)
-set(gtk_folders frontend/gtk/ tests/frontend/gtk/ bench/gtk/)
+set(gtk_folders frontend/gtk/ tests/frontend/gtk/ bench/gtk/ tests/e2e/game/drag-source/)
 set(web_folders frontend/web/)
 
 # Lower-cased lines, so that <Windows.h> and <WINDOWS.H> are caught as well.

@@ -1,4 +1,5 @@
 // Reads the generated bitmaps and icon back and checks sizes, colours and where the ink lies.
+#include "platform/CellArt.h"
 #include "platform/software/BmpReader.h"
 #include "tools/bitmaps/Palette.h"
 
@@ -245,6 +246,76 @@ TEST(HelpBackgrounds, MarkThePlainBackgroundsOutsideTheDigitsAndTheMarksPlaces)
     EXPECT_EQ(cue.at(23, 1), red);
     EXPECT_EQ(cue.at(17, 1), white);
 }
+
+// The hatched error marks at every set: the wrong clues' backgrounds and the wrong sums' digits as
+// the coloured ones, but for lines across a wrong triangle's dark red, a line wide and four lines
+// apart, which run on behind each digit place as over the triangle and keep a line clear of ink.
+class HatchedErrorMarks : public testing::TestWithParam<CellSet> {};
+
+TEST_P(HatchedErrorMarks, AreTheColouredOnesWithLinesAcrossTheWrongTriangles)
+{
+    const CellSet& set = GetParam();
+    const CellLayout layout = cellLayoutOf(set);
+    const int size = layout.cellSize;
+    const int period = scaledFigure(4, size);
+    const auto onLine = [&](int x, int y) { return (x + y) % period < layout.line; };
+    const RgbImage plain = readBitmap(set.bitmapShift + 1006);
+    const RgbImage hatched = readBitmap(set.bitmapShift + 1030);
+    ASSERT_EQ(hatched.width, 3 * size);
+    ASSERT_EQ(hatched.height, size);
+    for (int image = 0; image < 3; ++image) {
+        int lines = 0;
+        int red = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const RgbColor under = plain.at((9 + image) * size + x, y);
+                const RgbColor pixel = hatched.at(image * size + x, y);
+                ASSERT_EQ(pixel, under == darkRed && onLine(x, y) ? lightGrey : under)
+                    << "image " << image << " at " << x << "," << y;
+                lines += pixel == lightGrey && under == darkRed ? 1 : 0;
+                red += under == darkRed ? 1 : 0;
+            }
+        EXPECT_GT(lines * 6, red) << "image " << image << ": the lines cover a sixth of the triangle";
+    }
+
+    const RgbImage sums = readBitmap(set.bitmapShift + 1005);
+    const struct {
+        int number, x, y;
+    } places[] = {{1031, layout.horzTensX, layout.horzY},
+                  {1032, layout.horzOnesX, layout.horzY},
+                  {1033, layout.vertTensX, layout.vertY},
+                  {1034, layout.vertOnesX, layout.vertY}};
+    const int width = layout.sum.width;
+    const int height = layout.sum.height;
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.number);
+        const RgbImage strip = readBitmap(set.bitmapShift + place.number);
+        ASSERT_EQ(strip.width, sums.width);
+        ASSERT_EQ(strip.height, sums.height);
+        for (int glyph = 0; glyph < 11; ++glyph) {
+            const auto inkNear = [&](int x, int y) {
+                for (int dy = -layout.line; dy <= layout.line; ++dy)
+                    for (int dx = -layout.line; dx <= layout.line; ++dx)
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < width && y + dy < height &&
+                            sums.at(glyph * width + x + dx, y + dy) != darkRed)
+                            return true;
+                return false;
+            };
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const RgbColor coloured = sums.at(glyph * width + x, y);
+                    const bool line = !inkNear(x, y) && onLine(place.x + x, place.y + y);
+                    ASSERT_EQ(strip.at(glyph * width + x, y), line ? lightGrey : coloured)
+                        << "glyph " << glyph << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, HatchedErrorMarks, testing::ValuesIn(cellSets),
+                         [](const testing::TestParamInfo<CellSet>& param) {
+                             return "Percent" + std::to_string(param.param.percent);
+                         });
 
 // The left end of the banner and the icon show the same cell: black, green mark, light frame.
 void expectCellPicture(const RgbImage& image, int size)

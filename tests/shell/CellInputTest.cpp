@@ -134,6 +134,14 @@ const PlayCase PlayCases[] = {
      {clickOn(P(0, 2)), clickOn(P(2, 4)), PlayEvent{PlayEvent::LeftClick, 200, 200, ModifierKeys::None, {}}}, P(1, 1),
      {{P(1, 1), 3}}, {}},
 
+    // Taps of a finger or a pen.
+    {"a tap on another cell activates it without locking", 0, {{P(1, 2), 5}}, P(1, 1), {tapOn(P(1, 2))},
+     P(1, 2), {{P(1, 2), 5}}, {}},
+    {"taps on the active cell change nothing", 0, {{P(1, 1), 3}, {P(1, 2), 4, true}}, P(1, 1),
+     {tapOn(P(1, 1)), tapOn(P(1, 2)), tapOn(P(1, 2))}, P(1, 2), {{P(1, 1), 3}, {P(1, 2), 4, true}}, {}},
+    {"taps on clues, blocks and off the board do nothing", 0, {}, P(1, 1),
+     {tapOn(P(0, 2)), tapOn(P(2, 4)), PlayEvent{PlayEvent::Tap, 200, 200, ModifierKeys::None, {}}}, P(1, 1), {}, {}},
+
     // The context menu.
     {"a right click on a clue shows no menu", 0, {}, P(1, 1), {rightClickOn(P(1, 4)), rightClickOn(P(0, 0))},
      P(1, 1), {}, {}},

@@ -35,11 +35,24 @@ TEST(CommandLine, AnUnknownOptionEndsTheRunWithTwoNamingIt)
     EXPECT_EQ(unknown->text, "Unknown option --bogus");
 }
 
-TEST(CommandLine, FilesAndNoArgumentsLetTheProgramGoOn)
+TEST(CommandLine, OneFileOrNoArgumentLetsTheProgramGoOnWithIt)
 {
     EXPECT_FALSE(answer({}));
-    EXPECT_FALSE(answer({"game.kelvar"}));
-    EXPECT_FALSE(answer({"-"}));
+    EXPECT_EQ(fileArgumentAt(std::vector<std::string>{}), std::nullopt);
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"game.kelvar"},
+                                                      {"-"},
+                                                      {"C:\\Spiele \xC3\x84\xC3\xB6\xC3\xBC\\x.kelvar"}}) {
+        EXPECT_FALSE(answer(arguments)) << arguments[0];
+        EXPECT_EQ(fileArgumentAt(arguments), 0u) << arguments[0];
+    }
+}
+
+TEST(CommandLine, ASecondFileEndsTheRunWithTwoNamingIt)
+{
+    const auto second = answer({"one.kelvar", "two.kelvar"});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->exitCode, 2);
+    EXPECT_EQ(second->text, "One file at most, not also two.kelvar");
 }
 
 } // namespace

@@ -94,6 +94,10 @@ PlayEvent rightClickOn(CellPos pos)
 {
     return {PlayEvent::RightClick, middleX(pos), middleY(pos), ModifierKeys::None, {}};
 }
+PlayEvent tapOn(CellPos pos)
+{
+    return {PlayEvent::Tap, middleX(pos), middleY(pos), ModifierKeys::None, {}};
+}
 PlayEvent wheel(int delta)
 {
     return {PlayEvent::Wheel, delta, 0, ModifierKeys::None, {}};
@@ -206,6 +210,9 @@ void PlayingShell::perform(const PlayEvent& event)
         break;
     case PlayEvent::RightClick:
         onRightButtonDown(shell, event.first, event.second);
+        break;
+    case PlayEvent::Tap:
+        onTap(shell, event.first, event.second);
         break;
     case PlayEvent::Wheel:
         onMouseWheel(shell, event.first);

@@ -24,7 +24,7 @@ struct CellState {
 
 // One thing the player does, with the keys held down meanwhile.
 struct PlayEvent {
-    enum Kind { Key, Move, LeftClick, RightClick, Wheel, Command, AltKey } kind;
+    enum Kind { Key, Move, LeftClick, RightClick, Tap, Wheel, Command, AltKey } kind;
     int first = 0;  // the key, the x coordinate, the wheel delta or the command
     int second = 0; // the y coordinate
     ModifierKeys mouseKeys = ModifierKeys::None;
@@ -44,6 +44,7 @@ PlayEvent key(Key key, std::set<Key> held = {});
 PlayEvent moveTo(CellPos pos, ModifierKeys mouseKeys = ModifierKeys::None);
 PlayEvent clickOn(CellPos pos);
 PlayEvent rightClickOn(CellPos pos);
+PlayEvent tapOn(CellPos pos);
 PlayEvent wheel(int delta);
 PlayEvent command(CommandId id);
 // A key held with Alt, as a system key.

@@ -6,6 +6,7 @@
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
 #include "tests/support/CallLog.h"
+#include "tests/support/FakeStateFiles.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingImageLists.h"
 #include "tests/support/RecordingMessageBoxes.h"
@@ -49,10 +50,12 @@ struct ShellFakes {
     RecordingMenu gameMenu;
     RecordingTimers timers;
     RecordingClipboard clipboard;
+    FixedCalendar calendar;
+    FakeStateFiles stateFiles;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard};
+                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 };
 
 } // namespace kelvar

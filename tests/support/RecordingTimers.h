@@ -1,6 +1,7 @@
-// Timers and a clipboard that only record, for tests: a test fires the running timers itself.
+// Timers, a clipboard and a calendar for tests: a test fires the running timers itself and sets the date.
 #pragma once
 
+#include "platform/Calendar.h"
 #include "platform/Clipboard.h"
 #include "platform/Timers.h"
 
@@ -41,6 +42,14 @@ public:
     void setText(std::string_view text) override { texts.emplace_back(text); }
 
     std::vector<std::string> texts; // every text written, the last one held now
+};
+
+// A calendar that stays on the date a test sets.
+class FixedCalendar : public Calendar {
+public:
+    LocalDate today() override { return date; }
+
+    LocalDate date{2027, 1, 4};
 };
 
 } // namespace kelvar

@@ -29,6 +29,9 @@ void RecordingDialogControls::perform(const DialogStep& step)
         if (events_.paint)
             events_.paint();
         break;
+    case DialogStep::Type:
+        texts[step.control] = step.text;
+        break;
     }
 }
 

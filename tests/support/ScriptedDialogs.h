@@ -10,15 +10,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvar {
 
 // One thing the user does in a dialog.
 struct DialogStep {
-    enum Kind { Command, Close, Scroll, Check, Paint } kind;
+    enum Kind { Command, Close, Scroll, Check, Paint, Type } kind;
     ControlId control = 0;
-    int value = 0; // Scroll: the trackbar's new position; Check: 1 or 0
+    int value = 0;         // Scroll: the trackbar's new position; Check: 1 or 0
+    std::string text = {}; // Type: what the text entry holds afterwards
 
     static DialogStep press(ControlId button) { return {Command, button}; }
     static DialogStep close() { return {Close}; }
@@ -27,6 +29,8 @@ struct DialogStep {
     static DialogStep click(ControlId box) { return {Check, box}; }
     // The dialog paints again, as when it is uncovered.
     static DialogStep paint() { return {Paint}; }
+    // The user types into a text entry until it holds text.
+    static DialogStep type(ControlId entry, std::string text) { return {Type, entry, 0, std::move(text)}; }
 };
 
 // One opening of a dialog as the test plans it.
@@ -72,6 +76,11 @@ public:
     }
     void setNumber(ControlId control, int value) override { texts[control] = std::to_string(value); }
     void setText(ControlId control, std::string_view text) override { texts[control] = std::string(text); }
+    std::string text(ControlId control) const override
+    {
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::string() : found->second;
+    }
     void reserveRoomForText(ControlId, std::string_view) override {}
     void enable(ControlId control, bool on) override { enabled[control] = on; }
     void end(int value) override { result = value; }

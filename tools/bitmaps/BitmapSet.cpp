@@ -1,5 +1,6 @@
 // The layout of every bitmap: digit and pencil-mark strips with their colours, the thirteen cell
-// backgrounds, the highlight's and the help's strips at every cell size, and the About banner.
+// backgrounds, the highlight's, the help's and the hatched error marks' strips at every cell size,
+// and the About banner.
 #include "BitmapSet.h"
 
 #include "Palette.h"
@@ -178,6 +179,62 @@ template <class Pixel> RgbImage helpBackgrounds(const CellLayout& layout, Pixel 
     return strip;
 }
 
+// The error marks' hatching: lines across the diagonal, a line wide and four lines' room apart,
+// over a wrong sum's triangle inside the frame.
+bool onHatching(const CellLayout& layout, int x, int y)
+{
+    return (x + y) % scaledFigure(4, layout.cellSize) < layout.line;
+}
+
+RgbColor hatchedCluePixel(const CellLayout& layout, int image, int x, int y)
+{
+    const RgbColor plain = framePixel(layout, x, y, cellInside(image, x, y, layout.line));
+    return plain == darkRed && onHatching(layout, x, y) ? hatching : plain;
+}
+
+// The three wrong clues' backgrounds, as images 9 to 11 of the plain strip.
+RgbImage hatchedClueBackgrounds(const CellLayout& layout)
+{
+    constexpr int firstError = 9;
+    constexpr int errorImages = 3;
+    const int size = layout.cellSize;
+    RgbImage strip(size * errorImages, size, black);
+    for (int image = 0; image < errorImages; ++image)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                strip.at(image * size + x, y) = hatchedCluePixel(layout, firstError + image, x, y);
+    return strip;
+}
+
+// A wrong sum's digits for the box at (boxX, boxY) of the cell: the hatching of the triangle runs on
+// behind them, and stops a line short of the ink so that the digit keeps its dark red edge.
+NumberedBitmap hatchedSumStrip(int number, const CellLayout& layout, const DigitGlyphs& glyphs, int boxX,
+                               int boxY)
+{
+    const int width = glyphs.box.width;
+    const int height = glyphs.box.height;
+    RgbImage strip(width * glyphCount, height);
+    for (int glyph = 0; glyph < glyphCount; ++glyph) {
+        const RgbImage levels =
+            glyph < 10 ? glyphs.draw(glyph, white, black) : RgbImage(width, height, black);
+        const auto nearInk = [&](int x, int y) {
+            for (int dy = -layout.line; dy <= layout.line; ++dy)
+                for (int dx = -layout.line; dx <= layout.line; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < width && y + dy < height &&
+                        levels.at(x + dx, y + dy).red != 0)
+                        return true;
+            return false;
+        };
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool hatched = !nearInk(x, y) && onHatching(layout, boxX + x, boxY + y);
+                strip.at(glyph * width + x, y) =
+                    inkShade(hatched ? hatching : darkRed, yellow, levels.at(x, y).red);
+            }
+    }
+    return {number, std::move(strip), std::nullopt};
+}
+
 // The board's strips of one size, by their 100 % numbers.
 std::vector<NumberedBitmap> boardStrips(const CellLayout& layout, const BoardGlyphs& glyphs)
 {
@@ -219,6 +276,16 @@ std::vector<NumberedBitmap> boardStrips(const CellLayout& layout, const BoardGly
         {IDB_CHECK_CUE_CELLS,
          helpBackgrounds(layout, [&](int image, int x, int y) { return cuePixel(layout, image, x, y); }),
          std::nullopt});
+    // The error marks for a player who tells the colours apart badly.
+    bitmaps.push_back({IDB_HATCHED_CLUE_CELLS, hatchedClueBackgrounds(layout), std::nullopt});
+    bitmaps.push_back(
+        hatchedSumStrip(IDB_HATCHED_HORZ_TENS, layout, glyphs.sums, layout.horzTensX, layout.horzY));
+    bitmaps.push_back(
+        hatchedSumStrip(IDB_HATCHED_HORZ_ONES, layout, glyphs.sums, layout.horzOnesX, layout.horzY));
+    bitmaps.push_back(
+        hatchedSumStrip(IDB_HATCHED_VERT_TENS, layout, glyphs.sums, layout.vertTensX, layout.vertY));
+    bitmaps.push_back(
+        hatchedSumStrip(IDB_HATCHED_VERT_ONES, layout, glyphs.sums, layout.vertOnesX, layout.vertY));
     return bitmaps;
 }
 

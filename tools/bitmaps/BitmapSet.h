@@ -53,8 +53,9 @@ struct ZoomFonts {
     const FontFile& marks;
 };
 
-// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_CHECK_CUE_CELLS (1022) in number order: the 25-pixel
-// cells' strips (the highlight's at 1014 to 1019, the help's from 1020) and the About banner.
+// Bitmaps IDB_PLAIN_DIGITS (1000) to IDB_HATCHED_VERT_ONES (1034) in number order: the 25-pixel
+// cells' strips (the highlight's at 1014 to 1019, the help's from 1020, the hatched error marks'
+// from 1030) and the About banner.
 std::vector<NumberedBitmap> makeBitmaps(const ArtSources& sources);
 // The board's strips of a larger set, at their numbers in that set (no banner).
 std::vector<NumberedBitmap> makeZoomedBitmaps(const CellSet& set, const ZoomFonts& fonts);

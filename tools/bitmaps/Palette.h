@@ -21,5 +21,7 @@ inline constexpr RgbColor highlight{56, 56, 80};
 // A hint's proving and decided cells' rings.
 inline constexpr RgbColor orange{255, 160, 0};
 inline constexpr RgbColor cyan{0, 255, 255};
+// The lines over a wrong sum's dark red, which tell it from a right one without colour.
+inline constexpr RgbColor hatching = lightGrey;
 
 } // namespace kelvar::palette

@@ -17,12 +17,15 @@ using namespace kelvar;
 constexpr int Gap = 8;
 constexpr RgbColor Paper{255, 255, 255};
 
-// Two rows of six cells: a block, clues plain and wrong, digit cells in each state, pencil marks
-// plain and active, and two cells of the active cell's fields highlighted.
+constexpr int Rows = 3;
+
+// Three rows of six cells: a block, clues plain and wrong, digit cells in each state, pencil marks
+// plain and active, two cells of the active cell's fields highlighted, and the wrong clues again
+// with their error marks hatched.
 Board sampleBoard(int cellSize)
 {
     Board board;
-    board.setRowCount(2);
+    board.setRowCount(Rows);
     board.setColumnCount(6);
     board.setCellSize(static_cast<std::uint16_t>(cellSize));
     board.setBlockCell(CellPos{0, 0}, 0);
@@ -40,12 +43,23 @@ Board sampleBoard(int cellSize)
     board.setDigitCell(CellPos{1, 4}, 0, 8, 8);
     board.setDigitCell(CellPos{1, 5}, 0, 4, EmptyValue);
     board.setCellMarks(CellPos{1, 5}, digitBit(3) | digitBit(7));
+    board.setClueCell(CellPos{2, 0}, HorzError, 24, 16);
+    board.setClueCell(CellPos{2, 1}, VertError, 24, 16);
+    board.setClueCell(CellPos{2, 2}, HorzError | VertError, 3, 45);
+    board.setClueCell(CellPos{2, 3}, HorzError, 7, NoSum);
+    board.setClueCell(CellPos{2, 4}, VertError, NoSum, 8);
+    board.setClueCell(CellPos{2, 5}, HorzError | VertError, 17, 9);
     return board;
 }
 
 bool highlighted(CellPos pos)
 {
     return pos.row == 1 && pos.column >= 4;
+}
+
+bool hatched(CellPos pos)
+{
+    return pos.row == 2;
 }
 
 } // namespace
@@ -59,7 +73,7 @@ int main(int argc, char** argv)
     int height = Gap;
     int width = 0;
     for (const CellSet& set : cellSets) {
-        height += 2 * set.cellSize + Gap;
+        height += Rows * set.cellSize + Gap;
         width = std::max(width, 6 * set.cellSize + 2 * Gap);
     }
     SoftwareCanvas sheet(width, height, Paper);
@@ -67,12 +81,13 @@ int main(int argc, char** argv)
     int top = Gap;
     for (const CellSet& set : cellSets) {
         const BoardRenderer renderer(loader, set.percent, FieldHighlight::Loaded);
+        const BoardRenderer hatching(loader, set.percent, FieldHighlight::Off, ErrorMarks::Hatched);
         Board board = sampleBoard(set.cellSize);
-        board.boardRect = Rect{Gap, top, Gap + 6 * set.cellSize, top + 2 * set.cellSize};
+        board.boardRect = Rect{Gap, top, Gap + 6 * set.cellSize, top + Rows * set.cellSize};
         for (const std::vector<BoardCell>& row : board.cellRows)
             for (const BoardCell& cell : row)
-                renderer.drawCell(board, sheet, cell, highlighted(cell.pos));
-        top += 2 * set.cellSize + Gap;
+                (hatched(cell.pos) ? hatching : renderer).drawCell(board, sheet, cell, highlighted(cell.pos));
+        top += Rows * set.cellSize + Gap;
     }
     if (const std::optional<std::string> error = writePng(argv[2], sheet.image)) {
         std::cerr << "kelvar-cell-sheet: " << *error << '\n';

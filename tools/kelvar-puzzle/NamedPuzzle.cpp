@@ -3,29 +3,19 @@
 
 #include "game/DailyPuzzle.h"
 #include "game/PuzzleCode.h"
-
-#include <ctime>
+#include "platform/Calendar.h"
 
 namespace kelvar {
 
 namespace {
 
-CalendarDate today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 // The daily puzzle's date: the one asked for, or today.
 CalendarDate dailyDate(const std::string& asked)
 {
-    return asked.empty() ? today() : *dateOf(asked);
+    if (!asked.empty())
+        return *dateOf(asked);
+    const LocalDate today = SystemCalendar().today();
+    return CalendarDate{today.year, today.month, today.day};
 }
 
 } // namespace

@@ -11,7 +11,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kelvar_e2e import aids, playing, savedgames, scenarios, webkeys, webstorage  # noqa: E402
+from kelvar_e2e import aids, clock, codes, givenfiles, keptgames, keptpage, playing, savedgames, scenarios, webkeys, webstorage  # noqa: E402
 from kelvar_e2e.boardview import BoardReader  # noqa: E402
 from kelvar_e2e.programs import GtkProgram, WebProgram, Win32Program  # noqa: E402
 from kelvar_e2e.session import Session  # noqa: E402
@@ -19,7 +19,8 @@ from kelvar_e2e.xsession import Display  # noqa: E402
 
 PROGRAMS = {"win32": Win32Program, "gtk": GtkProgram, "web": WebProgram}
 SCENARIOS = {**scenarios.SCENARIOS, **playing.SCENARIOS, **aids.SCENARIOS, **savedgames.SCENARIOS, **webkeys.SCENARIOS,
-             **webstorage.SCENARIOS}
+             **codes.SCENARIOS, **webstorage.SCENARIOS, **givenfiles.SCENARIOS,
+             **keptgames.SCENARIOS, **clock.SCENARIOS, **keptpage.SCENARIOS}
 
 
 def main():
@@ -29,6 +30,7 @@ def main():
     parser.add_argument("--headful", action="store_true", help="web: a browser window on DISPLAY")
     parser.add_argument("--bitmaps", required=True, help="the folder of the game's bitmaps")
     parser.add_argument("--work", required=True, help="the folder for screenshots and logs")
+    parser.add_argument("--drag-source", help="the drag source program, for the scenarios that drop files")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     args = parser.parse_args()
     if (args.program != "web" or args.headful) and not os.environ.get("DISPLAY"):
@@ -48,6 +50,7 @@ def main():
         program = PROGRAMS[args.program](os.path.abspath(args.exe), args.work)
         display = Display()
     session = Session(program, display, BoardReader(args.bitmaps), args.work)
+    session.drag_source = args.drag_source
     began = time.monotonic()
     try:
         SCENARIOS[args.scenario](session)

@@ -2,8 +2,8 @@
 """Kelvar-VERSION-setup.exe under Wine on the display of DISPLAY, as a user meets it: a silent
 install (/S) into Program Files with its Start menu entry, the .kelvar association and the
 Add/Remove Programs entry; --version and an unknown option answered in a message box; the
-installed program's first run; a saved game opened through the association (wine start); and the
-silent uninstall, after which nothing is left but the settings. Exit status 0 when all held."""
+installed program's first run; a saved game opened through the association (wine start), its board
+read back and its name in the title; and the silent uninstall, after which nothing is left but the settings. Exit status 0 when all held."""
 
 import argparse
 import os
@@ -14,8 +14,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game"))
 
+from kelvar_e2e.boardview import BoardReader, BoardUnreadable  # noqa: E402
 from kelvar_e2e.images import write_png  # noqa: E402
 from kelvar_e2e.programs import RunningProgram  # noqa: E402
+from kelvar_e2e.savedgames import saved_cells, screen_cells  # noqa: E402
 from kelvar_e2e.xsession import Display, ScenarioFailure, wait_until  # noqa: E402
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvar"
@@ -147,9 +149,21 @@ def main():
         check(code == 0 and os.path.isfile(game), f"kelvar-puzzle wrote no game: {out.strip()}")
         code, out = wine.run(["start", "/unix", game], timeout=30)
         check(code == 0, f"wine start ended with {code}: {out.strip()}")
-        window = display.wait_window("Kelvar", timeout=60)
+        title = "Kelvar - saved.kelvar"
+        window = display.wait_window(title, timeout=60)
+        check(not display.windows("New Cross-Sums Puzzle"), "the game started with the New-puzzle dialog")
+        reader = BoardReader(args.bitmaps)
+
+        def board_read():
+            try:
+                return screen_cells(reader.read(display.window_image(window)[0])) == saved_cells(game)
+            except BoardUnreadable:
+                return False
+
+        wait_until(board_read, 10, "the saved game's board")
+        write_png(os.path.join(args.work, "opened.png"), display.stable_image(window))
         display.click(*display.close_box(window))
-        display.wait_no_window("Kelvar", timeout=30)
+        display.wait_no_window(title, timeout=30)
 
         step = "the silent uninstall"
         code, out = wine.run([folder + r"\Uninstall.exe", "/S"])

@@ -123,32 +123,36 @@ TEST_F(GtkBoardViewTest, PaintsPencilMarksAsTheSoftwareTargetDoes)
 }
 
 // At every set, the table of cells drawn with cairo from the bundle and the compressed strips,
-// exactly as the software drawing draws it from the bitmap files.
+// exactly as the software drawing draws it from the bitmap files, with the error marks coloured and
+// hatched.
 class ZoomedCairoDrawing : public testing::TestWithParam<int> {};
 
 TEST_P(ZoomedCairoDrawing, TableOfCellsMatchesTheSoftwareDrawing)
 {
     const EmbeddedResources resources;
-    CairoImageLoader cairoLoader(resources);
-    const BoardRenderer cairoRenderer(cairoLoader, GetParam(), FieldHighlight::Loaded);
-    const EveryLook look = everyLookAt(cairoRenderer.cellSize());
-    const int width = look.board->boardRect.right, height = look.board->boardRect.bottom;
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    cairo_t* cr = cairo_create(surface.get());
-    CairoDrawingTarget target(cr);
-    drawEveryLook(cairoRenderer, look, target);
-    cairo_destroy(cr);
-    const RgbImage painted = pixelsOf(surface.get());
+    for (const ErrorMarks marks : {ErrorMarks::Coloured, ErrorMarks::Hatched}) {
+        SCOPED_TRACE(marks == ErrorMarks::Hatched ? "hatched" : "coloured");
+        CairoImageLoader cairoLoader(resources);
+        const BoardRenderer cairoRenderer(cairoLoader, GetParam(), FieldHighlight::Loaded, marks);
+        const EveryLook look = everyLookAt(cairoRenderer.cellSize());
+        const int width = look.board->boardRect.right, height = look.board->boardRect.bottom;
+        SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        cairo_t* cr = cairo_create(surface.get());
+        CairoDrawingTarget target(cr);
+        drawEveryLook(cairoRenderer, look, target);
+        cairo_destroy(cr);
+        const RgbImage painted = pixelsOf(surface.get());
 
-    SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
-    const BoardRenderer softwareRenderer(softwareLoader, GetParam(), FieldHighlight::Loaded);
-    SoftwareCanvas canvas(width, height);
-    drawEveryLook(softwareRenderer, look, canvas);
-    int differing = 0;
-    for (std::size_t i = 0; i < painted.pixels.size(); ++i)
-        differing += painted.pixels[i] == canvas.image.pixels[i] ? 0 : 1;
-    EXPECT_EQ(differing, 0) << "of " << painted.pixels.size() << " pixels";
-    EXPECT_NE(painted.at(width - 1, 0), RgbColor{}) << "the last clue drawn";
+        SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
+        const BoardRenderer softwareRenderer(softwareLoader, GetParam(), FieldHighlight::Loaded, marks);
+        SoftwareCanvas canvas(width, height);
+        drawEveryLook(softwareRenderer, look, canvas);
+        int differing = 0;
+        for (std::size_t i = 0; i < painted.pixels.size(); ++i)
+            differing += painted.pixels[i] == canvas.image.pixels[i] ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "of " << painted.pixels.size() << " pixels";
+        EXPECT_NE(painted.at(width - 1, 0), RgbColor{}) << "the last clue drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, ZoomedCairoDrawing, testing::Values(100, 150, 200, 300, 400));

@@ -2,6 +2,8 @@
 // underlines, the About lines and banner, and which keys and buttons close them.
 #include "GtkTestSupport.h"
 
+#include "frontend/gtk/EmbeddedResources.h"
+#include "platform/richtext/RichText.h"
 #include "platform/software/TextContrast.h"
 #include "resources/KelvarVersion.h"
 #include "resources/ResourceIds.h"
@@ -135,6 +137,21 @@ TEST_F(GtkHelpAboutTest, HelpShowsTheTextInItsColoursAndOnlyOkClosesIt)
     EXPECT_TRUE(openAfterEscape);
 }
 
+// The help document's lines of text, as the view shows them.
+std::vector<std::string> helpLines()
+{
+    EmbeddedResources resources;
+    const std::span<const char> rtf = resources.helpText();
+    std::vector<std::string> lines;
+    for (const RichParagraph& paragraph : readRichText(std::string_view(rtf.data(), rtf.size())).paragraphs)
+        if (!paragraph.runs.empty()) {
+            lines.emplace_back();
+            for (const RichRun& run : paragraph.runs)
+                lines.back() += run.text;
+        }
+    return lines;
+}
+
 // The keys take one tab or two before their descriptions; the view's tab stops line those up.
 TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
 {
@@ -168,11 +185,16 @@ TEST_F(GtkHelpAboutTest, HelpLinesItsDescriptionsUpInOneColumn)
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
     ASSERT_EQ(linesAtX.size(), 1u) << "descriptions start at " << linesAtX.size() << " places";
-    EXPECT_EQ(linesAtX.begin()->second, 16);
+    const std::vector<std::string> lines = helpLines();
+    EXPECT_EQ(linesAtX.begin()->second,
+              std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find('\t') != std::string::npos; }));
+    EXPECT_GE(linesAtX.begin()->second, 16);
 }
 
-// The help text has no scroll bar: its last line must stand inside the view and above OK.
-TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
+// A help text longer than its view scrolls: scrolled to its end, the last line stands inside the
+// view, and the view above OK.
+TEST_F(GtkHelpAboutTest, HelpScrollsToItsLastLineInsideTheViewAboveTheOkButton)
 {
     std::string lastLine;
     int lineBottom = 0, viewBottom = 0, okTop = 0;
@@ -182,6 +204,15 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
                   return false;
               GtkTextView* view = GTK_TEXT_VIEW(control(IDC_HELP_TEXT));
               GtkWidget* window = dialog()->window();
+              GtkWidget* scrolled = gtk_widget_get_parent(GTK_WIDGET(view));
+              if (!GTK_IS_SCROLLED_WINDOW(scrolled))
+                  return false;
+              GtkAdjustment* down = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
+              const double end = gtk_adjustment_get_upper(down) - gtk_adjustment_get_page_size(down);
+              if (gtk_adjustment_get_value(down) != end) {
+                  gtk_adjustment_set_value(down, end);
+                  return false; // until it is drawn there
+              }
               GtkTextIter last, lineStart;
               gtk_text_buffer_get_end_iter(gtk_text_view_get_buffer(view), &last);
               while (gtk_text_iter_backward_char(&last) && gtk_text_iter_get_char(&last) == '\n') {
@@ -198,17 +229,15 @@ TEST_F(GtkHelpAboutTest, HelpShowsItsLastLineInsideTheViewAboveTheOkButton)
               gtk_text_view_buffer_to_window_coords(view, GTK_TEXT_WINDOW_WIDGET, location.x,
                                                     location.y + location.height, &x, &y);
               gtk_widget_translate_coordinates(GTK_WIDGET(view), window, x, y, &x, &lineBottom);
-              gtk_widget_translate_coordinates(GTK_WIDGET(view), window, 0,
-                                               gtk_widget_get_allocated_height(GTK_WIDGET(view)), &x,
-                                               &viewBottom);
+              gtk_widget_translate_coordinates(scrolled, window, 0, gtk_widget_get_allocated_height(scrolled),
+                                               &x, &viewBottom);
               gtk_widget_translate_coordinates(control(OkButton), window, 0, 0, &x, &okTop);
               click(OkButton);
               return true;
           },
           exit()});
     EXPECT_EQ(runProgram(*shell, messageLoop()), 0);
-    EXPECT_EQ(lastLine,
-              "Cell, Check Entries puts a red corner on every wrong entry until the entry changes.");
+    EXPECT_EQ(lastLine, helpLines().back());
     EXPECT_GT(lineBottom, 0);
     EXPECT_LE(lineBottom, viewBottom);
     EXPECT_LE(viewBottom, okTop);
@@ -321,7 +350,7 @@ protected:
     }
 };
 
-// Read from the view's pixels as drawn: in every run of the text the pixel that stands out most
+// Read from the view's pixels as drawn: in every run of the text in view the pixel that stands out most
 // from the face contrasts with it by at least 4.5 to 1, and headings stay red, keys blue.
 TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
 {
@@ -348,6 +377,10 @@ TEST_P(HelpTextThemeTest, EveryRunOfTheHelpTextReadsOnTheFace)
               };
               face = pixel(width - 2, height - 2);
               for (const ShownRun& run : colouredRuns(GTK_TEXT_VIEW(view))) {
+                  // Runs scrolled below the view are not drawn.
+                  if (std::none_of(run.boxes.begin(), run.boxes.end(),
+                                   [&](const GdkRectangle& box) { return box.y + box.height <= height; }))
+                      continue;
                   RgbColor strongest = face;
                   for (const GdkRectangle& box : run.boxes)
                       for (int y = std::max(0, box.y); y < std::min(height, box.y + box.height); ++y)

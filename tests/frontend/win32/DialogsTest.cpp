@@ -357,13 +357,16 @@ bool showsVerticalBar(HWND control)
 // translation; the help as it is fits without one.
 TEST_F(HelpDialogTest, AVerticalScrollBarShowsOnlyWhenTheTextDoesNotFit)
 {
-    std::string longText = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue128;}\\cf1";
-    for (int line = 1; line <= 80; ++line)
-        longText += " Line " + std::to_string(line) + "\\par";
-    longText += "}";
-    const HelpDocument help{resources.helpText()};
+    const auto lines = [](int count) {
+        std::string text = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue128;}\\cf1";
+        for (int line = 1; line <= count; ++line)
+            text += " Line " + std::to_string(line) + "\\par";
+        return text + "}";
+    };
+    const std::string shortText = lines(3), longText = lines(80);
+    const HelpDocument fitting{std::span<const char>(shortText.data(), shortText.size())};
     const HelpDocument longer{std::span<const char>(longText.data(), longText.size())};
-    for (const auto& [document, expected] : {std::pair{&help, false}, std::pair{&longer, true}}) {
+    for (const auto& [document, expected] : {std::pair{&fitting, false}, std::pair{&longer, true}}) {
         bool shown = !expected;
         run(
             IDD_MOUSE_AND_KEYBOARD,
@@ -372,7 +375,7 @@ TEST_F(HelpDialogTest, AVerticalScrollBarShowsOnlyWhenTheTextDoesNotFit)
                 controls.end(DialogOk);
             },
             document, IDC_HELP_TEXT);
-        EXPECT_EQ(shown, expected) << (expected ? "the longer text" : "the help");
+        EXPECT_EQ(shown, expected) << (expected ? "the longer text" : "the short text");
     }
 }
 

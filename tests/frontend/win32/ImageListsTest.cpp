@@ -190,7 +190,7 @@ TEST_F(ImageListDrawing, MissingBitmapDrawsNothing)
 }
 
 // At every set, the table of cells drawn from the resources and the compressed strips, exactly as
-// the software drawing draws it from the bitmap files.
+// the software drawing draws it from the bitmap files, with the error marks coloured and hatched.
 class ZoomedImageListDrawing : public Win32Test, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -202,19 +202,22 @@ protected:
 
 TEST_P(ZoomedImageListDrawing, TableOfCellsMatchesTheSoftwareDrawing)
 {
-    Win32ImageLoader win32Loader(handles);
-    const BoardRenderer win32Renderer(win32Loader, GetParam(), FieldHighlight::Loaded);
-    const EveryLook look = everyLookAt(win32Renderer.cellSize());
-    MemoryCanvas memory(look.board->boardRect.right, look.board->boardRect.bottom);
-    Win32DrawingTarget target(memory.dc());
-    drawEveryLook(win32Renderer, look, target);
+    for (const ErrorMarks marks : {ErrorMarks::Coloured, ErrorMarks::Hatched}) {
+        SCOPED_TRACE(marks == ErrorMarks::Hatched ? "hatched" : "coloured");
+        Win32ImageLoader win32Loader(handles);
+        const BoardRenderer win32Renderer(win32Loader, GetParam(), FieldHighlight::Loaded, marks);
+        const EveryLook look = everyLookAt(win32Renderer.cellSize());
+        MemoryCanvas memory(look.board->boardRect.right, look.board->boardRect.bottom);
+        Win32DrawingTarget target(memory.dc());
+        drawEveryLook(win32Renderer, look, target);
 
-    SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
-    const BoardRenderer softwareRenderer(softwareLoader, GetParam(), FieldHighlight::Loaded);
-    SoftwareCanvas canvas(look.board->boardRect.right, look.board->boardRect.bottom, Untouched);
-    drawEveryLook(softwareRenderer, look, canvas);
-    expectSamePicture(memory.picture(), canvas.image);
-    EXPECT_NE(memory.picture().at(look.board->boardRect.right - 1, 0), Untouched);
+        SoftwareImageLoader softwareLoader(KELVAR_BITMAP_DIR);
+        const BoardRenderer softwareRenderer(softwareLoader, GetParam(), FieldHighlight::Loaded, marks);
+        SoftwareCanvas canvas(look.board->boardRect.right, look.board->boardRect.bottom, Untouched);
+        drawEveryLook(softwareRenderer, look, canvas);
+        expectSamePicture(memory.picture(), canvas.image);
+        EXPECT_NE(memory.picture().at(look.board->boardRect.right - 1, 0), Untouched);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, ZoomedImageListDrawing, testing::Values(100, 150, 200, 300, 400));

@@ -50,8 +50,8 @@ TEST_F(RecordedMainWindow, WindowStartsHiddenWithAFixedFrameTitleAndSize)
     const HWND window = handles.mainWindow;
     const DWORD style = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), style);
-    // The system adds the raised edge of every captioned window; nothing else is asked for.
-    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, 0);
+    // The system adds the raised edge of every captioned window; dropped files are asked for.
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_WINDOWEDGE, WS_EX_ACCEPTFILES);
     EXPECT_FALSE(IsWindowVisible(window));
     EXPECT_EQ(windowText(window), "Kelvar");
     EXPECT_EQ(GetParent(window), nullptr);

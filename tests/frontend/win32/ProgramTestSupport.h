@@ -6,6 +6,7 @@
 
 #include "frontend/win32/Win32Platform.h"
 #include "shell/ShellState.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,16 +73,18 @@ void storeSlowSettings();
 
 class ProgramTest : public Win32Test {
 protected:
-    ProgramTest() { platform.program.setWindowData(&shell); }
+    ProgramTest() { platform.program.setWindowData(&windowData); }
     ~ProgramTest() override;
 
     HWND mainWindow() const { return platform.handles.mainWindow; }
     HWND statusBar() const { return platform.handles.statusBar; }
     HMENU cellMenu() const { return platform.handles.cellMenu; }
 
-    Win32Platform platform{GetModuleHandleA(nullptr)};
+    TestFolder stateFolder;
+    Win32Platform platform{GetModuleHandleA(nullptr), stateFolder.path("state")};
     ScriptedClock clock;
     ShellState shell{platform.services(clock)};
+    MainWindowData windowData{shell};
 };
 
 } // namespace kelvar

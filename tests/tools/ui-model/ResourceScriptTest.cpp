@@ -26,10 +26,13 @@ ResourceScript kelvarScript()
                                fileText(KELVAR_SOURCE_DIR "/resources/Kelvar.rc"));
 }
 
+// The desktop menu, as windres reads it: without the page's items.
 void flatten(const std::vector<ScriptMenuItem>& items, const std::string& indent,
              std::vector<std::string>& out)
 {
     for (const ScriptMenuItem& item : items) {
+        if (item.webOnly)
+            continue;
         if (item.isPopup()) {
             out.push_back(indent + item.text);
             flatten(item.items, indent + "  ", out);
@@ -49,7 +52,7 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
 {
     const ResourceScript script = kelvarScript();
-    ASSERT_EQ(script.accelerators.size(), 10u);
+    ASSERT_EQ(script.accelerators.size(), 11u);
     EXPECT_EQ(script.accelerators[0].key, "N");
     EXPECT_EQ(script.accelerators[0].command, 100);
     EXPECT_TRUE(script.accelerators[0].control);
@@ -63,7 +66,9 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[9].command, 2027);
     EXPECT_FALSE(script.accelerators[9].control);
     EXPECT_EQ(script.accelerators[7].command, IDM_REDO);
-    EXPECT_EQ(script.strings.size(), 47u);
+    EXPECT_EQ(script.accelerators[10].key, "R");
+    EXPECT_EQ(script.accelerators[10].command, IDM_CONTINUE_LAST_GAME);
+    EXPECT_EQ(script.strings.size(), 62u);
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }
@@ -184,7 +189,9 @@ TEST(ResourceScriptTest, ItemsNotedWebAreThePagesAlone)
 
 TEST(ResourceScriptTest, WithoutWebItemsBothMenuBarsAreOneTable)
 {
-    const std::string source = uiModelSource(kelvarScript());
+    const std::string source = uiModelSource(parseResourceScript(
+        "#define IDM_NEW 100\n",
+        "1 MENU\nBEGIN\n POPUP \"&Game\"\n BEGIN\n  MENUITEM \"&New\", IDM_NEW\n END\nEND\n"));
     EXPECT_NE(source.find("table{menuBar, menuBar,"), std::string::npos);
     EXPECT_EQ(source.find("webMenuBar_"), std::string::npos);
 }

@@ -6,8 +6,8 @@ import os
 
 from .images import write_png
 from .playing import expect, reveal
-from .rules import fields
-from .scenarios import check, start_fresh
+from .rules import field_of, fields
+from .scenarios import check, exit_by_menu, start_fresh
 from .session import BOARD_SECONDS, status_words
 from .xsession import ScenarioFailure, wait_until
 
@@ -181,4 +181,70 @@ def hint_and_check(session):
         game.wait(gone, "the cue gone")
 
 
-SCENARIOS = {"player-aids": player_aids, "hint-and-check": hint_and_check}
+def highlight_problems(view):
+    """The cells drawn highlighted should be the active cell's two fields but the active cell."""
+    active = view.active_cells()
+    expected = set()
+    if len(active) == 1:
+        expected = {pos for direction in ("horizontal", "vertical")
+                    for pos in field_of(view, active[0], direction)[1]} - set(active)
+    seen = {pos for pos in view.positions("digit") if view.cell(pos).highlighted}
+    return [] if seen == expected else [f"highlighted {sorted(seen)}, expected {sorted(expected)} of {active}"]
+
+
+def hatched_clues(view):
+    return [pos for pos in view.positions("clue") if view.cell(pos).hatched]
+
+
+def drawing_aids(session):
+    game = start_fresh(session)
+    display = session.display
+    clue, field = fields(game.view, "horizontal")[0]
+    first, second = field[0], field[1]
+    with session.step("both aids start unchecked"):
+        checks = session.program.switch_checks(game)[3:5]
+        check(checks == (False, False), f"(Highlight Fields, Error Marks Without Colour) checked: {checks}")
+    with session.step("Settings, Highlight Fields draws the active cell's two fields lighter"):
+        game.click(first)
+        display.key("alt+s", "h")
+        game.wait(highlight_problems, "the active cell's fields highlighted")
+        game.record("fields highlighted")
+    with session.step("the highlight moves with the active cell"):
+        game.click(second)
+        game.wait(lambda view: highlight_problems(view) or
+                  ([] if view.active_cells() == [second] else [f"active {view.active_cells()}"]),
+                  "the highlight moved")
+    with session.step("a digit twice in a field: its clue turns red, and Error Marks Without Colour hatches it"):
+        display.key("1")
+        game.click(first)
+        display.key("1")
+        game.wait(lambda view: [] if view.cell(clue).horz_error else [f"clue {clue} not marked"], "the clue marked")
+        display.key("alt+s", "e")
+
+        def hatched(view):
+            problems = highlight_problems(view)
+            if hatched_clues(view) != [clue] or not view.cell(clue).horz_error:
+                problems.append(f"hatched clues {hatched_clues(view)}, expected {[clue]}: {view.cell(clue)}")
+            return problems
+
+        game.wait(hatched, "the wrong clue hatched")
+        game.record("wrong clue hatched")
+    with session.step("both turned off again: the board is drawn as before"):
+        display.key("alt+s", "h")
+        display.key("alt+s", "e")
+
+        def plain(view):
+            problems = [f"{pos} highlighted" for pos in view.positions("digit") if view.cell(pos).highlighted]
+            problems += [f"{pos} hatched" for pos in hatched_clues(view)]
+            return problems + ([] if view.cell(clue).horz_error else [f"clue {clue} not marked"])
+
+        game.wait(plain, "no aid drawn")
+    with session.step("Exit: turned on and off again, neither is stored"):
+        code = exit_by_menu(session)
+        check(code == 0, f"exit code {code}")
+        stored = session.program.read_settings()
+        aids = {"Highlight Fields", "Error Marks Without Colour"} & stored.keys()
+        check(not aids, f"stored {sorted(aids)}")
+
+
+SCENARIOS = {"player-aids": player_aids, "hint-and-check": hint_and_check, "drawing-aids": drawing_aids}

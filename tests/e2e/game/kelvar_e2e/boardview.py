@@ -29,6 +29,15 @@ MARK_STRIPS = {0: 1012, 1: 1013}
 # The help's digit-cell backgrounds, by the same states: a hint's proving and decided cells, and the
 # check's cue on a wrong entry.
 HELP_STRIPS = {"proof": 1020, "decided": 1021, "cue": 1022}
+# The cells of the active cell's fields while Highlight Fields is on: one background for the plain and
+# the locked state, their digit strips and the marks' strip.
+HIGHLIGHT_BACKGROUND = 1019
+HIGHLIGHT_DIGIT_STRIPS = {0: 1014, 2: 1015}
+HIGHLIGHT_MARK_STRIP = 1018
+# The error marks hatched: the wrong clues' backgrounds (the row's, the column's, both) and a wrong
+# sum's digits at each of its places, in the order of HORZ_AT and VERT_AT.
+HATCHED_CLUES = 1030
+HATCHED_SUM_STRIPS = (1031, 1032, 1033, 1034)
 MARK_SIZE, MARK_AT, MARK_STEP = 7, 2, 7
 CLUE_BACKGROUND, BLOCK_IMAGE = 8, 12
 DIGIT_AT = (7, 3)
@@ -37,6 +46,8 @@ HORZ_AT = ((12, 2), (18, 2))
 VERT_AT = ((2, 14), (8, 14))
 # Pixels that no glyph covers: in the upper (horizontal) and lower (vertical) triangle of a clue.
 HORZ_PROBE, VERT_PROBE = (5, 1), (1, 5)
+# Each set's cell side and the shift of its strips' numbers.
+CELL_SETS = {100: (25, 0), 150: (38, 100), 200: (50, 200), 300: (75, 300), 400: (100, 400)}
 
 
 class BoardUnreadable(Exception):
@@ -55,15 +66,18 @@ class Cell:
     vert_error: bool = False
     marks: tuple = ()  # the pencil marks of an empty digit cell, in rising order
     help: str | None = None  # "proof", "decided" or "cue" on a digit cell that shows the help
+    highlighted: bool = False  # a digit cell of the active cell's fields, drawn lighter
+    hatched: bool = False  # a clue whose error marks are hatched
 
 
 class BoardView:
-    """The board as drawn: rows and columns including the border, cells[row][column], and where its
-    top-left corner lies in the image it was read from."""
+    """The board as drawn: rows and columns including the border, cells[row][column], where its
+    top-left corner lies in the image it was read from, and its cells' side there."""
 
-    def __init__(self, origin, cells):
+    def __init__(self, origin, cells, cell_size=CELL):
         self.origin = origin
         self.cells = cells
+        self.cell_size = cell_size
         self.rows = len(cells)
         self.columns = len(cells[0])
 
@@ -83,17 +97,38 @@ class BoardView:
                 for r in range(1, self.rows)]
 
     def cell_centre(self, pos):
-        return (self.origin[0] + pos[1] * CELL + CELL // 2, self.origin[1] + pos[0] * CELL + CELL // 2)
+        size = self.cell_size
+        return (self.origin[0] + pos[1] * size + size // 2, self.origin[1] + pos[0] * size + size // 2)
 
     def cell_corner(self, pos):
-        return (self.origin[0] + pos[1] * CELL, self.origin[1] + pos[0] * CELL)
+        return (self.origin[0] + pos[1] * self.cell_size, self.origin[1] + pos[0] * self.cell_size)
 
     def size(self):
-        return (self.columns * CELL, self.rows * CELL)
+        return (self.columns * self.cell_size, self.rows * self.cell_size)
 
 
 class BoardReader:
-    def __init__(self, bitmap_dir):
+    """Reads the cells of one set (platform/CellArt.h): 100 % by default, or the 150, 200, 300 or
+    400 % set, whose strips repeat the 100 % numbers at +100 each and whose figures are the 100 %
+    set's scaled."""
+
+    def __init__(self, bitmap_dir, percent=100):
+        size, shift = CELL_SETS[percent]
+
+        def scaled(*figures):
+            return tuple((f * size * 2 + 25) // 50 for f in figures)
+
+        self.cell = size
+        self.digit_strips = {state: number + shift for state, number in DIGIT_STRIPS.items()}
+        self.sum_strip, self.error_sum_strip, self.cell_images = SUM_STRIP + shift, ERROR_SUM_STRIP + shift, CELL_IMAGES + shift
+        self.mark_strip_numbers = {state: number + shift for state, number in MARK_STRIPS.items()}
+        self.help_strips = {kind: number + shift for kind, number in HELP_STRIPS.items()}
+        self.mark_size, self.mark_at, self.mark_step = scaled(MARK_SIZE, MARK_AT, MARK_STEP)
+        self.digit_at, self.digit_size, self.sum_size = scaled(*DIGIT_AT), scaled(*DIGIT_SIZE), scaled(5, 9)
+        self.horz_at = tuple(scaled(*at) for at in HORZ_AT)
+        self.vert_at = tuple(scaled(*at) for at in VERT_AT)
+        self.horz_probe, self.vert_probe = scaled(*HORZ_PROBE), scaled(*VERT_PROBE)
+
         def load(number):
             return read_bmp(os.path.join(bitmap_dir, f"bitmap{number}.bmp"))
 
@@ -101,27 +136,39 @@ class BoardReader:
             image = load(number)
             return [image.crop(i * width, 0, width, height) for i in range(image.width // width)]
 
-        self.backgrounds = strip(CELL_IMAGES, CELL, CELL)
+        self.backgrounds = strip(self.cell_images, self.cell, self.cell)
         # Each digit cell's backgrounds with the help each shows: none, or one of the help's.
         digit_backgrounds = {None: self.backgrounds[:4]}
-        for help_kind, number in HELP_STRIPS.items():
-            digit_backgrounds[help_kind] = strip(number, CELL, CELL)
+        for help_kind, number in self.help_strips.items():
+            digit_backgrounds[help_kind] = strip(number, self.cell, self.cell)
         self.digit_backgrounds = digit_backgrounds
-        self.sum_strips = {False: strip(SUM_STRIP, 5, 9), True: strip(ERROR_SUM_STRIP, 5, 9)}
+        self.sum_strips = {False: strip(self.sum_strip, *self.sum_size), True: strip(self.error_sum_strip, *self.sum_size)}
         self.glyph_index = {error: {glyph.data: i for i, glyph in enumerate(glyphs)}
                             for error, glyphs in self.sum_strips.items()}
         # Digit and block cells have few drawings: all of them, by their pixels. An empty cell looks
         # the same locked or not; it is never locked, so the unlocked reading, made first, stays.
         self.known_cells = {self.backgrounds[BLOCK_IMAGE].data: Cell("block")}
-        self.mark_strips = {state: strip(number, MARK_SIZE, MARK_SIZE) for state, number in MARK_STRIPS.items()}
+        self.mark_strips = {state: strip(number, self.mark_size, self.mark_size) for state, number in self.mark_strip_numbers.items()}
         self.digit_drawings = []
         for help_kind, backgrounds in digit_backgrounds.items():
-            for state, number in DIGIT_STRIPS.items():
-                digits = strip(number, *DIGIT_SIZE)
+            for state, number in self.digit_strips.items():
+                digits = strip(number, *self.digit_size)
                 for glyph in list(range(1, 10)) + [BLANK]:
-                    drawing = backgrounds[state].paste(*DIGIT_AT, digits[glyph])
+                    drawing = backgrounds[state].paste(*self.digit_at, digits[glyph])
                     self.known_cells.setdefault(drawing.data, self._digit(state, glyph, help_kind))
                     self.digit_drawings.append((drawing, self._digit(state, glyph, help_kind)))
+        highlight = strip(HIGHLIGHT_BACKGROUND + shift, self.cell, self.cell)[0]
+        for state, number in HIGHLIGHT_DIGIT_STRIPS.items():
+            digits = strip(number + shift, *self.digit_size)
+            for glyph in list(range(1, 10)) + [BLANK]:
+                drawing = highlight.paste(*self.digit_at, digits[glyph])
+                cell = Cell("digit", None if glyph == BLANK else glyph, locked=bool(state & 2), highlighted=True)
+                self.known_cells.setdefault(drawing.data, cell)
+                self.digit_drawings.append((drawing, cell))
+        self.highlight_marks = (highlight, strip(HIGHLIGHT_MARK_STRIP + shift, self.mark_size, self.mark_size))
+        self.hatched_clues = strip(HATCHED_CLUES + shift, self.cell, self.cell)
+        self.hatched_sums = [strip(number + shift, *self.sum_size) for number in HATCHED_SUM_STRIPS]
+        self.hatched_index = [{glyph.data: i for i, glyph in enumerate(glyphs)} for glyphs in self.hatched_sums]
 
     @staticmethod
     def _digit(state, glyph, help_kind=None):
@@ -132,25 +179,24 @@ class BoardReader:
         """The board in an image of the program's window."""
         left, top = self._find_corner(image)
         columns = rows = 0
-        while self._has_frame(image, left + columns * CELL, top):
+        while self._has_frame(image, left + columns * self.cell, top):
             columns += 1
-        while self._has_frame(image, left, top + rows * CELL):
+        while self._has_frame(image, left, top + rows * self.cell):
             rows += 1
-        cells = [[self._read_cell(image, left + c * CELL, top + r * CELL, (r, c)) for c in range(columns)]
+        cells = [[self._read_cell(image, left + c * self.cell, top + r * self.cell, (r, c)) for c in range(columns)]
                  for r in range(rows)]
-        return BoardView((left, top), cells)
+        return BoardView((left, top), cells, self.cell)
 
-    @staticmethod
-    def _has_frame(image, x, y):
+    def _has_frame(self, image, x, y):
         """The dark top row and left column that every cell's sunken frame starts with."""
-        if x + CELL > image.width or y + CELL > image.height:
+        if x + self.cell > image.width or y + self.cell > image.height:
             return False
-        return (image.row(x, y, CELL) == FRAME_DARK * CELL
-                and all(image.row(x, y + i, 1) == FRAME_DARK for i in range(CELL)))
+        return (image.row(x, y, self.cell) == FRAME_DARK * self.cell
+                and all(image.row(x, y + i, 1) == FRAME_DARK for i in range(self.cell)))
 
     def _find_corner(self, image):
-        run = FRAME_DARK * CELL
-        for y in range(image.height - CELL + 1):
+        run = FRAME_DARK * self.cell
+        for y in range(image.height - self.cell + 1):
             line = image.row(0, y, image.width)
             at = line.find(run)
             while at >= 0:
@@ -160,7 +206,7 @@ class BoardReader:
         raise BoardUnreadable("no board cell on screen")
 
     def _read_cell(self, image, x, y, pos):
-        drawing = image.block(x, y, CELL, CELL)
+        drawing = image.block(x, y, self.cell, self.cell)
         known = self.known_cells.get(drawing)
         if known is None:
             known = (self._read_shaded_digit(image, x, y) or self._read_marks(image, x, y)
@@ -181,41 +227,72 @@ class BoardReader:
     def _read_marks(self, image, x, y):
         """An empty digit cell with pencil marks: its background with each mark's glyph, or the
         background, in each of the nine places."""
-        for help_kind, backgrounds in self.digit_backgrounds.items():
-            for state, glyphs in self.mark_strips.items():
+        highlight, highlight_marks = self.highlight_marks
+        for help_kind, backgrounds in list(self.digit_backgrounds.items()) + [("highlight", [highlight])]:
+            for state, glyphs in self.mark_strips.items() if help_kind != "highlight" else [(0, highlight_marks)]:
                 drawing = backgrounds[state]
                 marks = []
                 for digit in range(1, 10):
-                    mx, my = (MARK_AT + MARK_STEP * ((digit - 1) % 3), MARK_AT + MARK_STEP * ((digit - 1) // 3))
-                    if image.block(x + mx, y + my, MARK_SIZE, MARK_SIZE) == glyphs[digit].data:
+                    mx, my = (self.mark_at + self.mark_step * ((digit - 1) % 3), self.mark_at + self.mark_step * ((digit - 1) // 3))
+                    if image.block(x + mx, y + my, self.mark_size, self.mark_size) == glyphs[digit].data:
                         marks.append(digit)
                         drawing = drawing.paste(mx, my, glyphs[digit])
-                if marks and drawing.data == image.block(x, y, CELL, CELL):
+                if marks and drawing.data == image.block(x, y, self.cell, self.cell):
+                    if help_kind == "highlight":
+                        return Cell("digit", marks=tuple(marks), highlighted=True)
                     return Cell("digit", active=bool(state), marks=tuple(marks), help=help_kind)
         return None
 
     def _read_clue(self, image, x, y):
         marks = []
-        for probe in (HORZ_PROBE, VERT_PROBE):
+        for probe in (self.horz_probe, self.vert_probe):
             colour = image.pixel(x + probe[0], y + probe[1])
             if colour not in (DARK_GREEN, DARK_RED):
                 return None
             marks.append(colour == DARK_RED)
         horz_error, vert_error = marks
+        return self._read_sums(image, x, y, horz_error, vert_error, False) or (
+            (horz_error or vert_error) and self._read_sums(image, x, y, horz_error, vert_error, True)) or None
+
+    def _read_sums(self, image, x, y, horz_error, vert_error, hatched):
+        """A clue with these error marks, drawn coloured or hatched, or None."""
+        if hatched:
+            drawing = self.hatched_clues[horz_error + 2 * vert_error - 1]
+            return self._read_hatched_sums(image, x, y, drawing, (horz_error, horz_error, vert_error, vert_error))
         drawing = self.backgrounds[CLUE_BACKGROUND + horz_error + 2 * vert_error]
         glyphs = []
-        for error, places in ((horz_error, HORZ_AT), (vert_error, VERT_AT)):
+        for error, places in ((horz_error, self.horz_at), (vert_error, self.vert_at)):
             for gx, gy in places:
-                index = self.glyph_index[error].get(image.block(x + gx, y + gy, 5, 9))
+                index = self.glyph_index[error].get(image.block(x + gx, y + gy, *self.sum_size))
                 if index is None:
                     return None
                 glyphs.append(index)
                 drawing = drawing.paste(gx, gy, self.sum_strips[error][index])
         horz_sum = _sum(glyphs[0], glyphs[1], one_digit_at=1)
         vert_sum = _sum(glyphs[2], glyphs[3], one_digit_at=0)
-        if drawing.data != image.block(x, y, CELL, CELL) or NOT_A_SUM in (horz_sum, vert_sum):
+        if drawing.data != image.block(x, y, self.cell, self.cell) or NOT_A_SUM in (horz_sum, vert_sum):
             return None
         return Cell("clue", horz_sum=horz_sum, vert_sum=vert_sum, horz_error=horz_error, vert_error=vert_error)
+
+    def _read_hatched_sums(self, image, x, y, drawing, wrong_places):
+        """A hatched wrong clue: each wrong place from its own hatched strip, each right one plain."""
+        glyphs = []
+        for place, (gx, gy) in enumerate(self.horz_at + self.vert_at):
+            glyph_image = image.block(x + gx, y + gy, *self.sum_size)
+            if wrong_places[place]:
+                index, strip = self.hatched_index[place].get(glyph_image), self.hatched_sums[place]
+            else:
+                index, strip = self.glyph_index[False].get(glyph_image), self.sum_strips[False]
+            if index is None:
+                return None
+            glyphs.append(index)
+            drawing = drawing.paste(gx, gy, strip[index])
+        horz_sum = _sum(glyphs[0], glyphs[1], one_digit_at=1)
+        vert_sum = _sum(glyphs[2], glyphs[3], one_digit_at=0)
+        if drawing.data != image.block(x, y, self.cell, self.cell) or NOT_A_SUM in (horz_sum, vert_sum):
+            return None
+        return Cell("clue", horz_sum=horz_sum, vert_sum=vert_sum, horz_error=wrong_places[0],
+                    vert_error=wrong_places[2], hatched=True)
 
 
 NOT_A_SUM = -1

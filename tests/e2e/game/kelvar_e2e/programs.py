@@ -69,7 +69,8 @@ class Program:
         """{value name: number} of the settings that the program has stored, after it ended."""
         raise NotImplementedError
 
-    def start(self, log_path):
+    def start(self, log_path, arguments=()):
+        """Starts the program with these files on its command line."""
         raise NotImplementedError
 
     def dialog_path(self, path):
@@ -106,7 +107,7 @@ class Win32Program(Program):
     dialogs = {
         "New Cross-Sums Puzzle": ((236, 178), {"ok": (20, 158, 50, 14), "template": (83, 158, 70, 14),
                                                "cancel": (166, 158, 50, 14), "progress": (7, 140, 222, 8)}),
-        "Mouse and Keyboard": ((240, 165), {"ok": (95, 145, 50, 14)}),
+        "Mouse and Keyboard": ((240, 246), {"ok": (95, 226, 50, 14)}),
         "About Kelvar": ((187, 100), {"ok": (68, 79, 50, 14)}),
     }
 
@@ -164,8 +165,8 @@ class Win32Program(Program):
         return {m.group(1): int(m.group(2), 16)
                 for m in re.finditer(r"^\s+(.+?)\s+REG_DWORD\s+0x([0-9a-fA-F]+)\s*$", out, re.MULTILINE)}
 
-    def start(self, log_path):
-        return RunningProgram(["wine", self.exe], log_path)
+    def start(self, log_path, arguments=()):
+        return RunningProgram(["wine", self.exe, *map(self.dialog_path, arguments)], log_path)
 
     def switch_checks(self, game):
         # A check mark stands left of where the texts of the Help menu, which never has one, begin.
@@ -212,11 +213,15 @@ class GtkProgram(Program):
         with open(self.settings) as f:
             return {m.group(1): int(m.group(2)) for m in re.finditer(r"^([^=\n]+)=(\d+)$", f.read(), re.MULTILINE)}
 
-    def start(self, log_path):
-        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                   NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
+    def environment(self):
+        """The program's environment: its own home, and no accessibility bus or settings daemon."""
         os.makedirs(self.home, exist_ok=True)
-        return RunningProgram([self.exe], log_path, env)
+        return dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                    XDG_STATE_HOME=os.path.join(self.home, ".local", "state"), NO_AT_BRIDGE="1",
+                    GSETTINGS_BACKEND="memory")
+
+    def start(self, log_path, arguments=()):
+        return RunningProgram([self.exe, *arguments], log_path, self.environment())
 
     def switch_checks(self, game):
         # Every check item shows its box; a checked one has a mark inside it, across the box's middle.
@@ -339,6 +344,7 @@ class WebProgram(Program):
         self.work_dir = work_dir
         self.preset = {}
         self.storage_full = False
+        self.fragment = ""  # after the page's address at the next start: "#CODE"
 
     def _on_origin(self):
         # A missing file's page has the page's origin, and with it its localStorage.
@@ -369,7 +375,9 @@ class WebProgram(Program):
             return found;""")
         return {name: int(value) for name, value in items.items() if value.isdigit()}
 
-    def start(self, log_path):
+    def start(self, log_path, arguments=()):
+        if arguments:
+            raise RuntimeError("the page takes no command line")
         self._on_origin()
         self.browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
                             " localStorage.setItem('Kelvar/' + n, String(v));", self.preset)
@@ -380,15 +388,16 @@ class WebProgram(Program):
                   try { localStorage.setItem('filler/' + count, 'f'.repeat(size)); ++count; }
                   catch (e) { size = Math.floor(size / 2); }
                 }""")
-        self.browser.driver.get(self.browser.url + "index.html")
+        self.browser.driver.get(self.browser.url + "index.html" + self.fragment)
         return RunningPage(self.browser, log_path)
 
     def switch_checks(self, game):
         popup = game.display.popup_opened_by(lambda: game.display.key("alt+s"), "the Settings menu")
-        # The open menu's check items, in its order.
+        # The open menu's check items, in its order, but the page's own Number Pad (5015).
         checks = tuple(self.browser.script(
             "const menu = Array.from(document.querySelectorAll('#menubar .popup')).find((p) => !p.hidden);"
-            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check'))"
+            "return Array.from(menu.children).filter((r) => r.classList.contains('kind-check')"
+            " && r.dataset.command !== '5015')"
             ".map((r) => r.classList.contains('checked'));"))
         game.display.close_popup(popup, "Escape")
         return checks

@@ -53,8 +53,13 @@ def new_puzzle_problems(game, rows, columns):
 
 def switch_checks(game):
     """Whether "Track Mouse", "Auto-Lock Cell" and "Show Combinations" are checked, as the Settings menu
-    shows them."""
-    return game.session.program.switch_checks(game)
+    shows them (the drawing aids' check items follow them)."""
+    return game.session.program.switch_checks(game)[:3]
+
+
+def continues_at_start(game):
+    """Whether "Continue at Start", the Settings menu's check item after the drawing aids', is checked."""
+    return game.session.program.switch_checks(game)[5]
 
 
 def exit_by_menu(session):

@@ -56,23 +56,26 @@ class Session:
             return f"(none: {e})"
         return path
 
-    def start(self, settings=None):
+    def start(self, settings=None, arguments=()):
         """Starts the program with fresh settings (these values preset) and waits for its main
         window, which shows once the first puzzle is made."""
         self.program.clear_settings()
         if settings:
             self.program.preset_settings(settings)
-        self.launch()
+        self.launch(arguments)
         return self.wait_main_window()
 
-    def launch(self):
+    def launch(self, arguments=()):
+        """Starts the program; arguments: the files named on its command line."""
         self.display.park_pointer()
         self.starts += 1
-        self.run = self.program.start(os.path.join(self.work_dir, f"program-{self.starts}.log"))
+        self.run = self.program.start(os.path.join(self.work_dir, f"program-{self.starts}.log"), arguments)
 
     def main_windows(self):
-        """The visible windows titled as the main window is, plain or naming a saved game."""
-        return self.display.windows_matching(title_pattern(self.program.main_title, "( - .+)?"))
+        """The visible windows titled as the main window is, plain or naming a saved game. GTK's hidden
+        helper windows (a drop target's, off the screen at -99, -99) carry the program's name too."""
+        windows = self.display.windows_matching(title_pattern(self.program.main_title, "( - .+)?"))
+        return [w for w in windows if self.display.geometry(w).x >= 0 or self.display.geometry(w).width > 1]
 
     def wait_main_window(self):
         def shown():

@@ -143,6 +143,9 @@ class Display(WindowWaits):
         outer, inner = self.geometry(frame), self.geometry(window)
         return outer.x + outer.width - 11, (outer.y + inner.y) // 2
 
+    def move_window(self, window, x, y):
+        _run(["xdotool", "windowmove", "--sync", str(window), str(x), str(y)])
+
     def activate(self, window):
         _run(["xdotool", "windowactivate", "--sync", str(window)])
 
@@ -166,6 +169,18 @@ class Display(WindowWaits):
         """Moves the pointer to the screen point and presses and releases the button there; buttons 4
         and 5 are one notch of the wheel away from and towards the player."""
         _run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
+
+    def drag(self, start, end, steps=12):
+        """Presses button 1 at the screen point start and releases it at end, moving the pointer there
+        in steps, as a hand drags: a drag source begins its drag on the first moves."""
+        _run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
+        for step in range(1, steps + 1):
+            time.sleep(0.05)
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            self.move_pointer(x, y)
+        time.sleep(0.2)
+        _run(["xdotool", "mouseup", "1"])
 
     def park_pointer(self):
         """Puts the pointer in the screen's bottom-right corner, away from the test's windows."""
