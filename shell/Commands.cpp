@@ -180,6 +180,14 @@ void onFileDropped(ShellState& shell, const std::string& path)
     });
 }
 
+void onTakeOver(ShellState& shell)
+{
+    asStep(shell, Key::None, true, [&shell] {
+        if (takeOverKeptGame(shell))
+            showNewBoard(shell);
+    });
+}
+
 void onCommand(ShellState& shell, CommandId id)
 {
     switch (id) {

@@ -34,10 +34,11 @@ enum class EventKind : int {
     DialogScroll,  // a: trackbar id
     DialogClose,
     DialogPaint,
-    Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
-    Timer,  // a: the timer's id
-    Tap,    // a touch's or a pen's, as Move
-    Fit,    // the board's box or the device's pixel ratio changed
+    Answer,   // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
+    Timer,    // a: the timer's id
+    Tap,      // a touch's or a pen's, as Move
+    Fit,      // the board's box or the device's pixel ratio changed
+    TakeOver, // the kept game's Take Over, pressed while the page had no dialog, box or menu open
 };
 
 struct Event {

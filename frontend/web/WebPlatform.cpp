@@ -7,6 +7,7 @@
 #include "frontend/web/WebLanguage.h"
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/UiModel.h"
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
@@ -681,6 +682,12 @@ void WebEventLoop::dispatch(const web::Event& event)
             chooseLanguage(static_cast<CommandId>(event.a));
         else
             onCommand(*shell_, static_cast<CommandId>(event.a));
+        break;
+    case EventKind::TakeOver:
+        if (!answers_.waiting()) {
+            onTakeOver(*shell_);
+            web::endKeptElsewhere();
+        }
         break;
     case EventKind::Highlight:
         showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});

@@ -147,6 +147,8 @@ public:
 
     void expect(Answer answer) { pending_.push_back(std::move(answer)); }
     void answer(const web::Event& answer);
+    // A box or a file chooser is open.
+    bool waiting() const { return !pending_.empty(); }
 
 private:
     std::vector<Answer> pending_;

@@ -8,7 +8,7 @@ var KelvarPage = (function () {
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
                DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14,
-               Tap: 15, Fit: 16 };
+               Tap: 15, Fit: 16, TakeOver: 17 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
@@ -719,6 +719,11 @@ var KelvarPage = (function () {
       idleChannel.port2.postMessage(0);
     },
     postPaint: () => post({ k: Ev.DialogPaint }),
+    // The kept game's Take Over does nothing while a dialog, a box or a menu is open, as the pad's
+    // buttons do not.
+    postTakeOver() {
+      if (!modalDepth && !openMenu) post({ k: Ev.TakeOver });
+    },
     setWheelTarget: (target) => (wheelTarget = target),
     // A box or file chooser closed: the chosen name, or null.
     postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
