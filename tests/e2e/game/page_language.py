@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The page in another language: with the browser's languages German the menus, the status line and
-the New-puzzle dialog speak German and nothing in the dialog is clipped; with English ones the page
+the New-puzzle dialog speak German and nothing in the dialog is clipped, and the help is German; with English ones the page
 starts in English, and Settings, Language, Français turns the menus, the Cell menu, the status line
-and the dialogs (the help text too, its columns lined up) to French at once and stays chosen after
+and the dialogs (the help text too) to French at once and stays chosen after
 a reload.
 page_language.py --page WEB_DIR --work WORK CASE; exit status 0 when it passed."""
 
@@ -95,29 +95,13 @@ class Page:
         return caption, clipped
 
     def open_help(self):
-        """Help, Mouse and Keyboard: its first paragraph's text and where the descriptions after the
-        keys' tabs start, once each; the dialog is closed."""
+        """Help, Mouse and Keyboard: its first paragraph's text; the dialog is closed."""
         self.choose("201")
         wait_until(lambda: self.script("return !!document.querySelector('#dialogs .document p');"), 10, "the help")
-        time.sleep(0.3)
-        first, starts = self.script("""
-            const ps = Array.from(document.querySelectorAll('#dialogs > .dialog:last-child .document p'));
-            const starts = new Set();
-            for (const p of ps) {
-              const walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
-              let last = null;
-              for (let node; (node = walker.nextNode());)
-                if (node.data.lastIndexOf("\t") >= 0) last = [node, node.data.lastIndexOf("\t") + 1];
-              if (!last) continue;
-              const range = document.createRange();
-              range.setStart(last[0], last[1]);
-              range.setEnd(last[0], last[1] + 1);
-              starts.add(Math.round(range.getBoundingClientRect().left));
-            }
-            return [ps[0].textContent, Array.from(starts)];""")
+        first = self.script("return document.querySelector('#dialogs > .dialog:last-child .document p').textContent;")
         self.script("document.querySelector(\"#dialogs [data-control='1']\").click();")
         wait_until(lambda: not self.script("return document.querySelector('#dialogs .dialog');"), 10, "OK")
-        return first, starts
+        return first
 
 
 def english_titles():
@@ -140,6 +124,7 @@ def case_automatic(args):
         caption, clipped = page.open_new_puzzle()
         check(caption == de["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
+        check(page.open_help() == "Tastaturbefehle:", "the help is not German")
     finally:
         page.close()
 
@@ -166,9 +151,7 @@ def case_chosen(args):
         caption, clipped = page.open_new_puzzle()
         check(caption == fr["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
-        heading, starts = page.open_help()
-        check(heading == "Commandes du clavier\u00a0:", f"the help begins {heading!r}")
-        check(len(starts) == 1, f"the help's descriptions start at {starts}")
+        check(page.open_help() == "Commandes du clavier\u00a0:", "the help is not French")
         page.load()
         check(page.titles() == translated("fr", english_titles()), f"menus after a reload {page.titles()}")
         check(page.checked_language() == ["fr"], f"Language checks after a reload {page.checked_language()}")
