@@ -10,6 +10,7 @@
 #include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
+#include "shell/PrintCommand.h"
 #include "shell/ShellPlatform.h"
 #include "shell/UndoHistory.h"
 
@@ -96,6 +97,7 @@ struct ShellState {
     bool showClock = false;
     bool clockStoredOn = false; // the stored setting was on at start
     PlayHelp help;
+    PrintChoices printChoices; // what Print printed last
 
     GameRecord game;
     KeptGameState kept;

@@ -203,7 +203,8 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
             services.imageLists,   services.gameMenu,     services.timers,
-            services.clipboard,    services.calendar,     services.stateFiles};
+            services.clipboard,    services.calendar,     services.stateFiles,
+            services.printer};
 }
 
 double milliseconds(Time::duration duration)
