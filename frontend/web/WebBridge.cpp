@@ -7,9 +7,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -329,13 +329,21 @@ void openDialog(const std::string& dialogJson, const std::string& documentHtml)
 
 std::vector<TabbedLine> documentLines()
 {
-    std::istringstream text(taken(js_document_lines()).value_or(""));
+    // Read by the C library: a string stream would bring the C++ locales into the page.
+    const std::string text = taken(js_document_lines()).value_or("");
     std::vector<TabbedLine> lines;
-    for (std::string row; std::getline(text, row);) {
-        std::istringstream widths(row);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string row = text.substr(start, end - start);
         TabbedLine& line = lines.emplace_back();
-        for (double width = 0; widths >> width;)
+        char* next = nullptr;
+        for (const char* at = row.c_str();; at = next) {
+            const double width = std::strtod(at, &next);
+            if (next == at)
+                break;
             line.cells.push_back(width);
+        }
+        start = end + 1;
     }
     return lines;
 }

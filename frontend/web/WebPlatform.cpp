@@ -6,6 +6,7 @@
 #include "frontend/web/WebKeys.h"
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/UiModel.h"
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
@@ -18,9 +19,9 @@
 #include "shell/Startup.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace kelvar {
 
@@ -62,10 +63,17 @@ std::string acceptedTypes(std::span<const FileFilter> filters)
     return accept;
 }
 
-std::vector<char> fileBytes(const std::filesystem::path& path)
+// Through the C library's streams: a file stream would bring the C++ locales into the page.
+std::vector<char> fileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes;
+    const RegularFile file = openRegularFile(path);
+    if (!file.handle)
+        return bytes;
+    std::array<char, 4096> chunk;
+    for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), file.handle.get())) > 0;)
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
+    return bytes;
 }
 
 class WebSettingsKey : public SettingsKey {
@@ -419,7 +427,7 @@ void WebFileDialogs::deliverWrittenFiles()
         if (!entry.is_regular_file())
             continue;
         const std::string name = entry.path().filename().string();
-        std::vector<char> bytes = fileBytes(entry.path());
+        std::vector<char> bytes = fileBytes(entry.path().string());
         const auto known = known_.find(name);
         if (known != known_.end() && known->second == bytes)
             continue;
