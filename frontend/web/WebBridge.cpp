@@ -233,12 +233,6 @@ void requestIdle()
     js_request_idle();
 }
 
-void keepRunning()
-{
-    emscripten_exit_with_live_runtime();
-    __builtin_unreachable();
-}
-
 std::optional<Event> takeEvent()
 {
     int numbers[4] = {};

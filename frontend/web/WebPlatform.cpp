@@ -40,13 +40,19 @@ Rect unite(const Rect& a, const Rect& b)
 // The part of image inside rect as RGBA bytes.
 std::vector<std::uint8_t> rgbaOf(const RgbImage& image, const Rect& rect)
 {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) * 4);
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) {
-            const RgbColor& c = image.at(x, y);
-            rgba.insert(rgba.end(), {c.red, c.green, c.blue, 255});
+    // Written through a pointer: the page's size-optimised build would call out for each byte put.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(rect.width()) *
+                                   static_cast<std::size_t>(rect.height()) * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const RgbColor* row = &image.at(rect.left, y);
+        for (int x = 0; x < rect.width(); ++x, out += 4) {
+            out[0] = row[x].red;
+            out[1] = row[x].green;
+            out[2] = row[x].blue;
+            out[3] = 255;
         }
+    }
     return rgba;
 }
 

@@ -6,14 +6,15 @@
 
 int main()
 {
-    kelvar::WebPlatform platform;
-    kelvar::ShellState shell(platform.services());
+    // The page's events call the program after main has returned (the runtime stays), so it lives as
+    // long as the page; a JavaScript throw out of main would run its destructors under WebAssembly's
+    // exceptions.
+    static kelvar::WebPlatform platform;
+    static kelvar::ShellState shell(platform.services());
     platform.attach(shell);
     // index.html#CODE opens with the puzzle of the code.
     shell.pageAddress = kelvar::web::pageAddress();
     shell.startCode = kelvar::web::addressFragment();
     kelvar::web::offerWheelTarget(shell);
     platform.loop.start();
-    // The page's events drive the program from here on, over this frame.
-    kelvar::web::keepRunning();
 }
