@@ -18,19 +18,22 @@ enum class PuzzleLevel : std::uint8_t {
 
 constexpr int LevelCount = 5;
 
-// Each level's name on the dialog's label and its word in game files and on the command line.
+// Each level's name on the dialog's label (English, for the message catalogs, which find it written
+// as LevelNames("Name", ...)) and its word in game files and on the command line.
 struct LevelNames {
+    constexpr LevelNames(std::string_view shownName, std::string_view fileWord)
+        : name(shownName), word(fileWord)
+    {
+    }
+
     std::string_view name;
     std::string_view word;
 };
 
-constexpr std::array<LevelNames, LevelCount> LevelNameTable{{
-    {"Any", "any"},
-    {"Unique", "unique"},
-    {"Easy", "easy"},
-    {"Medium", "medium"},
-    {"Hard", "hard"},
-}};
+constexpr std::array<LevelNames, LevelCount> LevelNameTable{
+    LevelNames("Any", "any"),       LevelNames("Unique", "unique"), LevelNames("Easy", "easy"),
+    LevelNames("Medium", "medium"), LevelNames("Hard", "hard"),
+};
 
 constexpr std::string_view levelName(PuzzleLevel level)
 {

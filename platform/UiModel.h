@@ -26,7 +26,7 @@ struct MenuItem {
     ItemKind kind = ItemKind::Command;
     // "&New ...": '&' marks the mnemonic (the first marked character counts), "&&" is a plain '&'.
     std::string_view text;
-    char mnemonic = 0;               // the mnemonic's character in lower case; 0 without one
+    char32_t mnemonic = 0;           // the mnemonic's character in lower case; 0 without one
     std::string_view shortcut;       // the key shown beside the text, "Ctrl+N"; empty without one
     CommandId command = 0;           // 0 for separators and popups
     std::span<const MenuItem> items; // a popup's

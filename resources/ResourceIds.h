@@ -64,6 +64,8 @@
 #define IDM_FILL_AGAIN 107
 #define IDM_UNDO 108
 #define IDM_REDO 109
+#define IDM_CONTINUE_LAST_GAME 110
+#define IDM_RESTART_PUZZLE 111
 #define IDM_COPY_PUZZLE_CODE 113
 #define IDM_ENTER_PUZZLE_CODE 114
 #define IDM_DAILY_PUZZLE 115
@@ -111,10 +113,17 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+#define IDM_CONTINUE_AT_START 5013
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016
+#define IDM_SHOW_CLOCK 5014
 // The page's alone: the number pad beside the board.
 #define IDM_NUMBER_PAD 5015
+// The page's language: its own choice from the browser's languages, or one chosen.
+#define IDM_LANGUAGE_AUTOMATIC 5020
+#define IDM_LANGUAGE_ENGLISH 5021
+#define IDM_LANGUAGE_GERMAN 5022
+#define IDM_LANGUAGE_FRENCH 5023
 
 // New-puzzle dialog: each trackbar's value label has the trackbar's id + 1.
 #define IDC_RATIO 1001

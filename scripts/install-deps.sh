@@ -7,11 +7,12 @@
 set -euo pipefail
 
 run=(build-essential cmake ninja-build pkg-config libpng-dev zlib1g-dev libgtk-3-dev libcairo2-dev
-     libfreetype-dev fonts-dejavu-core)
+     libfreetype-dev fonts-dejavu-core gettext)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        clang libclang-rt-14-dev
        unrtf python3 dpkg-dev lintian appstream clang-format-14 clang-tidy-14 poppler-utils
-       desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin)
+       desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin
+       at-spi2-core python3-pyatspi)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox nsis)
 # emscripten builds the page, zopfli and brotli precompress it; Chromium, its driver and selenium

@@ -4,16 +4,19 @@
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellCommands.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/GameCommands.h"
 #include "shell/GivenFile.h"
 #include "shell/HelpDialogs.h"
+#include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
+#include "shell/Startup.h"
 #include "shell/TemplateCommands.h"
 
 #include <functional>
@@ -45,15 +48,25 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     menu.setItemChecked(item, on);
 }
 
+// The page has no exit to write the settings at.
+void settingChanged(ShellState& shell)
+{
+    if (shell.settingsWrittenAtChange)
+        writeSwitches(shell);
+}
+
 void runCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
     case IDM_NEW:
-        showNewPuzzleDialog(shell, false,
-                            [&shell](bool) { afterDialog(shell, [&shell] { showNewBoard(shell); }); });
+        showNewPuzzleDialog(shell, false, [&shell, left = gameToLeave(shell)](bool) {
+            keepIfReplaced(shell, left);
+            afterDialog(shell, [&shell] { showNewBoard(shell); });
+        });
         break;
     case IDM_OPEN:
-        openGame(shell, [&shell](bool opened) {
+        openGame(shell, [&shell, left = gameToLeave(shell)](bool opened) {
+            keepIfReplaced(shell, left);
             if (opened)
                 afterDialog(shell, [&shell] { showNewBoard(shell); });
         });
@@ -67,7 +80,8 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_NEW_FROM_TEMPLATE:
         loadTemplate(shell.app, templatePlatform(shell.platform), shell.app.puzzleLevel,
-                     [&shell](bool loaded) {
+                     [&shell, left = gameToLeave(shell)](bool loaded) {
+                         keepIfReplaced(shell, left);
                          afterDialog(shell, [&shell, loaded] {
                              if (loaded)
                                  startNewGame(shell, std::nullopt);
@@ -81,13 +95,18 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_FILL_AGAIN:
         if (shell.app.currentLayout) {
+            const LeftGame left = gameToLeave(shell);
             if (fillAgain(shell.app)) {
+                keepIfReplaced(shell, left);
                 startNewGame(shell, std::nullopt);
                 showNewBoard(shell);
             } else {
                 showNoPuzzleOfDifficulty(templatePlatform(shell.platform));
             }
         }
+        break;
+    case IDM_RESTART_PUZZLE:
+        restartPuzzle(shell);
         break;
     case IDM_COPY_PUZZLE_CODE:
         copyPuzzleCode(shell);
@@ -96,15 +115,19 @@ void runCommand(ShellState& shell, CommandId id)
         copyPuzzleLink(shell);
         break;
     case IDM_ENTER_PUZZLE_CODE:
-        enterPuzzleCode(shell, std::nullopt, [&shell](bool made) {
+        enterPuzzleCode(shell, std::nullopt, [&shell, left = gameToLeave(shell)](bool made) {
+            keepIfReplaced(shell, left);
             if (made)
                 afterDialog(shell, [&shell] { showNewBoard(shell); });
         });
         break;
-    case IDM_DAILY_PUZZLE:
+    case IDM_DAILY_PUZZLE: {
+        const LeftGame left = gameToLeave(shell);
         playDailyPuzzle(shell);
+        keepIfReplaced(shell, left);
         showNewBoard(shell);
         break;
+    }
     case IDM_ABOUT:
         showAbout(shell);
         break;
@@ -113,12 +136,23 @@ void runCommand(ShellState& shell, CommandId id)
         break;
     case IDM_TRACK_MOUSE:
         toggleSwitch(shell, id, TrackMouse);
+        settingChanged(shell);
         break;
     case IDM_AUTO_LOCK:
         toggleSwitch(shell, id, AutoLock);
+        settingChanged(shell);
         break;
     case IDM_SHOW_COMBINATIONS:
         setShowCombinations(shell, !shell.platform.settingsMenu.isItemChecked(id));
+        settingChanged(shell);
+        break;
+    case IDM_CONTINUE_AT_START:
+        shell.continueAtStart = !shell.platform.settingsMenu.isItemChecked(id);
+        shell.platform.settingsMenu.setItemChecked(id, shell.continueAtStart);
+        settingChanged(shell);
+        break;
+    case IDM_SHOW_CLOCK:
+        setShowClock(shell, !shell.platform.settingsMenu.isItemChecked(id));
         break;
     case IDM_HIGHLIGHT_FIELDS:
         setHighlightFields(shell, !shell.platform.settingsMenu.isItemChecked(id));
@@ -138,7 +172,8 @@ void runCommand(ShellState& shell, CommandId id)
 void onFileDropped(ShellState& shell, const std::string& path)
 {
     asStep(shell, Key::None, true, [&shell, &path] {
-        openGivenFile(shell, path, [&shell](bool opened) {
+        openGivenFile(shell, path, [&shell, left = gameToLeave(shell)](bool opened) {
+            keepIfReplaced(shell, left);
             if (opened)
                 afterDialog(shell, [&shell] { showNewBoard(shell); });
         });
@@ -159,6 +194,13 @@ void onCommand(ShellState& shell, CommandId id)
         revertHeldChordSteps(shell);
         if (shell.app.currentBoard)
             saveGame(shell);
+        return;
+    case IDM_CONTINUE_LAST_GAME:
+        // Its Ctrl too.
+        revertHeldChordSteps(shell);
+        asStep(shell, Key::None, true, [&] {
+            continueLastGame(shell, [&shell] { afterDialog(shell, [&shell] { showNewBoard(shell); }); });
+        });
         return;
     default:
         asStep(shell, Key::None, true, [&] { runCommand(shell, id); });

@@ -1,12 +1,17 @@
 // The game commands over the file dialogs, the game files and the board.
 #include "shell/GameCommands.h"
 
+#include "board/ActiveCell.h"
+#include "board/CellPlay.h"
 #include "game/GameBoard.h"
 #include "game/GameFile.h"
 #include "game/GamePuzzle.h"
+#include "game/GameWriter.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
+#include "shell/TranslatedTexts.h"
 
 #include <array>
 #include <filesystem>
@@ -17,13 +22,14 @@ namespace kelvar {
 namespace {
 
 constexpr std::array<FileFilter, 2> GameFilters{{
-    {"Kelvar games (*.kelvar)", "*.kelvar"},
-    {"All files", "*.*"},
+    {translatable("Kelvar games (*.kelvar)"), "*.kelvar"},
+    {translatable("All files"), "*.*"},
 }};
 
-constexpr FileDialogRequest SaveRequest{"Save Game As", GameFilters,
+constexpr FileDialogRequest SaveRequest{translatable("Save Game As"), GameFilters,
                                         OverwritePrompt | PathMustExist | NoReadOnlyReturn, "kelvar"};
-constexpr FileDialogRequest OpenRequest{"Open Game", GameFilters, PathMustExist | FileMustExist, "kelvar"};
+constexpr FileDialogRequest OpenRequest{translatable("Open Game"), GameFilters, PathMustExist | FileMustExist,
+                                        "kelvar"};
 
 constexpr const char* PlainTitle = "Kelvar";
 // The saved games' type, as the desktop's MIME database (kelvar-mime.xml) names it.
@@ -31,7 +37,8 @@ constexpr std::string_view GameMimeType = "application/x-kelvar-game";
 
 void showFailure(ShellState& shell, const std::string& message, std::function<void()> closed = {})
 {
-    shell.platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
+    shell.platform.messageBoxes.showMessage(message, shell.platform.resources.translate("Error"),
+                                            MessageIcon::Error, std::move(closed));
 }
 
 // Paths are UTF-8 everywhere; a plain narrow string would be taken in the ANSI code page on Windows.
@@ -42,20 +49,10 @@ std::string fileNameOf(const std::string& path)
     return std::string(name.begin(), name.end());
 }
 
-// After the file was read or written: the board belongs to it, and it is a recent file.
-void belongTo(ShellState& shell, const std::string& path)
-{
-    shell.game.path = path;
-    shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
-    shell.platform.mainWindow.setTitle(std::string(PlainTitle) + " - " + fileNameOf(path));
-}
-
-SavedGame currentGame(ShellState& shell)
+// Everything of the game but the time played, which reads the clock.
+SavedGame gameWithoutTime(const ShellState& shell)
 {
     SavedGame game = gameOf(shell.app);
-    // A solved puzzle's time stopped when it was solved.
-    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
-    game.timePlayed = shell.playClock.playedAt(now);
     game.seed = shell.game.seed;
     game.difficulty = shell.game.difficulty;
     game.hints = shell.help.hints;
@@ -63,16 +60,45 @@ SavedGame currentGame(ShellState& shell)
     return game;
 }
 
+std::string gameTitle(const ShellState& shell)
+{
+    if (!shell.game.path)
+        return PlainTitle;
+    return std::string(PlainTitle) + " - " + fileNameOf(*shell.game.path) + (shell.game.changed ? " *" : "");
+}
+
+// After the file was read or written: the board belongs to it, and it is a recent file.
+void belongTo(ShellState& shell, const std::string& path)
+{
+    shell.game.path = path;
+    shell.game.savedText = formatGame(gameWithoutTime(shell));
+    shell.game.changed = false;
+    shell.platform.fileDialogs.noteRecentFile(path, GameMimeType);
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
+    noteGameChanged(shell);
+}
+
 void saveTo(ShellState& shell, const std::string& path)
 {
     if (const std::optional<FileFailure> failure = saveGameFile(path, currentGame(shell))) {
-        showFailure(shell, failure->boxText());
+        showFailure(shell, translated(*failure, shell.platform.resources).boxText());
         return;
     }
     belongTo(shell, path);
 }
 
-void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::string& path)
+} // namespace
+
+SavedGame currentGame(ShellState& shell)
+{
+    SavedGame game = gameWithoutTime(shell);
+    // A solved puzzle's time stopped when it was solved.
+    const std::uint32_t now = shell.solvedTick.value_or(shell.platform.clock.ticks());
+    game.timePlayed = shell.playClock.playedAt(now);
+    return game;
+}
+
+void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path)
 {
     auto layout = std::make_unique<LayoutGrid>(layoutOf(game));
     restoreGame(shell.app, game);
@@ -90,10 +116,18 @@ void restoreOpenedGame(ShellState& shell, const SavedGame& game, const std::stri
     shell.help.checks = game.checks;
     if (isSolved(*shell.app.currentBoard))
         shell.solvedTick = now;
-    belongTo(shell, path);
+    if (path) {
+        belongTo(shell, *path);
+    } else {
+        // A kept game of no file: no star, as a new puzzle has none.
+        shell.game.savedText.reset();
+        shell.game.changed = false;
+        if (shell.game.path) {
+            shell.game.path.reset();
+            shell.platform.mainWindow.setTitle(gameTitle(shell));
+        }
+    }
 }
-
-} // namespace
 
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 {
@@ -102,6 +136,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
         shell.game.difficulty = shell.app.puzzleLevel;
+    shell.game.savedText.reset();
+    shell.game.changed = false;
     if (shell.game.path) {
         shell.game.path.reset();
         shell.platform.mainWindow.setTitle(PlainTitle);
@@ -111,7 +147,8 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 void openGame(ShellState& shell, std::function<void(bool opened)> opened)
 {
     shell.platform.fileDialogs.askOpenPath(
-        OpenRequest, [&shell, opened = std::move(opened)](std::optional<std::string> path) {
+        TranslatedFileRequest(OpenRequest, shell.platform.resources).request(),
+        [&shell, opened = std::move(opened)](std::optional<std::string> path) {
             if (path)
                 openGameFile(shell, *path, opened);
             else if (opened)
@@ -124,13 +161,13 @@ void openGameFile(ShellState& shell, const std::string& path, std::function<void
     const GameFileReading reading = readGameFile(path);
     if (!reading.game) {
         // Copied: the box may close after this call is gone.
-        showFailure(shell, reading.failure.boxText(), [opened] {
+        showFailure(shell, translated(reading.failure, shell.platform.resources).boxText(), [opened] {
             if (opened)
                 opened(false);
         });
         return;
     }
-    restoreOpenedGame(shell, *reading.game, path);
+    restoreSavedGame(shell, *reading.game, path);
     if (opened)
         opened(true);
 }
@@ -145,10 +182,51 @@ void saveGame(ShellState& shell)
 
 void saveGameAs(ShellState& shell)
 {
-    shell.platform.fileDialogs.askSavePath(SaveRequest, [&shell](std::optional<std::string> path) {
-        if (path && shell.app.currentBoard)
-            saveTo(shell, *path);
-    });
+    shell.platform.fileDialogs.askSavePath(
+        TranslatedFileRequest(SaveRequest, shell.platform.resources).request(),
+        [&shell](std::optional<std::string> path) {
+            if (path && shell.app.currentBoard)
+                saveTo(shell, *path);
+        });
+}
+
+void compareWithFile(ShellState& shell, const std::string& path)
+{
+    GameFileReading reading = readGameFile(path);
+    if (reading.game)
+        reading.game->timePlayed = gameWithoutTime(shell).timePlayed;
+    // A file that is gone or holds no game any more differs from every board.
+    shell.game.savedText = reading.game ? formatGame(*reading.game) : std::string();
+    noteGameChanges(shell);
+}
+
+void noteGameChanges(ShellState& shell)
+{
+    const bool changed = shell.game.savedText && shell.app.currentBoard &&
+                         formatGame(gameWithoutTime(shell)) != *shell.game.savedText;
+    if (changed == shell.game.changed)
+        return;
+    shell.game.changed = changed;
+    shell.platform.mainWindow.setTitle(gameTitle(shell));
+}
+
+void restartPuzzle(ShellState& shell)
+{
+    AppState& app = shell.app;
+    if (!app.currentBoard)
+        return;
+    Board& board = *app.currentBoard;
+    for (std::vector<BoardCell>& row : board.cellRows)
+        for (BoardCell& cell : row) {
+            // No locks, errors, marks or answers shown; a digit cell empty, a clue's sums kept.
+            const CellPlay fresh{0, cell.kind == DigitCell ? EmptyValue : cell.value, 0, false};
+            if (cellPlay(cell) != fresh) {
+                restoreCellPlay(board, cell.pos, fresh);
+                board.refreshCell(cell.pos, app.platform.changes);
+            }
+        }
+    reportActiveCell(app);
+    shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
 }
 
 } // namespace kelvar

@@ -1,6 +1,9 @@
 // The saved-game commands of the Game menu: Open, Save and Save As over the file dialogs, and the
-// title that names the file the board belongs to.
+// title that names the file the board belongs to and says whether the game has changed since;
+// Restart Puzzle.
 #pragma once
+
+#include "game/SavedGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +18,13 @@ struct ShellState;
 // again). seed: the generation run's, when the board is that run's puzzle.
 void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed);
 
+// The board in play, which must exist, as Save writes it: with the time played so far.
+SavedGame currentGame(ShellState& shell);
+
+// Makes the game the board in play, with its layout current, an empty history and its time going
+// on from what it holds; it belongs to path (the title names it), or to no file.
+void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path);
+
 // opened(true) when a game was read and is now on the board, with its layout current, an empty
 // history and its time going on from what was saved; opened(false) when the dialog was cancelled
 // or the file refused (shown in a box, closed by then), and nothing changed.
@@ -26,5 +36,15 @@ void openGameFile(ShellState& shell, const std::string& path, std::function<void
 // when the path is chosen.
 void saveGame(ShellState& shell);
 void saveGameAs(ShellState& shell);
+
+// After the board may have changed: the title ends in " *" while the game differs from the file
+// it belongs to (its bytes but the time line); a game of no file has no star.
+void noteGameChanges(ShellState& shell);
+// The board came back from elsewhere (a kept game) and names the file at path: the star says
+// whether it differs from what the file holds now.
+void compareWithFile(ShellState& shell, const std::string& path);
+
+// Every entry, lock and mark cleared and the time back to 0; the puzzle and its file stay.
+void restartPuzzle(ShellState& shell);
 
 } // namespace kelvar

@@ -6,6 +6,7 @@
 #include "shell/GameCommands.h"
 #include "shell/ShellState.h"
 #include "shell/TemplateCommands.h"
+#include "shell/TranslatedTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -20,10 +21,12 @@ void openGivenFile(ShellState& shell, const std::string& path, std::function<voi
         const RegularFile file = openRegularFile(path);
         if (!file.handle) {
             const FileFailure failure{GameOpenFailure, path, file.refusal};
-            shell.platform.messageBoxes.showMessage(failure.boxText(), "Error", MessageIcon::Error, [opened] {
-                if (opened)
-                    opened(false);
-            });
+            Resources& texts = shell.platform.resources;
+            shell.platform.messageBoxes.showMessage(translated(failure, texts).boxText(),
+                                                    texts.translate("Error"), MessageIcon::Error, [opened] {
+                                                        if (opened)
+                                                            opened(false);
+                                                    });
             return;
         }
         // A read error here is the reader's to report.

@@ -1,15 +1,22 @@
 // The main window's size, activation, menu help, fit and paint.
 #include "shell/MainWindowHandlers.h"
 
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvar {
 
-void onSize(ShellState& shell, int, int)
+void onSize(ShellState& shell, int width, int height)
 {
+    const bool minimized = width == 0 && height == 0;
+    if (minimized != bool(shell.shellFlags & Minimized)) {
+        setFlags<ShellFlags>(shell.shellFlags, Minimized, minimized);
+        updateClock(shell);
+    }
     resetStatusParts(shell, 1);
     if (shell.shellFlags & FitPending) {
         // Cleared first: the moves of the fit send size messages of their own.
@@ -21,6 +28,7 @@ void onSize(ShellState& shell, int, int)
 void onActivateApp(ShellState& shell, bool active)
 {
     setFlags<ShellFlags>(shell.shellFlags, AppActive, active);
+    updateClock(shell);
 }
 
 void showMenuHelp(ShellState& shell, const MenuHighlight& highlight)
@@ -72,15 +80,27 @@ bool createStatusBar(ShellState& shell, std::string_view text, int partCount)
 
 void resetStatusParts(ShellState& shell, int partCount)
 {
-    // The parts share the client width evenly; the program only ever asks for one.
+    setStatusParts(shell, partCount);
+    shell.status.rest = "Ready";
+    showStatus(shell);
+}
+
+void setStatusParts(ShellState& shell, int partCount)
+{
     const int width = shell.platform.mainWindow.clientSize().width;
+    StatusBar& bar = shell.platform.statusBar;
+    if (shell.status.clock) {
+        const std::vector<int> widths{std::max(0, width - ClockPartWidth), RestOfTheBar};
+        bar.setParts(widths);
+        bar.setText(1, *shell.status.clock);
+        return;
+    }
+    // The parts share the client width evenly; the program only ever asks for one.
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(partCount));
     for (int part = 0; part < partCount; ++part)
         widths.push_back(width * (part + 1) / partCount - width * part / partCount);
-    shell.platform.statusBar.setParts(widths);
-    shell.status.rest = "Ready";
-    showStatus(shell);
+    bar.setParts(widths);
 }
 
 void showStatus(ShellState& shell)
@@ -92,7 +112,8 @@ void showStatus(ShellState& shell)
             shell.platform.statusBar.setText(0, **slot);
             return;
         }
-    shell.platform.statusBar.setText(0, status.rest);
+    // "Ready" is kept in English, as the other slots compare it; it is shown translated.
+    shell.platform.statusBar.setText(0, std::string(shell.platform.resources.translate(status.rest)));
 }
 
 } // namespace kelvar

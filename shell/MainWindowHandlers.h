@@ -31,6 +31,9 @@ void fitWindowToBoard(ShellState& shell);
 bool createStatusBar(ShellState& shell, std::string_view text, int partCount);
 // Spreads partCount parts over the client width; "Ready" is the text under the others again.
 void resetStatusParts(ShellState& shell, int partCount);
+// The parts without a change of text: partCount parts, or while the clock shows, the first part
+// and the clock's at the right end.
+void setStatusParts(ShellState& shell, int partCount);
 // The first part shows the first text of shell.status that is there: the menu's help line, a
 // hint, the solved text, the combinations line, and else "Ready" or nothing.
 void showStatus(ShellState& shell);

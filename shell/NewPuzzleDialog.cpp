@@ -45,8 +45,8 @@ constexpr std::uint16_t ClickedNotification = 0;
 // The most of a string table entry that a box shows.
 constexpr std::size_t MessageLength = 255;
 // What OK and Cancel read while a run goes on.
-constexpr std::string_view RegenerateText = "&Regenerate";
-constexpr std::string_view StopText = "&Stop";
+constexpr std::string_view RegenerateText = translatable("&Regenerate");
+constexpr std::string_view StopText = translatable("&Stop");
 
 // A run gives the dialog's messages their turn only this long after its start or their last turn,
 // and moves the bar only this long after its last move: under Wine a turn costs as much as dozens
@@ -91,6 +91,11 @@ private:
     void showRunning(bool running);
 
     // A button pressed during a run, heeded before the run's next slice; the later press wins.
+    std::string_view translate(std::string_view english)
+    {
+        return shell_.platform.resources.translate(english);
+    }
+
     enum class Press : std::uint8_t { None, Stop, Regenerate };
 
     ShellState& shell_;
@@ -143,8 +148,8 @@ void NewPuzzleDialog::initNewPuzzleDialog(DialogControls& controls)
     controls.setChecked(IDC_SYMMETRIC, shell_.settings.symmetric);
     controls.setProgressRange(IDC_PROGRESS, 100);
     controls.setProgressPosition(IDC_PROGRESS, 0);
-    controls.reserveRoomForText(OkButton, RegenerateText);
-    controls.reserveRoomForText(CancelButton, StopText);
+    controls.reserveRoomForText(OkButton, translate(RegenerateText));
+    controls.reserveRoomForText(CancelButton, translate(StopText));
 }
 
 void NewPuzzleDialog::showSettingValue(const SettingTrackbar& control)
@@ -152,7 +157,7 @@ void NewPuzzleDialog::showSettingValue(const SettingTrackbar& control)
     const std::uint16_t value = shell_.settings.value(control.setting);
     controls_->setTrackbarPosition(control.trackbar, value);
     if (control.setting == GenerationSetting::Level)
-        controls_->setText(control.trackbar + 1, levelName(shell_.settings.level));
+        controls_->setText(control.trackbar + 1, translate(levelName(shell_.settings.level)));
     else
         controls_->setNumber(control.trackbar + 1, value);
 }
@@ -210,8 +215,8 @@ void NewPuzzleDialog::saveSettings()
 
 void NewPuzzleDialog::showRunning(bool running)
 {
-    controls_->setText(OkButton, running ? RegenerateText : "OK");
-    controls_->setText(CancelButton, running ? StopText : "Cancel");
+    controls_->setText(OkButton, translate(running ? RegenerateText : "OK"));
+    controls_->setText(CancelButton, translate(running ? StopText : "Cancel"));
 }
 
 void NewPuzzleDialog::startRun()
@@ -276,8 +281,8 @@ void NewPuzzleDialog::endRun(JobState state)
         // The dialog stays open with its settings; nothing reaches it until the box has closed.
         boxOpen_ = true;
         shell_.platform.messageBoxes.showMessage(
-            shell_.platform.resources.loadString(IDS_NO_PUZZLE_FITS_SETTINGS, MessageLength), "Error",
-            MessageIcon::Error, [self = shared_from_this()] { self->boxOpen_ = false; });
+            shell_.platform.resources.loadString(IDS_NO_PUZZLE_FITS_SETTINGS, MessageLength),
+            translate("Error"), MessageIcon::Error, [self = shared_from_this()] { self->boxOpen_ = false; });
     }
 }
 

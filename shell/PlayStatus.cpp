@@ -7,6 +7,8 @@
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
+#include "platform/text/Placeholders.h"
+
 namespace kelvar {
 
 namespace {
@@ -20,16 +22,23 @@ std::string twoDigits(std::uint32_t n)
 }
 
 // The open digits of every combination, each a piece of the line with its leading space.
-void addField(std::vector<std::string>& pieces, const Board& board, CellPos active, FieldAxis axis)
+void addField(std::vector<std::string>& pieces, Resources& texts, const Board& board, CellPos active,
+              FieldAxis axis)
 {
     const FieldOptions options = fieldOptions(board, active, axis);
     if (options.sum >= FirstNoSum)
         return;
-    pieces.push_back(std::string(pieces.empty() ? "" : "  ") +
-                     (axis == FieldAxis::Horizontal ? "Across " : "Down ") + std::to_string(options.sum) +
-                     " in " + std::to_string(options.length) + ":");
+    const std::string sum = std::to_string(options.sum);
+    const std::string length = std::to_string(options.length);
+    std::string piece = pieces.empty() ? "" : "  ";
+    piece += fillIn(axis == FieldAxis::Horizontal ? texts.translate("Across {sum} in {cells}:")
+                                                  : texts.translate("Down {sum} in {cells}:"),
+                    {{"sum", sum}, {"cells", length}});
+    pieces.push_back(std::move(piece));
     if (options.combinations.empty()) {
-        pieces.emplace_back(" none");
+        std::string none = " ";
+        none += texts.translate("none");
+        pieces.push_back(std::move(none));
         return;
     }
     for (const DigitMask combination : options.combinations) {
@@ -54,12 +63,16 @@ bool shownByAnswer(const Board& board)
 // Show Answer and Check Entries are help; hints are counted.
 std::string solvedText(const ShellState& shell)
 {
+    Resources& texts = shell.platform.resources;
     const std::uint32_t hints = shell.help.hints;
     if (shownByAnswer(*shell.app.currentBoard) || shell.help.checks != 0)
-        return "Solved with help";
+        return std::string(texts.translate("Solved with help"));
     if (hints != 0)
-        return "Solved with " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
-    return "Solved in " + playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+        return fillIn(hints == 1 ? texts.translate("Solved with 1 hint")
+                                 : texts.translate("Solved with {count} hints"),
+                      {{"count", std::to_string(hints)}});
+    return fillIn(texts.translate("Solved in {time}"),
+                  {{"time", playTimeText(shell.playClock.playedAt(*shell.solvedTick))}});
 }
 
 } // namespace
@@ -88,11 +101,11 @@ bool isSolved(const Board& board)
     return anyDigit;
 }
 
-std::string combinationsLine(const Board& board, CellPos active)
+std::string combinationsLine(const Board& board, CellPos active, Resources& texts)
 {
     std::vector<std::string> pieces;
-    addField(pieces, board, active, FieldAxis::Horizontal);
-    addField(pieces, board, active, FieldAxis::Vertical);
+    addField(pieces, texts, board, active, FieldAxis::Horizontal);
+    addField(pieces, texts, board, active, FieldAxis::Vertical);
     std::string whole;
     for (const std::string& piece : pieces)
         whole += piece;
@@ -128,13 +141,29 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
         }
     }
     if (shell.showCombinations && app.activePos != NoCell && board.kindAt(app.activePos) == DigitCell)
-        status.combinations = combinationsLine(board, app.activePos);
+        status.combinations = combinationsLine(board, app.activePos, shell.platform.resources);
     else if (boardChanged)
         status.combinations.reset();
     // A play text that a change made out of date gives way to "Ready".
     if (boardChanged && playTextBefore && !status.solved && !status.combinations)
         status.rest = "Ready";
     showStatus(shell);
+}
+
+void retranslateStatus(ShellState& shell)
+{
+    StatusSlots& status = shell.status;
+    if (status.hint) {
+        status.hint.reset();
+        status.rest = "Ready";
+    }
+    if (!shell.app.currentBoard) {
+        showStatus(shell);
+        return;
+    }
+    if (status.solved)
+        status.solved = solvedText(shell);
+    showPlayStatus(shell, false);
 }
 
 void setShowCombinations(ShellState& shell, bool on)

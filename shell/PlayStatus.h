@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "platform/Resources.h"
 
 #include <cstdint>
 #include <string>
@@ -19,13 +20,17 @@ bool isSolved(const Board& board);
 
 // The open digits of each combination of the active cell's two fields, at most 60 characters,
 // for example "Across 23 in 3: 689  Down 16 in 2: 79".
-std::string combinationsLine(const Board& board, CellPos active);
+std::string combinationsLine(const Board& board, CellPos active, Resources& texts);
 
 // After an input that changed the board (boardChanged) or moved the active cell: "Solved in",
 // "Solved with N hints" or "Solved with help" once the board is solved, else the combinations line
 // when it is on (a hint's or a check's text stands until a change); a solved text that a change
 // made out of date gives way to "Ready".
 void showPlayStatus(ShellState& shell, bool boardChanged);
+
+// The status texts again after the program's language changed: the solved text and the
+// combinations line made anew; a hint's or a check's text gives way to "Ready".
+void retranslateStatus(ShellState& shell);
 
 // Turns the combinations line on or off (the Settings menu's check mark follows).
 void setShowCombinations(ShellState& shell, bool on);

@@ -4,6 +4,9 @@
 
 #include "board/ActiveCell.h"
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
+#include "shell/GameCommands.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayHelp.h"
 #include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
@@ -23,6 +26,13 @@ std::vector<CellPlay> boardPlay(const Board& board)
         for (const BoardCell& cell : row)
             play.push_back(cellPlay(cell));
     return play;
+}
+
+// What the title and the clock say after any input, since any may have changed the game.
+void showGameState(ShellState& shell)
+{
+    noteGameChanges(shell);
+    updateClock(shell);
 }
 
 void showHistoryState(ShellState& shell)
@@ -62,6 +72,8 @@ void replay(ShellState& shell, const PlayStep& step, bool after)
     focusOn(shell, step.focus);
     showHistoryState(shell);
     showPlayStatus(shell, true);
+    noteGameChanged(shell);
+    showGameState(shell);
 }
 
 } // namespace
@@ -83,11 +95,18 @@ StepRecorder::~StepRecorder()
 
 void StepRecorder::finish(Key chordKey, bool countsAsInput)
 {
-    AppState& app = shell_.app;
-    if (shell_.stepDepth != 1 || !app.currentBoard)
+    if (shell_.stepDepth != 1 || !shell_.app.currentBoard)
         return;
+    record(chordKey, countsAsInput);
+    showGameState(shell_);
+}
+
+void StepRecorder::record(Key chordKey, bool countsAsInput)
+{
+    AppState& app = shell_.app;
     if (app.boardsBuilt != boardsBuilt_) {
         startHistoryIfNewBoard(shell_);
+        noteGameChanged(shell_);
         return;
     }
     // An undo or redo inside this input has been shown already and is no new step.
@@ -125,8 +144,10 @@ void StepRecorder::finish(Key chordKey, bool countsAsInput)
     } else if (countsAsInput && chordKey == Key::None) {
         shell_.history.endChord();
     }
-    if (changed || app.activePos != activeBefore_)
+    if (changed || app.activePos != activeBefore_) {
         showPlayStatus(shell_, changed);
+        noteGameChanged(shell_);
+    }
 }
 
 void startHistoryIfNewBoard(ShellState& shell)
@@ -140,6 +161,7 @@ void startHistoryIfNewBoard(ShellState& shell)
         for (const BoardCell& cell : row)
             digitCells += cell.kind == DigitCell ? 1 : 0;
     shell.history.reset(StepsPerDigitCell * digitCells);
+    noteGameChanged(shell);
     shell.playClock = PlayClock{shell.platform.clock.ticks(), 0};
     shell.solvedTick.reset();
     resetHelp(shell);
@@ -167,6 +189,8 @@ void revertHeldChordSteps(ShellState& shell)
     if (reverted) {
         reportActiveCell(shell.app);
         showHistoryState(shell);
+        noteGameChanged(shell);
+        showGameState(shell);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void finish(Key chordKey, bool countsAsInput);
 
 private:
+    void record(Key chordKey, bool countsAsInput);
+
     ShellState& shell_;
     std::uint32_t boardsBuilt_;
     std::uint32_t replays_;

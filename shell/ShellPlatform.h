@@ -12,6 +12,7 @@
 #include "platform/Program.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
+#include "platform/StateFiles.h"
 #include "platform/StatusBar.h"
 #include "platform/TickCount.h"
 #include "platform/Timers.h"
@@ -36,7 +37,8 @@ struct ShellPlatform {
     Menu& gameMenu; // holds Undo and Redo, greyed when there is nothing to undo or redo
     Timers& timers;
     Clipboard& clipboard;
-    Calendar& calendar; // the daily puzzle's date
+    Calendar& calendar;     // the daily puzzle's date
+    StateFiles& stateFiles; // the kept games
 };
 
 } // namespace kelvar

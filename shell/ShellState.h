@@ -6,6 +6,7 @@
 #include "game/PuzzleCode.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
+#include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
 #include "shell/ShellPlatform.h"
@@ -27,15 +28,18 @@ using ShellFlags = std::uint8_t;
 enum : ShellFlags {
     FitPending = 0x04, // the next size message fits the window to the board
     AppActive = 0x08,  // this program is the active application
+    Minimized = 0x20,  // the main window is minimized
 };
 
-// The texts that the status bar's first part may show: the first of them that is there shows.
+// The texts that the status bar's first part may show: the first of them that is there shows;
+// and the clock's part at the right.
 struct StatusSlots {
     std::optional<std::string> menuHelp;     // while a menu is open: its highlighted command's line or ""
     std::optional<std::string> hint;         // a hint or check text, until the next change
     std::optional<std::string> solved;       // "Solved in ..." or "Solved with help"
     std::optional<std::string> combinations; // the active cell's, while the line is on
     std::string rest = "Ready";              // "Ready", or nothing once a menu has closed
+    std::optional<std::string> clock;        // the right part's text, while Show Clock is on
 };
 
 // Sets or clears bits of a flag byte.
@@ -51,6 +55,8 @@ struct GameRecord {
     std::optional<std::uint32_t> seed;     // the generation run's, while the board is its first filling
     std::optional<PuzzleLevel> difficulty; // the level the puzzle was made at, when not "Any"
     std::optional<SeedCode> code;          // while the board is a run's puzzle made here: its seeded code
+    std::optional<std::string> savedText;  // the file's bytes without the time line, as read or written last
+    bool changed = false;                  // the game differs from savedText: the title says so
 };
 
 struct ShellState {
@@ -84,9 +90,17 @@ struct ShellState {
     bool highlightStoredOn = false;    // so was the fields' highlight
     bool hatchErrors = false;          // the error marks hatched as well as red
     bool hatchStoredOn = false;
+    bool showClock = false;
+    bool clockStoredOn = false; // the stored setting was on at start
     PlayHelp help;
 
     GameRecord game;
+    KeptGameState kept;
+    bool continueAtStart = false;
+    bool continueAtStartStored = false;  // the stored setting was there at start
+    bool continueAtStartDefault = false; // the page's is on
+    // Settings written as they change instead of at exit, for the page, which has no exit.
+    bool settingsWrittenAtChange = false;
 
     // The page's: its address without the fragment, which Copy Link puts a code after.
     std::optional<std::string> pageAddress;

@@ -2,18 +2,17 @@
 #include "shell/Startup.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
-#include "shell/GivenFile.h"
+#include "shell/FirstBoard.h"
+#include "shell/KeptGame.h"
 #include "shell/MainWindowHandlers.h"
-#include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
-#include "shell/PuzzleCodeCommands.h"
 #include "shell/SettingValues.h"
 #include "shell/ShellState.h"
 
 #include <memory>
-#include <utility>
 
 namespace kelvar {
 
@@ -22,12 +21,15 @@ namespace {
 constexpr std::string_view TrackMouseValue = "Track Mouse";
 constexpr std::string_view AutoLockValue = "Auto Lock";
 constexpr std::string_view ShowCombinationsValue = "Show Combinations";
+constexpr std::string_view ContinueAtStartValue = "Continue at Start";
 constexpr std::string_view HighlightFieldsValue = "Highlight Fields";
 constexpr std::string_view HatchedErrorMarksValue = "Error Marks Without Colour";
+constexpr std::string_view ShowClockValue = "Show Clock";
 
 // Without the key both switches stay off; a key without a value turns that switch on.
 void readSwitches(ShellState& shell)
 {
+    shell.continueAtStart = shell.continueAtStartDefault;
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
     if (!key)
         return;
@@ -35,10 +37,16 @@ void readSwitches(ShellState& shell)
     setFlags<AppFlags>(shell.app.appFlags, AutoLock, readSettingBool(*key, AutoLockValue, true));
     shell.showCombinations = readSettingBool(*key, ShowCombinationsValue, false);
     shell.combinationsStoredOn = shell.showCombinations;
+    shell.continueAtStartStored = key->get(ContinueAtStartValue).has_value();
+    shell.continueAtStart = readSettingBool(*key, ContinueAtStartValue, shell.continueAtStartDefault);
     shell.highlightStoredOn = readSettingBool(*key, HighlightFieldsValue, false);
     setFlags<AppFlags>(shell.app.appFlags, HighlightFields, shell.highlightStoredOn);
     shell.hatchErrors = shell.hatchStoredOn = readSettingBool(*key, HatchedErrorMarksValue, false);
+    shell.showClock = readSettingBool(*key, ShowClockValue, false);
+    shell.clockStoredOn = shell.showClock;
 }
+
+} // namespace
 
 void writeSwitches(ShellState& shell)
 {
@@ -50,18 +58,31 @@ void writeSwitches(ShellState& shell)
     // Only once it has been on, so that a player who never uses it finds the settings as before.
     if (shell.showCombinations || shell.combinationsStoredOn)
         writeSettingBool(*key, ShowCombinationsValue, shell.showCombinations);
+    // Only once changed, for the same reason.
+    if (shell.continueAtStart != shell.continueAtStartDefault || shell.continueAtStartStored) {
+        writeSettingBool(*key, ContinueAtStartValue, shell.continueAtStart);
+        shell.continueAtStartStored = true;
+    }
     const bool highlightOn = shell.app.appFlags & HighlightFields;
     if (highlightOn || shell.highlightStoredOn)
         writeSettingBool(*key, HighlightFieldsValue, highlightOn);
     if (shell.hatchErrors || shell.hatchStoredOn)
         writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
+    if (shell.showClock || shell.clockStoredOn)
+        writeSettingBool(*key, ShowClockValue, shell.showClock);
 }
+
+namespace {
 
 void showFirstBoard(ShellState& shell, const std::function<void(std::optional<int> endsWith)>& started)
 {
     startHistoryIfNewBoard(shell);
+    if (shell.settingsWrittenAtChange)
+        writeSwitches(shell);
     shell.shellFlags |= FitPending;
-    createStatusBar(shell, "Ready", 1);
+    // The clock's text first, so that the bar is made with its part.
+    updateClock(shell);
+    createStatusBar(shell, std::string(shell.platform.resources.translate("Ready")), 1);
     shell.platform.mainWindow.show();
     // A window system that sends no size message on the first show still gets its one fit.
     if (shell.shellFlags & FitPending) {
@@ -69,17 +90,6 @@ void showFirstBoard(ShellState& shell, const std::function<void(std::optional<in
         fitWindowToBoard(shell);
     }
     started(std::nullopt);
-}
-
-void startWithNewPuzzleDialog(ShellState& shell, std::function<void(std::optional<int> endsWith)> started)
-{
-    showNewPuzzleDialog(shell, true, [&shell, started = std::move(started)](bool made) {
-        if (!made) {
-            started(StartCancelled);
-            return;
-        }
-        showFirstBoard(shell, started);
-    });
 }
 
 } // namespace
@@ -98,6 +108,9 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     // The item starts unchecked; a player who never turned it on meets the menu as before.
     if (shell.showCombinations)
         platform.settingsMenu.setItemChecked(IDM_SHOW_COMBINATIONS, true);
+    if (shell.showClock)
+        platform.settingsMenu.setItemChecked(IDM_SHOW_CLOCK, true);
+
     // The drawing aids likewise, and the strips for those that are on.
     if (shell.highlightStoredOn)
         platform.settingsMenu.setItemChecked(IDM_HIGHLIGHT_FIELDS, true);
@@ -106,27 +119,22 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
     if (shell.highlightStoredOn || shell.hatchErrors)
         reloadBoardArt(shell);
 
-    // A file given to the program opens first, then a code; without a board from either, the
-    // New-puzzle dialog.
-    const auto afterFile = [&shell, started]() mutable {
-        if (shell.startCode) {
-            const std::string code = *std::exchange(shell.startCode, std::nullopt);
-            enterPuzzleCode(shell, code, [&shell, started = std::move(started)](bool made) mutable {
-                if (made)
-                    showFirstBoard(shell, started);
-                else
-                    startWithNewPuzzleDialog(shell, std::move(started));
-            });
-            return;
-        }
-        startWithNewPuzzleDialog(shell, std::move(started));
-    };
-    openFileAtStart(
-        shell, givenFile, [&shell, started] { showFirstBoard(shell, started); }, afterFile);
+    if (shell.continueAtStart)
+        platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);
+    shell.kept.previousKept = platform.stateFiles.read(PreviousGameFile).has_value();
+    showPreviousKept(shell);
+
+    makeFirstBoard(shell, givenFile, [&shell, started = std::move(started)](bool made) {
+        if (made)
+            showFirstBoard(shell, started);
+        else
+            started(StartCancelled);
+    });
 }
 
 void endProgram(ShellState& shell)
 {
+    keepGameNow(shell);
     writeSwitches(shell);
     shell.app.currentBoard.reset();
 }

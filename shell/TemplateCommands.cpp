@@ -2,6 +2,7 @@
 #include "shell/TemplateCommands.h"
 
 #include "board/BoardSetup.h"
+#include "shell/TranslatedTexts.h"
 #include "template/TemplateFile.h"
 
 #include <array>
@@ -11,19 +12,20 @@ namespace kelvar {
 namespace {
 
 constexpr std::array<FileFilter, 2> TemplateFilters{{
-    {"Text Files (*.txt)", "*.txt"},
-    {"All Files (*.*)", "*.*"},
+    {translatable("Text Files (*.txt)"), "*.txt"},
+    {translatable("All Files (*.*)"), "*.*"},
 }};
 
-constexpr FileDialogRequest SaveRequest{"Save Template As", TemplateFilters,
+constexpr FileDialogRequest SaveRequest{translatable("Save Template As"), TemplateFilters,
                                         OverwritePrompt | PathMustExist | NoReadOnlyReturn, "txt"};
-constexpr FileDialogRequest OpenRequest{"Choose Template", TemplateFilters, PathMustExist | FileMustExist,
-                                        "txt"};
+constexpr FileDialogRequest OpenRequest{translatable("Choose Template"), TemplateFilters,
+                                        PathMustExist | FileMustExist, "txt"};
 
 void showFailure(const TemplatePlatform& platform, const std::string& message,
                  std::function<void()> closed = {})
 {
-    platform.messageBoxes.showMessage(message, "Error", MessageIcon::Error, std::move(closed));
+    platform.messageBoxes.showMessage(message, platform.resources.translate("Error"), MessageIcon::Error,
+                                      std::move(closed));
 }
 
 // The board without its clue border: clue and block cells alike are blocks.
@@ -42,24 +44,29 @@ TemplatePattern patternOf(const Board& board)
 
 void saveTemplate(const AppState& state, const TemplatePlatform& platform)
 {
-    platform.fileDialogs.askSavePath(SaveRequest, [&state, platform](std::optional<std::string> path) {
-        if (!path || !state.currentBoard)
-            return;
-        if (const std::optional<FileFailure> failure =
-                saveTemplateFile(*path, patternOf(*state.currentBoard)))
-            showFailure(platform, failure->boxText());
-    });
+    platform.fileDialogs.askSavePath(TranslatedFileRequest(SaveRequest, platform.resources).request(),
+                                     [&state, platform](std::optional<std::string> path) {
+                                         if (!path || !state.currentBoard)
+                                             return;
+                                         if (const std::optional<FileFailure> failure =
+                                                 saveTemplateFile(*path, patternOf(*state.currentBoard)))
+                                             showFailure(platform,
+                                                         translated(*failure, platform.resources).boxText());
+                                     });
 }
 
 void showNoPuzzleOfDifficulty(const TemplatePlatform& platform, std::function<void()> closed)
 {
-    showFailure(platform, "No puzzle of this difficulty fits this pattern", std::move(closed));
+    showFailure(platform,
+                std::string(platform.resources.translate("No puzzle of this difficulty fits this pattern")),
+                std::move(closed));
 }
 
 void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel level, TemplateLoaded loaded)
 {
     platform.fileDialogs.askOpenPath(
-        OpenRequest, [&state, platform, level, loaded = std::move(loaded)](std::optional<std::string> path) {
+        TranslatedFileRequest(OpenRequest, platform.resources).request(),
+        [&state, platform, level, loaded = std::move(loaded)](std::optional<std::string> path) {
             if (path)
                 loadTemplateFile(state, platform, level, *path, loaded);
             else if (loaded)
@@ -77,7 +84,7 @@ void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleL
     };
     TemplateFileReading reading = readTemplateFile(path);
     if (!reading.layout) {
-        showFailure(platform, reading.failure.boxText(), refused);
+        showFailure(platform, translated(reading.failure, platform.resources).boxText(), refused);
         return;
     }
     if (!makePuzzleCurrent(state, *reading.layout, level)) {

@@ -17,11 +17,12 @@ namespace kelvar {
 struct TemplatePlatform {
     FileDialogs& fileDialogs;
     MessageBoxes& messageBoxes;
+    Resources& resources; // the texts' translations
 };
 
 inline TemplatePlatform templatePlatform(const ShellPlatform& platform)
 {
-    return {platform.fileDialogs, platform.messageBoxes};
+    return {platform.fileDialogs, platform.messageBoxes, platform.resources};
 }
 
 // Whether a template became the puzzle.

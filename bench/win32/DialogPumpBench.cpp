@@ -203,7 +203,7 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
             services.imageLists,   services.gameMenu,     services.timers,
-            services.clipboard,    services.calendar};
+            services.clipboard,    services.calendar,     services.stateFiles};
 }
 
 double milliseconds(Time::duration duration)

@@ -4,6 +4,7 @@
 #include "platform/UiModel.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/CompressedBitmaps.h"
+#include "platform/text/Language.h"
 
 #include <gio/gio.h>
 
@@ -33,13 +34,26 @@ std::optional<RgbImage> decode(const std::string& name)
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
 }
 
+const MessageCatalog& localeCatalog()
+{
+    return catalogOf(pickLanguage(localeTags([](const char* name) { return g_getenv(name); })));
+}
+
 } // namespace
 
-EmbeddedResources::EmbeddedResources() : help_(lookup("help.rtf")) {}
+EmbeddedResources::EmbeddedResources()
+    : help_(lookup("help.rtf")), catalog_(localeCatalog()), model_(ui::model(), catalog_)
+{
+}
 
 std::string EmbeddedResources::loadString(std::uint16_t id, std::size_t maxLength)
 {
-    return std::string(ui::model().string(id).substr(0, maxLength));
+    return std::string(model().string(id).substr(0, maxLength));
+}
+
+std::string_view EmbeddedResources::translate(std::string_view english)
+{
+    return catalog_.find(english);
 }
 
 std::span<const char> EmbeddedResources::helpText()

@@ -275,6 +275,8 @@ GtkWidget* GtkDialogControls::makeControl(const ui::DialogControl& c, GtkWidget*
         gtk_widget_set_size_request(widget, static_cast<int>(c.widthChars * charWidth_), -1);
         if (c.ticks)
             ticked_.insert(c.id);
+        if (c.valueLabel >= 0)
+            valueLabelTrackbars_[c.valueLabel] = c.id;
         g_signal_connect(widget, "value-changed", G_CALLBACK(onValueChanged), bindingFor(c.id));
         break;
     case ui::ControlRole::ProgressBar:
@@ -468,6 +470,10 @@ void GtkDialogControls::setText(ControlId id, std::string_view text)
         gtk_entry_set_text(GTK_ENTRY(w), std::string(text).c_str());
     } else if (GTK_IS_LABEL(w)) {
         gtk_label_set_text_with_mnemonic(GTK_LABEL(w), label.c_str());
+        // A screen reader gives the trackbar's value as the label shows it ("Hard"), not its number.
+        if (const auto trackbar = valueLabelTrackbars_.find(id); trackbar != valueLabelTrackbars_.end())
+            if (GtkWidget* scale = control(trackbar->second))
+                atk_object_set_description(gtk_widget_get_accessible(scale), std::string(text).c_str());
     } else if (GTK_IS_BUTTON(w)) {
         // A button keeps the width of its longest text, so the dialog does not jump back and forth
         // between "OK" and "&Regenerate".
@@ -653,7 +659,7 @@ void GtkModalDialogs::runDocumentDialog(DialogId id, ControlId view, const HelpD
 
 int GtkModalDialogs::runModal(DialogId id, const DialogEvents& events)
 {
-    const ui::Dialog* model = ui::model().dialog(id);
+    const ui::Dialog* model = resources_.model().dialog(id);
     if (!model)
         return DialogFailed;
     GtkDialogControls dialog(*model, resources_, window_.owner(), events);

@@ -88,7 +88,8 @@ private:
     std::map<GtkWidget*, ControlId> pushButtons_;
     ControlId defaultButton_ = 0; // none
     std::map<ControlId, Progress> progress_;
-    std::set<ControlId> ticked_; // trackbars with a tick at every value
+    std::set<ControlId> ticked_;                         // trackbars with a tick at every value
+    std::map<ControlId, ControlId> valueLabelTrackbars_; // a value label's trackbar
     std::vector<std::unique_ptr<Binding>> bindings_;
     GMainLoop* loop_ = nullptr;
     int result_ = DialogCancel;

@@ -2,6 +2,7 @@
 // GTK lays out in its own time, while the shell measures right after it moves.
 #include "frontend/gtk/GtkMainWindow.h"
 
+#include "frontend/gtk/BoardAccessible.h"
 #include "frontend/gtk/CairoImageLists.h"
 #include "frontend/gtk/KeyMapping.h"
 #include "frontend/gtk/RgbPictures.h"
@@ -97,7 +98,7 @@ bool GtkMainWindow::create(GtkWidget* menuBar, GtkAccelGroup* accelerators, cons
     gtk_container_add(GTK_CONTAINER(window_), box_);
     menuBar_ = menuBar;
     gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
-    board_ = gtk_drawing_area_new();
+    board_ = newBoardArea(shell_ ? &shell_->app : nullptr);
     // A menu bar wider than the board leaves the board centred, at its own size.
     gtk_widget_set_halign(board_, GTK_ALIGN_CENTER);
     gtk_widget_set_valign(board_, GTK_ALIGN_START);
@@ -194,14 +195,18 @@ void GtkMainWindow::watchActivation(GtkWindow* window)
 
 void GtkMainWindow::invalidateRect(const Rect& rect, bool)
 {
-    if (board_)
-        gtk_widget_queue_draw_area(board_, rect.left, rect.top, rect.width(), rect.height());
+    if (!board_)
+        return;
+    gtk_widget_queue_draw_area(board_, rect.left, rect.top, rect.width(), rect.height());
+    boardAreaChanged(board_);
 }
 
 void GtkMainWindow::invalidateClient(bool)
 {
-    if (board_)
-        gtk_widget_queue_draw(board_);
+    if (!board_)
+        return;
+    gtk_widget_queue_draw(board_);
+    boardAreaChanged(board_);
 }
 
 Rect GtkMainWindow::frameRect() const

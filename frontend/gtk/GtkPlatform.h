@@ -8,6 +8,7 @@
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/GtkMenus.h"
 #include "frontend/gtk/GtkProgram.h"
+#include "frontend/gtk/GtkStateFiles.h"
 #include "frontend/gtk/GtkSystemServices.h"
 #include "frontend/gtk/KeyFileSettings.h"
 #include "shell/ShellPlatform.h"
@@ -21,7 +22,10 @@ struct ShellState;
 // Needs gtk_init to have run.
 class GtkPlatform {
 public:
-    explicit GtkPlatform(std::string settingsPath) : settings(std::move(settingsPath)) {}
+    GtkPlatform(std::string settingsPath, std::string stateFolder)
+        : settings(std::move(settingsPath)), stateFiles(std::move(stateFolder))
+    {
+    }
 
     ShellPlatform services() { return services(clock); }
     // With another clock, which seeds the generation runs.
@@ -32,7 +36,7 @@ public:
     EmbeddedResources resources;
     GtkKeyState keys;
     GtkMainWindow window{keys};
-    GtkMenus menus{ui::model(), window};
+    GtkMenus menus{resources.model(), window};
     GtkStatusLine statusBar{window};
     GtkModalDialogs dialogs{resources, window};
     GtkFileDialogs fileDialogs{window};
@@ -43,6 +47,7 @@ public:
     GtkProgram program{window, menus, resources};
     GtkTimers timers;
     GtkClipboard clipboard;
+    GtkStateFiles stateFiles;
     SystemCalendar calendar;
 };
 

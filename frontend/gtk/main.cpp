@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     }
     g_set_application_name("Kelvar");
     preferPngMarks();
-    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath());
+    kelvar::GtkPlatform platform(kelvar::defaultSettingsPath(), kelvar::defaultStateFolder());
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);
     return kelvar::runProgram(

@@ -43,8 +43,18 @@ EM_JS(void, js_attach, (kelvar::web::EventSink* sink), {
 });
 EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
-EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad), {
-    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)));
+EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad, const char* texts,
+                            const char* language), {
+    KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)),
+                     JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+    KelvarAccess.start();
+});
+EM_JS(void, js_relabel_page, (const char* menus, const char* texts, const char* language), {
+    KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+});
+EM_JS(char*, js_browser_languages, (), {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return allocateUTF8(Array.from(languages).join("\n"));
 });
 EM_JS(void, js_set_board_size, (int width, int height, int multiple), {
     KelvarPage.setBoardSize(width, height, multiple);
@@ -71,6 +81,9 @@ EM_JS(void, js_show_window, (), { KelvarPage.show(); });
 EM_JS(void, js_set_title, (const char* title, int length), { KelvarPage.setTitle(UTF8ToString(title, length)); });
 EM_JS(void, js_paint, (const std::uint8_t* rgba, int width, int height, int x, int y), {
     KelvarPage.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y);
+});
+EM_JS(void, js_update_board_grid, (const char* json, int length), {
+    KelvarAccess.updateBoard(JSON.parse(UTF8ToString(json, length)));
 });
 EM_JS(void, js_set_menu_item, (int command, int checked, int grayed), {
     KelvarPage.setItem(command, checked < 0 ? null : checked > 0, grayed < 0 ? null : grayed > 0);
@@ -243,9 +256,26 @@ std::optional<Event> takeEvent()
                  taken(text).value_or("")};
 }
 
-void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson)
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language)
 {
-    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str());
+    js_start_page(menusJson.c_str(), chordsJson.c_str(), padJson.c_str(), textsJson.c_str(),
+                  std::string(language).c_str());
+}
+
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language)
+{
+    js_relabel_page(menusJson.c_str(), textsJson.c_str(), std::string(language).c_str());
+}
+
+std::vector<std::string> browserLanguages()
+{
+    std::vector<std::string> languages;
+    std::istringstream lines(taken(js_browser_languages()).value_or(""));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            languages.push_back(line);
+    return languages;
 }
 
 void setBoardSize(int width, int height, int multiple)
@@ -299,6 +329,11 @@ void setTitle(std::string_view title)
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y)
 {
     js_paint(rgba.data(), width, height, x, y);
+}
+
+void updateBoardGrid(std::string_view changesJson)
+{
+    js_update_board_grid(changesJson.data(), static_cast<int>(changesJson.size()));
 }
 
 void setMenuItem(int command, int checked, int grayed)

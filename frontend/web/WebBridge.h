@@ -68,8 +68,15 @@ std::optional<Event> takeEvent();
 void requestIdle();
 
 // The menu bar, the context menu and the number pad from their descriptions (JSON), with the chords
-// whose browser use the page cancels.
-void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson);
+// whose browser use the page cancels, the page's own texts (pageTextsJson) and its language (the
+// lang attribute).
+void startPage(const std::string& menusJson, const std::string& chordsJson, const std::string& padJson,
+               const std::string& textsJson, std::string_view language);
+// The menus' and the page's own texts in another language (the menus as startPage's, their items'
+// marks kept); language is the page's lang attribute.
+void relabelPage(const std::string& menusJson, const std::string& textsJson, std::string_view language);
+// navigator.languages, the browser's languages in the user's order.
+std::vector<std::string> browserLanguages();
 // The board's canvas: width x height pixels of the board, each multiple x multiple device pixels.
 void setBoardSize(int width, int height, int multiple);
 
@@ -91,6 +98,8 @@ void showWindow();
 void setTitle(std::string_view title);
 // RGBA bytes of a width x height picture placed at (x, y) of the board, before scaling.
 void paintBoard(std::span<const std::uint8_t> rgba, int width, int height, int x, int y);
+// The hidden grid's changes, as BoardGridMirror gives them.
+void updateBoardGrid(std::string_view changesJson);
 // -1 leaves that part of the item as it is.
 void setMenuItem(int command, int checked, int grayed);
 void popUpCellMenu(int x, int y);

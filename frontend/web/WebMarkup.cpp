@@ -61,11 +61,17 @@ std::string number(double value)
     return text;
 }
 
-// The shortcut a menu shows beside the item: its key in the browser.
-std::string shownShortcut(const ui::MenuItem& item)
+// The shortcut a menu shows beside the item: its key in the browser, named in the catalog's language.
+std::string shownShortcut(const ui::MenuItem& item, const MessageCatalog& catalog)
 {
     const std::optional<WebShortcut> chord = parseShortcut(item.shortcut);
-    return chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut);
+    return translatedShortcut(chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut), catalog);
+}
+
+std::string mnemonicJson(std::string_view marked)
+{
+    const char32_t mnemonic = readMnemonics(marked).mnemonic();
+    return jsonString(mnemonic ? utf8(mnemonic) : "");
 }
 
 bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
@@ -75,17 +81,18 @@ bool holdsCommand(std::span<const ui::MenuItem> items, CommandId command)
     });
 }
 
-std::string itemsJson(std::span<const ui::MenuItem> items)
+std::string itemsJson(std::span<const ui::MenuItem> items, const MessageCatalog& catalog)
 {
     std::string json = "[";
     for (const ui::MenuItem& item : items) {
         if (json.size() > 1)
             json += ",";
+        const std::string_view text = catalog.find(item.text);
         json += "{\"kind\":" + jsonString(kindName(item.kind)) +
-                ",\"html\":" + jsonString(mnemonicHtml(item.text)) +
-                ",\"mnemonic\":" + jsonString(item.mnemonic ? std::string(1, item.mnemonic) : "") +
-                ",\"shortcut\":" + jsonString(shownShortcut(item)) +
-                ",\"command\":" + std::to_string(item.command) + ",\"items\":" + itemsJson(item.items) + "}";
+                ",\"html\":" + jsonString(mnemonicHtml(text)) + ",\"mnemonic\":" + mnemonicJson(text) +
+                ",\"shortcut\":" + jsonString(shownShortcut(item, catalog)) +
+                ",\"command\":" + std::to_string(item.command) +
+                ",\"items\":" + itemsJson(item.items, catalog) + "}";
     }
     return json + "]";
 }
@@ -161,16 +168,16 @@ std::string mnemonicHtml(std::string_view marked)
            "</u>" + escapedHtml(read.text.substr(end));
 }
 
-std::string menusJson(const ui::Model& model, CommandId cellCommand)
+std::string menusJson(const ui::Model& model, CommandId cellCommand, const MessageCatalog& catalog)
 {
     std::string json = "[";
     for (const ui::MenuItem& popup : model.webMenuBar) {
         if (json.size() > 1)
             json += ",";
-        json += "{\"html\":" + jsonString(mnemonicHtml(popup.text)) +
-                ",\"mnemonic\":" + jsonString(popup.mnemonic ? std::string(1, popup.mnemonic) : "") +
+        const std::string_view text = catalog.find(popup.text);
+        json += "{\"html\":" + jsonString(mnemonicHtml(text)) + ",\"mnemonic\":" + mnemonicJson(text) +
                 ",\"isCellMenu\":" + (holdsCommand(popup.items, cellCommand) ? "true" : "false") +
-                ",\"items\":" + itemsJson(popup.items) + "}";
+                ",\"items\":" + itemsJson(popup.items, catalog) + "}";
     }
     return json + "]";
 }

@@ -5,6 +5,7 @@
 
 #include "platform/UiModel.h"
 #include "platform/richtext/RichText.h"
+#include "platform/text/MessageCatalog.h"
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,9 @@ namespace kelvar {
 std::string jsonString(std::string_view text);
 // A text with '&' marks as HTML, its mnemonic underlined.
 std::string mnemonicHtml(std::string_view marked);
-// The menu bar's popups, their texts as mnemonicHtml; the one holding cellCommand is marked as
-// the Cell menu.
-std::string menusJson(const ui::Model& model, CommandId cellCommand);
+// The menu bar's popups of the English model, their texts translated by catalog as mnemonicHtml;
+// the one holding cellCommand is marked as the Cell menu.
+std::string menusJson(const ui::Model& model, CommandId cellCommand, const MessageCatalog& catalog);
 // The chords (chordName) of every web shortcut and of the shell's Alt keys, which the page keeps
 // from the browser.
 std::string webChordsJson(const ui::Model& model);

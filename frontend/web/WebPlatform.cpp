@@ -4,6 +4,7 @@
 #include "board/BoardSetup.h"
 #include "frontend/web/EmbeddedFiles.h"
 #include "frontend/web/WebKeys.h"
+#include "frontend/web/WebLanguage.h"
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
 #include "platform/OpenRegularFile.h"
@@ -11,10 +12,12 @@
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/CompressedBitmaps.h"
+#include "platform/text/Language.h"
 #include "platform/text/SettingText.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
+#include "shell/PlayStatus.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
@@ -166,6 +169,9 @@ void WebWindow::paintPending()
                     std::min(dirty_->right, canvas_.image.width),
                     std::min(dirty_->bottom, canvas_.image.height)};
     dirty_.reset();
+    // Whatever is repainted may read differently too.
+    if (const std::optional<std::string> changes = grid_.changes(shell_->app))
+        web::updateBoardGrid(*changes);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     paintMainWindow(*shell_, canvas_, area);
@@ -357,7 +363,7 @@ void WebModalDialogs::runDocumentDialog(DialogId id, ControlId, const HelpDocume
 
 void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done)
 {
-    const ui::Dialog* dialog = ui::model().dialog(id);
+    const ui::Dialog* dialog = resources_.model().dialog(id);
     if (!dialog) {
         if (done)
             done(DialogFailed);
@@ -488,9 +494,22 @@ std::unique_ptr<SettingsKey> WebSettings::createForWriting()
     return std::make_unique<WebSettingsKey>(statusBar_, failures_);
 }
 
+WebResources::WebResources() : choice_(storedLanguageChoice(web::storageItem(LanguageItem)))
+{
+    chooseLanguage(choice_);
+}
+
+void WebResources::chooseLanguage(CommandId choice)
+{
+    choice_ = choice;
+    language_ = pageLanguage(choice, web::browserLanguages());
+    catalog_ = &catalogOf(language_);
+    model_ = std::make_unique<ui::TranslatedModel>(ui::model(), *catalog_);
+}
+
 std::string WebResources::loadString(std::uint16_t id, std::size_t maxLength)
 {
-    return std::string(ui::model().string(id).substr(0, maxLength));
+    return std::string(model().string(id).substr(0, maxLength));
 }
 
 std::span<const char> WebResources::helpText()
@@ -516,8 +535,28 @@ std::unique_ptr<ImageList> WebImageLoader::loadImageList(std::uint16_t bitmapNum
 
 bool WebEventLoop::createMainWindow()
 {
-    web::startPage(menusJson(ui::model(), IDM_LOCK), webChordsJson(ui::model()), numberPadJson());
+    web::startPage(menusJson(ui::model(), IDM_LOCK, resources_.catalog()), webChordsJson(ui::model()),
+                   numberPadJson(), pageTextsJson(resources_.catalog()), resources_.languageTag());
+    markLanguage();
     return true;
+}
+
+void WebEventLoop::chooseLanguage(CommandId choice)
+{
+    // A write the browser refuses leaves the choice for this visit.
+    web::setStorageItem(LanguageItem, storedLanguageText(choice));
+    resources_.chooseLanguage(choice);
+    web::relabelPage(menusJson(ui::model(), IDM_LOCK, resources_.catalog()),
+                     pageTextsJson(resources_.catalog()), resources_.languageTag());
+    markLanguage();
+    if (shell_)
+        retranslateStatus(*shell_);
+}
+
+void WebEventLoop::markLanguage()
+{
+    for (const CommandId command : languageCommands())
+        web::setMenuItem(command, command == resources_.languageChoice(), -1);
 }
 
 void WebEventLoop::start()
@@ -652,7 +691,10 @@ void WebEventLoop::dispatch(const web::Event& event)
         onMouseWheel(*shell_, event.a);
         break;
     case EventKind::Command:
-        onCommand(*shell_, static_cast<CommandId>(event.a));
+        if (isLanguageCommand(static_cast<CommandId>(event.a)))
+            chooseLanguage(static_cast<CommandId>(event.a));
+        else
+            onCommand(*shell_, static_cast<CommandId>(event.a));
         break;
     case EventKind::Highlight:
         showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});
@@ -714,8 +756,9 @@ void WebEventLoop::dispatchKey(const web::Event& event)
 
 ShellPlatform WebPlatform::services()
 {
-    return {loop,     window, cellMenu,  settingsMenu, statusBar, dialogs, fileDialogs, messageBoxes, keys,
-            settings, clock,  resources, imageLists,   gameMenu,  timers,  clipboard,   calendar};
+    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
+            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
+            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "frontend/web/WebBoardFit.h"
+#include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
+#include "frontend/web/WebStateFiles.h"
+#include "platform/TranslatedUiModel.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
 
@@ -21,6 +24,7 @@ namespace kelvar {
 
 struct ShellState;
 class WebEventLoop;
+class WebResources;
 
 // Shift and Ctrl as the event being handled reports them.
 class WebKeyState : public KeyState {
@@ -68,6 +72,7 @@ private:
     Size client_{200, 160};
     SoftwareCanvas canvas_{200, 160, {255, 255, 255}};
     std::optional<Rect> dirty_;
+    BoardGridMirror grid_;
     bool closing_ = false;
 };
 
@@ -121,7 +126,7 @@ public:
 // Each dialog shows and returns; it closes, and completes, once an event has ended it.
 class WebModalDialogs : public ModalDialogs {
 public:
-    explicit WebModalDialogs(WebEventLoop& loop) : loop_(loop) {}
+    WebModalDialogs(WebEventLoop& loop, const WebResources& resources) : loop_(loop), resources_(resources) {}
 
     void runDialog(DialogId id, DialogEvents events, DialogDone done) override;
     void runDocumentDialog(DialogId id, ControlId view, const HelpDocument& document, DialogEvents events,
@@ -131,6 +136,7 @@ private:
     void run(DialogId id, const std::string& documentHtml, DialogEvents events, DialogDone done);
 
     WebEventLoop& loop_;
+    const WebResources& resources_;
 };
 
 // The completions of the page's boxes and file choosers that are open, the innermost last: the
@@ -190,10 +196,29 @@ public:
     std::uint32_t ticks() override { return web::milliseconds(); }
 };
 
+// The texts in the page's language, the stored choice's (WebLanguage.h) from the start.
 class WebResources : public Resources {
 public:
+    WebResources();
+
     std::string loadString(std::uint16_t id, std::size_t maxLength) override;
+    std::string_view translate(std::string_view english) override { return catalog_->find(english); }
     std::span<const char> helpText() override;
+
+    // The Language submenu's checked command.
+    CommandId languageChoice() const { return choice_; }
+    // Speaks the choice's language from now on.
+    void chooseLanguage(CommandId choice);
+    // The language as the page's lang attribute names it.
+    std::string_view languageTag() const { return language_.empty() ? "en" : language_; }
+    const MessageCatalog& catalog() const { return *catalog_; }
+    const ui::Model& model() const { return model_->model(); }
+
+private:
+    CommandId choice_;
+    std::string_view language_;
+    const MessageCatalog* catalog_ = nullptr;
+    std::unique_ptr<ui::TranslatedModel> model_;
 };
 
 // Timers whose ticks come as the page's Timer events.
@@ -229,8 +254,9 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 class WebEventLoop : public Program, public web::EventSink {
 public:
     WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
-                 WebTimers& timers)
-        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers)
+                 WebTimers& timers, WebResources& resources)
+        : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers),
+          resources_(resources)
     {
     }
 
@@ -253,6 +279,9 @@ private:
     void dispatch(const web::Event& event);
     void dispatchToDialog(const web::Event& event, WebDialogControls& dialog);
     void dispatchKey(const web::Event& event);
+    // A command of the Language submenu: stored, marked, and the page's texts in the new language.
+    void chooseLanguage(CommandId choice);
+    void markLanguage();
     void settle();
     void finish(int exitCode);
 
@@ -261,6 +290,7 @@ private:
     WebFileDialogs& files_;
     WebAnswers& answers_;
     WebTimers& timers_;
+    WebResources& resources_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
     int handling_ = 0; // events being handled: a dialog's completion waits for their end
@@ -282,13 +312,14 @@ struct WebPlatform {
     WebClipboard clipboard;
     SystemCalendar calendar;
     WebFileDialogs fileDialogs{answers};
-    WebEventLoop loop{window, keys, fileDialogs, answers, timers};
-    WebModalDialogs dialogs{loop};
+    WebResources resources;
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers, resources};
+    WebModalDialogs dialogs{loop, resources};
     WebMessageBoxes messageBoxes{answers};
     WebSettings settings{statusBar};
     WebClock clock;
-    WebResources resources;
     WebImageLoader imageLists;
+    WebStateFiles stateFiles;
 };
 
 } // namespace kelvar

@@ -2,6 +2,7 @@
 // New-puzzle dialog was cancelled, where the desktop programs exit.
 #include "frontend/web/WebBridge.h"
 #include "frontend/web/WebPlatform.h"
+#include "frontend/web/WebStateFiles.h"
 #include "shell/ShellState.h"
 
 int main()
@@ -11,10 +12,14 @@ int main()
     // exceptions.
     static kelvar::WebPlatform platform;
     static kelvar::ShellState shell(platform.services());
+    // The page continues the kept game at every load, and has no exit to write settings at.
+    shell.continueAtStartDefault = true;
+    shell.settingsWrittenAtChange = true;
     platform.attach(shell);
     // index.html#CODE opens with the puzzle of the code.
     shell.pageAddress = kelvar::web::pageAddress();
     shell.startCode = kelvar::web::addressFragment();
+    kelvar::web::keepGameAcrossTabs(shell);
     kelvar::web::offerWheelTarget(shell);
     platform.loop.start();
 }

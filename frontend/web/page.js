@@ -36,6 +36,8 @@ var KelvarPage = (function () {
   const touchFirst = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
   const PadItem = "Kelvar page/Number Pad";
   let pad = null; // the pad's commands, from the program
+  let texts = {}; // the page's own texts in the program's language, by their English words
+  const t = (english) => texts[english] || english;
   let padMarks = false;
   let wheelCarry = 0;
   let wheelTarget = null; // (x, y) on the board: whether the program takes the wheel there
@@ -119,6 +121,30 @@ var KelvarPage = (function () {
       e.stopPropagation();
     });
     return list;
+  }
+
+  function relabelItems(list, items) {
+    Array.from(list.children).forEach((row, index) => {
+      const item = items[index];
+      if (!item || !row.classList.contains("item")) return;
+      row.item = item;
+      row.querySelector(".text").innerHTML = item.html;
+      row.querySelector(".shortcut").textContent = item.shortcut;
+      if (row.submenu) relabelItems(row.submenu, item.items);
+    });
+  }
+
+  // The notices' sentence before their button.
+  function relabelNotices() {
+    ["cancelled", "ended"].forEach((id) => {
+      const notice = $(id), sentence = notice.firstChild, button = notice.querySelector("button");
+      if (!notice.dataset.english) {
+        notice.dataset.english = sentence.textContent.trim();
+        button.dataset.english = button.textContent;
+      }
+      sentence.textContent = t(notice.dataset.english) + " ";
+      button.textContent = t(button.dataset.english);
+    });
   }
 
   function rowsOf(list) {
@@ -471,8 +497,9 @@ var KelvarPage = (function () {
       const b = document.createElement("button");
       b.type = "button";
       b.tabIndex = -1;
-      b.textContent = label;
+      b.textContent = t(label);
       b.dataset.pad = name;
+      b.dataset.english = label;
       // The board keeps the focus, so that the keys still reach the game.
       b.addEventListener("pointerdown", (e) => e.preventDefault());
       b.addEventListener("mousedown", (e) => e.preventDefault());
@@ -697,16 +724,19 @@ var KelvarPage = (function () {
     postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),
 
     // ---- the main window
-    start(menus, chords, padCommands) {
+    start(menus, chords, padCommands, pageTexts, language) {
+      document.documentElement.lang = language;
       menuModel = menus;
       takenChords = new Set(chords);
       pad = padCommands;
+      texts = pageTexts;
+      relabelNotices();
       document.body.classList.toggle("fitting", touchFirst);
       const bar = $("menubar");
       menus.forEach((menu, index) => {
         const title = document.createElement("div");
         title.className = "title";
-        title.innerHTML = menu.html;
+        title.innerHTML = '<span class="label">' + menu.html + "</span>";
         title.list = buildMenuItems(menu.items);
         title.appendChild(title.list);
         title.addEventListener("mousedown", (e) => {
@@ -809,6 +839,20 @@ var KelvarPage = (function () {
         if (grayed !== null) row.classList.toggle("grayed", grayed);
       });
     },
+    // The same menus in another language: each row keeps its check and grey marks.
+    relabel(menus, pageTexts, language) {
+      closeMenus();
+      menuModel = menus;
+      texts = pageTexts;
+      document.documentElement.lang = language;
+      Array.from($("menubar").children).forEach((title, index) => {
+        title.querySelector(".label").innerHTML = menus[index].html;
+        relabelItems(title.list, menus[index].items);
+      });
+      relabelItems($("context-menu"), menus.find((m) => m.isCellMenu).items);
+      document.querySelectorAll("#pad button[data-english]").forEach((b) => (b.textContent = t(b.dataset.english)));
+      relabelNotices();
+    },
     popUpCellMenu(x, y) {
       closeMenus();
       const menu = $("context-menu");
@@ -878,7 +922,7 @@ var KelvarPage = (function () {
       const content = document.createElement("p");
       content.className = "message";
       content.textContent = text;
-      return modalBox(caption, content, [["OK", () => true]]);
+      return modalBox(caption, content, [[t("OK"), () => true]]);
     },
     askOpen(title, accept) {
       const content = document.createElement("div");
@@ -886,7 +930,7 @@ var KelvarPage = (function () {
       const input = content.querySelector("input");
       input.accept = accept;
       let chosen = null;
-      return modalBox(title, content, [["Open", () => chosen], ["Cancel", () => null]], (box) => {
+      return modalBox(title, content, [[t("Open"), () => chosen], [t("Cancel"), () => null]], (box) => {
         input.addEventListener("change", () => {
           const file = input.files[0];
           if (!file) return;
@@ -899,10 +943,11 @@ var KelvarPage = (function () {
     },
     askSave(title, defaultName) {
       const content = document.createElement("div");
-      content.innerHTML = '<label>File name: <input type="text" class="file-name"></label>';
+      content.innerHTML = '<label><span></span> <input type="text" class="file-name"></label>';
+      content.querySelector("span").textContent = t("File name:");
       const input = content.querySelector("input");
       input.value = defaultName;
-      return modalBox(title, content, [["Save", () => input.value.trim() || null], ["Cancel", () => null]]);
+      return modalBox(title, content, [[t("Save"), () => input.value.trim() || null], [t("Cancel"), () => null]]);
     },
     download: download,
   };

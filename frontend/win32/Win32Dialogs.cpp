@@ -1,6 +1,8 @@
 // Dialogs through DialogBoxParamA, their controls through dialog item messages.
 #include "frontend/win32/Win32Dialogs.h"
 
+#include "frontend/win32/Win32Translation.h"
+
 #include "frontend/win32/RtfStream.h"
 #include "platform/richtext/RecolouredRichText.h"
 #include "platform/software/TextContrast.h"
@@ -49,6 +51,7 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         auto& session = *reinterpret_cast<DialogSession*>(lParam);
         session.controls.emplace(dialog);
+        translateDialog(dialog, userLanguageCatalog());
         if (session.events.initialize)
             session.events.initialize(*session.controls);
         return TRUE;

@@ -10,16 +10,22 @@
 #include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
+#include "frontend/win32/Win32StateFiles.h"
 #include "frontend/win32/Win32StatusBar.h"
 #include "frontend/win32/Win32SystemServices.h"
 #include "frontend/win32/Win32SystemState.h"
 #include "frontend/win32/Win32Window.h"
+#include "platform/FolderStateFiles.h"
 #include "shell/ShellPlatform.h"
 
 namespace kelvar {
 
 struct Win32Platform {
-    explicit Win32Platform(HINSTANCE instance) { handles.instance = instance; }
+    explicit Win32Platform(HINSTANCE instance, std::string stateFolder = defaultStateFolder())
+        : stateFiles(std::move(stateFolder))
+    {
+        handles.instance = instance;
+    }
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
@@ -28,7 +34,7 @@ struct Win32Platform {
     {
         return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                 fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
-                imageLists,  gameMenu,     timers,   clipboard,    calendar};
+                imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -50,6 +56,7 @@ struct Win32Platform {
     Win32Timers timers{handles};
     Win32Clipboard clipboard{handles};
     SystemCalendar calendar;
+    FolderStateFiles stateFiles;
 };
 
 } // namespace kelvar

@@ -2,6 +2,7 @@
 // window is a Unicode one, so that its title keeps every character.
 #include "frontend/win32/Win32Program.h"
 
+#include "frontend/win32/Win32Translation.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
@@ -61,6 +62,8 @@ bool Win32Program::createMainWindow()
     // Files dropped on the window open as Open opens them.
     DragAcceptFiles(handles_.mainWindow, TRUE);
     const HMENU menuBar = GetMenu(handles_.mainWindow);
+    translateMenu(menuBar, userLanguageCatalog());
+    DrawMenuBar(handles_.mainWindow);
     handles_.gameMenu = GetSubMenu(menuBar, 0);
     handles_.cellMenu = GetSubMenu(menuBar, CellMenuPosition);
     handles_.settingsMenu = GetSubMenu(menuBar, SettingsMenuPosition);

@@ -1,14 +1,72 @@
-// One pass over the marked text.
+// One pass over the marked text; a marked character is a whole UTF-8 sequence.
 #include "platform/text/MnemonicText.h"
 
-#include <cctype>
+#include <algorithm>
 
 namespace kelvar {
 
-char MnemonicText::mnemonic() const
+namespace {
+
+// The length of the UTF-8 sequence that starts with this byte; 1 for a stray byte.
+std::size_t sequenceLength(unsigned char lead)
 {
-    return marked.empty() ? '\0'
-                          : static_cast<char>(std::tolower(static_cast<unsigned char>(text[marked.front()])));
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+char32_t firstCodePoint(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = sequenceLength(lead);
+    if (length == 1 || length > text.size())
+        return lead;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return code;
+}
+
+char32_t lowerCase(char32_t c)
+{
+    // ASCII and the Latin-1 capitals (without the multiplication sign), which the catalogs' languages use.
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    return c;
+}
+
+std::string utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+char32_t MnemonicText::mnemonic() const
+{
+    return marked.empty() ? 0 : lowerCase(firstCodePoint(std::string_view(text).substr(marked.front())));
 }
 
 MnemonicText readMnemonics(std::string_view marked)
@@ -23,7 +81,10 @@ MnemonicText readMnemonics(std::string_view marked)
             break;
         if (marked[i] != '&')
             out.marked.push_back(out.text.size());
-        out.text += marked[i];
+        const std::size_t length =
+            std::min(sequenceLength(static_cast<unsigned char>(marked[i])), marked.size() - i);
+        out.text.append(marked.substr(i, length));
+        i += length - 1;
     }
     return out;
 }

@@ -12,7 +12,7 @@ TEST(MnemonicText, MarksTheCharacterAfterEachAmpersandAndTheFirstIsTheMnemonic)
         const char* marked;
         const char* text;
         std::vector<std::size_t> at;
-        char mnemonic;
+        char32_t mnemonic;
     } cases[] = {
         {"&New ...", "New ...", {0}, 'n'},
         {"E&xit", "Exit", {1}, 'x'},
@@ -27,6 +27,20 @@ TEST(MnemonicText, MarksTheCharacterAfterEachAmpersandAndTheFirstIsTheMnemonic)
         {"Tail&", "Tail", {}, 0},
         {"&", "", {}, 0},
         {"a&_b", "a_b", {1}, '_'},
+        {"&\xC3\x96"
+         "ffnen",
+         "\xC3\x96"
+         "ffnen",
+         {0},
+         U'\u00F6'}, // a capital umlaut, in lower case
+        {"Gr\xC3\xB6&\xC3\x9F"
+         "e",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         {4},
+         U'\u00DF'},
+        {"&\xE2\x82\xAC", "\xE2\x82\xAC", {0}, U'\u20AC'},
+        {"&\xC3", "\xC3", {0}, U'\u00E3'}, // a cut sequence: the byte read as Latin-1
     };
     for (const auto& c : cases) {
         const MnemonicText read = readMnemonics(c.marked);

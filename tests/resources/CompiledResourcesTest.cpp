@@ -95,7 +95,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 10u);
+    ASSERT_EQ(table.size(), 11u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey | control, 'S', IDM_SAVE},
@@ -105,7 +105,8 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
                                     {virtKey | control, 'Y', IDM_REDO},
                                     {virtKey | control | shift, 'Z', IDM_REDO},
                                     {virtKey, 0x76, IDM_SHOW_COMBINATIONS}, // VK_F7
-                                    {virtKey, 'H', IDM_HINT}};
+                                    {virtKey, 'H', IDM_HINT},
+                                    {virtKey | control, 'R', IDM_CONTINUE_LAST_GAME}};
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -126,6 +127,8 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {107, "Create a new puzzle based on current table"},
         {108, "Undo the last change to the board"},
         {109, "Redo the change undone last"},
+        {110, "Continue the game you left"},
+        {111, "Clear every entry and start this puzzle again"},
         {200, "Display information about Kelvar"},
         {113, "Copy the puzzle's code to the clipboard"},
         {114, "Play the puzzle of a code"},
@@ -146,8 +149,14 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5002, "Automatically lock the cell on deactivating"},
         {5003, "Show the combinations of the active cell's fields"},
         {5012, "Highlight the active cell's two fields"},
+        {5013, "Continue the last game when Kelvar starts"},
         {5016, "Hatch wrong sums so that they show without colour"},
+        {5014, "Show the time played and the puzzle's level in the status bar"},
         {5015, "Show the number pad under the board"},
+        {5020, "Choose the language of the page"},
+        {5021, "Choose the language of the page"},
+        {5022, "Choose the language of the page"},
+        {5023, "Choose the language of the page"},
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},

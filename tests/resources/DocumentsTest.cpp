@@ -92,14 +92,14 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations and the drawing aids turned on.
+// made, Show Combinations, the drawing aids, Continue at Start and Show Clock turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
     fakes.program.whileRunning = [&] {
-        for (const CommandId id :
-             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR})
+        for (const CommandId id : {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS,
+                                   IDM_ERROR_MARKS_WITHOUT_COLOUR, IDM_CONTINUE_AT_START, IDM_SHOW_CLOCK})
             onCommand(shell, id);
     };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
@@ -124,7 +124,8 @@ TEST(Documents, KeyListsNameEveryAccelerator)
 TEST(Documents, SettingsAreTheValuesARunWrites)
 {
     const std::set<std::string> written = writtenSettings();
-    EXPECT_TRUE(written.contains("Show Combinations")) << "the run did not use every setting";
+    EXPECT_TRUE(written.contains("Show Combinations") && written.contains("Show Clock"))
+        << "the run did not use every setting";
     const std::string manSettings =
         section(section(manPage, ".SH FILES", ".SH"), ".I $XDG_CONFIG_HOME", ".TP");
     EXPECT_EQ(quotedNames(manSettings), written) << "kelvar.6";

@@ -50,7 +50,7 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Ctrl+Z", 1, "Undo the last change"},
         {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
         {Line::Entry, "H", 2, "Show the next deduction; again to apply it"},
-        {Line::Entry, "Ctrl+O/S", 1, "Open or save a game (.kelvar file)"},
+        {Line::Entry, "Ctrl+O/S/R", 1, "Open, save (.kelvar file) or continue a game"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
         {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},
@@ -68,6 +68,8 @@ const std::vector<Line>& expectedLines()
          "Settings: Highlight Fields lights the two fields; Error Marks Without Colour hatches errors."},
         {Line::Note, "", 0, "Game, Copy Puzzle Code gives a code that Enter Puzzle Code plays anywhere."},
         {Line::Note, "", 0, "Game, Daily Puzzle plays today's puzzle, the same on every machine."},
+        {Line::Note, "", 0,
+         "Game, Restart Puzzle clears the board; Settings, Show Clock shows the time played."},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "In a Browser:", 0, ""},
         {Line::Entry, "Alt+Shift+1-9", 1, "Toggle pencil mark (Alt+1-9 switch tabs)"},
@@ -76,6 +78,8 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Long Press", 1, "Display context menu"},
         {Line::Note, "", 0,
          "Settings, Number Pad shows buttons for the digits, marks, erase, undo, redo and lock."},
+        {Line::Note, "", 0,
+         "Settings, Language chooses the page's language; Automatic follows the browser's."},
         {Line::Empty, "", 0, ""}};
     return lines;
 }

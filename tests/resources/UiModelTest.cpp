@@ -2,6 +2,9 @@
 // without Windows' resources build from can never drift from what Kelvar.exe shows: every menu
 // item, accelerator, string and dialog control, and the kinds and roles the model adds.
 #include "platform/UiModel.h"
+#include "platform/TranslatedUiModel.h"
+#include "platform/text/Language.h"
+#include "platform/text/MnemonicText.h"
 #include "resources/ResourceIds.h"
 #include "tests/resources/ResFile.h"
 
@@ -38,21 +41,29 @@ Key keyOfVirtualKey(std::uint16_t code)
 // menu would select the first item and never reach the second.
 void expectUniqueMnemonics(std::span<const ui::MenuItem> items, const std::string& menu)
 {
-    std::map<char, std::string_view> seen;
+    std::map<char32_t, std::string_view> seen;
     for (const ui::MenuItem& item : items) {
         if (item.mnemonic != 0) {
             const auto [at, fresh] = seen.emplace(item.mnemonic, item.text);
-            EXPECT_TRUE(fresh) << menu << ": \"" << item.text << "\" takes '" << item.mnemonic << "' of \""
-                               << at->second << "\"";
+            EXPECT_TRUE(fresh) << menu << ": \"" << item.text << "\" takes '" << utf8(item.mnemonic)
+                               << "' of \"" << at->second << "\"";
         }
         if (item.kind == ui::ItemKind::Popup)
             expectUniqueMnemonics(item.items, std::string(item.text));
     }
 }
 
-TEST(UiModelMenus, EveryMenusMnemonicsAreUnique)
+// In English and in every built-in language, the desktop's menus and the page's.
+TEST(UiModelMenus, EveryMenusMnemonicsAreUniqueInEveryLanguage)
 {
     expectUniqueMnemonics(ui::model().menuBar, "the menu bar");
+    expectUniqueMnemonics(ui::model().webMenuBar, "the page's menu bar");
+    for (const std::string_view language : builtInLanguages()) {
+        SCOPED_TRACE(std::string(language));
+        const ui::TranslatedModel translated(ui::model(), catalogOf(language));
+        expectUniqueMnemonics(translated.model().menuBar, "the menu bar");
+        expectUniqueMnemonics(translated.model().webMenuBar, "the page's menu bar");
+    }
 }
 
 class UiModelAgainstTheResFile : public testing::Test {
@@ -121,7 +132,9 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
                                                {IDM_AUTO_LOCK, ui::ItemKind::Check},
                                                {IDM_SHOW_COMBINATIONS, ui::ItemKind::Check},
                                                {IDM_HIGHLIGHT_FIELDS, ui::ItemKind::Check},
-                                               {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check}};
+                                               {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check},
+                                               {IDM_CONTINUE_AT_START, ui::ItemKind::Check},
+                                               {IDM_SHOW_CLOCK, ui::ItemKind::Check}};
     for (CommandId value = IDM_VALUE_1; value <= IDM_VALUE_9; ++value)
         expected[value] = ui::ItemKind::Radio;
     for (CommandId mark = IDM_MARK_1; mark <= IDM_MARK_9; ++mark)

@@ -456,6 +456,79 @@ TEST_F(GameCommands, APuzzleKeepsItsDifficultyInTheFileAndARefillTakesTheLevelSe
     EXPECT_EQ(savedAt(folder.path("refilled.kelvar")).difficulty, std::nullopt);
 }
 
+// The star follows the game's bytes, not a count of changes: an undo back to the file takes it
+// away, and the time going on never brings it.
+TEST_F(GameCommands, TheTitleIsStarredWhileTheGameDiffersFromItsFile)
+{
+    onCommand(shell, IDM_VALUE_5);
+    EXPECT_EQ(fakes.window.title, "Kelvar") << "a game never saved";
+
+    const std::string path = folder.path("mine.kelvar");
+    fakes.fileDialogs.answer = path;
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar");
+    fakes.clock.now += 60000;
+    onCommand(shell, IDM_VALUE_5);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar") << "only the time changed";
+
+    onCommand(shell, IDM_VALUE_6);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar *");
+    onCommand(shell, IDM_UNDO);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar") << "back to what the file holds";
+    onCommand(shell, IDM_REDO);
+    onCommand(shell, IDM_LOCK);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar *");
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(fakes.window.title, "Kelvar - mine.kelvar");
+    EXPECT_EQ(savedAt(path).cellAt(1, 2).value, 6);
+
+    onCommand(shell, IDM_CLEAR);
+    fakes.fileDialogs.answer = playedFile();
+    onCommand(shell, IDM_OPEN);
+    EXPECT_EQ(fakes.window.title, "Kelvar - played.kelvar") << "an opened game is its file";
+    onCommand(shell, IDM_FILL_AGAIN);
+    EXPECT_EQ(fakes.window.title, "Kelvar") << "a new puzzle has no file";
+    onCommand(shell, IDM_VALUE_5);
+    EXPECT_EQ(fakes.window.title, "Kelvar");
+}
+
+TEST_F(GameCommands, RestartClearsEveryEntryLockAndMarkAsOneStepAndKeepsThePuzzleAndTheFile)
+{
+    fakes.fileDialogs.answer = playedFile();
+    fakes.clock.now = 5000;
+    onCommand(shell, IDM_OPEN);
+    const SavedGame opened = gameOf(shell.app);
+    onCommand(shell, IDM_CHECK_ENTRIES); // a cue on the wrong 1
+    const std::uint32_t builtBefore = shell.app.boardsBuilt;
+
+    fakes.clock.now = 9000;
+    onCommand(shell, IDM_RESTART_PUZZLE);
+    SavedGame expected = opened;
+    for (SavedCell& cell : expected.cells)
+        if (cell.digitCell)
+            cell = SavedCell{true, cell.answer};
+    EXPECT_EQ(gameOf(shell.app), expected);
+    for (const std::vector<BoardCell>& row : shell.app.currentBoard->cellRows)
+        for (const BoardCell& cell : row)
+            EXPECT_EQ(cell.flags & ~std::uint32_t{CellActive}, 0u)
+                << "no lock, error or cue at " << cell.pos.row << "," << cell.pos.column;
+    EXPECT_EQ(shell.app.boardsBuilt, builtBefore) << "the same board";
+    EXPECT_EQ(fakes.window.title, "Kelvar - played.kelvar *");
+
+    fakes.clock.now = 12000;
+    onCommand(shell, IDM_SAVE);
+    EXPECT_EQ(savedAt(*fakes.fileDialogs.answer).timePlayed, 3000u) << "the time from 0 at the restart";
+    EXPECT_EQ(fakes.fileDialogs.asked.size(), 1u) << "saved to its file without asking";
+
+    onCommand(shell, IDM_UNDO);
+    SavedGame undone = gameOf(shell.app);
+    undone.active = opened.active;
+    EXPECT_EQ(undone, opened) << "one undo brings every entry back";
+    EXPECT_FALSE(shell.history.canUndo());
+    onCommand(shell, IDM_REDO);
+    EXPECT_EQ(gameOf(shell.app).cells, expected.cells);
+}
+
 TEST_F(GameCommands, SaveCommandsWithoutAPuzzleDoNothing)
 {
     ShellFakes empty;

@@ -8,6 +8,7 @@
 #include "board/CellPlay.h"
 #include "board/FieldCombinations.h"
 #include "platform/Keys.h"
+#include "platform/text/Language.h"
 #include "resources/ResourceIds.h"
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
@@ -357,6 +358,24 @@ TEST(Solved, SaysSoWithTheTimeSinceThePuzzleAppeared)
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
 }
 
+// A change of the program's language says the status texts again in the new one.
+TEST(Solved, TheStatusTextsSpeakTheNewLanguage)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.fakes.clock.now = 5000;
+    playing.shell.app.boardsBuilt = 0;
+    playing.play(TwoRowBoard, {}, P(1, 1));
+    playing.fakes.clock.now = 5000 + 65'999;
+    typeAnswers(playing);
+    playing.fakes.resources.catalog = catalogOf("de");
+    retranslateStatus(playing.shell);
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Gel\u00f6st in 1:05");
+    playing.fakes.resources.catalog = MessageCatalog();
+    retranslateStatus(playing.shell);
+    EXPECT_EQ(playing.fakes.statusBar.text(), "Solved in 1:05");
+}
+
 TEST(Solved, WithAShownAnswerSaysItHadHelpUntilTheShownValueIsUndone)
 {
     PlayingShell playing;
@@ -435,7 +454,8 @@ TEST_P(CombinationsLine, ShowsTheOpenDigitsOfBothFields)
 {
     PlayingShell playing;
     playing.play(CombinationBoard, GetParam().cells, P(1, 1));
-    EXPECT_EQ(combinationsLine(*playing.shell.app.currentBoard, P(1, 1)), GetParam().line);
+    EXPECT_EQ(combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources),
+              GetParam().line);
 }
 
 const LineCase LineCases[] = {
@@ -455,7 +475,8 @@ TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
     playing.play({"#     20\\-  #     #     #", "-\\20  1     2     3     4", "#     5     #     #     #",
                   "#     6     #     #     #", "#     8     #     #     #"},
                  {}, P(1, 1));
-    const std::string line = combinationsLine(*playing.shell.app.currentBoard, P(1, 1));
+    const std::string line =
+        combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources);
     EXPECT_EQ(line, "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
     EXPECT_LE(line.size(), 60u);
 }
@@ -479,6 +500,17 @@ TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToReady)
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
     playing.perform(key(Key::Left));
     EXPECT_EQ(playing.fakes.statusBar.text(), "Ready");
+}
+
+TEST(CombinationsSwitch, TheLineSpeaksTheNewLanguage)
+{
+    PlayingShell playing;
+    playing.fakes.statusBar.create("Ready");
+    playing.play(CombinationBoard, {}, P(1, 1));
+    playing.perform(command(IDM_SHOW_COMBINATIONS));
+    playing.fakes.resources.catalog = catalogOf("de");
+    retranslateStatus(playing.shell);
+    EXPECT_EQ(playing.fakes.statusBar.text().rfind("Waagerecht 23 in 3: 689", 0), 0u);
 }
 
 // Hint and Check Entries on TwoRowBoard, with the status bar made and the check's texts loaded.

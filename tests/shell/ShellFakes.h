@@ -6,6 +6,7 @@
 #include "shell/ShellPlatform.h"
 #include "shell/ShellState.h"
 #include "tests/support/CallLog.h"
+#include "tests/support/FakeStateFiles.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingImageLists.h"
 #include "tests/support/RecordingMessageBoxes.h"
@@ -50,10 +51,11 @@ struct ShellFakes {
     RecordingTimers timers;
     RecordingClipboard clipboard;
     FixedCalendar calendar;
+    FakeStateFiles stateFiles;
 
     ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
                            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard,    calendar};
+                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
 };
 
 } // namespace kelvar

@@ -72,6 +72,10 @@ const CommandId MenuBarCommands[] = {
     IDM_SHOW_COMBINATIONS,
     IDM_HIGHLIGHT_FIELDS,
     IDM_ERROR_MARKS_WITHOUT_COLOUR,
+    IDM_CONTINUE_LAST_GAME,
+    IDM_CONTINUE_AT_START,
+    IDM_RESTART_PUZZLE,
+    IDM_SHOW_CLOCK,
 };
 
 const int Extremes[] = {INT_MIN, INT_MIN + 1, -1000000, -26,     -25,         -1,     0,
@@ -335,11 +339,12 @@ private:
         fakes.fileDialogs.answer = answers[pick(std::size(answers))];
         const std::size_t runs = fakes.dialogs.runs.size();
         const std::size_t refusals = fakes.messageBoxes.shown.size();
+        const bool continues = id == IDM_CONTINUE_LAST_GAME && playing.shell.kept.previousKept;
         onCommand(playing.shell, id);
         const bool opened =
             id == IDM_OPEN && fakes.fileDialogs.answer && fakes.messageBoxes.shown.size() == refusals;
         reached.gamesOpened += opened;
-        boardReplaced = replacesBoard(id) || opened;
+        boardReplaced = replacesBoard(id) || opened || continues;
         reached.newPuzzles +=
             id == IDM_NEW && fakes.dialogs.runs.size() > runs && fakes.dialogs.runs.back().result == DialogOk;
         reached.templateRefusals += fakes.messageBoxes.shown.size() > refusals;

@@ -8,6 +8,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingServices.h"
 #include "tests/template/TemplateTestBytes.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ bool loadNow(AppState& state, const TemplatePlatform& platform, PuzzleLevel leve
 struct RecordingTemplatePlatform {
     RecordingFileDialogs fileDialogs;
     RecordingMessageBoxes messageBoxes;
-    TemplatePlatform services{fileDialogs, messageBoxes};
+    RecordingResources resources;
+    TemplatePlatform services{fileDialogs, messageBoxes, resources};
 };
 
 class TemplateCommands : public testing::Test {

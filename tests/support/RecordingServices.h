@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
 #include "platform/TickCount.h"
+#include "platform/text/MessageCatalog.h"
 #include "tests/support/CallLog.h"
 
 #include <algorithm>
@@ -46,9 +47,11 @@ public:
         const auto found = strings.find(id);
         return found == strings.end() ? std::string() : found->second.substr(0, maxLength);
     }
+    std::string_view translate(std::string_view english) override { return catalog.find(english); }
     std::span<const char> helpText() override { return help; }
 
     std::map<std::uint16_t, std::string> strings;
+    MessageCatalog catalog; // translates nothing unless a test gives it a language
     std::string help;
 };
 

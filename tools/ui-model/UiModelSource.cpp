@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -41,15 +42,15 @@ std::string literal(std::string_view text)
     return out + '"';
 }
 
-std::string character(char c)
+std::string character(char32_t c)
 {
     if (c == 0)
         return "0";
     if (c == '\'' || c == '\\')
-        return std::string("'\\") + c + "'";
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
-        return std::to_string(static_cast<int>(static_cast<unsigned char>(c)));
-    return std::string("'") + c + "'";
+        return std::string("U'\\") + static_cast<char>(c) + "'";
+    if (c < 0x20 || c >= 0x7F)
+        return std::to_string(static_cast<std::uint32_t>(c));
+    return std::string("U'") + static_cast<char>(c) + "'";
 }
 
 std::string number(double value)

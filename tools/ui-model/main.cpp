@@ -1,6 +1,8 @@
-// kelvar-ui-model IDS_HEADER... SCRIPT OUTPUT: compiles the resource script into the UI model's
-// C++ table, with the #defines of the headers (the ids, the version) known to it. A script it
-// cannot read is reported as SCRIPT:LINE: MESSAGE and fails the build.
+// kelvar-ui-model [--pot] IDS_HEADER... SCRIPT OUTPUT: compiles the resource script into the UI
+// model's C++ table, with the #defines of the headers (the ids, the version) known to it; with
+// --pot, writes its texts as catalog template entries instead. A script it cannot read is reported
+// as SCRIPT:LINE: MESSAGE and fails the build.
+#include "CatalogTemplate.h"
 #include "ResourceScript.h"
 #include "UiModelSource.h"
 
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,8 +27,13 @@ std::optional<std::string> readFile(const char* path)
 
 int main(int argc, char** argv)
 {
+    const bool catalog = argc > 1 && std::string_view(argv[1]) == "--pot";
+    if (catalog) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::cerr << "usage: kelvar-ui-model IDS_HEADER... SCRIPT OUTPUT\n";
+        std::cerr << "usage: kelvar-ui-model [--pot] IDS_HEADER... SCRIPT OUTPUT\n";
         return 2;
     }
     const char* const scriptPath = argv[argc - 2];
@@ -46,7 +54,8 @@ int main(int argc, char** argv)
     }
     std::string source;
     try {
-        source = kelvar::uiModelSource(kelvar::parseResourceScript(headers, *script));
+        const kelvar::ResourceScript parsed = kelvar::parseResourceScript(headers, *script);
+        source = catalog ? kelvar::catalogTemplate(parsed, scriptPath) : kelvar::uiModelSource(parsed);
     } catch (const kelvar::ScriptError& error) {
         // "line N: ..." becomes "SCRIPT:N: ...", as compilers name a place.
         std::string message = error.what();

@@ -99,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(
             "MinimumAboveMaximum", "[Kelvar]\nMin Field Size=7\nMax Field Size=3\n", {50, 7, 7, 10, 10}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// A screen reader reads each trackbar's value as its label shows it: the Difficulty's name, not
+// its position.
+TEST_F(GtkDialogTest, TrackbarsDescribeThemselvesByTheirShownValues)
+{
+    writeSettings("[Kelvar]\nDifficulty=4\n");
+    makeMainWindow();
+    std::vector<std::pair<std::string, std::string>> shownAndRead;
+    play({[&] { return dialog() != nullptr; },
+          [&] {
+              for (const ControlId trackbar : {IDC_RATIO, IDC_MIN_FIELD_SIZE, IDC_MAX_FIELD_SIZE,
+                                               IDC_ROW_COUNT, IDC_COLUMN_COUNT, IDC_DIFFICULTY}) {
+                  const char* read = atk_object_get_description(gtk_widget_get_accessible(control(trackbar)));
+                  shownAndRead.emplace_back(labelText(trackbar + 1), read ? read : "(none)");
+              }
+              click(CancelButton);
+              return true;
+          }});
+    EXPECT_FALSE(newPuzzle(*shell, false));
+    ASSERT_EQ(shownAndRead.size(), 6u);
+    for (const auto& [shown, read] : shownAndRead)
+        EXPECT_EQ(read, shown);
+    EXPECT_EQ(shownAndRead.back().second, "Hard");
+}
+
 TEST_F(GtkDialogTest, ARunTurnsTheButtonsIntoRegenerateAndStopAndGreysTheSettingsUntilItStops)
 {
     startLongRuns();

@@ -51,7 +51,7 @@ void GtkTest::SetUp()
     // Each reading passes the New-puzzle dialog's pump mark, so a run handles its messages at every
     // progress report.
     clock.step = 10;
-    platform = std::make_unique<GtkPlatform>(settingsPath);
+    platform = std::make_unique<GtkPlatform>(settingsPath, stateFolder);
     shell = std::make_unique<ShellState>(platform->services(clock));
     platform->attach(*shell);
 }

@@ -59,6 +59,7 @@ protected:
 
     TestFolder folder;
     std::string settingsPath = folder.path("config") + "/kelvar/settings.ini";
+    std::string stateFolder = folder.path("state") + "/kelvar";
     FakeTickCount clock;
     std::unique_ptr<GtkPlatform> platform;
     std::unique_ptr<ShellState> shell;

@@ -197,6 +197,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
     std::vector<std::string> expected{"_Game",
                                       "  _New ...",
                                       "  _Open ...",
+                                      "  _Continue Last Game (grey)",
                                       "  _Save",
                                       "  Save _As ...",
                                       "  ---",
@@ -207,6 +208,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  Save Te_mplate ...",
                                       "  ---",
                                       "  _Fill Again",
+                                      "  Restart Puzz_le",
                                       "  ---",
                                       "  Cop_y Puzzle Code",
                                       "  _Enter Puzzle Code ...",
@@ -218,8 +220,8 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
         expected.push_back("  " + line);
     for (const char* line :
          {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
-          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "_Help",
-          "  _Mouse and Keyboard ...", "  _About"})
+          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "  Continue at _Start [ ]",
+          "  Show Cl_ock [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

@@ -1,10 +1,13 @@
 // The page's key codes and web keys.
 #include "frontend/web/WebKeys.h"
+#include "platform/TranslatedUiModel.h"
+#include "platform/text/Language.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace kelvar {
 namespace {
@@ -92,15 +95,21 @@ TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
 TEST(WebKeys, EveryAcceleratorOfTheModelHasAWebKeyOfItsOwn)
 {
     const ui::Model& model = ui::model();
+    std::vector<std::string_view> languages{""};
+    languages.insert(languages.end(), builtInLanguages().begin(), builtInLanguages().end());
     std::set<std::string> names;
     for (const ui::Accelerator& accelerator : model.accelerators) {
         const WebShortcut chord = webShortcut(accelerator);
         EXPECT_FALSE(browserKeeps(chord)) << shortcutText(chord);
         EXPECT_EQ(commandForChord(model.accelerators, chord), accelerator.command) << shortcutText(chord);
         EXPECT_TRUE(names.insert(chordName(chord)).second) << chordName(chord);
-        for (const ui::MenuItem& menu : model.webMenuBar)
-            EXPECT_FALSE(chord.modifiers == Alt && keyOffset(chord.key, Key::A) == menu.mnemonic - 'a')
-                << shortcutText(chord) << " opens a menu";
+        for (const std::string_view language : languages) {
+            const ui::TranslatedModel translated(model, catalogOf(language));
+            for (const ui::MenuItem& menu : translated.model().webMenuBar)
+                EXPECT_FALSE(chord.modifiers == Alt &&
+                             keyOffset(chord.key, Key::A) == static_cast<int>(menu.mnemonic) - 'a')
+                    << shortcutText(chord) << " opens a menu in '" << language << "'";
+        }
     }
     EXPECT_EQ(commandForChord(model.accelerators, {Key::N, Ctrl}), std::nullopt);
     EXPECT_EQ(commandForChord(model.accelerators, {Key::Q, ModifierKeys::None}), std::nullopt);

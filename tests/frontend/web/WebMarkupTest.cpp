@@ -1,5 +1,6 @@
 // The JSON and HTML that the page is handed.
 #include "frontend/web/WebMarkup.h"
+#include "platform/text/Language.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(WebMarkup, MnemonicsAreUnderlinedAndTheRestEscaped)
 
 TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
 {
-    const std::string json = menusJson(ui::model(), IDM_LOCK);
+    const std::string json = menusJson(ui::model(), IDM_LOCK, MessageCatalog());
     EXPECT_EQ(count(json, "\"isCellMenu\":true"), 1u);
     EXPECT_EQ(count(json, "\"isCellMenu\":"), ui::model().webMenuBar.size());
     EXPECT_NE(json.find("\"html\":\"<u>N</u>ew ...\",\"mnemonic\":\"n\",\"shortcut\":\"Alt+N\""),
@@ -50,6 +51,20 @@ TEST(WebMarkup, MenusMarkTheCellMenuOnceAndShowWebKeys)
     EXPECT_NE(json.find("\"shortcut\":\"F5\""), std::string::npos);
     EXPECT_EQ(json.find("Ctrl+N"), std::string::npos);
     EXPECT_NE(webChordsJson(ui::model()).find("\"alt+KeyN\""), std::string::npos);
+}
+
+// In German the texts, their mnemonics (any character) and the modifiers' names are the catalog's;
+// the web keys stay.
+TEST(WebMarkup, MenusInAnotherLanguage)
+{
+    const std::string json = menusJson(ui::model(), IDM_LOCK, catalogOf("de"));
+    EXPECT_NE(json.find("\"html\":\"<u>S</u>piel\",\"mnemonic\":\"s\""), std::string::npos);
+    EXPECT_NE(json.find("\"shortcut\":\"Strg+Z\""), std::string::npos);
+    EXPECT_NE(json.find("\"shortcut\":\"Alt+N\""), std::string::npos);
+    EXPECT_EQ(json.find("Ctrl+"), std::string::npos);
+    EXPECT_NE(
+        menusJson(ui::model(), IDM_LOCK, catalogOf("fr")).find("\"<u>P</u>aramètres\",\"mnemonic\":\"p\""),
+        std::string::npos);
 }
 
 TEST(WebMarkup, DialogsKeepTheirControlsInOrder)

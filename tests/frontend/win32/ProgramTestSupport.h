@@ -6,6 +6,7 @@
 
 #include "frontend/win32/Win32Platform.h"
 #include "shell/ShellState.h"
+#include "tests/support/TestFolder.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,7 +80,8 @@ protected:
     HWND statusBar() const { return platform.handles.statusBar; }
     HMENU cellMenu() const { return platform.handles.cellMenu; }
 
-    Win32Platform platform{GetModuleHandleA(nullptr)};
+    TestFolder stateFolder;
+    Win32Platform platform{GetModuleHandleA(nullptr), stateFolder.path("state")};
     ScriptedClock clock;
     ShellState shell{platform.services(clock)};
 };

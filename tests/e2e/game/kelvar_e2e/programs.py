@@ -217,7 +217,8 @@ class GtkProgram(Program):
         """The program's environment: its own home, and no accessibility bus or settings daemon."""
         os.makedirs(self.home, exist_ok=True)
         return dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                    NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
+                    XDG_STATE_HOME=os.path.join(self.home, ".local", "state"), NO_AT_BRIDGE="1",
+                    GSETTINGS_BACKEND="memory")
 
     def start(self, log_path, arguments=()):
         return RunningProgram([self.exe, *arguments], log_path, self.environment())

@@ -57,6 +57,11 @@ def switch_checks(game):
     return game.session.program.switch_checks(game)[:3]
 
 
+def continues_at_start(game):
+    """Whether "Continue at Start", the Settings menu's check item after the drawing aids', is checked."""
+    return game.session.program.switch_checks(game)[5]
+
+
 def exit_by_menu(session):
     session.display.key("alt+g", "x")
     return session.wait_exit()

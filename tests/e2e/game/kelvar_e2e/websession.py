@@ -76,7 +76,7 @@ class Browser:
     """Chromium with the page's folder served on 127.0.0.1, by python3's http.server or, compressed,
     by the page's own server (scripts/serve_page.py); downloads go to download_dir."""
 
-    def __init__(self, page_dir, download_dir, headless=True, compressed=False):
+    def __init__(self, page_dir, download_dir, headless=True, compressed=False, languages=None):
         self.port = _free_port()
         self.log = open(os.path.join(download_dir, "http-server.log"), "wb")
         command = ([sys.executable, SERVE_PAGE, os.path.abspath(page_dir), str(self.port)] if compressed else
@@ -95,8 +95,12 @@ class Browser:
             options.add_argument(arg)
         if headless:
             options.add_argument("--headless=new")
-        options.add_experimental_option("prefs", {"download.default_directory": os.path.abspath(download_dir),
-                                                  "download.prompt_for_download": False})
+        prefs = {"download.default_directory": os.path.abspath(download_dir), "download.prompt_for_download": False}
+        # The browser's languages (navigator.languages), as "de-DE,de".
+        if languages:
+            prefs["intl.accept_languages"] = languages
+            options.add_argument("--lang=" + languages.split(",")[0])
+        options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         wait_until(self._serving, 10, "the page's server")

@@ -1,0 +1,35 @@
+// The kept games in the page's localStorage, one item per file ("Kelvar state/current.kelvar"),
+// apart from the settings' items. A write the browser refuses is not told: play goes on.
+#pragma once
+
+#include "platform/StateFiles.h"
+
+#include <string>
+
+namespace kelvar {
+
+std::string stateItemName(std::string_view fileName);
+
+class WebStateFiles : public StateFiles {
+public:
+    std::optional<std::string> read(std::string_view name) override;
+    std::optional<std::string> write(std::string_view name, std::string_view bytes) override;
+    void remove(std::string_view name) override;
+};
+
+} // namespace kelvar
+
+namespace kelvar {
+
+struct ShellState;
+
+namespace web {
+
+// The page keeps the game when it hides (pagehide: the tab closed, reloaded or left), and hears
+// when another tab of the page has kept its game: then this one says so, writes nothing more, and
+// offers to take the game over.
+void keepGameAcrossTabs(ShellState& shell);
+
+} // namespace web
+
+} // namespace kelvar

@@ -1,0 +1,95 @@
+// The game kept between runs, in the state files: the game in play as current.kelvar (written at
+// most once a second after a change, and at exit), with current.path naming the file it came
+// from; and as previous.kelvar with previous.path, the game that a new board replaced while it
+// held entries and was not solved, which Continue Last Game puts back. The bytes are those Save
+// writes. A write that fails changes nothing in play; the last good copy stays.
+#pragma once
+
+#include "game/SavedGame.h"
+#include "platform/Timers.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvar {
+
+struct ShellState;
+
+constexpr std::string_view CurrentGameFile = "current.kelvar";
+constexpr std::string_view CurrentPathFile = "current.path";
+constexpr std::string_view PreviousGameFile = "previous.kelvar";
+constexpr std::string_view PreviousPathFile = "previous.path";
+// A kept game that the reader refused, kept aside instead of being written over.
+constexpr std::string_view RefusedGameFile = "refused.kelvar";
+
+constexpr TimerId KeptGameTimer = 2;
+constexpr std::uint32_t KeptGameDelay = 1000; // milliseconds from a change to its write
+
+// A game as it is kept: its bytes and the file it came from.
+struct KeptCopy {
+    std::string bytes;
+    std::optional<std::string> path;
+};
+
+// The board in play as the game a replacement would leave behind: taken before a command that may
+// replace the board, given to keepIfReplaced once it has run.
+struct LeftGame {
+    std::optional<KeptCopy> copy; // none when the board holds no entries or is solved
+    std::uint32_t boardsBuilt = 0;
+};
+
+struct KeptGameState {
+    std::optional<SavedGame> written; // what current.kelvar was last written with
+    std::optional<std::string> writtenPath;
+    bool writeDue = false;     // a change waits for the timer
+    bool previousKept = false; // previous.kelvar is there
+    bool held = false;         // another program (the page's other tab) keeps the game now
+};
+
+// Whether a player has put anything on the board: a value or a mark.
+bool holdsEntries(const SavedGame& game);
+bool isSolvedGame(const SavedGame& game);
+
+// The board's kept copy, when it holds entries and is not solved.
+LeftGame gameToLeave(ShellState& shell);
+// When the board was replaced since left was taken: left's copy becomes previous.kelvar.
+void keepIfReplaced(ShellState& shell, const LeftGame& left);
+
+// The game changed: current.kelvar is written at the timer's next tick, a second from now.
+void noteGameChanged(ShellState& shell);
+// Writes current.kelvar now when the game differs from its copy, the time included (at exit, or
+// when the page hides).
+void keepGameNow(ShellState& shell);
+
+// Greys Continue Last Game when there is no previous game.
+void showPreviousKept(ShellState& shell);
+
+struct KeptReading {
+    std::optional<SavedGame> game;
+    std::optional<std::string> path;
+    std::optional<std::string> refusal; // why the kept bytes were refused; they are kept aside
+    LeftGame left;                      // the game as a replacement leaves it
+};
+
+// current.kelvar (the game left at the last exit) or previous.kelvar, read and checked. A copy the
+// reader refuses moves to refused.kelvar.
+KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::string_view pathFile);
+
+// Puts a kept game on the board: its values, locks, marks, shown answers, time, active cell, level
+// and file; the history starts empty. The caller shows the new board.
+void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path);
+
+// Continue Last Game: previous.kelvar goes on the board and the board it replaces becomes the
+// previous game. shown() once a game was put back (a refused one is told in a box first).
+void continueLastGame(ShellState& shell, std::function<void()> shown);
+
+// The page's other tab has kept its game: this one writes nothing until it takes over.
+void holdKeptGame(ShellState& shell);
+// Takes the game back: the game the other tab kept goes on the board (the board here becoming the
+// previous game when it holds entries). False when there is none to read.
+bool takeOverKeptGame(ShellState& shell);
+
+} // namespace kelvar
