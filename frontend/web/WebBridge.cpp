@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,19 @@ std::optional<std::string> taken(char* text)
     if (!text)
         return std::nullopt;
     return std::string(CString(text).get());
+}
+
+// The text's lines as std::getline reads them (none after a last newline), split here and numbers
+// read by the C library: a string stream would bring the C++ locales into the page.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 } // namespace
@@ -271,10 +285,9 @@ void relabelPage(const std::string& menusJson, const std::string& textsJson, std
 std::vector<std::string> browserLanguages()
 {
     std::vector<std::string> languages;
-    std::istringstream lines(taken(js_browser_languages()).value_or(""));
-    for (std::string line; std::getline(lines, line);)
+    for (std::string& line : linesOf(taken(js_browser_languages()).value_or("")))
         if (!line.empty())
-            languages.push_back(line);
+            languages.push_back(std::move(line));
     return languages;
 }
 
@@ -358,12 +371,8 @@ void openDialog(const std::string& dialogJson, const std::string& documentHtml)
 
 std::vector<TabbedLine> documentLines()
 {
-    // Read by the C library: a string stream would bring the C++ locales into the page.
-    const std::string text = taken(js_document_lines()).value_or("");
     std::vector<TabbedLine> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string row = text.substr(start, end - start);
+    for (const std::string& row : linesOf(taken(js_document_lines()).value_or(""))) {
         TabbedLine& line = lines.emplace_back();
         char* next = nullptr;
         for (const char* at = row.c_str();; at = next) {
@@ -372,7 +381,6 @@ std::vector<TabbedLine> documentLines()
                 break;
             line.cells.push_back(width);
         }
-        start = end + 1;
     }
     return lines;
 }
