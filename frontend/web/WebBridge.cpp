@@ -15,7 +15,7 @@
 namespace {
 
 struct FreeDeleter {
-    void operator()(char* p) const { std::free(p); }
+    void operator()(void* p) const { std::free(p); }
 };
 using CString = std::unique_ptr<char, FreeDeleter>;
 
@@ -26,8 +26,8 @@ std::optional<std::string> taken(char* text)
     return std::string(CString(text).get());
 }
 
-// The text's lines as std::getline reads them (none after a last newline), split here and numbers
-// read by the C library: a string stream would bring the C++ locales into the page.
+// The text's lines as std::getline reads them (none after a last newline), split here: a string
+// stream would bring the C++ locales into the page.
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -107,7 +107,14 @@ EM_JS(void, js_show_ended, (int code), { KelvarPage.ended(code); });
 EM_JS(void, js_open_dialog, (const char* model, const char* html), {
     KelvarPage.openDialog(JSON.parse(UTF8ToString(model)), UTF8ToString(html));
 });
-EM_JS(char*, js_document_lines, (), { return allocateUTF8(KelvarPage.documentLines()); });
+// The count of lines, then each line's count of widths and its widths.
+EM_JS(double*, js_document_lines, (), {
+    const lines = KelvarPage.documentLines();
+    const values = [lines.length].concat(...lines.map((cells) => [cells.length].concat(cells)));
+    const at = _malloc(values.length * 8);
+    HEAPF64.set(values, at >> 3);
+    return at;
+});
 EM_JS(void, js_set_tab_interval, (int pixels), { KelvarPage.setTabInterval(pixels); });
 EM_JS(void, js_post_dialog_paint, (), { KelvarPage.postPaint(); });
 EM_JS(void, js_close_dialog, (), { KelvarPage.closeDialog(); });
@@ -371,16 +378,14 @@ void openDialog(const std::string& dialogJson, const std::string& documentHtml)
 
 std::vector<TabbedLine> documentLines()
 {
-    std::vector<TabbedLine> lines;
-    for (const std::string& row : linesOf(taken(js_document_lines()).value_or(""))) {
-        TabbedLine& line = lines.emplace_back();
-        char* next = nullptr;
-        for (const char* at = row.c_str();; at = next) {
-            const double width = std::strtod(at, &next);
-            if (next == at)
-                break;
-            line.cells.push_back(width);
-        }
+    // Handed over as numbers: text would need a number reader that brings long double arithmetic.
+    const std::unique_ptr<double, FreeDeleter> values(js_document_lines());
+    const double* at = values.get();
+    std::vector<TabbedLine> lines(static_cast<std::size_t>(*at++));
+    for (TabbedLine& line : lines) {
+        const auto count = static_cast<std::size_t>(*at++);
+        line.cells.assign(at, at + count);
+        at += count;
     }
     return lines;
 }
