@@ -25,6 +25,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <span>
 
 namespace kelvar {
 
@@ -40,13 +42,22 @@ Rect unite(const Rect& a, const Rect& b)
             std::max(a.bottom, b.bottom)};
 }
 
+// RGBA bytes of a picture. Not a vector: the page's size-optimised build would initialise that
+// by a call for each byte, where new[] clears them at once.
+struct RgbaBytes {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+
+    std::span<const std::uint8_t> view() const { return {bytes.get(), size}; }
+};
+
 // The part of image inside rect as RGBA bytes.
-std::vector<std::uint8_t> rgbaOf(const RgbImage& image, const Rect& rect)
+RgbaBytes rgbaOf(const RgbImage& image, const Rect& rect)
 {
-    // Written through a pointer: the page's size-optimised build would call out for each byte put.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(rect.width()) *
-                                   static_cast<std::size_t>(rect.height()) * 4);
-    std::uint8_t* out = rgba.data();
+    const std::size_t size =
+        static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) * 4;
+    RgbaBytes rgba{std::make_unique<std::uint8_t[]>(size), size};
+    std::uint8_t* out = rgba.bytes.get();
     for (int y = rect.top; y < rect.bottom; ++y) {
         const RgbColor* row = &image.at(rect.left, y);
         for (int x = 0; x < rect.width(); ++x, out += 4) {
@@ -175,7 +186,7 @@ void WebWindow::paintPending()
     if (area.width() <= 0 || area.height() <= 0)
         return;
     paintMainWindow(*shell_, canvas_, area);
-    web::paintBoard(rgbaOf(canvas_.image, area), area.width(), area.height(), area.left, area.top);
+    web::paintBoard(rgbaOf(canvas_.image, area).view(), area.width(), area.height(), area.left, area.top);
 }
 
 void WebWindow::invalidateRect(const Rect& rect, bool)
@@ -375,7 +386,8 @@ void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEv
     for (const ui::DialogControl& control : dialog->controls)
         if (control.role == ui::ControlRole::Picture)
             if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))
-                web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
+                web::drawDialogPicture(control.id,
+                                       rgbaOf(*picture, {0, 0, picture->width, picture->height}).view(),
                                        picture->width, picture->height);
     auto controls = std::make_unique<WebDialogControls>();
     controls->events = std::move(events);
