@@ -66,6 +66,7 @@
 #define IDM_REDO 109
 #define IDM_CONTINUE_LAST_GAME 110
 #define IDM_RESTART_PUZZLE 111
+#define IDM_PRINT 112
 #define IDM_COPY_PUZZLE_CODE 113
 #define IDM_ENTER_PUZZLE_CODE 114
 #define IDM_DAILY_PUZZLE 115
@@ -144,6 +145,14 @@
 // Layouts the same under a half turn.
 #define IDC_SYMMETRIC 1015
 #define IDC_USE_TEMPLATE 105
+
+// The Print command's choices, before the system's print dialog, and its texts.
+#define IDD_PRINT 6200
+#define IDC_PRINT_ENTRIES 6201
+#define IDC_PRINT_SOLUTION 6202
+#define IDS_PRINT_TITLE 6210
+#define IDS_PRINT_SOLUTION 6211
+#define IDS_PRINT_FAILED 6212
 
 // Mouse and Keyboard dialog.
 #define IDC_HELP_TEXT 3001

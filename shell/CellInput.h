@@ -14,6 +14,8 @@ struct ShellState;
 void onCommand(ShellState& shell, CommandId id);
 // A file dropped on the main window opens as Open opens a game, a template as a new puzzle.
 void onFileDropped(ShellState& shell, const std::string& path);
+// The page's Take Over: the game that another tab kept goes on the board.
+void onTakeOver(ShellState& shell);
 void onKeyDown(ShellState& shell, Key key);
 // A key held with Alt: the top-row digits toggle the active cell's marks (0 clears them). False
 // for a key that is not the shell's, which the window system then handles as its own.

@@ -14,6 +14,7 @@
 #include "shell/NewPuzzleDialog.h"
 #include "shell/PlayStatus.h"
 #include "shell/PlayerSteps.h"
+#include "shell/PrintCommand.h"
 #include "shell/PuzzleCodeCommands.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
@@ -180,6 +181,14 @@ void onFileDropped(ShellState& shell, const std::string& path)
     });
 }
 
+void onTakeOver(ShellState& shell)
+{
+    asStep(shell, Key::None, true, [&shell] {
+        if (takeOverKeptGame(shell))
+            showNewBoard(shell);
+    });
+}
+
 void onCommand(ShellState& shell, CommandId id)
 {
     switch (id) {
@@ -194,6 +203,12 @@ void onCommand(ShellState& shell, CommandId id)
         revertHeldChordSteps(shell);
         if (shell.app.currentBoard)
             saveGame(shell);
+        return;
+    case IDM_PRINT:
+        // The Ctrl of Ctrl+P is no change of the player's to keep, as for Ctrl+S.
+        revertHeldChordSteps(shell);
+        if (shell.app.currentBoard)
+            printPuzzle(shell);
         return;
     case IDM_CONTINUE_LAST_GAME:
         // Its Ctrl too.

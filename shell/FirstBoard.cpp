@@ -15,7 +15,7 @@ namespace {
 void keptGameOrFirstDialog(ShellState& shell, const KeptReading& kept, std::function<void(bool made)> made)
 {
     if (shell.continueAtStart && kept.game) {
-        putKeptGameInPlay(shell, *kept.game, kept.path);
+        continueCurrentGame(shell, kept);
         made(true);
         return;
     }

@@ -105,6 +105,7 @@ void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optio
     shell.app.currentLayout = std::move(layout);
     shell.game.seed = game.seed;
     shell.game.code.reset();
+    shell.game.daily.reset();
     shell.game.difficulty = game.difficulty;
     // The file keeps the level its puzzle was made at; a refill asks for the level set now.
     shell.app.puzzleLevel = shell.settings.level;
@@ -133,6 +134,7 @@ void startNewGame(ShellState& shell, std::optional<std::uint32_t> seed)
 {
     shell.game.seed = seed;
     shell.game.code.reset();
+    shell.game.daily.reset();
     shell.game.difficulty.reset();
     if (shell.app.puzzleLevel != PuzzleLevel::Any)
         shell.game.difficulty = shell.app.puzzleLevel;

@@ -47,6 +47,11 @@ void forgetPrevious(ShellState& shell)
     showPreviousKept(shell);
 }
 
+GameReading gameOfBytes(const std::string& bytes)
+{
+    return readGame(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 // A path file holds one path, as it was written.
 std::optional<std::string> readPath(StateFiles& files, std::string_view name)
 {
@@ -78,6 +83,20 @@ void writeCurrent(ShellState& shell, bool timeCounts)
     }
     kept.written = game;
     kept.writtenPath = shell.game.path;
+}
+
+// A board changed since another program took the game is kept as the previous game.
+void keepHeldChanges(ShellState& shell)
+{
+    KeptGameState& kept = shell.kept;
+    if (!shell.app.currentBoard)
+        return;
+    const SavedGame game = currentGame(shell);
+    if (kept.heldBoard && withoutTime(*kept.heldBoard) == withoutTime(game))
+        return;
+    kept.heldBoard = game;
+    if (holdsEntries(game) && !isSolvedGame(game))
+        writePrevious(shell, KeptCopy{formatGame(game), shell.game.path});
 }
 
 void tick(ShellState& shell)
@@ -137,12 +156,43 @@ void keepGameNow(ShellState& shell)
         shell.platform.timers.stopTimer(KeptGameTimer);
         shell.kept.writeDue = false;
     }
-    writeCurrent(shell, true);
+    if (shell.kept.held)
+        keepHeldChanges(shell);
+    else
+        writeCurrent(shell, true);
+}
+
+void pageHidden(ShellState& shell)
+{
+    keepGameNow(shell);
+    shell.kept.hiddenAt = shell.platform.clock.ticks();
+}
+
+bool pageShownAgain(ShellState& shell)
+{
+    KeptGameState& kept = shell.kept;
+    // The time away was no play; a solved board's time stopped already.
+    if (kept.hiddenAt && !shell.solvedTick)
+        shell.playClock = PlayClock{shell.platform.clock.ticks(), shell.playClock.playedAt(*kept.hiddenAt)};
+    kept.hiddenAt.reset();
+    if (kept.held || !kept.written)
+        return false;
+    const std::optional<std::string> bytes = shell.platform.stateFiles.read(CurrentGameFile);
+    if (bytes && gameOfBytes(*bytes).game == kept.written)
+        return false;
+    holdKeptGame(shell);
+    return true;
 }
 
 void showPreviousKept(ShellState& shell)
 {
     shell.platform.gameMenu.setItemGrayed(IDM_CONTINUE_LAST_GAME, !shell.kept.previousKept);
+}
+
+void readPreviousKept(ShellState& shell)
+{
+    shell.kept.previousKept = shell.platform.stateFiles.read(PreviousGameFile).has_value();
+    showPreviousKept(shell);
 }
 
 KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::string_view pathFile)
@@ -152,8 +202,7 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
     const std::optional<std::string> bytes = files.read(gameFile);
     if (!bytes)
         return reading;
-    const GameReading game =
-        readGame(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    const GameReading game = gameOfBytes(*bytes);
     if (!game.game) {
         reading.refusal = game.refusal.text();
         files.write(RefusedGameFile, *bytes);
@@ -172,6 +221,15 @@ void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::opti
     if (path)
         compareWithFile(shell, *path);
     noteGameChanged(shell);
+}
+
+void continueCurrentGame(ShellState& shell, const KeptReading& kept)
+{
+    putKeptGameInPlay(shell, *kept.game, kept.path);
+    // current.kelvar holds it already: the next write is the next change's, which tells the page's
+    // other tabs that this one plays the game now.
+    shell.kept.written = kept.game;
+    shell.kept.writtenPath = kept.path;
 }
 
 void continueLastGame(ShellState& shell, std::function<void()> shown)
@@ -203,11 +261,14 @@ void holdKeptGame(ShellState& shell)
 {
     shell.kept.held = true;
     shell.kept.written.reset();
+    if (shell.app.currentBoard)
+        shell.kept.heldBoard = currentGame(shell);
 }
 
 bool takeOverKeptGame(ShellState& shell)
 {
     shell.kept.held = false;
+    shell.kept.heldBoard.reset();
     const KeptReading kept = readKeptGame(shell, CurrentGameFile, CurrentPathFile);
     if (!kept.game)
         return false;

@@ -47,6 +47,9 @@ struct KeptGameState {
     bool writeDue = false;     // a change waits for the timer
     bool previousKept = false; // previous.kelvar is there
     bool held = false;         // another program (the page's other tab) keeps the game now
+    // While held: the board as it was when the other program took the game, or as last kept since.
+    std::optional<SavedGame> heldBoard;
+    std::optional<std::uint32_t> hiddenAt; // the tick the page last hid at
 };
 
 // Whether a player has put anything on the board: a value or a mark.
@@ -61,11 +64,21 @@ void keepIfReplaced(ShellState& shell, const LeftGame& left);
 // The game changed: current.kelvar is written at the timer's next tick, a second from now.
 void noteGameChanged(ShellState& shell);
 // Writes current.kelvar now when the game differs from its copy, the time included (at exit, or
-// when the page hides).
+// when the page hides). While another program holds the game, the changes made here since it took
+// the game become previous.kelvar instead, so that Continue Last Game gives them back.
 void keepGameNow(ShellState& shell);
+
+// The page hid (the tab closed, reloaded or left for another page): the game is kept now. A page
+// that the browser shows again from its cache goes on with the time it had when it hid, and
+// finds out whether another tab kept its game meanwhile: then, true, it holds the game as when it
+// hears of that.
+void pageHidden(ShellState& shell);
+bool pageShownAgain(ShellState& shell);
 
 // Greys Continue Last Game when there is no previous game.
 void showPreviousKept(ShellState& shell);
+// Whether previous.kelvar is there, read again (at start, and when another program wrote it).
+void readPreviousKept(ShellState& shell);
 
 struct KeptReading {
     std::optional<SavedGame> game;
@@ -82,11 +95,16 @@ KeptReading readKeptGame(ShellState& shell, std::string_view gameFile, std::stri
 // and file; the history starts empty. The caller shows the new board.
 void putKeptGameInPlay(ShellState& shell, const SavedGame& game, const std::optional<std::string>& path);
 
+// The game read from current.kelvar at start goes on the board as putKeptGameInPlay puts it,
+// counting as written.
+void continueCurrentGame(ShellState& shell, const KeptReading& kept);
+
 // Continue Last Game: previous.kelvar goes on the board and the board it replaces becomes the
 // previous game. shown() once a game was put back (a refused one is told in a box first).
 void continueLastGame(ShellState& shell, std::function<void()> shown);
 
-// The page's other tab has kept its game: this one writes nothing until it takes over.
+// The page's other tab has kept its game: this one writes current.kelvar no more until it takes
+// over.
 void holdKeptGame(ShellState& shell);
 // Takes the game back: the game the other tab kept goes on the board (the board here becoming the
 // previous game when it holds entries). False when there is none to read.

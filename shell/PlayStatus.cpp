@@ -4,6 +4,7 @@
 
 #include "board/FieldCombinations.h"
 #include "resources/ResourceIds.h"
+#include "shell/DailyTimes.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
@@ -71,8 +72,22 @@ std::string solvedText(const ShellState& shell)
         return fillIn(hints == 1 ? texts.translate("Solved with 1 hint")
                                  : texts.translate("Solved with {count} hints"),
                       {{"count", std::to_string(hints)}});
-    return fillIn(texts.translate("Solved in {time}"),
-                  {{"time", playTimeText(shell.playClock.playedAt(*shell.solvedTick))}});
+    const std::string time = playTimeText(shell.playClock.playedAt(*shell.solvedTick));
+    if (shell.game.daily && shell.game.dailyBest)
+        return fillIn(texts.translate("Solved in {time} (best {best})"),
+                      {{"time", time}, {"best", playTimeText(*shell.game.dailyBest)}});
+    return fillIn(texts.translate("Solved in {time}"), {{"time", time}});
+}
+
+// A daily puzzle solved by the player alone: its time joins the kept ones.
+void keepDailySolve(ShellState& shell)
+{
+    shell.game.dailyBest.reset();
+    if (!shell.game.daily || shell.help.hints != 0 || shell.help.checks != 0 ||
+        shownByAnswer(*shell.app.currentBoard))
+        return;
+    shell.game.dailyBest = keepDailyTime(shell.platform.stateFiles,
+                                         {*shell.game.daily, shell.playClock.playedAt(*shell.solvedTick)});
 }
 
 } // namespace
@@ -132,8 +147,10 @@ void showPlayStatus(ShellState& shell, bool boardChanged)
         // A change makes the texts of the board before it out of date.
         status.hint.reset();
         if (isSolved(board)) {
-            if (!shell.solvedTick)
+            if (!shell.solvedTick) {
                 shell.solvedTick = shell.platform.clock.ticks();
+                keepDailySolve(shell);
+            }
             status.solved = solvedText(shell);
         } else {
             shell.solvedTick.reset();

@@ -227,6 +227,7 @@ void playDailyPuzzle(ShellState& shell)
         return;
     shell.app.random = job.random();
     playMadePuzzle(shell, job, start);
+    shell.game.daily = date;
     startHistoryIfNewBoard(shell);
     shell.status.hint = "Daily puzzle " + dateText(date);
     showStatus(shell);

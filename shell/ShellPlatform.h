@@ -9,6 +9,7 @@
 #include "platform/KeyState.h"
 #include "platform/Menu.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
 #include "platform/Program.h"
 #include "platform/Resources.h"
 #include "platform/SettingsStore.h"
@@ -39,6 +40,7 @@ struct ShellPlatform {
     Clipboard& clipboard;
     Calendar& calendar;     // the daily puzzle's date
     StateFiles& stateFiles; // the kept games
+    Printer& printer;
 };
 
 } // namespace kelvar

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "board/AppState.h"
+#include "game/DailyPuzzle.h"
 #include "game/PuzzleCode.h"
 #include "shell/BoardView.h"
 #include "shell/GenerationSettings.h"
 #include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
 #include "shell/PlayHelp.h"
+#include "shell/PrintCommand.h"
 #include "shell/ShellPlatform.h"
 #include "shell/UndoHistory.h"
 
@@ -51,12 +53,14 @@ template <class Flags> void setFlags(Flags& flags, Flags bits, bool on)
 // What a saved game holds beside the board and the time played: where the puzzle came from, and
 // the file the board belongs to.
 struct GameRecord {
-    std::optional<std::string> path;       // the file opened or last saved; none for a new puzzle
-    std::optional<std::uint32_t> seed;     // the generation run's, while the board is its first filling
-    std::optional<PuzzleLevel> difficulty; // the level the puzzle was made at, when not "Any"
-    std::optional<SeedCode> code;          // while the board is a run's puzzle made here: its seeded code
-    std::optional<std::string> savedText;  // the file's bytes without the time line, as read or written last
-    bool changed = false;                  // the game differs from savedText: the title says so
+    std::optional<std::string> path;        // the file opened or last saved; none for a new puzzle
+    std::optional<std::uint32_t> seed;      // the generation run's, while the board is its first filling
+    std::optional<PuzzleLevel> difficulty;  // the level the puzzle was made at, when not "Any"
+    std::optional<SeedCode> code;           // while the board is a run's puzzle made here: its seeded code
+    std::optional<std::string> savedText;   // the file's bytes without the time line, as read or written last
+    bool changed = false;                   // the game differs from savedText: the title says so
+    std::optional<CalendarDate> daily;      // while the board is that date's daily puzzle
+    std::optional<std::uint32_t> dailyBest; // once it was solved: the best of the kept daily times
 };
 
 struct ShellState {
@@ -93,6 +97,7 @@ struct ShellState {
     bool showClock = false;
     bool clockStoredOn = false; // the stored setting was on at start
     PlayHelp help;
+    PrintChoices printChoices; // what Print printed last
 
     GameRecord game;
     KeptGameState kept;

@@ -121,8 +121,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
 
     if (shell.continueAtStart)
         platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);
-    shell.kept.previousKept = platform.stateFiles.read(PreviousGameFile).has_value();
-    showPreviousKept(shell);
+    readPreviousKept(shell);
 
     makeFirstBoard(shell, givenFile, [&shell, started = std::move(started)](bool made) {
         if (made)

@@ -203,7 +203,8 @@ ShellPlatform timedServices(const ShellPlatform& services, ModalDialogs& dialogs
             services.fileDialogs,  services.messageBoxes, services.keys,
             services.settings,     services.clock,        services.resources,
             services.imageLists,   services.gameMenu,     services.timers,
-            services.clipboard,    services.calendar,     services.stateFiles};
+            services.clipboard,    services.calendar,     services.stateFiles,
+            services.printer};
 }
 
 double milliseconds(Time::duration duration)
@@ -303,7 +304,7 @@ class PumpBench {
 public:
     PumpBench()
     {
-        platform_.program.setWindowData(&shell_);
+        platform_.program.setWindowData(&windowData_);
         if (!platform_.program.registerMainWindowClass() || !platform_.program.createMainWindow()) {
             std::fprintf(stderr, "the main window cannot be made\n");
             std::exit(1);
@@ -321,6 +322,7 @@ private:
     MarkingMenu cellMenu_{platform_.cellMenu, marks_};
     TimedDialogs dialogs_{platform_.dialogs, marks_};
     ShellState shell_{timedServices(platform_.services(clock_), dialogs_, cellMenu_)};
+    MainWindowData windowData_{shell_};
 };
 
 Figures PumpBench::runSeed(const PumpCase& c, std::uint32_t seed)

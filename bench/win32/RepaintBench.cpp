@@ -55,7 +55,8 @@ int run(int repetitions)
 {
     Win32Platform platform{GetModuleHandleA(nullptr)};
     ShellState shell{platform.services()};
-    platform.program.setWindowData(&shell);
+    MainWindowData windowData{shell};
+    platform.program.setWindowData(&windowData);
     if (!platform.program.registerMainWindowClass() || !platform.program.createMainWindow()) {
         std::fprintf(stderr, "the main window cannot be made\n");
         return 1;

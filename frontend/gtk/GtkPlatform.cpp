@@ -9,7 +9,7 @@ ShellPlatform GtkPlatform::services(TickCount& seedClock)
                          statusBar,  dialogs,          fileDialogs,      messageBoxes,
                          keys,       settings,         seedClock,        resources,
                          imageLists, menus.gameMenu(), timers,           clipboard,
-                         calendar,   stateFiles};
+                         calendar,   stateFiles,       printer};
 }
 
 void GtkPlatform::attach(ShellState& shell)

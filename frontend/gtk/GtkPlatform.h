@@ -7,6 +7,7 @@
 #include "frontend/gtk/GtkDialogs.h"
 #include "frontend/gtk/GtkMainWindow.h"
 #include "frontend/gtk/GtkMenus.h"
+#include "frontend/gtk/GtkPrinting.h"
 #include "frontend/gtk/GtkProgram.h"
 #include "frontend/gtk/GtkStateFiles.h"
 #include "frontend/gtk/GtkSystemServices.h"
@@ -49,6 +50,7 @@ public:
     GtkClipboard clipboard;
     GtkStateFiles stateFiles;
     SystemCalendar calendar;
+    GtkPrinter printer{window};
 };
 
 } // namespace kelvar

@@ -230,6 +230,9 @@ EM_JS(char*, js_storage_names, (), {
 EM_JS(double, js_milliseconds, (), { return performance.now(); });
 EM_JS(void, js_start_timer, (int id, int interval), { KelvarPage.startTimer(id, interval); });
 EM_JS(void, js_stop_timer, (int id), { KelvarPage.stopTimer(id); });
+EM_JS(void, js_print_sheets, (const char* svgs, int length, int open), {
+    KelvarPage.printSheets(UTF8ToString(svgs, length), open !== 0);
+});
 EM_JS(void, js_set_clipboard, (const char* text, int length), {
     // Without the page's focus or the permission the browser refuses, and the clipboard stays.
     if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text, length)).catch(() => {});
@@ -520,6 +523,11 @@ void startTimer(int id, std::uint32_t interval)
 void stopTimer(int id)
 {
     js_stop_timer(id);
+}
+
+void showPrintSheets(std::string_view svgs, bool openDialog)
+{
+    js_print_sheets(svgs.data(), static_cast<int>(svgs.size()), openDialog ? 1 : 0);
 }
 
 void setClipboardText(std::string_view text)

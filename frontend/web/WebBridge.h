@@ -34,10 +34,12 @@ enum class EventKind : int {
     DialogScroll,  // a: trackbar id
     DialogClose,
     DialogPaint,
-    Answer, // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
-    Timer,  // a: the timer's id
-    Tap,    // a touch's or a pen's, as Move
-    Fit,    // the board's box or the device's pixel ratio changed
+    Answer,   // a box or a file chooser closed; a: 1 when a file was chosen, text: its name
+    Timer,    // a: the timer's id
+    Tap,      // a touch's or a pen's, as Move
+    Fit,      // the board's box or the device's pixel ratio changed
+    TakeOver, // the kept game's Take Over, pressed while the page had no dialog, box or menu open
+    Print,    // the browser prints (its Ctrl+P or menu); c: modifier keys
 };
 
 struct Event {
@@ -144,6 +146,9 @@ std::uint32_t milliseconds();
 void startTimer(int id, std::uint32_t interval);
 void stopTimer(int id);
 void setClipboardText(std::string_view text);
+// The sheets (SVG images) that the page's print style sheet prints; with openDialog the browser's
+// print dialog opens after this task.
+void showPrintSheets(std::string_view svgs, bool openDialog);
 
 // Lets the page ask, as it handles the wheel, whether a point of the board takes it.
 void offerWheelTarget(const ShellState& shell);

@@ -107,7 +107,8 @@ bool browserKeeps(WebShortcut chord)
 {
     const bool control = holds(chord.modifiers, ModifierKeys::Control);
     const bool alt = holds(chord.modifiers, ModifierKeys::Alt);
-    if (control && !alt && (chord.key == Key::N || chord.key == Key::T || chord.key == Key::W))
+    if (control && !alt &&
+        (chord.key == Key::N || chord.key == Key::T || chord.key == Key::W || chord.key == Key::P))
         return true;
     return alt && !control && !holds(chord.modifiers, ModifierKeys::Shift) && isDigit(chord.key) &&
            chord.key != Key::Digit0;
@@ -117,7 +118,8 @@ WebShortcut webChord(WebShortcut desktop)
 {
     if (!browserKeeps(desktop))
         return desktop;
-    if (isDigit(desktop.key))
+    // Alt+P is the French Settings menu's key, so Print takes Shift as well.
+    if (isDigit(desktop.key) || desktop.key == Key::P)
         return {desktop.key, ModifierKeys::Alt | ModifierKeys::Shift};
     const bool shift = holds(desktop.modifiers, ModifierKeys::Shift);
     return {desktop.key, shift ? ModifierKeys::Alt | ModifierKeys::Shift : ModifierKeys::Alt};

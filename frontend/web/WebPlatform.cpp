@@ -7,8 +7,10 @@
 #include "frontend/web/WebLanguage.h"
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
+#include "frontend/web/WebStateFiles.h"
 #include "platform/OpenRegularFile.h"
 #include "platform/UiModel.h"
+#include "platform/print/SvgCanvas.h"
 #include "platform/richtext/TabStops.h"
 #include "platform/software/BmpReader.h"
 #include "platform/software/CompressedBitmaps.h"
@@ -18,6 +20,7 @@
 #include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/PlayStatus.h"
+#include "shell/PrintCommand.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
@@ -674,6 +677,15 @@ void WebEventLoop::dispatch(const web::Event& event)
         timers_.fire(static_cast<TimerId>(event.a));
         return;
     }
+    if (event.kind == EventKind::Print) {
+        // Under a dialog the page prints the sheets it has.
+        if (dialogs_.empty()) {
+            keys_.held = static_cast<ModifierKeys>(event.c);
+            browserPrints();
+            keys_.held = ModifierKeys::None;
+        }
+        return;
+    }
     if (event.kind == EventKind::Fit) {
         window_.requestFit();
         return;
@@ -707,6 +719,12 @@ void WebEventLoop::dispatch(const web::Event& event)
             chooseLanguage(static_cast<CommandId>(event.a));
         else
             onCommand(*shell_, static_cast<CommandId>(event.a));
+        break;
+    case EventKind::TakeOver:
+        if (!answers_.waiting()) {
+            onTakeOver(*shell_);
+            web::endKeptElsewhere();
+        }
         break;
     case EventKind::Highlight:
         showMenuHelp(*shell_, {static_cast<MenuHighlight::Kind>(event.a), static_cast<CommandId>(event.b)});
@@ -749,6 +767,16 @@ void WebEventLoop::dispatchKey(const web::Event& event)
     if (!key)
         return;
     const auto held = static_cast<ModifierKeys>(event.a);
+    // The browser prints on its own Ctrl+P: the sheets are made now, before its dialog opens.
+    if (browserKeeps({*key, held}) &&
+        std::any_of(ui::model().accelerators.begin(), ui::model().accelerators.end(),
+                    [&](const ui::Accelerator& a) {
+                        return a.command == IDM_PRINT && a.key == *key && a.modifiers == held;
+                    })) {
+        keys_.held = held;
+        browserPrints();
+        return;
+    }
     if (const std::optional<CommandId> command = commandForChord(ui::model().accelerators, {*key, held})) {
         onCommand(*shell_, *command);
         return;
@@ -766,11 +794,27 @@ void WebEventLoop::dispatchKey(const web::Event& event)
     onKeyDown(*shell_, *key);
 }
 
+void WebEventLoop::browserPrints()
+{
+    printer_.browserPrinting = true;
+    printWithLastChoices(*shell_);
+    printer_.browserPrinting = false;
+}
+
+void WebPrinter::print(const PrintDocument& document, PrintDone done)
+{
+    std::string svgs;
+    for (const std::string& sheet : documentSvgs(document, A4Paper))
+        svgs += sheet;
+    web::showPrintSheets(svgs, !browserPrinting);
+    done(std::nullopt);
+}
+
 ShellPlatform WebPlatform::services()
 {
-    return {loop,        window,       cellMenu, settingsMenu, statusBar, dialogs,
-            fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-            imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
+    return {loop,         window,    cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+            messageBoxes, keys,      settings, clock,        resources, imageLists, gameMenu,
+            timers,       clipboard, calendar, stateFiles,   printer};
 }
 
 void WebPlatform::attach(ShellState& shell)

@@ -8,6 +8,7 @@
 #include "frontend/web/WebBoardGrid.h"
 #include "frontend/web/WebBridge.h"
 #include "frontend/web/WebStateFiles.h"
+#include "platform/Printer.h"
 #include "platform/TranslatedUiModel.h"
 #include "platform/software/SoftwareDrawing.h"
 #include "shell/ShellPlatform.h"
@@ -147,6 +148,8 @@ public:
 
     void expect(Answer answer) { pending_.push_back(std::move(answer)); }
     void answer(const web::Event& answer);
+    // A box or a file chooser is open.
+    bool waiting() const { return !pending_.empty(); }
 
 private:
     std::vector<Answer> pending_;
@@ -238,6 +241,14 @@ public:
     void setText(std::string_view text) override { web::setClipboardText(text); }
 };
 
+// The board's sheets as SVG images for the page's print style sheet, A4 as the style sheet's @page.
+class WebPrinter : public Printer {
+public:
+    void print(const PrintDocument& document, PrintDone done) override;
+
+    bool browserPrinting = false; // the browser prints already: no dialog of the page's own
+};
+
 // Image lists cut from the bitmaps built into the program.
 class WebImageLoader : public ImageListLoader {
 public:
@@ -254,9 +265,9 @@ std::optional<RgbImage> embeddedBitmap(std::uint16_t number);
 class WebEventLoop : public Program, public web::EventSink {
 public:
     WebEventLoop(WebWindow& window, WebKeyState& keys, WebFileDialogs& files, WebAnswers& answers,
-                 WebTimers& timers, WebResources& resources)
+                 WebTimers& timers, WebResources& resources, WebPrinter& printer)
         : window_(window), keys_(keys), files_(files), answers_(answers), timers_(timers),
-          resources_(resources)
+          resources_(resources), printer_(printer)
     {
     }
 
@@ -282,6 +293,7 @@ private:
     // A command of the Language submenu: stored, marked, and the page's texts in the new language.
     void chooseLanguage(CommandId choice);
     void markLanguage();
+    void browserPrints();
     void settle();
     void finish(int exitCode);
 
@@ -291,6 +303,7 @@ private:
     WebAnswers& answers_;
     WebTimers& timers_;
     WebResources& resources_;
+    WebPrinter& printer_;
     ShellState* shell_ = nullptr;
     std::vector<std::unique_ptr<WebDialogControls>> dialogs_;
     int handling_ = 0; // events being handled: a dialog's completion waits for their end
@@ -311,9 +324,10 @@ struct WebPlatform {
     WebTimers timers;
     WebClipboard clipboard;
     SystemCalendar calendar;
+    WebPrinter printer;
     WebFileDialogs fileDialogs{answers};
     WebResources resources;
-    WebEventLoop loop{window, keys, fileDialogs, answers, timers, resources};
+    WebEventLoop loop{window, keys, fileDialogs, answers, timers, resources, printer};
     WebModalDialogs dialogs{loop, resources};
     WebMessageBoxes messageBoxes{answers};
     WebSettings settings{statusBar};

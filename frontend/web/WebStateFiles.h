@@ -26,9 +26,12 @@ struct ShellState;
 namespace web {
 
 // The page keeps the game when it hides (pagehide: the tab closed, reloaded or left), and hears
-// when another tab of the page has kept its game: then this one says so, writes nothing more, and
-// offers to take the game over.
+// when another tab of the page has kept its game: then this one says so, writes current.kelvar no
+// more, and offers to take the game over (the TakeOver event). It hears too when another tab has
+// kept a previous game, for Continue Last Game.
 void keepGameAcrossTabs(ShellState& shell);
+// The game was taken over: the note goes.
+void endKeptElsewhere();
 
 } // namespace web
 

@@ -8,7 +8,7 @@ var KelvarPage = (function () {
   // Event kinds, as WebBridge.h numbers them.
   const Ev = { Key: 1, Move: 2, LeftDown: 3, RightDown: 4, Wheel: 5, Command: 6, Highlight: 7, Activate: 8,
                DialogCommand: 9, DialogScroll: 10, DialogClose: 11, DialogPaint: 12, Answer: 13, Timer: 14,
-               Tap: 15, Fit: 16 };
+               Tap: 15, Fit: 16, TakeOver: 17, Print: 18 };
   const Highlight = { Command: 0, Popup: 1, Closed: 2 };
   const Shift = 1, Control = 2, Alt = 4;
   const queue = [];
@@ -40,6 +40,7 @@ var KelvarPage = (function () {
   const t = (english) => texts[english] || english;
   let padMarks = false;
   let wheelCarry = 0;
+  let printOpening = false; // the page's own window.print() is under way
   let wheelTarget = null; // (x, y) on the board: whether the program takes the wheel there
   // A menu that opens under a still pointer does not follow it: the browser reports moves when
   // the page changes under the pointer, and only real ones highlight items.
@@ -616,9 +617,21 @@ var KelvarPage = (function () {
     return (-e.deltaY / perNotch) * 120;
   }
 
+  // The modifier keys held at the last key event, for a print that the browser begins.
+  let heldKeys = 0;
+
   function attachInput() {
     const board = $("board");
     document.addEventListener("keydown", onKeyDown);
+    document.addEventListener("keydown", (e) => (heldKeys = modifiers(e)), true);
+    document.addEventListener("keyup", (e) => (heldKeys = modifiers(e)), true);
+    // The browser's own print (its Ctrl+P, its menu): the program makes the sheets before the
+    // browser lays the page out for paper.
+    window.addEventListener("beforeprint", () => {
+      if (printOpening) return;
+      queue.push({ k: Ev.Print, c: heldKeys });
+      if (program) program.events();
+    });
     board.addEventListener("mousemove", (e) => {
       if (modalDepth || openMenu) return;
       const [x, y] = boardPoint(e);
@@ -719,6 +732,21 @@ var KelvarPage = (function () {
       idleChannel.port2.postMessage(0);
     },
     postPaint: () => post({ k: Ev.DialogPaint }),
+    // The kept game's Take Over does nothing while a dialog, a box or a menu is open, as the pad's
+    // buttons do not.
+    postTakeOver() {
+      if (!modalDepth && !openMenu) post({ k: Ev.TakeOver });
+    },
+    // The sheets the print style sheet shows; Print's own command opens the browser's dialog.
+    printSheets(svgs, open) {
+      $("print-sheets").innerHTML = svgs;
+      if (!open) return;
+      setTimeout(() => {
+        printOpening = true;
+        window.print();
+        printOpening = false;
+      }, 0);
+    },
     setWheelTarget: (target) => (wheelTarget = target),
     // A box or file chooser closed: the chosen name, or null.
     postAnswer: (name) => post(name === null ? { k: Ev.Answer, a: 0 } : { k: Ev.Answer, a: 1, s: name }),

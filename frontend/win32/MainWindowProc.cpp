@@ -1,4 +1,5 @@
-// The main window's messages turned into shell calls, with their arguments unpacked.
+// The main window's messages turned into shell calls, with their arguments unpacked; a screen
+// reader's request answered with the board's accessible object.
 #include "frontend/win32/MainWindowProc.h"
 
 #include "frontend/win32/OffScreenPainting.h"
@@ -51,32 +52,31 @@ void paint(const ShellState& shell, HWND window)
     EndPaint(window, &paintStruct);
 }
 
-} // namespace
-
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT handleMessage(MainWindowData& data, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* shell = reinterpret_cast<ShellState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!shell)
-        return DefWindowProcW(window, message, wParam, lParam);
+    ShellState& shell = data.shell;
     switch (message) {
     case WM_DESTROY:
+        data.accessibility.release();
         PostQuitMessage(0);
         return 0;
+    case WM_GETOBJECT:
+        return data.accessibility.answer(window, shell.app, wParam, lParam);
     case WM_SIZE:
         forwardSizeToStatusBar(window, wParam, lParam);
-        onSize(*shell, lowSigned(lParam), highSigned(lParam));
+        onSize(shell, lowSigned(lParam), highSigned(lParam));
         return 0;
     case WM_PAINT:
-        paint(*shell, window);
+        paint(shell, window);
         return 0;
     case WM_ERASEBKGND: {
         RECT client{};
         GetClientRect(window, &client);
-        eraseOutsideBoard(*shell, reinterpret_cast<HDC>(wParam), client);
+        eraseOutsideBoard(shell, reinterpret_cast<HDC>(wParam), client);
         return 1;
     }
     case WM_ACTIVATEAPP:
-        onActivateApp(*shell, wParam != 0);
+        onActivateApp(shell, wParam != 0);
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -85,12 +85,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             MSG character;
             PeekMessageW(&character, window, WM_CHAR, WM_CHAR, PM_REMOVE);
         }
-        onKeyDown(*shell, keyOfVirtualKey(wParam));
+        onKeyDown(shell, keyOfVirtualKey(wParam));
         return 0;
     case WM_SYSKEYDOWN:
         // Alt+digit is the shell's; the window system still sees the key-down, so that releasing
         // Alt does not open the menu bar.
-        onSystemKeyDown(*shell, keyOfVirtualKey(wParam));
+        onSystemKeyDown(shell, keyOfVirtualKey(wParam));
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_SYSCHAR:
         // A digit's character would find no menu mnemonic and beep.
@@ -98,29 +98,42 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_COMMAND:
-        onCommand(*shell, LOWORD(wParam));
+        onCommand(shell, LOWORD(wParam));
         return 0;
     case WM_MENUSELECT:
-        showMenuHelp(*shell, menuHighlightOf(wParam));
+        showMenuHelp(shell, menuHighlightOf(wParam));
         return 0;
     case WM_MOUSEMOVE:
-        onMouseMove(*shell, lowSigned(lParam), highSigned(lParam), modifiersOfMouseKeys(wParam));
+        onMouseMove(shell, lowSigned(lParam), highSigned(lParam), modifiersOfMouseKeys(wParam));
         return 0;
     case WM_LBUTTONDOWN:
-        onLeftButtonDown(*shell, lowSigned(lParam), highSigned(lParam));
+        onLeftButtonDown(shell, lowSigned(lParam), highSigned(lParam));
         return 0;
     case WM_RBUTTONDOWN:
-        onRightButtonDown(*shell, lowSigned(lParam), highSigned(lParam));
+        onRightButtonDown(shell, lowSigned(lParam), highSigned(lParam));
         return 0;
     case WM_MOUSEWHEEL:
-        return onMouseWheel(*shell, highSigned(static_cast<LPARAM>(wParam)));
+        return onMouseWheel(shell, highSigned(static_cast<LPARAM>(wParam)));
     case WM_DROPFILES:
         if (const std::optional<std::string> path = firstDroppedFile(reinterpret_cast<HDROP>(wParam)))
-            onFileDropped(*shell, *path);
+            onFileDropped(shell, *path);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+} // namespace
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* data = reinterpret_cast<MainWindowData*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!data)
+        return DefWindowProcW(window, message, wParam, lParam);
+    const LRESULT result = handleMessage(*data, window, message, wParam, lParam);
+    // Whatever the message changed, a reader hears of the active cell as it now is.
+    data->accessibility.tellChanges(window, data->shell.app);
+    return result;
 }
 
 int runWin32Program(Win32Program& program, ShellState& shell, const std::optional<std::string>& givenFile)

@@ -7,6 +7,7 @@
 #include "frontend/win32/Win32Dialogs.h"
 #include "frontend/win32/Win32Handles.h"
 #include "frontend/win32/Win32ImageLists.h"
+#include "frontend/win32/Win32Printing.h"
 #include "frontend/win32/Win32Program.h"
 #include "frontend/win32/Win32Resources.h"
 #include "frontend/win32/Win32Settings.h"
@@ -32,9 +33,9 @@ struct Win32Platform {
     // The services with another clock, for runs whose seeds a test chooses.
     ShellPlatform services(TickCount& seedClock)
     {
-        return {program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
-                fileDialogs, messageBoxes, keys,     settings,     seedClock, resources,
-                imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
+        return {program,      window,    cellMenu, settingsMenu, statusBar, dialogs,    fileDialogs,
+                messageBoxes, keys,      settings, seedClock,    resources, imageLists, gameMenu,
+                timers,       clipboard, calendar, stateFiles,   printer};
     }
     ShellPlatform services() { return services(clock); }
 
@@ -57,6 +58,7 @@ struct Win32Platform {
     Win32Clipboard clipboard{handles};
     SystemCalendar calendar;
     FolderStateFiles stateFiles;
+    Win32Printer printer{handles};
 };
 
 } // namespace kelvar

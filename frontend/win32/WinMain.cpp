@@ -57,6 +57,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         file = fullPathOf(wide[*at]);
     kelvar::Win32Platform platform(instance);
     kelvar::ShellState shell(platform.services());
-    platform.program.setWindowData(&shell);
+    kelvar::MainWindowData windowData(shell);
+    platform.program.setWindowData(&windowData);
     return kelvar::runWin32Program(platform.program, shell, file);
 }

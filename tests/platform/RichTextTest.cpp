@@ -32,7 +32,7 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     EXPECT_EQ(paragraphs[3].runs[0].text, "Space");
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
     EXPECT_EQ(paragraphs[8].runs[0].text, "Alt+1-9");
-    EXPECT_EQ(paragraphs[13].runs[0].text, "Ctrl+O/S/R");
+    EXPECT_EQ(paragraphs[13].runs[0].text, "Ctrl+O/S/R/P");
     EXPECT_EQ(paragraphs[14], (RichParagraph{0, {}}));
     EXPECT_EQ(paragraphs[15].runs[0].text, "Mouse Commands:");
     EXPECT_EQ(paragraphs[22],

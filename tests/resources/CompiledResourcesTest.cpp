@@ -95,7 +95,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 11u);
+    ASSERT_EQ(table.size(), 12u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey | control, 'S', IDM_SAVE},
@@ -106,7 +106,8 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
                                     {virtKey | control | shift, 'Z', IDM_REDO},
                                     {virtKey, 0x76, IDM_SHOW_COMBINATIONS}, // VK_F7
                                     {virtKey, 'H', IDM_HINT},
-                                    {virtKey | control, 'R', IDM_CONTINUE_LAST_GAME}};
+                                    {virtKey | control, 'R', IDM_CONTINUE_LAST_GAME},
+                                    {virtKey | control, 'P', IDM_PRINT}};
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -129,6 +130,7 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {109, "Redo the change undone last"},
         {110, "Continue the game you left"},
         {111, "Clear every entry and start this puzzle again"},
+        {112, "Print the puzzle"},
         {200, "Display information about Kelvar"},
         {113, "Copy the puzzle's code to the clipboard"},
         {114, "Play the puzzle of a code"},
@@ -160,7 +162,10 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {6001, "No puzzle of this difficulty fits these settings"},
         {6010, "Every entry is right"},
         {6011, "1 entry is wrong"},
-        {6012, "entries are wrong"}};
+        {6012, "entries are wrong"},
+        {6210, "Kelvar puzzle"},
+        {6211, "Solution"},
+        {6212, "The puzzle could not be printed"}};
     for (int digit = 1; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(2001 + digit)] = "Set the cell value to " + std::to_string(digit);
         expected[static_cast<std::uint16_t>(2015 + digit)] =

@@ -280,6 +280,57 @@ TEST_F(KeptGame, AFailedWriteChangesNothingInPlayAndTheNextChangeTriesAgain)
     EXPECT_EQ(file(CurrentGameFile), boardBytes());
 }
 
+// The page's other tab: the game it keeps is not written over here, the changes made here since
+// become the previous game when the page hides, and Take Over swaps them.
+TEST_F(KeptGame, AHeldGameIsNotWrittenOverAndItsLaterChangesBecomeThePreviousGame)
+{
+    enter(1, 2, 4);
+    fireWrite();
+    const std::string there = "the other tab's game";
+    fakes.stateFiles.files[std::string(CurrentGameFile)] = there;
+    holdKeptGame(shell);
+    pageHidden(shell);
+    EXPECT_EQ(file(PreviousGameFile), std::nullopt) << "nothing changed here since";
+
+    enter(1, 3, 7);
+    fireWrite();
+    pageHidden(shell);
+    EXPECT_EQ(file(CurrentGameFile), there);
+    EXPECT_EQ(file(PreviousGameFile), boardBytes());
+    EXPECT_TRUE(shell.kept.previousKept);
+    fakes.stateFiles.writes.clear();
+    pageHidden(shell);
+    EXPECT_EQ(writesOf(PreviousGameFile), 0) << "kept once";
+
+    fakes.stateFiles.files[std::string(CurrentGameFile)] = formatGame(playedGame());
+    const std::string here = boardBytes();
+    onTakeOver(shell);
+    EXPECT_EQ(currentGame(shell), playedGame());
+    EXPECT_EQ(file(PreviousGameFile), here);
+    EXPECT_FALSE(shell.kept.held);
+    enter(1, 2, 5);
+    fireWrite();
+    EXPECT_EQ(file(CurrentGameFile), boardBytes()) << "this tab keeps the game again";
+}
+
+TEST_F(KeptGame, APageBackFromTheCacheGoesOnWithItsTimeAndLearnsOfTheOtherTabsGame)
+{
+    enter(1, 2, 4);
+    fireWrite();
+    fakes.clock.now += 5000;
+    pageHidden(shell);
+    const std::uint32_t played = currentGame(shell).timePlayed;
+    fakes.clock.now += 60'000; // away
+    EXPECT_FALSE(pageShownAgain(shell));
+    EXPECT_EQ(currentGame(shell).timePlayed, played);
+    EXPECT_FALSE(shell.kept.held);
+
+    pageHidden(shell);
+    fakes.stateFiles.files[std::string(CurrentGameFile)] = formatGame(playedGame());
+    EXPECT_TRUE(pageShownAgain(shell)) << "another tab kept its game meanwhile";
+    EXPECT_TRUE(shell.kept.held);
+}
+
 // The start with a game kept at the last exit, with Continue at Start on and off.
 class ContinueAtStart : public ShellTest {
 protected:
@@ -336,6 +387,10 @@ TEST_F(ContinueAtStart, OnAStartContinuesTheKeptGameOrElseRunsTheFirstDialog)
         EXPECT_EQ(f.settingsMenu.items[IDM_CONTINUE_AT_START].checked, c.on);
         EXPECT_EQ(f.settings.dword("Continue at Start"), c.on ? 1u : 0u) << "a stored value stays";
         EXPECT_NE(f.stateFiles.read(CurrentGameFile), std::nullopt) << "kept at exit";
+        if (c.continued) {
+            EXPECT_EQ(f.stateFiles.writes[std::string(CurrentGameFile)], 0)
+                << "not rewritten: the clock stood still";
+        }
     }
 }
 

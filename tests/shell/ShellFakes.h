@@ -10,6 +10,7 @@
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingImageLists.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/RecordingProgram.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RecordingStatusBar.h"
@@ -52,10 +53,12 @@ struct ShellFakes {
     RecordingClipboard clipboard;
     FixedCalendar calendar;
     FakeStateFiles stateFiles;
+    RecordingPrinter printer;
 
-    ShellPlatform services{program,     window,       cellMenu, settingsMenu, statusBar, dialogs,
-                           fileDialogs, messageBoxes, keys,     settings,     clock,     resources,
-                           imageLists,  gameMenu,     timers,   clipboard,    calendar,  stateFiles};
+    ShellPlatform services{program,   window,      cellMenu,     settingsMenu, statusBar,
+                           dialogs,   fileDialogs, messageBoxes, keys,         settings,
+                           clock,     resources,   imageLists,   gameMenu,     timers,
+                           clipboard, calendar,    stateFiles,   printer};
 };
 
 } // namespace kelvar

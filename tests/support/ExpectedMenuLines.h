@@ -14,6 +14,7 @@ inline const std::vector<std::string> expectedMenuLines{
     "  110 &Continue Last Game\tCtrl+R",
     "  102 &Save\tCtrl+S",
     "  103 Save &As ...",
+    "  112 &Print ...\tCtrl+P",
     "  ---",
     "  108 &Undo\tCtrl+Z",
     "  109 &Redo\tCtrl+Y",

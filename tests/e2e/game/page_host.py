@@ -4,7 +4,6 @@ precompressed files with their encodings and types, the manifest and its icons, 
 network cut, a new build taking over on the next load, and where the wheel goes.
 page_host.py --page WEB_DIR --bitmaps BITMAP_DIR --work WORK CASE; exit status 0 when it passed."""
 
-import argparse
 import gzip
 import json
 import os
@@ -18,6 +17,7 @@ import urllib.request
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from kelvar_e2e.pagecases import run_cases  # noqa: E402
 from kelvar_e2e.boardview import BoardReader  # noqa: E402
 from kelvar_e2e.xsession import ScenarioFailure, wait_until  # noqa: E402
 
@@ -239,22 +239,7 @@ CASES = {"headers": case_headers, "offline": case_offline, "update": case_update
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--page", required=True, help="the page's built folder")
-    parser.add_argument("--bitmaps", required=True, help="the folder of the game's bitmaps")
-    parser.add_argument("--work", required=True, help="a folder for logs, made afresh")
-    parser.add_argument("case", choices=sorted(CASES))
-    args = parser.parse_args()
-    args.page = os.path.abspath(args.page)
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(args.work)
-    try:
-        CASES[args.case](args)
-    except Exception as e:
-        print(f"page-host {args.case} failed: {e}", file=sys.stderr)
-        return 1
-    print(f"page-host {args.case} passed")
-    return 0
+    return run_cases("page-host", __doc__, CASES)
 
 
 if __name__ == "__main__":

@@ -5,16 +5,15 @@ starts in English, and Settings, Language, Français turns the menus, the Cell m
 and the dialogs to French at once and stays chosen after a reload.
 page_language.py --page WEB_DIR --work WORK CASE; exit status 0 when it passed."""
 
-import argparse
 import os
 import re
-import shutil
 import sys
 import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from kelvar_e2e.pagecases import run_cases  # noqa: E402
 from kelvar_e2e.websession import Browser  # noqa: E402
 from kelvar_e2e.xsession import ScenarioFailure, wait_until  # noqa: E402
 
@@ -156,21 +155,7 @@ CASES = {"automatic": case_automatic, "chosen": case_chosen}
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--page", required=True, help="the page's built folder")
-    parser.add_argument("--work", required=True, help="a folder for logs, made afresh")
-    parser.add_argument("case", choices=sorted(CASES))
-    args = parser.parse_args()
-    args.page = os.path.abspath(args.page)
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(args.work)
-    try:
-        CASES[args.case](args)
-    except Exception as e:
-        print(f"page language {args.case} failed: {e}", file=sys.stderr)
-        return 1
-    print(f"page language {args.case} passed")
-    return 0
+    return run_cases("page language", __doc__, CASES, bitmaps=False)
 
 
 if __name__ == "__main__":

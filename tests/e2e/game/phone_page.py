@@ -5,10 +5,8 @@ the pad, the Cell menu by a long press, the New-puzzle dialog on a 360 x 640 scr
 lines whole at common screens and pixel ratios.
 phone_page.py --page WEB_DIR --bitmaps BITMAP_DIR --work WORK CASE; exit status 0 when it passed."""
 
-import argparse
 import base64
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -16,6 +14,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from kelvar_e2e.pagecases import run_cases  # noqa: E402
 from kelvar_e2e.boardview import CELL_SETS, BoardReader, BoardUnreadable  # noqa: E402
 from kelvar_e2e.images import Image, read_ppm  # noqa: E402
 from kelvar_e2e.rules import solutions  # noqa: E402
@@ -334,22 +333,7 @@ CASES = {"solve": case_solve, "pad": case_pad, "long-press": case_long_press, "d
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--page", required=True, help="the page's built folder")
-    parser.add_argument("--bitmaps", required=True, help="the folder of the game's bitmaps")
-    parser.add_argument("--work", required=True, help="a folder for logs, made afresh")
-    parser.add_argument("case", choices=sorted(CASES))
-    args = parser.parse_args()
-    args.page = os.path.abspath(args.page)
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(args.work)
-    try:
-        CASES[args.case](args)
-    except Exception as e:
-        print(f"phone {args.case} failed: {e}", file=sys.stderr)
-        return 1
-    print(f"phone {args.case} passed")
-    return 0
+    return run_cases("phone", __doc__, CASES)
 
 
 if __name__ == "__main__":

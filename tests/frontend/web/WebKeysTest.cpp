@@ -61,19 +61,13 @@ TEST(WebKeys, ChordsTheBrowserKeeps)
         WebShortcut chord;
         bool kept;
     } cases[] = {
-        {{Key::N, Ctrl}, true},
-        {{Key::T, Ctrl}, true},
-        {{Key::W, Ctrl}, true},
-        {{Key::N, Ctrl | Shift}, true},
-        {{Key::Digit1, Alt}, true},
-        {{Key::Digit9, Alt}, true},
-        {{Key::O, Ctrl}, false},
-        {{Key::S, Ctrl}, false},
-        {{Key::F5, ModifierKeys::None}, false},
-        {{Key::Digit0, Alt}, false},
-        {{Key::Digit1, Alt | Shift}, false},
-        {{Key::N, Alt}, false},
-        {{Key::N, Ctrl | Alt}, false},
+        {{Key::N, Ctrl}, true},         {{Key::T, Ctrl}, true},
+        {{Key::W, Ctrl}, true},         {{Key::P, Ctrl}, true},
+        {{Key::N, Ctrl | Shift}, true}, {{Key::Digit1, Alt}, true},
+        {{Key::Digit9, Alt}, true},     {{Key::O, Ctrl}, false},
+        {{Key::S, Ctrl}, false},        {{Key::F5, ModifierKeys::None}, false},
+        {{Key::Digit0, Alt}, false},    {{Key::Digit1, Alt | Shift}, false},
+        {{Key::N, Alt}, false},         {{Key::N, Ctrl | Alt}, false},
         {{Key::NumPad1, Alt}, false},
     };
     for (const auto& c : cases)
@@ -85,6 +79,7 @@ TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
     EXPECT_EQ(webShortcut({Key::N, Ctrl, IDM_NEW}), (WebShortcut{Key::N, Alt}));
     EXPECT_EQ(webShortcut({Key::N, Ctrl | Shift, IDM_NEW}), (WebShortcut{Key::N, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::Digit3, Alt, IDM_NEW}), (WebShortcut{Key::Digit3, Alt | Shift}));
+    EXPECT_EQ(webShortcut({Key::P, Ctrl, IDM_PRINT}), (WebShortcut{Key::P, Alt | Shift}));
     EXPECT_EQ(webShortcut({Key::O, Ctrl, IDM_OPEN}), (WebShortcut{Key::O, Ctrl}));
     EXPECT_EQ(webShortcut({Key::F5, ModifierKeys::None, IDM_TRACK_MOUSE}),
               (WebShortcut{Key::F5, ModifierKeys::None}));

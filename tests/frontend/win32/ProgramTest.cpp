@@ -1,16 +1,21 @@
 // The whole program in-process on real windows: start-up and shut-down, the New-puzzle dialog's
-// runs stopped, regenerated and closed on the real dialog, and the player's input reaching the
-// board through the main window.
+// runs stopped, regenerated and closed on the real dialog, the player's input reaching the
+// board through the main window, and a screen reader reading the board.
+#include "AccessibleName.h"
 #include "ProgramTestSupport.h"
 
+#include "board/CellNames.h"
+#include "frontend/win32/BoardAccessible.h"
 #include "resources/ResourceIds.h"
 #include "shell/Startup.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -377,6 +382,147 @@ TEST_F(PlayTest, MenuHighlightsShowTheirHelpLineUntilTheMenuCloses)
         GetClientRect(mainWindow(), &client);
         SendMessageA(mainWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
         EXPECT_EQ(statusText(statusBar()), "Ready");
+    });
+}
+
+// What a screen reader hooked out of context hears of the main window: each name change of its
+// client object, counted on the window itself (a hook's procedure is given nothing of its own).
+class NameChangeHook {
+public:
+    explicit NameChangeHook(HWND window)
+        : window_(window), hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                                 count, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT))
+    {
+    }
+    ~NameChangeHook()
+    {
+        UnhookWinEvent(hook_);
+        RemovePropW(window_, CountName);
+    }
+    NameChangeHook(const NameChangeHook&) = delete;
+    NameChangeHook& operator=(const NameChangeHook&) = delete;
+
+    bool hooked() const { return hook_ != nullptr; }
+    // The changes told until now: those waiting are delivered first.
+    std::size_t changes() const
+    {
+        pumpWaitingMessages();
+        return reinterpret_cast<std::size_t>(GetPropW(window_, CountName));
+    }
+
+private:
+    static constexpr const wchar_t* CountName = L"KelvarNameChanges";
+
+    static void CALLBACK count(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            SetPropW(
+                window, CountName,
+                reinterpret_cast<HANDLE>(reinterpret_cast<std::size_t>(GetPropW(window, CountName)) + 1));
+    }
+
+    HWND window_;
+    HWINEVENTHOOK hook_;
+};
+
+TEST_F(PlayTest, AReaderReadsTheActiveCellByNameAndHearsOfEachChangeOnlyOnceItAsked)
+{
+    const ComApartment apartment;
+    ComHolder<IAccessible> board;
+    play([&] {
+        const NameChangeHook hook(mainWindow());
+        ASSERT_TRUE(hook.hooked());
+        key(VK_RIGHT);
+        EXPECT_EQ(hook.changes(), 0U) << "no reader has asked: the window tells nothing";
+
+        ASSERT_EQ(AccessibleObjectFromWindow(mainWindow(), OBJID_CLIENT, IID_IAccessible,
+                                             reinterpret_cast<void**>(board.receive())),
+                  S_OK);
+        ASSERT_TRUE(board);
+        const BoardCell start = active();
+        ASSERT_EQ(start.kind, DigitCell);
+        EXPECT_EQ(readName(*board).name, cellName(start));
+        EXPECT_THAT(readName(*board).name, testing::EndsWith(": empty"));
+        VARIANT role;
+        ASSERT_EQ(board->get_accRole(selfChild(), &role), S_OK);
+        EXPECT_EQ(role.vt, VT_I4);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
+        // The rest comes from the window's standard object: its place is the client area's.
+        long left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(board->accLocation(&left, &top, &width, &height, selfChild()), S_OK);
+        RECT client{};
+        GetClientRect(mainWindow(), &client);
+        EXPECT_EQ(width, client.right);
+        EXPECT_EQ(height, client.bottom);
+
+        key(VK_RIGHT);
+        ASSERT_FALSE(active().pos == start.pos);
+        EXPECT_EQ(readName(*board).name, cellName(active()));
+        EXPECT_EQ(hook.changes(), 1U);
+        key('5');
+        EXPECT_THAT(readName(*board).name, testing::EndsWith(": 5"));
+        EXPECT_EQ(hook.changes(), 2U);
+        SendMessageA(mainWindow(), WM_MOUSEMOVE, 0, 0); // nothing new to tell
+        EXPECT_EQ(hook.changes(), 2U);
+    });
+    // A reader may hold the object past the window's end: it then answers that it is gone.
+    ASSERT_TRUE(board);
+    EXPECT_EQ(readName(*board).result, RPC_E_DISCONNECTED);
+    long count = 0;
+    EXPECT_EQ(board->get_accChildCount(&count), RPC_E_DISCONNECTED);
+}
+
+struct HandleClosing {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using HeldHandle = std::unique_ptr<void, HandleClosing>;
+
+// What the reader program beside this one writes, or why it could not run; this thread handles
+// its messages meanwhile, as the board's window must for the reader's calls to arrive.
+std::string readInAnotherProcess()
+{
+    std::wstring reader(MAX_PATH, L'\0');
+    reader.resize(GetModuleFileNameW(nullptr, reader.data(), MAX_PATH));
+    reader.replace(reader.find_last_of(L'\\') + 1, std::wstring::npos, L"kelvar_read_board_name.exe");
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
+        return "no pipe";
+    const HeldHandle output(readEnd);
+    HeldHandle input(writeEnd);
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = writeEnd;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(reader.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &started))
+        return "the reader does not start";
+    // The reader's end only: once it has ended, a read finds the pipe closed rather than waiting.
+    input.reset();
+    const HeldHandle process(started.hProcess), thread(started.hThread);
+    while (MsgWaitForMultipleObjects(1, &started.hProcess, FALSE, 20000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+        pumpWaitingMessages();
+    if (WaitForSingleObject(started.hProcess, 0) != WAIT_OBJECT_0) {
+        TerminateProcess(started.hProcess, 1);
+        return "the reader did not end";
+    }
+    std::string text(4096, '\0');
+    DWORD length = 0;
+    // The reader has ended: what it wrote is all in the pipe.
+    return ReadFile(readEnd, text.data(), static_cast<DWORD>(text.size()), &length, nullptr)
+               ? text.substr(0, length)
+               : "";
+}
+
+TEST_F(PlayTest, AReaderInAnotherProcessReadsTheActiveCellThroughCom)
+{
+    play([&] {
+        EXPECT_EQ(readInAnotherProcess(), cellName(active()));
+        key('3');
+        EXPECT_EQ(readInAnotherProcess(), cellName(active()));
+        EXPECT_THAT(cellName(active()), testing::EndsWith(": 3"));
     });
 }
 

@@ -73,7 +73,7 @@ void storeSlowSettings();
 
 class ProgramTest : public Win32Test {
 protected:
-    ProgramTest() { platform.program.setWindowData(&shell); }
+    ProgramTest() { platform.program.setWindowData(&windowData); }
     ~ProgramTest() override;
 
     HWND mainWindow() const { return platform.handles.mainWindow; }
@@ -84,6 +84,7 @@ protected:
     Win32Platform platform{GetModuleHandleA(nullptr), stateFolder.path("state")};
     ScriptedClock clock;
     ShellState shell{platform.services(clock)};
+    MainWindowData windowData{shell};
 };
 
 } // namespace kelvar
