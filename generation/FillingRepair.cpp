@@ -307,30 +307,25 @@ std::uint32_t repairStepBudget(std::size_t cellCount)
 }
 
 FillingRepair::FillingRepair(PuzzleLevel target, std::uint32_t budget, std::uint32_t earlierSteps)
-    : level(target), phase(target == PuzzleLevel::Medium ? PuzzleLevel::Unique : target), stepBudget(budget),
-      stepsBefore(earlierSteps)
+    : level(target), stepBudget(budget), stepsBefore(earlierSteps)
 {
 }
 
 RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>& digits, RandomSource& random,
                                 const RepairProgress& progress)
 {
-    // First one solution, which the counter finds fast; then, for the rater's levels, the
-    // techniques' dead ends, keeping a change only when it leaves no more cells open.
+    // The rater's levels follow the techniques' dead ends, keeping a change only when it leaves
+    // no more cells open; the others follow the counter's second solution.
     const bool rated = level == PuzzleLevel::Easy || level == PuzzleLevel::Medium;
     if (!started) {
         started = true;
         sumFields(puzzle, digits);
-        verdict = judge(puzzle, digits, phase, counter);
+        verdict = judge(puzzle, digits, level, counter);
     }
     for (;; ++step) {
         if (paused) {
             paused = false;
         } else {
-            if (verdict.done && phase != level) {
-                phase = level;
-                verdict = judge(puzzle, digits, phase, counter);
-            }
             if (verdict.done)
                 return {verdict.tooEasy ? RepairEnd::TooEasy : RepairEnd::Done, step};
             if (step == stepBudget || verdict.groups.empty())
@@ -340,9 +335,10 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
                 return {RepairEnd::Stopped, step};
             }
         }
-        // One change in each group: the groups are apart, so each can be mended at once.
-        // Easy's groups are where the plainest techniques stall, wide and not traded among.
-        const bool trading = phase != PuzzleLevel::Easy;
+        // One change in each group: the groups are apart, so each can be mended at once. Where the
+        // techniques stall, one cell in two of a group changes too: a single change a step
+        // crawls through a wide dead end. Easy's groups are wide and not traded among.
+        const bool trading = level != PuzzleLevel::Easy;
         std::vector<int> named(verdict.groups.size(), 0);
         for (std::size_t g = 0; g < named.size(); ++g)
             if (trading && verdict.groups[g].size() <= ClosedGroupCells &&
@@ -351,13 +347,16 @@ RepairResult FillingRepair::run(PuzzleFields& puzzle, std::vector<std::uint8_t>&
         std::vector<Change> changes;
         for (std::size_t g = 0; g < named.size(); ++g) {
             const std::vector<std::uint16_t>& group = verdict.groups[g];
-            changes.push_back(named[g] == TradesBeforeFill
-                                  ? ClosedGroupFill(puzzle, digits, group).apply(puzzle, random)
-                                  : changeCell(puzzle, digits, group[random.next() % group.size()], random));
+            if (named[g] == TradesBeforeFill) {
+                changes.push_back(ClosedGroupFill(puzzle, digits, group).apply(puzzle, random));
+                continue;
+            }
+            for (std::size_t more = rated ? group.size() / 2 : 0, c = 0; c <= more; ++c)
+                changes.push_back(changeCell(puzzle, digits, group[random.next() % group.size()], random));
         }
-        Verdict next = judge(puzzle, digits, phase, counter);
+        Verdict next = judge(puzzle, digits, level, counter);
         const bool worse = next.done ? next.tooEasy : next.cellCount > verdict.cellCount;
-        if (phase != PuzzleLevel::Unique && rated && worse) {
+        if (rated && worse) {
             for (auto change = changes.rbegin(); change != changes.rend(); ++change)
                 undo(puzzle, digits, *change);
         } else {
@@ -422,7 +421,7 @@ bool LevelFilling::startAttempt(RandomSource& random)
             ++(cell.kind == LayoutDigit ? digitCount : blockCount);
         plain = digitsOf(*grid, puzzle);
         budget = repairStepBudget(plain.size());
-    } else if (spent >= BudgetsPerLayout * budget) {
+    } else if (spent >= budgetsPerLayout(level) * budget) {
         made.outcome = LevelOutcome::GivenUp;
         return false;
     } else {

@@ -22,8 +22,13 @@ constexpr std::uint32_t StepsPerReport = 1000;
 constexpr std::uint32_t CounterNodeBudget = 20000;
 // A layout is given up once its attempts have spent this many step budgets: an attempt given up
 // early for a closed group leaves the rest to fresh fillings. Each attempt counts for at least
-// 1 / AttemptsPerBudget of a budget, so that attempts that change nothing still end.
-constexpr std::uint32_t BudgetsPerLayout = 4;
+// 1 / AttemptsPerBudget of a budget, so that attempts that change nothing still end. Medium's
+// steps, each a rating up to complete fillings, are the dearest, and its layouts that have a
+// puzzle nearly all show it within three budgets.
+constexpr std::uint32_t budgetsPerLayout(PuzzleLevel level)
+{
+    return level == PuzzleLevel::Medium ? 3 : 4;
+}
 constexpr std::uint32_t AttemptsPerBudget = 8;
 // A group of at most this many cells that the verdicts name again and again is closed: its cells
 // keep trading digits among themselves. Named TradesBeforeFill times it is filled exhaustively;
@@ -73,7 +78,6 @@ public:
 
 private:
     PuzzleLevel level;
-    PuzzleLevel phase;
     std::uint32_t stepBudget;
     std::uint32_t stepsBefore;
     std::uint32_t step = 0;
@@ -108,7 +112,7 @@ struct LeveledSolution {
 };
 
 // The plain filling of the layout, then, for any other level, its repair; a failed repair fills
-// the layout again from the continuing sequence, until BudgetsPerLayout are spent. Kept
+// the layout again from the continuing sequence, until budgetsPerLayout(level) are spent. Kept
 // between runs so that a report can pause it; the layout must outlive it.
 class LevelFilling {
 public:

@@ -11,6 +11,8 @@
 #define IDD_MOUSE_AND_KEYBOARD 3000
 #define IDD_ENTER_PUZZLE_CODE 6000
 #define IDR_HELP_TEXT 3000
+#define IDR_HELP_TEXT_GERMAN 3010
+#define IDR_HELP_TEXT_FRENCH 3011
 
 // The board's bitmap strips, the About dialog's banner, and the pencil-mark strips.
 #define IDB_PLAIN_DIGITS 1000

@@ -158,7 +158,7 @@ void openGame(ShellState& shell, std::function<void(bool opened)> opened)
         });
 }
 
-void openGameFile(ShellState& shell, const std::string& path, std::function<void(bool opened)> opened)
+void openGameFile(ShellState& shell, const std::string& path, const std::function<void(bool opened)>& opened)
 {
     const GameFileReading reading = readGameFile(path);
     if (!reading.game) {

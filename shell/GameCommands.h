@@ -30,7 +30,7 @@ void restoreSavedGame(ShellState& shell, const SavedGame& game, const std::optio
 // or the file refused (shown in a box, closed by then), and nothing changed.
 void openGame(ShellState& shell, std::function<void(bool opened)> opened);
 // As openGame, for the game file at path.
-void openGameFile(ShellState& shell, const std::string& path, std::function<void(bool opened)> opened);
+void openGameFile(ShellState& shell, const std::string& path, const std::function<void(bool opened)>& opened);
 
 // To the file the board belongs to; without one, as saveGameAs. currentBoard must exist, and does
 // when the path is chosen.

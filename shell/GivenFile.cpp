@@ -33,7 +33,7 @@ void openGivenFile(ShellState& shell, const std::string& path, std::function<voi
         length = std::fread(start.data(), 1, start.size(), file.handle.get());
     }
     if (startsAsGame({start.data(), length})) {
-        openGameFile(shell, path, std::move(opened));
+        openGameFile(shell, path, opened);
         return;
     }
     loadTemplateFile(shell.app, templatePlatform(shell.platform), shell.app.puzzleLevel, path,

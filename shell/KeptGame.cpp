@@ -232,7 +232,7 @@ void continueCurrentGame(ShellState& shell, const KeptReading& kept)
     shell.kept.writtenPath = kept.path;
 }
 
-void continueLastGame(ShellState& shell, std::function<void()> shown)
+void continueLastGame(ShellState& shell, const std::function<void()>& shown)
 {
     const KeptReading previous = readKeptGame(shell, PreviousGameFile, PreviousPathFile);
     if (!previous.game) {

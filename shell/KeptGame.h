@@ -101,7 +101,7 @@ void continueCurrentGame(ShellState& shell, const KeptReading& kept);
 
 // Continue Last Game: previous.kelvar goes on the board and the board it replaces becomes the
 // previous game. shown() once a game was put back (a refused one is told in a box first).
-void continueLastGame(ShellState& shell, std::function<void()> shown);
+void continueLastGame(ShellState& shell, const std::function<void()>& shown);
 
 // The page's other tab has kept its game: this one writes current.kelvar no more until it takes
 // over.

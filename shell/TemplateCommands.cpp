@@ -75,7 +75,7 @@ void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel
 }
 
 void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
-                      const std::string& path, TemplateLoaded loaded)
+                      const std::string& path, const TemplateLoaded& loaded)
 {
     // Copied: a box may close after this call is gone.
     const auto refused = [loaded] {

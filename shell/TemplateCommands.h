@@ -39,7 +39,7 @@ void loadTemplate(AppState& state, const TemplatePlatform& platform, PuzzleLevel
                   TemplateLoaded loaded);
 // As loadTemplate, for the template file at path.
 void loadTemplateFile(AppState& state, const TemplatePlatform& platform, PuzzleLevel level,
-                      const std::string& path, TemplateLoaded loaded);
+                      const std::string& path, const TemplateLoaded& loaded);
 
 // The box for a pattern that has no puzzle of the difficulty asked for (templates, Fill Again).
 void showNoPuzzleOfDifficulty(const TemplatePlatform& platform, std::function<void()> closed = {});

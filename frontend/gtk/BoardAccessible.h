@@ -14,6 +14,6 @@ GtkWidget* newBoardArea(const AppState* state);
 
 // The board may show something new: once the current event is handled, the table, if a reader
 // made it, tells of every cell whose name or state changed.
-void boardAreaChanged(GtkWidget* area);
+void boardAreaChanged(GtkWidget* widget);
 
 } // namespace kelvar

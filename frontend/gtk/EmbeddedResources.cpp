@@ -34,15 +34,17 @@ std::optional<RgbImage> decode(const std::string& name)
     return decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), nullptr);
 }
 
-const MessageCatalog& localeCatalog()
+std::string_view localeLanguage()
 {
-    return catalogOf(pickLanguage(localeTags([](const char* name) { return g_getenv(name); })));
+    return pickLanguage(localeTags([](const char* name) { return g_getenv(name); }));
 }
 
 } // namespace
 
-EmbeddedResources::EmbeddedResources()
-    : help_(lookup("help.rtf")), catalog_(localeCatalog()), model_(ui::model(), catalog_)
+EmbeddedResources::EmbeddedResources() : EmbeddedResources(localeLanguage()) {}
+
+EmbeddedResources::EmbeddedResources(std::string_view language)
+    : help_(lookup(helpFileName(language))), catalog_(catalogOf(language)), model_(ui::model(), catalog_)
 {
 }
 

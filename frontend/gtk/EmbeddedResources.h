@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kelvar {
 
@@ -17,6 +18,8 @@ class EmbeddedResources : public Resources {
 public:
     // In the language that the environment's locale variables ask for.
     EmbeddedResources();
+    // In a built-in language (platform/text/Language.h), its help text too.
+    explicit EmbeddedResources(std::string_view language);
 
     std::string loadString(std::uint16_t id, std::size_t maxLength) override;
     std::string_view translate(std::string_view english) override;

@@ -6,10 +6,12 @@
 #include "shell/Startup.h"
 
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -39,6 +41,20 @@ void preferPngMarks()
     g_object_unref(provider);
 }
 
+// A font map that has loaded the default font: fontconfig's set-up and the first font take about
+// as long again as GTK's theme, which this overlaps. The default map is per thread; the main
+// thread takes this one over.
+PangoFontMap* warmedFontMap()
+{
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* description = pango_font_description_from_string("Sans 10");
+    pango_font_metrics_unref(pango_context_get_metrics(context, description, nullptr));
+    pango_font_description_free(description);
+    g_object_unref(context);
+    return map;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,8 +69,13 @@ int main(int argc, char** argv)
                      display ? display : "");
         return 1;
     }
+    PangoFontMap* warmed = nullptr;
+    std::thread warming([&warmed] { warmed = warmedFontMap(); });
     g_set_application_name("Kelvar");
     preferPngMarks();
+    warming.join();
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(warmed));
+    g_object_unref(warmed);
     kelvar::GtkPlatform platform(kelvar::defaultSettingsPath(), kelvar::defaultStateFolder());
     kelvar::ShellState shell(platform.services());
     platform.attach(shell);

@@ -529,7 +529,7 @@ std::string WebResources::loadString(std::uint16_t id, std::size_t maxLength)
 
 std::span<const char> WebResources::helpText()
 {
-    return embeddedFile("help.rtf");
+    return embeddedFile(helpFileName(language_));
 }
 
 std::optional<RgbImage> embeddedBitmap(std::uint16_t number)

@@ -1,8 +1,9 @@
 // String and RTF resources through LoadStringW and the resource functions of KERNEL32; the strings
-// translated through the catalog of the user's UI language.
+// translated through the catalog of the user's UI language, the help text in it.
 #include "frontend/win32/Win32Resources.h"
 
 #include "frontend/win32/Win32Translation.h"
+#include "platform/text/Language.h"
 #include "platform/win32/WideText.h"
 #include "resources/ResourceIds.h"
 
@@ -14,10 +15,20 @@ namespace {
 
 constexpr char HelpTextType[] = "RTF";
 
+// The help text's resource in a language; English for one without its own.
+WORD helpTextId(std::string_view language)
+{
+    if (language == "de")
+        return IDR_HELP_TEXT_GERMAN;
+    if (language == "fr")
+        return IDR_HELP_TEXT_FRENCH;
+    return IDR_HELP_TEXT;
+}
+
 } // namespace
 
 Win32Resources::Win32Resources(const Win32Handles& handles)
-    : handles_(handles), catalog_(userLanguageCatalog())
+    : handles_(handles), language_(userLanguage()), catalog_(catalogOf(language_))
 {
 }
 
@@ -37,7 +48,8 @@ std::string Win32Resources::loadString(std::uint16_t id, std::size_t maxLength)
 
 std::span<const char> Win32Resources::helpText()
 {
-    const HRSRC found = FindResourceA(handles_.instance, MAKEINTRESOURCEA(IDR_HELP_TEXT), HelpTextType);
+    const HRSRC found =
+        FindResourceA(handles_.instance, MAKEINTRESOURCEA(helpTextId(language_)), HelpTextType);
     const HGLOBAL loaded = found ? LoadResource(handles_.instance, found) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes)

@@ -1,5 +1,5 @@
 // The program module's own resources: the string table, translated through the catalog of the
-// user's UI language, and the help text; the catalog translates the shell's other texts too.
+// user's UI language, and the help text in that language; the catalog translates the shell's other texts too.
 #pragma once
 
 #include "frontend/win32/Win32Handles.h"
@@ -18,6 +18,7 @@ public:
 
 private:
     const Win32Handles& handles_;
+    std::string_view language_;
     const MessageCatalog& catalog_;
 };
 

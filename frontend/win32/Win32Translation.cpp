@@ -112,9 +112,14 @@ void growDialog(HWND dialog)
 
 } // namespace
 
+std::string_view userLanguage()
+{
+    return languageOfWindowsId(GetUserDefaultUILanguage());
+}
+
 const MessageCatalog& userLanguageCatalog()
 {
-    return catalogOf(languageOfWindowsId(GetUserDefaultUILanguage()));
+    return catalogOf(userLanguage());
 }
 
 void translateMenu(HMENU menu, const MessageCatalog& catalog)

@@ -8,8 +8,13 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace kelvar {
 
+// The code of the user's UI language (platform/text/Language.h): "" for English or a language
+// without a catalog.
+std::string_view userLanguage();
 // The catalog of the user's UI language; one that translates nothing for English or a language
 // without a catalog.
 const MessageCatalog& userLanguageCatalog();

@@ -27,7 +27,8 @@ struct PrintBoard {
 
     const PrintCell& at(int row, int column) const
     {
-        return cells[static_cast<std::size_t>(row * columns + column)];
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(column)];
     }
 };
 

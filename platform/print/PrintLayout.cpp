@@ -68,10 +68,13 @@ void drawBoard(VectorCanvas& canvas, const PrintBoard& board, VectorPoint origin
                     digits.push_back({std::to_string(cell.digit), {left + s / 2, top + s / 2}});
                 else
                     for (int mark = 1; mark <= 9; ++mark)
-                        if (cell.marks & (1u << (mark - 1)))
-                            marks.push_back({std::to_string(mark),
-                                             {left + s * (0.2 + 0.3 * ((mark - 1) % 3)),
-                                              top + s * (0.2 + 0.3 * ((mark - 1) / 3))}});
+                        if (cell.marks & (1u << (mark - 1))) {
+                            // Marks in three rows of three, 1 top left.
+                            const int markColumn = (mark - 1) % 3, markRow = (mark - 1) / 3;
+                            marks.push_back(
+                                {std::to_string(mark),
+                                 {left + s * (0.2 + 0.3 * markColumn), top + s * (0.2 + 0.3 * markRow)}});
+                        }
                 continue;
             }
             if (cell.across == 0 && cell.down == 0)

@@ -77,6 +77,16 @@ std::vector<std::string> localeTags(const std::function<const char*(const char*)
     return tags;
 }
 
+std::string helpFileName(std::string_view language)
+{
+    if (language.empty())
+        return "help.rtf";
+    std::string name = "help.";
+    name += language;
+    name += ".rtf";
+    return name;
+}
+
 std::string_view languageOfWindowsId(unsigned languageId)
 {
     switch (languageId & 0x3FF) {

@@ -28,6 +28,10 @@ std::string_view pickLanguage(std::span<const std::string> tags);
 // locale is "C", then the locale of LC_ALL, else LC_MESSAGES, else LANG. variable reads one.
 std::vector<std::string> localeTags(const std::function<const char*(const char*)>& variable);
 
+// The help text's file in a language: "help.rtf" for English, "help.<code>.rtf" for a built-in
+// language.
+std::string helpFileName(std::string_view language);
+
 // The code of a Windows language id (its primary language in the low ten bits); "" for English or
 // a language without a catalog.
 std::string_view languageOfWindowsId(unsigned languageId);

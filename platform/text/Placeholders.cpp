@@ -27,8 +27,8 @@ std::string fillIn(std::string_view text, std::initializer_list<Placeholder> val
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = placeholderAt(text.substr(i));
         const std::string_view name = length ? text.substr(i + 1, length - 2) : std::string_view();
-        const auto value = std::find_if(values.begin(), values.end(),
-                                        [&](const Placeholder& p) { return length && p.first == name; });
+        const auto* const value = std::find_if(
+            values.begin(), values.end(), [&](const Placeholder& p) { return length && p.first == name; });
         if (value == values.end()) {
             out += text[i++];
             continue;

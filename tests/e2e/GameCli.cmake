@@ -114,8 +114,8 @@ string(FIND "${out}" "step 1:" steps_at)
 string(SUBSTRING "${out}" ${steps_at} -1 game_steps)
 expect("easy game --explain: steps" "${game_steps}" "${generated_steps}")
 file(READ "${easy}" easy_text)
-# Row 1 of the cells: r1c2 holds its answer 8, r1c3 a wrong 9 (its answer is 3).
-string(REPLACE "cells\n# . . . . # . .\n" "cells\n# 8 9 . . # . .\n" entered_text "${easy_text}")
+# Row 1 of the cells: r1c2 holds its answer 8, r1c3 a wrong 1 (its answer is 9).
+string(REPLACE "cells\n# . . . . # . .\n" "cells\n# 8 1 . . # . .\n" entered_text "${easy_text}")
 set(entered "${WORK}/entered.kelvar")
 file(WRITE "${entered}" "${entered_text}")
 run_puzzle(--game "${entered}" --explain)

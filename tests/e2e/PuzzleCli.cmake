@@ -93,7 +93,7 @@ if(NOT code EQUAL 0 OR NOT out STREQUAL "${plain}solutions 2+\n")
 endif()
 
 # A layout with no easy puzzle, from an asked-for seed: one line, exit code 1, nothing printed.
-puzzle("given up" --rows 6 --columns 6 --seed 8 --difficulty easy)
+puzzle("given up" --rows 6 --columns 6 --seed 94 --difficulty easy)
 if(NOT code EQUAL 1 OR NOT out STREQUAL "" OR
    NOT err STREQUAL "kelvar-puzzle: no puzzle of difficulty easy on this layout\n")
   fail("exit ${code}, stdout '${out}', stderr '${err}'")

@@ -72,9 +72,9 @@ struct SlicingCase {
 };
 
 // Small and large grids, with and without No Lakes; 25 x 25 from seed 15 restarts three stuck
-// searches, 6 x 6 from seed 8 has no easy puzzle on its first layout.
+// searches, 6 x 6 from seed 94 has no easy puzzle on its first layout.
 constexpr SlicingCase SlicingCases[] = {
-    {"Size6Seed8", 6, {50, 2, 9, 1}, 8},
+    {"Size6Seed94", 6, {50, 2, 9, 1}, 94},
     {"Size10Seed3", 10, {50, 2, 9, 1}, 3},
     {"Size12Seed5Lakes", 12, {60, 2, 9, 0}, 5},
     {"Size16Seed6", 16, {50, 2, 9, 1}, 6},
@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobSlicing, testing::ValuesIn(SlicingCases),
 
 TEST(PuzzleJob, PausesInsideARepairAndBetweenFills)
 {
-    // Easy at 16 x 16 from seed 2 repairs past StepsPerReport steps on a layout; three fills
+    // Easy at 16 x 16 from seed 27 repairs past StepsPerReport steps on a layout; three fills
     // report twice between them.
     PuzzleRequest request;
     request.rows = request.columns = 16;
     request.level = PuzzleLevel::Easy;
-    request.seed = 2;
+    request.seed = 27;
     request.fills = 3;
     const JobTrace whole = runSliced(request, [] { return 0u; });
     ASSERT_EQ(whole.end, JobState::Made);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvar::res {
@@ -297,9 +298,15 @@ TEST_F(CompiledResources, EmbedTheGeneratedBitmapsTheHelpTextAndTheManifest)
         EXPECT_EQ(get(typeBitmap, number(n)).data, std::vector<std::uint8_t>(file.begin() + 14, file.end()))
             << "bitmap " << n;
     }
-    const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(IDR_HELP_TEXT));
-    ASSERT_NE(help, nullptr) << "no resource 3000 of type RTF";
-    EXPECT_EQ(help->data, readBytes(KELVAR_HELP_RTF));
+    const std::pair<std::uint16_t, std::string> helpTexts[] = {
+        {IDR_HELP_TEXT, KELVAR_HELP_RTF},
+        {IDR_HELP_TEXT_GERMAN, KELVAR_SOURCE_DIR "/resources/help.de.rtf"},
+        {IDR_HELP_TEXT_FRENCH, KELVAR_SOURCE_DIR "/resources/help.fr.rtf"}};
+    for (const auto& [id, file] : helpTexts) {
+        const Resource* help = findResource(resources, ResourceId{0, "RTF"}, number(id));
+        ASSERT_NE(help, nullptr) << "no resource " << id << " of type RTF";
+        EXPECT_EQ(help->data, readBytes(file));
+    }
 
     const std::vector<std::uint8_t>& group = get(typeGroupIcon, number(IDI_KELVAR)).data;
     ASSERT_GE(group.size(), 6u + 2 * 14u);

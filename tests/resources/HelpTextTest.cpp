@@ -1,5 +1,6 @@
 // The help text: its RTF settings, and the sections, keys and descriptions with their formats, in
-// order; and that an independent RTF reader (unrtf) sees the same headings and keys.
+// order; and that an independent RTF reader (unrtf) sees the same headings and keys. Its
+// translations hold the same paragraphs in the same formats.
 #include "platform/richtext/RichText.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ constexpr RichColour red{255, 0, 0};
 constexpr RichColour navy{0, 0, 128};
 constexpr RichColour black{0, 0, 0};
 
-std::string helpText()
+std::string helpText(const std::string& path = KELVAR_HELP_RTF)
 {
-    std::ifstream file(KELVAR_HELP_RTF, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -154,6 +155,61 @@ TEST_F(HelpText, HoldsTheSectionsAndEntriesInOrderWithTheirFormats)
         }
     }
 }
+
+// A translation is the English text's twin: the same paragraphs of the same kinds in the same
+// formats and font, each key with the tabs that line its description up, and the English keys'
+// digits and function keys, in the language's own deflang.
+struct Translation {
+    const char* file;
+    int deflang;
+};
+
+class TranslatedHelpText : public testing::TestWithParam<Translation> {};
+
+TEST_P(TranslatedHelpText, HasTheEnglishStructureAndFormatsInItsLanguage)
+{
+    const std::string text = helpText(std::string(KELVAR_SOURCE_DIR "/resources/") + GetParam().file);
+    ASSERT_FALSE(text.empty()) << GetParam().file;
+    EXPECT_NE(text.find("}\r\n"), std::string::npos) << "its lines end in CR LF";
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+    const RichDocument english = readRichText(helpText()), doc = readRichText(text);
+    EXPECT_EQ(doc.headerWords.at("ansicpg"), 1252);
+    EXPECT_EQ(doc.headerWords.at("deflang"), GetParam().deflang);
+    EXPECT_EQ(doc.fonts.size(), english.fonts.size());
+    EXPECT_EQ(doc.colours, english.colours);
+    ASSERT_EQ(doc.paragraphs.size(), english.paragraphs.size());
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+        const RichParagraph &p = doc.paragraphs[i], &e = english.paragraphs[i];
+        SCOPED_TRACE(testing::Message() << "paragraph " << i);
+        EXPECT_EQ(p.leftIndent, e.leftIndent);
+        ASSERT_EQ(p.runs.size(), e.runs.size());
+        for (std::size_t r = 0; r < p.runs.size(); ++r) {
+            const RichRun &run = p.runs[r], &source = e.runs[r];
+            EXPECT_EQ(run.colour, source.colour) << run.text;
+            EXPECT_EQ(run.bold, source.bold) << run.text;
+            EXPECT_EQ(run.underline, source.underline) << run.text;
+            EXPECT_EQ(run.font, source.font) << run.text;
+            EXPECT_EQ(run.halfPoints, source.halfPoints) << run.text;
+            EXPECT_FALSE(run.text.empty());
+        }
+        if (expectedLines()[i].kind == Line::Entry) {
+            const std::string& description = p.runs[1].text;
+            const std::size_t tabs = description.find_first_not_of('\t');
+            EXPECT_TRUE(tabs == 1 || tabs == 2) << description;
+            const std::string& key = expectedLines()[i].key;
+            if (key.find_first_of("0123456789") != std::string::npos && key.find(' ') == std::string::npos) {
+                EXPECT_NE(p.runs[0].text.find(key.substr(key.find_first_of("0123456789"))), std::string::npos)
+                    << p.runs[0].text << " for " << key;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpText,
+                         testing::Values(Translation{"help.de.rtf", 1031}, Translation{"help.fr.rtf", 1036}),
+                         [](const auto& translation) {
+                             return std::string(translation.param.file).substr(5, 2);
+                         });
 
 #if defined(__unix__)
 // unrtf's HTML rendering, or empty when unrtf is not installed.

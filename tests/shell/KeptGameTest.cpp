@@ -50,7 +50,7 @@ protected:
     // played.kelvar opened: values, a lock, marks, a shown answer, time, seed and level.
     std::string openPlayed()
     {
-        const std::string path = folder.path("played.kelvar");
+        std::string path = folder.path("played.kelvar");
         EXPECT_EQ(saveGameFile(path, playedGame()), std::nullopt);
         fakes.fileDialogs.answer = path;
         onCommand(shell, IDM_OPEN);

@@ -249,13 +249,13 @@ TEST_F(NewPuzzleDialog, TheDifficultyTrackbarNamesItsLevelAndEachRunMakesAPuzzle
 
 TEST_F(NewPuzzleDialog, ALayoutWithNoPuzzleOfTheLevelRestartsWithTheNextSeed)
 {
-    // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
+    // The 6 x 6 layout of seed 94 has no easy puzzle; seed 95's has.
     fakes.settings.key = smallBoardSettings(6, 6);
     (*fakes.settings.key)["Difficulty"] = 2;
-    fakes.clock.now = 8;
+    fakes.clock.now = 94;
     script().idle = {press(OkButton)};
     ASSERT_TRUE(newPuzzle(shell, false));
-    EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(9));
+    EXPECT_EQ(kindsOf(*shell.app.currentLayout), layoutFromSeed(95));
     expectBoardAtLevel(*shell.app.currentBoard, PuzzleLevel::Easy);
 }
 

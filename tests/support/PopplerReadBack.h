@@ -64,7 +64,8 @@ struct GreyPicture {
         const int px = static_cast<int>(x), py = static_cast<int>(y);
         return px < 0 || py < 0 || px >= width || py >= height
                    ? -1
-                   : pixels[static_cast<std::size_t>(py * width + px)];
+                   : pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(px)];
     }
 };
 
@@ -79,7 +80,8 @@ inline GreyPicture pdfPicture(const std::string& path, int page, const std::stri
     in >> magic >> picture.width >> picture.height >> maximum;
     in.get();
     picture.pixels.assign(std::istreambuf_iterator<char>(in), {});
-    if (magic != "P5" || picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height))
+    if (magic != "P5" || picture.pixels.size() != static_cast<std::size_t>(picture.width) *
+                                                      static_cast<std::size_t>(picture.height))
         picture = {};
     return picture;
 }

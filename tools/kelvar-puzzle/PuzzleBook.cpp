@@ -1,6 +1,7 @@
 // The book's pages through cairo's PDF surface, drawn by the one print layout.
 #include "PuzzleBook.h"
 
+#include "BookLibraries.h"
 #include "PuzzleMessages.h"
 #include "platform/WriteFileSafely.h"
 #include "platform/cairo/CairoCanvas.h"
@@ -83,7 +84,7 @@ void paintPages(cairo_t* cr, VectorCanvas& canvas, const Paper& paper,
 
 std::optional<std::string> bookUnavailable()
 {
-    return std::nullopt;
+    return bookLibrariesMissing();
 }
 
 std::string bookCaption(std::size_t number, const BatchPuzzle& puzzle)

@@ -1,11 +1,26 @@
 // The message form on stderr and the write of standard output.
 #include "PuzzleMessages.h"
 
+#include "platform/text/Language.h"
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kelvar {
+
+std::string_view translate(std::string_view english)
+{
+    static const MessageCatalog& catalog =
+        catalogOf(pickLanguage(localeTags([](const char* name) { return std::getenv(name); })));
+    return catalog.find(english);
+}
+
+std::string translate(std::string_view english, std::initializer_list<Placeholder> values)
+{
+    return fillIn(translate(english), values);
+}
 
 void reportFailure(std::string_view message)
 {

@@ -2,9 +2,9 @@
 #include "PuzzleOptions.h"
 
 #include "PuzzleMessages.h"
-
 #include "game/DailyPuzzle.h"
 #include "game/PuzzleCode.h"
+#include "platform/Resources.h"
 #include "platform/text/DecimalNumber.h"
 
 #include <cstddef>
@@ -14,7 +14,7 @@
 
 namespace kelvar {
 
-const char* const puzzleUsage =
+const char* const puzzleUsage = translatable(
     "usage: kelvar-puzzle [--rows N] [--columns N] [--ratio P] [--min-field N] [--max-field N]\n"
     "                     [--no-lakes 0|1] [--symmetric] [--seed S [--retry]] [--fills K]\n"
     "                     [--stop-after N] [--template FILE] [--save-template FILE]\n"
@@ -68,7 +68,7 @@ const char* const puzzleUsage =
     "Without --seed, or with --retry, a layout with no puzzle of the difficulty is retried with the\n"
     "next seed.\n"
     "Without --seed and --stop-after, or with --retry, a layout search that makes too many progress\n"
-    "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n";
+    "reports without finishing starts again from the next seed; the seed printed made the puzzle.\n");
 
 namespace {
 
@@ -141,33 +141,37 @@ std::optional<std::string> outputRefusal(const PuzzleOptions& o, const std::vect
         "--difficulty", "--puzzles", "--book",  "--jsonl",     "--save-template", "--per-page",
         "--paper",      "--jobs",    "--code",  "--daily"};
     if (o.code && o.daily)
-        return std::string("--code cannot be used with --daily");
+        return std::string(translate("--code cannot be used with --daily"));
     if (o.code || o.daily) {
         const char* name = o.code ? "--code" : "--daily";
         for (const std::string& option : given)
             if (option != name && firstGiven({option}, generation))
-                return std::string(name) + " takes no option of a generation, not " + option;
+                return translate("{option} takes no option of a generation, not {other}",
+                                 {{"option", name}, {"other", option}});
     }
     if (o.daily && !o.daily->empty() && !dateOf(*o.daily))
-        return "--daily needs a date YYYY-MM-DD, not '" + escapeControlBytes(*o.daily) + "'";
+        return translate("--daily needs a date YYYY-MM-DD, not '{value}'",
+                         {{"value", escapeControlBytes(*o.daily)}});
     if (o.code)
         if (const std::string error = readPuzzleCode(*o.code).error; !error.empty())
             return "--code '" + escapeControlBytes(*o.code) + "': " + error;
     if (o.puzzles) {
         if (!o.bookFile && !o.jsonl)
-            return std::string("--puzzles needs --book or --jsonl");
+            return std::string(translate("--puzzles needs --book or --jsonl"));
         if (const auto other =
                 firstGiven(given, {"--template", "--fills", "--stop-after", "--save-game", "--save-template",
                                    "--image", "--answers", "--count", "--explain", "--show-code"}))
-            return "--puzzles cannot be used with " + *other;
+            return translate("{option} cannot be used with {other}",
+                             {{"option", "--puzzles"}, {"other", *other}});
     } else if (const auto other = firstGiven(given, {"--book", "--jsonl", "--jobs"})) {
-        return *other + " needs --puzzles";
+        return translate("{option} needs {other}", {{"option", *other}, {"other", "--puzzles"}});
     }
     if (!o.bookFile)
         if (const auto other = firstGiven(given, {"--per-page", "--paper"}))
-            return *other + " needs --book";
+            return translate("{option} needs {other}", {{"option", *other}, {"other", "--book"}});
     if (o.perPage != 1 && o.perPage != 2 && o.perPage != 4 && o.perPage != 6)
-        return "--per-page must be 1, 2, 4 or 6, not " + std::to_string(o.perPage);
+        return translate("--per-page must be 1, 2, 4 or 6, not {value}",
+                         {{"value", std::to_string(o.perPage)}});
     return std::nullopt;
 }
 
@@ -188,7 +192,7 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name.starts_with("--") && !given.insert(name).second)
-            return fail(escapeControlBytes(name) + " given twice");
+            return fail(translate("{option} given twice", {{"option", escapeControlBytes(name)}}));
         order.push_back(name);
         if (name == "--jsonl" || name == "--show-code") {
             (name == "--jsonl" ? o.jsonl : o.showCode) = true;
@@ -205,11 +209,12 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--paper") {
             if (i + 1 >= arguments.size())
-                return fail("missing value for " + name);
+                return fail(translate("missing value for {option}", {{"option", name}}));
             generating = name;
             const std::string& text = arguments[++i];
             if (text != "a4" && text != "letter")
-                return fail("--paper must be a4 or letter, not '" + escapeControlBytes(text) + "'");
+                return fail(translate("--paper must be a4 or letter, not '{value}'",
+                                      {{"value", escapeControlBytes(text)}}));
             o.letterPaper = text == "letter";
             continue;
         }
@@ -228,13 +233,13 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--difficulty") {
             if (i + 1 >= arguments.size())
-                return fail("missing value for " + name);
+                return fail(translate("missing value for {option}", {{"option", name}}));
             generating = name;
             const std::string& text = arguments[++i];
             const std::optional<PuzzleLevel> level = levelOfWord(text);
             if (!level)
-                return fail("--difficulty must be any, unique, easy, medium or hard, not '" +
-                            escapeControlBytes(text) + "'");
+                return fail(translate("--difficulty must be any, unique, easy, medium or hard, not '{value}'",
+                                      {{"value", escapeControlBytes(text)}}));
             o.difficulty = *level;
             continue;
         }
@@ -244,9 +249,9 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
                 number = &candidate;
         std::optional<std::string>* file = fileOption(o, name);
         if (!number && !file)
-            return fail("unknown option " + escapeControlBytes(name));
+            return fail(translate("unknown option {option}", {{"option", escapeControlBytes(name)}}));
         if (i + 1 >= arguments.size())
-            return fail("missing value for " + name);
+            return fail(translate("missing value for {option}", {{"option", name}}));
         const std::string& text = arguments[++i];
         if (name != "--image" && name != "--game")
             generating = name;
@@ -256,28 +261,35 @@ ParsedOptions parsePuzzleOptions(const std::vector<std::string>& arguments)
         }
         const std::optional<std::uint64_t> value = decimalNumber(text, number->low, number->high);
         if (!value)
-            return fail(name + " must be a whole number from " + std::to_string(number->low) + " to " +
-                        std::to_string(number->high) + ", not '" + escapeControlBytes(text) + "'");
+            return fail(translate("{option} must be a whole number from {low} to {high}, not '{value}'",
+                                  {{"option", name},
+                                   {"low", std::to_string(number->low)},
+                                   {"high", std::to_string(number->high)},
+                                   {"value", escapeControlBytes(text)}}));
         number->assign(o, *value);
     }
     if (o.gameFile && !generating.empty())
-        return fail("--game takes only --image, --answers, --count and --explain, not " + generating);
+        return fail(translate("--game takes only --image, --answers, --count and --explain, not {option}",
+                              {{"option", generating}}));
     if (o.answers && !o.imageFile)
-        return fail("--answers needs --image");
+        return fail(translate("{option} needs {other}", {{"option", "--answers"}, {"other", "--image"}}));
     if (o.retry && !o.seed)
-        return fail("--retry needs --seed");
+        return fail(translate("{option} needs {other}", {{"option", "--retry"}, {"other", "--seed"}}));
     // A stop by count and a pattern from a file leave no search to restart.
     if (o.retry && o.stopAfter)
-        return fail("--retry cannot be used with --stop-after");
+        return fail(translate("{option} cannot be used with {other}",
+                              {{"option", "--retry"}, {"other", "--stop-after"}}));
     if (o.retry && o.templateFile)
-        return fail("--retry cannot be used with --template");
+        return fail(translate("{option} cannot be used with {other}",
+                              {{"option", "--retry"}, {"other", "--template"}}));
     if (o.symmetric && o.templateFile)
-        return fail("--symmetric cannot be used with --template");
+        return fail(translate("{option} cannot be used with {other}",
+                              {{"option", "--symmetric"}, {"other", "--template"}}));
     if (const std::optional<std::string> refusal = outputRefusal(o, order))
         return fail(*refusal);
     if (o.minField > o.maxField)
-        return fail("--min-field (" + std::to_string(o.minField) + ") must not exceed --max-field (" +
-                    std::to_string(o.maxField) + ")");
+        return fail(translate("--min-field ({low}) must not exceed --max-field ({high})",
+                              {{"low", std::to_string(o.minField)}, {"high", std::to_string(o.maxField)}}));
     return parsed;
 }
 

@@ -51,7 +51,7 @@ int showSavedGame(const PuzzleOptions& options, const SavedGame& game, const std
     if (options.showCode)
         text += "code " + longCodeText(game) + "\n";
     if (const std::optional<std::string> failure = writeStandardOutput(text)) {
-        reportFailure("cannot write the puzzle: " + *failure);
+        reportFailure(translate("cannot write the puzzle: {reason}", {{"reason", *failure}}));
         return 1;
     }
     if (options.imageFile) {
@@ -119,12 +119,13 @@ int makePuzzles(const PuzzleOptions& options)
     });
     progress.clear();
     if (batch.givenUp) {
-        reportFailure("no puzzle of difficulty " + std::string(levelWord(options.difficulty)) +
-                      " on this layout");
+        reportFailure(translate("no puzzle of difficulty {level} on this layout",
+                                {{"level", levelWord(options.difficulty)}}));
         return 1;
     }
     if (batch.ended) {
-        reportFailure("no puzzles within " + std::to_string(*options.timeoutSeconds) + " s");
+        reportFailure(translate("no puzzles within {seconds} s",
+                                {{"seconds", std::to_string(*options.timeoutSeconds)}}));
         return 3;
     }
     if (options.jsonl) {
@@ -132,7 +133,7 @@ int makePuzzles(const PuzzleOptions& options)
         for (const BatchPuzzle& puzzle : batch.puzzles)
             text += jsonLine(puzzle);
         if (const std::optional<std::string> failure = writeStandardOutput(text)) {
-            reportFailure("cannot write the puzzles: " + *failure);
+            reportFailure(translate("cannot write the puzzles: {reason}", {{"reason", *failure}}));
             return 1;
         }
     }
@@ -161,8 +162,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (parsed.options.help) {
-        if (const std::optional<std::string> failure = writeStandardOutput(puzzleUsage)) {
-            reportFailure("cannot write the usage: " + *failure);
+        if (const std::optional<std::string> failure = writeStandardOutput(translate(puzzleUsage))) {
+            reportFailure(translate("cannot write the usage: {reason}", {{"reason", *failure}}));
             return 1;
         }
         return 0;
@@ -170,7 +171,7 @@ int main(int argc, char** argv)
     if (parsed.options.version) {
         if (const std::optional<std::string> failure =
                 writeStandardOutput("kelvar-puzzle " KELVAR_VERSION "\n")) {
-            reportFailure("cannot write the version: " + *failure);
+            reportFailure(translate("cannot write the version: {reason}", {{"reason", *failure}}));
             return 1;
         }
         return 0;
@@ -221,12 +222,13 @@ int main(int argc, char** argv)
     const PuzzleRun run = runPuzzle(options, std::move(templateLayout), seed, check);
     progress.clear();
     if (run.ended) {
-        reportFailure("no puzzle within " + std::to_string(*options.timeoutSeconds) + " s");
+        reportFailure(translate("no puzzle within {seconds} s",
+                                {{"seconds", std::to_string(*options.timeoutSeconds)}}));
         return 3;
     }
     if (run.givenUp) {
-        reportFailure("no puzzle of difficulty " + std::string(levelWord(options.difficulty)) +
-                      " on this layout");
+        reportFailure(translate("no puzzle of difficulty {level} on this layout",
+                                {{"level", levelWord(options.difficulty)}}));
         return 1;
     }
     std::string text = puzzleText(run, options);
@@ -239,7 +241,7 @@ int main(int argc, char** argv)
         text += "code " + (code ? seedCodeText(*code) : longCodeText(gameOf(options, run))) + "\n";
     }
     if (const std::optional<std::string> failure = writeStandardOutput(text)) {
-        reportFailure("cannot write the puzzle: " + *failure);
+        reportFailure(translate("cannot write the puzzle: {reason}", {{"reason", *failure}}));
         return 1;
     }
 

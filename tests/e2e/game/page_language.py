@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The page in another language: with the browser's languages German the menus, the status line and
-the New-puzzle dialog speak German and nothing in the dialog is clipped; with English ones the page
+the New-puzzle dialog speak German and nothing in the dialog is clipped, and the help is German; with English ones the page
 starts in English, and Settings, Language, Français turns the menus, the Cell menu, the status line
-and the dialogs to French at once and stays chosen after a reload.
+and the dialogs (the help text too) to French at once and stays chosen after
+a reload.
 page_language.py --page WEB_DIR --work WORK CASE; exit status 0 when it passed."""
 
 import os
@@ -93,6 +94,15 @@ class Page:
         wait_until(lambda: not self.script("return document.querySelector('#dialogs .dialog');"), 10, "Cancel")
         return caption, clipped
 
+    def open_help(self):
+        """Help, Mouse and Keyboard: its first paragraph's text; the dialog is closed."""
+        self.choose("201")
+        wait_until(lambda: self.script("return !!document.querySelector('#dialogs .document p');"), 10, "the help")
+        first = self.script("return document.querySelector('#dialogs > .dialog:last-child .document p').textContent;")
+        self.script("document.querySelector(\"#dialogs [data-control='1']\").click();")
+        wait_until(lambda: not self.script("return document.querySelector('#dialogs .dialog');"), 10, "OK")
+        return first
+
 
 def english_titles():
     return ["Game", "Cell", "Settings", "Help"]
@@ -114,6 +124,7 @@ def case_automatic(args):
         caption, clipped = page.open_new_puzzle()
         check(caption == de["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
+        check(page.open_help() == "Tastaturbefehle:", "the help is not German")
     finally:
         page.close()
 
@@ -140,6 +151,7 @@ def case_chosen(args):
         caption, clipped = page.open_new_puzzle()
         check(caption == fr["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
+        check(page.open_help() == "Commandes du clavier\u00a0:", "the help is not French")
         page.load()
         check(page.titles() == translated("fr", english_titles()), f"menus after a reload {page.titles()}")
         check(page.checked_language() == ["fr"], f"Language checks after a reload {page.checked_language()}")

@@ -1,8 +1,11 @@
 // The program in the language of the locale (this test program runs once per language, with
-// LANGUAGE and LANG set): the menus, the New-puzzle dialog with no text cut off, the error caption.
+// LANGUAGE and LANG set): the menus, the New-puzzle dialog with no text cut off, the error caption,
+// the help text.
 #include "CompletedAtOnce.h"
 #include "GtkTestSupport.h"
 
+#include "frontend/gtk/EmbeddedResources.h"
+#include "platform/richtext/RichText.h"
 #include "resources/ResourceIds.h"
 #include "shell/NewPuzzleDialog.h"
 
@@ -16,13 +19,14 @@ namespace {
 
 struct Expected {
     const char* language;
-    const char *gameMenu, *openItem, *caption, *okButton, *cancelButton, *error, *difficulty;
+    const char *gameMenu, *openItem, *caption, *okButton, *cancelButton, *error, *difficulty, *helpHeading;
 };
 
 constexpr Expected Languages[] = {
-    {"de", "_Spiel", "Ö_ffnen ...", "Neues Kreuzsummenrätsel", "OK", "Abbrechen", "Fehler", "Beliebig"},
+    {"de", "_Spiel", "Ö_ffnen ...", "Neues Kreuzsummenrätsel", "OK", "Abbrechen", "Fehler", "Beliebig",
+     "Tastaturbefehle:"},
     {"fr", "_Jeu", "_Ouvrir ...", "Nouvelle grille de sommes croisées", "OK", "Annuler", "Erreur",
-     "Quelconque"},
+     "Quelconque", "Commandes du clavier\u00a0:"},
 };
 
 const Expected* expected()
@@ -78,6 +82,19 @@ TEST_F(GtkLanguageTest, MenusTheNewPuzzleDialogAndTheErrorCaptionSpeakTheLocales
     EXPECT_NE(cancel.find(e->cancelButton), std::string::npos) << cancel;
     EXPECT_EQ(difficulty, e->difficulty);
     EXPECT_EQ(shell->platform.resources.translate("Error"), e->error);
+}
+
+TEST_F(GtkLanguageTest, TheHelpTextIsTheLanguagesOwn)
+{
+    const Expected* e = expected();
+    if (!e)
+        GTEST_SKIP() << "LANGUAGE names no built-in language";
+    EmbeddedResources resources;
+    const std::span<const char> rtf = resources.helpText();
+    const RichDocument help = readRichText(std::string_view(rtf.data(), rtf.size()));
+    ASSERT_FALSE(help.paragraphs.empty());
+    ASSERT_FALSE(help.paragraphs[0].runs.empty());
+    EXPECT_EQ(help.paragraphs[0].runs[0].text, e->helpHeading);
 }
 
 } // namespace

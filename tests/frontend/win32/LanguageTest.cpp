@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 namespace kelvar {
@@ -42,6 +43,19 @@ TEST_F(LanguageTest, TheUserUiLanguagePicksTheCatalog)
         << "Wine's UI language is " << std::hex << GetUserDefaultUILanguage();
     Win32Resources resources(handles);
     EXPECT_EQ(resources.loadString(IDM_NEW, 200), catalog.find("Create a new puzzle"));
+}
+
+// The help text in the language: its RTF's default language is the UI language's own.
+TEST_F(LanguageTest, TheHelpTextIsTheLanguagesOwn)
+{
+    Win32Resources resources(handles);
+    const std::span<const char> help = resources.helpText();
+    const std::string text(help.data(), help.size());
+    const std::string language = testLanguage();
+    const char* deflang = language == "de"   ? "\\deflang1031"
+                          : language == "fr" ? "\\deflang1036"
+                                             : "\\deflang1033";
+    EXPECT_NE(text.find(deflang), std::string::npos) << text.substr(0, 80);
 }
 
 TEST_F(LanguageTest, TheMenusSpeakTheLanguageWithTheirShortcuts)

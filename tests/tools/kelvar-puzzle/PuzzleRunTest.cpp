@@ -95,19 +95,19 @@ TEST(PuzzleRun, EachDifficultyExplainsItsSolveByteForByte)
 
 TEST(PuzzleRun, ALayoutGivenUpMovesOnToTheNextSeedUnlessTheSeedWasAskedFor)
 {
-    // The 6 x 6 layout of seed 8 has no easy puzzle; seed 9's has.
+    // The 6 x 6 layout of seed 94 has no easy puzzle; seed 95's has.
     PuzzleOptions options = sized(6, 6);
     options.difficulty = PuzzleLevel::Easy;
-    const PuzzleRun run = runPuzzle(options, nullptr, 8);
+    const PuzzleRun run = runPuzzle(options, nullptr, 94);
     EXPECT_FALSE(run.givenUp);
-    EXPECT_EQ(run.seed, 9u);
-    const PuzzleOptions asked = seeded(options, 9);
-    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 9), asked));
+    EXPECT_EQ(run.seed, 95u);
+    const PuzzleOptions asked = seeded(options, 95);
+    EXPECT_EQ(puzzleText(run, options), puzzleText(runPuzzle(asked, nullptr, 95), asked));
 
-    EXPECT_TRUE(runPuzzle(seeded(options, 8), nullptr, 8).givenUp);
-    PuzzleOptions retried = seeded(options, 8);
+    EXPECT_TRUE(runPuzzle(seeded(options, 94), nullptr, 94).givenUp);
+    PuzzleOptions retried = seeded(options, 94);
     retried.retry = true;
-    EXPECT_EQ(runPuzzle(retried, nullptr, 8).seed, 9u) << "--retry moves on as without a seed";
+    EXPECT_EQ(runPuzzle(retried, nullptr, 94).seed, 95u) << "--retry moves on as without a seed";
 }
 
 // Moves on by its step at every reading.
