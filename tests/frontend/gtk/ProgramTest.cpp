@@ -200,6 +200,7 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "  _Continue Last Game (grey)",
                                       "  _Save",
                                       "  Save _As ...",
+                                      "  _Print ...",
                                       "  ---",
                                       "  _Undo (grey)",
                                       "  _Redo (grey)",

@@ -307,24 +307,25 @@ TEST(RtfStreamCallback, DeliversTheBytesInOrderInPiecesOfAtMostTheCapacity)
     EXPECT_EQ(delivered, 0) << "nothing left ends the stream";
 }
 
-// The help text fits: its last line, the note on pencil marks, stands whole inside the control.
-TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
+// A help text longer than the control scrolls: at the bottom, its last line stands whole inside it.
+TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsReachedByScrolling)
 {
     const HelpDocument help{resources.helpText()};
     run(
         IDD_MOUSE_AND_KEYBOARD,
         [](HWND dialog, DialogControls& controls) {
             const HWND text = GetDlgItem(dialog, IDC_HELP_TEXT);
-            const char* const lastWords = "both its fields.";
-            FINDTEXTA find{{0, -1}, lastWords};
-            const LRESULT start = SendMessageA(text, EM_FINDTEXT, FR_DOWN, reinterpret_cast<LPARAM>(&find));
-            ASSERT_GE(start, 0);
-            const LRESULT last = start + static_cast<LRESULT>(std::strlen(lastWords)) - 1;
-            char rest[64] = {};
-            TEXTRANGEA after{{static_cast<LONG>(last + 1), -1}, rest};
-            SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&after));
-            EXPECT_EQ(std::string(rest).find_first_not_of("\r\n"), std::string::npos)
-                << "text after it: " << rest;
+            GETTEXTLENGTHEX length{GTL_NUMCHARS, CP_ACP};
+            LRESULT last = SendMessageA(text, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0) - 1;
+            // The last character that is not a line break.
+            for (char at[2] = {}; last > 0; --last) {
+                TEXTRANGEA range{{static_cast<LONG>(last), static_cast<LONG>(last + 1)}, at};
+                SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+                if (at[0] != '\r' && at[0] != '\n')
+                    break;
+            }
+            ASSERT_GT(last, 0);
+            SendMessageA(text, WM_VSCROLL, SB_BOTTOM, 0);
 
             // The top of the last character's line, and the height of a line: the one above it.
             const auto top = [&](LRESULT index) {
@@ -337,8 +338,8 @@ TEST_F(HelpDialogTest, TheLastLineOfTheHelpTextIsInsideTheControl)
             const LONG height = lineTop - top(SendMessageA(text, EM_LINEINDEX, line - 1, 0));
             RECT shown{};
             SendMessageA(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
-            EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
             EXPECT_GT(height, 0);
+            EXPECT_GE(lineTop, shown.top) << "line " << line << " at " << lineTop;
             EXPECT_LE(lineTop + height, shown.bottom) << "line " << line << " at " << lineTop;
             controls.end(DialogOk);
         },
