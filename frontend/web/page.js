@@ -135,6 +135,19 @@ var KelvarPage = (function () {
     });
   }
 
+  // The page's words that stand in index.html: the loading notice and the keys of the browser. Each
+  // keeps its English words, which are the catalog's, with their white space as one space.
+  function relabelDocument() {
+    document.querySelectorAll("#loading, #keys summary, #keys p, #keys td").forEach((element) => {
+      if (element.dataset.english === undefined) {
+        element.dataset.original = element.textContent;
+        element.dataset.english = element.textContent.replace(/\s+/g, " ").trim();
+      }
+      const english = element.dataset.english, text = t(english);
+      element.textContent = text === english ? element.dataset.original : text;
+    });
+  }
+
   // The notices' sentence before their button.
   function relabelNotices() {
     ["cancelled", "ended"].forEach((id) => {
@@ -759,6 +772,7 @@ var KelvarPage = (function () {
       pad = padCommands;
       texts = pageTexts;
       relabelNotices();
+      relabelDocument();
       document.body.classList.toggle("fitting", touchFirst);
       const bar = $("menubar");
       menus.forEach((menu, index) => {
@@ -880,6 +894,7 @@ var KelvarPage = (function () {
       relabelItems($("context-menu"), menus.find((m) => m.isCellMenu).items);
       document.querySelectorAll("#pad button[data-english]").forEach((b) => (b.textContent = t(b.dataset.english)));
       relabelNotices();
+      relabelDocument();
     },
     popUpCellMenu(x, y) {
       closeMenus();
