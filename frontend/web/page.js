@@ -139,13 +139,16 @@ var KelvarPage = (function () {
   // keeps its English words, which are the catalog's, with their white space as one space.
   function relabelDocument() {
     document.querySelectorAll("#loading, #keys summary, #keys p, #keys td").forEach((element) => {
-      if (element.dataset.english === undefined) {
-        element.dataset.original = element.textContent;
-        element.dataset.english = element.textContent.replace(/\s+/g, " ").trim();
-      }
+      keepEnglish(element);
       const english = element.dataset.english, text = t(english);
       element.textContent = text === english ? element.dataset.original : text;
     });
+  }
+
+  function keepEnglish(element) {
+    if (element.dataset.english !== undefined) return;
+    element.dataset.original = element.textContent;
+    element.dataset.english = element.textContent.replace(/\s+/g, " ").trim();
   }
 
   // The notices' sentence before their button.
@@ -713,6 +716,29 @@ var KelvarPage = (function () {
     }
     context.putImageData(image, x * k, y * k);
   }
+
+  // The loading notice speaks the language that the program will choose (WebLanguage.h), from the
+  // catalogs' translations built into the page, as the catalogs themselves come with the program.
+  function translateLoadingNotice() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem("Kelvar page/Language");
+    } catch (e) {
+      // Storage turned off: the browser's languages choose.
+    }
+    let language = stored === "en" || stored === "de" || stored === "fr" ? stored : "";
+    if (!language) {
+      const tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+      const primary = Array.from(tags).map((tag) => tag.split(/[-_]/)[0].toLowerCase())
+                           .find((code) => code === "en" || KelvarLoadingTexts[code]);
+      language = primary || "en";
+    }
+    const notice = $("loading");
+    if (!notice || !KelvarLoadingTexts[language]) return;
+    keepEnglish(notice);
+    notice.textContent = KelvarLoadingTexts[language];
+  }
+  translateLoadingNotice();
 
   function download(name, bytes) {
     const link = document.createElement("a");

@@ -105,6 +105,22 @@ class Page:
                       .map((e) => e.textContent))
               .concat([document.getElementById('board-grid').getAttribute('aria-label')]);""")]
 
+    def loading_notice(self):
+        """The loading notice while the program cannot load (its WebAssembly held back); the page is
+        loaded again afterwards."""
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kelvar.wasm*"]})
+        try:
+            driver.get(self.browser.url + "index.html")
+            time.sleep(0.5)
+            check(not self.script("return document.body.dataset.paints;"), "the program started all the same")
+            notice = self.script("return document.getElementById('loading').textContent;")
+        finally:
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        self.load()
+        return notice
+
     def english_words(self):
         return [re.sub(r"[ \t\r\n]+", " ", w).strip() for w in self.script("""
             return Array.from(document.querySelectorAll('#loading, #keys summary, #keys p, #keys td'))
@@ -161,6 +177,7 @@ def case_automatic(args):
         words, english = page.own_words(), page.english_words()
         check(words == [de[e] for e in english], f"the page's own words {words}")
         check(page.close_label() == de["Close"], "the close button's name")
+        check(page.loading_notice() == de["Loading Kelvar ..."], "the loading notice before the program")
         note = page.storage_note()
         check(note == de["Settings could not be stored: the browser's storage is full"], f"the note {note!r}")
     finally:
@@ -192,6 +209,7 @@ def case_chosen(args):
         check(page.open_help() == "Commandes du clavier\u00a0:", "the help is not French")
         words, english = page.own_words(), page.english_words()
         check(words == [fr[e] for e in english], f"the page's own words after Français {words}")
+        check(page.loading_notice() == fr["Loading Kelvar ..."], "the chosen language's loading notice")
         page.load()
         check(page.titles() == translated("fr", english_titles()), f"menus after a reload {page.titles()}")
         check(page.checked_language() == ["fr"], f"Language checks after a reload {page.checked_language()}")
@@ -200,6 +218,7 @@ def case_chosen(args):
         check(page.rows("#context-menu") == english_cell, "the Cell menu in English again")
         check(page.checked_language() == ["en"], f"Language checks {page.checked_language()}")
         check(page.own_words() == page.english_words(), f"the page's own words in English again {page.own_words()}")
+        check(page.loading_notice() == "Loading Kelvar ...", "the loading notice in English again")
     finally:
         page.close()
 
