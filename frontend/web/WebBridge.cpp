@@ -59,12 +59,15 @@ EM_JS(void, js_detach, (), { KelvarPage.attach(null); });
 EM_JS(void, js_request_idle, (), { KelvarPage.requestIdle(); });
 EM_JS(void, js_start_page, (const char* menus, const char* chords, const char* pad, const char* texts,
                             const char* language), {
+    const pageTexts = JSON.parse(UTF8ToString(texts));
     KelvarPage.start(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(chords)), JSON.parse(UTF8ToString(pad)),
-                     JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
-    KelvarAccess.start();
+                     pageTexts, UTF8ToString(language));
+    KelvarAccess.start(pageTexts);
 });
 EM_JS(void, js_relabel_page, (const char* menus, const char* texts, const char* language), {
-    KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), JSON.parse(UTF8ToString(texts)), UTF8ToString(language));
+    const pageTexts = JSON.parse(UTF8ToString(texts));
+    KelvarPage.relabel(JSON.parse(UTF8ToString(menus)), pageTexts, UTF8ToString(language));
+    KelvarAccess.relabel(pageTexts);
 });
 EM_JS(char*, js_browser_languages, (), {
     const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];

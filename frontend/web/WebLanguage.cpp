@@ -53,6 +53,38 @@ constexpr std::array PageTexts{
     translatable("Play again"),
     translatable("The game was cancelled before the first puzzle."),
     translatable("New game"),
+    // Translators: shown while the page loads the program.
+    translatable("Loading Kelvar ..."),
+    // Translators: the names that screen readers read for the board and for a dialog's close button.
+    translatable("Board"),
+    translatable("Close"),
+    // Translators: the table of keys under the page; each key's name, then what it does in the browser.
+    translatable("Keys in the browser"),
+    translatable("A browser keeps some keys for itself, so some commands have keys of their own here:"),
+    translatable("Game, Cell, Settings, Help menus"),
+    translatable("Alt+G, Alt+C, Alt+S, Alt+H, or F10"),
+    translatable("New ..."),
+    translatable("Alt+N (Ctrl+N opens a browser window)"),
+    translatable("Print ..."),
+    translatable("Alt+Shift+P; Ctrl+P prints from the browser with the last choices"),
+    translatable("Pencil marks"),
+    translatable("Alt+Shift+1 to 9, Alt+0 (Alt+1 to 9 switch tabs)"),
+    translatable("Tap (a finger or a pen)"),
+    translatable("makes the cell active; a tap on the active cell does not lock it"),
+    translatable("Long press"),
+    translatable("the Cell menu"),
+    translatable("Number pad"),
+    translatable(
+        "Settings, Number Pad: 1 to 9, Erase, Marks (the digits then mark), Undo, Redo, Lock; shown at first "
+        "on a touch screen"),
+    translatable("Zoom"),
+    translatable("the browser's own (Ctrl+Plus, Ctrl+Minus, Ctrl+0); the board stays sharp"),
+    translatable("Hint"),
+    translatable("H, kept from the browser"),
+    translatable("Every other shortcut"),
+    translatable("as in the menus: Ctrl+O, Ctrl+S, Ctrl+Z, Ctrl+Y, F5, F6, F7"),
+    translatable("Cell menu"),
+    translatable("right click, Enter or the Menu key"),
 };
 
 } // namespace

@@ -26,7 +26,8 @@ std::string_view storedLanguageText(CommandId choice);
 // The language code (platform/text/Language.h) that the choice speaks with these browser languages.
 std::string_view pageLanguage(CommandId choice, std::span<const std::string> browserLanguages);
 
-// The page's own texts (its boxes' buttons, the number pad, the notices when the game ends) as a
+// The page's own texts (its boxes' buttons, the number pad, the notices, the table of the browser's
+// keys, the screen readers' names of the board and of a dialog's close button) as a
 // JSON object of their English texts and the catalog's translations.
 std::string pageTextsJson(const MessageCatalog& catalog);
 

@@ -101,8 +101,8 @@ std::vector<char> fileBytes(const std::string& path)
 
 class WebSettingsKey : public SettingsKey {
 public:
-    WebSettingsKey(StatusBar& statusBar, StorageFailureNote& failures)
-        : statusBar_(statusBar), failures_(failures)
+    WebSettingsKey(StatusBar& statusBar, Resources& resources, StorageFailureNote& failures)
+        : statusBar_(statusBar), resources_(resources), failures_(failures)
     {
     }
     std::optional<std::uint32_t> get(std::string_view name) override
@@ -134,11 +134,12 @@ private:
     {
         if (!statusBar_.exists())
             return;
-        if (const std::optional<std::string> note = failures_.after(write))
-            statusBar_.setText(0, *note);
+        if (const std::optional<std::string_view> note = failures_.after(write))
+            statusBar_.setText(0, resources_.translate(*note));
     }
 
     StatusBar& statusBar_;
+    Resources& resources_;
     StorageFailureNote& failures_;
 };
 
@@ -502,12 +503,12 @@ std::unique_ptr<SettingsKey> WebSettings::openForReading()
     if (std::none_of(names.begin(), names.end(),
                      [](const std::string& name) { return isSettingsItem(name); }))
         return nullptr;
-    return std::make_unique<WebSettingsKey>(statusBar_, failures_);
+    return std::make_unique<WebSettingsKey>(statusBar_, resources_, failures_);
 }
 
 std::unique_ptr<SettingsKey> WebSettings::createForWriting()
 {
-    return std::make_unique<WebSettingsKey>(statusBar_, failures_);
+    return std::make_unique<WebSettingsKey>(statusBar_, resources_, failures_);
 }
 
 WebResources::WebResources() : choice_(storedLanguageChoice(web::storageItem(LanguageItem)))

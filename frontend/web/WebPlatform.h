@@ -189,15 +189,17 @@ private:
     WebAnswers& answers_;
 };
 
-// A write that the browser refuses (its storage full) is told once in the status line.
+// A write that the browser refuses (its storage full) is told once in the status line, in the
+// page's language.
 class WebSettings : public SettingsStore {
 public:
-    explicit WebSettings(StatusBar& statusBar) : statusBar_(statusBar) {}
+    WebSettings(StatusBar& statusBar, Resources& resources) : statusBar_(statusBar), resources_(resources) {}
     std::unique_ptr<SettingsKey> openForReading() override;
     std::unique_ptr<SettingsKey> createForWriting() override;
 
 private:
     StatusBar& statusBar_;
+    Resources& resources_;
     StorageFailureNote failures_;
 };
 
@@ -337,7 +339,7 @@ struct WebPlatform {
     WebEventLoop loop{window, keys, fileDialogs, answers, timers, resources, printer};
     WebModalDialogs dialogs{loop, resources};
     WebMessageBoxes messageBoxes{answers};
-    WebSettings settings{statusBar};
+    WebSettings settings{statusBar, resources};
     WebClock clock;
     WebImageLoader imageLists;
     WebStateFiles stateFiles;

@@ -1,6 +1,8 @@
 // The settings' item names.
 #include "frontend/web/WebSettingsRules.h"
 
+#include "platform/Resources.h"
+
 namespace kelvar {
 
 namespace {
@@ -9,13 +11,14 @@ constexpr std::string_view KeyPrefix = "Kelvar/";
 
 } // namespace
 
-std::optional<std::string> StorageFailureNote::after(StorageWrite write)
+std::optional<std::string_view> StorageFailureNote::after(StorageWrite write)
 {
     if (write == StorageWrite::Stored || told_)
         return std::nullopt;
     told_ = true;
-    return std::string("Settings could not be stored: ") +
-           (write == StorageWrite::Full ? "the browser's storage is full" : "the browser refused them");
+    return write == StorageWrite::Full
+               ? translatable("Settings could not be stored: the browser's storage is full")
+               : translatable("Settings could not be stored: the browser refused them");
 }
 
 std::string storageItemName(std::string_view valueName)

@@ -18,10 +18,11 @@ bool isSettingsItem(std::string_view itemName);
 enum class StorageWrite { Stored, Full, Refused };
 
 // The status line's words for the first write that fails, and none for the rest: the player hears
-// of it once, and the game goes on without the settings stored.
+// of it once, and the game goes on without the settings stored. The words are English, for
+// Resources::translate.
 class StorageFailureNote {
 public:
-    std::optional<std::string> after(StorageWrite write);
+    std::optional<std::string_view> after(StorageWrite write);
 
 private:
     bool told_ = false;

@@ -10,6 +10,8 @@ var KelvarAccess = (function () {
   let active = -1;
   let lastId = 0;
   const newId = (prefix) => prefix + "-" + ++lastId;
+  let texts = {}; // the page's own texts in the program's language, by their English words
+  const t = (english) => texts[english] || english;
 
   // ---- the board
 
@@ -24,7 +26,7 @@ var KelvarAccess = (function () {
       grid = document.createElement("div");
       grid.id = "board-grid";
       grid.setAttribute("role", "grid");
-      grid.setAttribute("aria-label", "Board");
+      grid.setAttribute("aria-label", t("Board"));
       hideVisually(grid);
       $("board").after(grid);
     }
@@ -61,8 +63,11 @@ var KelvarAccess = (function () {
       if (cells[active]) cells[active].setAttribute("aria-selected", "true");
     }
     // The focused canvas reads as the active cell.
-    const board = $("board");
-    board.setAttribute("aria-label", cells[active] ? cells[active].textContent : "Board");
+    labelBoard();
+  }
+
+  function labelBoard() {
+    $("board").setAttribute("aria-label", cells[active] ? cells[active].textContent : t("Board"));
   }
 
   // ---- menus: their roles, and their checks and greying as the items' classes show them
@@ -122,7 +127,7 @@ var KelvarAccess = (function () {
       dialog.setAttribute("aria-labelledby", title.id);
     }
     const close = dialog.querySelector(".caption .close");
-    if (close) close.setAttribute("aria-label", "Close");
+    if (close) close.setAttribute("aria-label", t("Close"));
     const message = dialog.querySelector(".message");
     if (message) {
       message.id = message.id || newId("dialog-message");
@@ -151,11 +156,12 @@ var KelvarAccess = (function () {
     });
   }
 
-  function start() {
+  function start(pageTexts) {
+    texts = pageTexts;
     const status = $("status");
     status.setAttribute("role", "status");
     status.setAttribute("aria-live", "polite");
-    $("board").setAttribute("aria-label", "Board");
+    labelBoard();
     markMenus();
     document.querySelectorAll("#dialogs > .dialog").forEach(markDialog);
     new MutationObserver((records) => {
@@ -165,5 +171,13 @@ var KelvarAccess = (function () {
     }).observe($("dialogs"), { childList: true });
   }
 
-  return { start: start, updateBoard: updateBoard };
+  // The page's language changed: the labels of the board and of the open dialogs follow.
+  function relabel(pageTexts) {
+    texts = pageTexts;
+    if (grid) grid.setAttribute("aria-label", t("Board"));
+    labelBoard();
+    document.querySelectorAll("#dialogs .caption .close").forEach((close) => close.setAttribute("aria-label", t("Close")));
+  }
+
+  return { start: start, relabel: relabel, updateBoard: updateBoard };
 })();

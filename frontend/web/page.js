@@ -135,6 +135,22 @@ var KelvarPage = (function () {
     });
   }
 
+  // The page's words that stand in index.html: the loading notice and the keys of the browser. Each
+  // keeps its English words, which are the catalog's, with their white space as one space.
+  function relabelDocument() {
+    document.querySelectorAll("#loading, #keys summary, #keys p, #keys td").forEach((element) => {
+      keepEnglish(element);
+      const english = element.dataset.english, text = t(english);
+      element.textContent = text === english ? element.dataset.original : text;
+    });
+  }
+
+  function keepEnglish(element) {
+    if (element.dataset.english !== undefined) return;
+    element.dataset.original = element.textContent;
+    element.dataset.english = element.textContent.replace(/\s+/g, " ").trim();
+  }
+
   // The notices' sentence before their button.
   function relabelNotices() {
     ["cancelled", "ended"].forEach((id) => {
@@ -701,6 +717,29 @@ var KelvarPage = (function () {
     context.putImageData(image, x * k, y * k);
   }
 
+  // The loading notice speaks the language that the program will choose (WebLanguage.h), from the
+  // catalogs' translations built into the page, as the catalogs themselves come with the program.
+  function translateLoadingNotice() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem("Kelvar page/Language");
+    } catch (e) {
+      // Storage turned off: the browser's languages choose.
+    }
+    let language = stored === "en" || stored === "de" || stored === "fr" ? stored : "";
+    if (!language) {
+      const tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+      const primary = Array.from(tags).map((tag) => tag.split(/[-_]/)[0].toLowerCase())
+                           .find((code) => code === "en" || KelvarLoadingTexts[code]);
+      language = primary || "en";
+    }
+    const notice = $("loading");
+    if (!notice || !KelvarLoadingTexts[language]) return;
+    keepEnglish(notice);
+    notice.textContent = KelvarLoadingTexts[language];
+  }
+  translateLoadingNotice();
+
   function download(name, bytes) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
@@ -759,6 +798,7 @@ var KelvarPage = (function () {
       pad = padCommands;
       texts = pageTexts;
       relabelNotices();
+      relabelDocument();
       document.body.classList.toggle("fitting", touchFirst);
       const bar = $("menubar");
       menus.forEach((menu, index) => {
@@ -880,6 +920,7 @@ var KelvarPage = (function () {
       relabelItems($("context-menu"), menus.find((m) => m.isCellMenu).items);
       document.querySelectorAll("#pad button[data-english]").forEach((b) => (b.textContent = t(b.dataset.english)));
       relabelNotices();
+      relabelDocument();
     },
     popUpCellMenu(x, y) {
       closeMenus();

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """The page in another language: with the browser's languages German the menus, the status line and
-the New-puzzle dialog speak German and nothing in the dialog is clipped, and the help is German; with English ones the page
-starts in English, and Settings, Language, Français turns the menus, the Cell menu, the status line
-and the dialogs (the help text too) to French at once and stays chosen after
+the New-puzzle dialog speak German and nothing in the dialog is clipped, and the help is German, and so
+are the page's own words (the loading notice, the table of the browser's keys, the board's and a
+dialog's close button's names for screen readers, the note that the settings could not be stored);
+with English ones the page
+starts in English, and Settings, Language, Français turns the menus, the Cell menu, the status line,
+the page's own words and the dialogs (the help text too) to French at once and stays chosen after
 a reload.
 page_language.py --page WEB_DIR --work WORK CASE; exit status 0 when it passed."""
 
@@ -94,6 +97,52 @@ class Page:
         wait_until(lambda: not self.script("return document.querySelector('#dialogs .dialog');"), 10, "Cancel")
         return caption, clipped
 
+    def own_words(self):
+        """The page's words that stand in index.html and the board's name for screen readers."""
+        return [re.sub(r"[ \t\r\n]+", " ", w).strip() for w in self.script("""
+            return [document.getElementById('loading').textContent]
+              .concat(Array.from(document.querySelectorAll('#keys summary, #keys p, #keys td'))
+                      .map((e) => e.textContent))
+              .concat([document.getElementById('board-grid').getAttribute('aria-label')]);""")]
+
+    def loading_notice(self):
+        """The loading notice while the program cannot load (its WebAssembly held back); the page is
+        loaded again afterwards."""
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*kelvar.wasm*"]})
+        try:
+            driver.get(self.browser.url + "index.html")
+            time.sleep(0.5)
+            check(not self.script("return document.body.dataset.paints;"), "the program started all the same")
+            notice = self.script("return document.getElementById('loading').textContent;")
+        finally:
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        self.load()
+        return notice
+
+    def english_words(self):
+        return [re.sub(r"[ \t\r\n]+", " ", w).strip() for w in self.script("""
+            return Array.from(document.querySelectorAll('#loading, #keys summary, #keys p, #keys td'))
+              .map((e) => e.dataset.original).concat(['Board']);""")]
+
+    def close_label(self):
+        """The close button's name of the New-puzzle dialog; the dialog is cancelled."""
+        self.choose(str(self.script("return Number(document.querySelector('#menubar .popup > .item').dataset.command);")))
+        wait_until(lambda: self.script("return !!document.querySelector(\"#dialogs [data-control='1']\");"), 10,
+                   "the New-puzzle dialog")
+        label = self.script("return document.querySelector('#dialogs .caption .close').getAttribute('aria-label');")
+        self.script("document.querySelector(\"#dialogs [data-control='2']\").click();")
+        wait_until(lambda: not self.script("return document.querySelector('#dialogs .dialog');"), 10, "Cancel")
+        return label
+
+    def storage_note(self):
+        """The status line after a settings write that the browser refuses as full."""
+        self.script("Storage.prototype.setItem = function () {"
+                    " throw new DOMException('full', 'QuotaExceededError'); };")
+        self.choose("5001")  # Settings, Track Mouse: a stored value
+        return self.status()
+
     def open_help(self):
         """Help, Mouse and Keyboard: its first paragraph's text; the dialog is closed."""
         self.choose("201")
@@ -125,6 +174,12 @@ def case_automatic(args):
         check(caption == de["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
         check(page.open_help() == "Tastaturbefehle:", "the help is not German")
+        words, english = page.own_words(), page.english_words()
+        check(words == [de[e] for e in english], f"the page's own words {words}")
+        check(page.close_label() == de["Close"], "the close button's name")
+        check(page.loading_notice() == de["Loading Kelvar ..."], "the loading notice before the program")
+        note = page.storage_note()
+        check(note == de["Settings could not be stored: the browser's storage is full"], f"the note {note!r}")
     finally:
         page.close()
 
@@ -152,6 +207,9 @@ def case_chosen(args):
         check(caption == fr["New Cross-Sums Puzzle"], f"dialog caption {caption!r}")
         check(not clipped, f"clipped controls: {clipped}")
         check(page.open_help() == "Commandes du clavier\u00a0:", "the help is not French")
+        words, english = page.own_words(), page.english_words()
+        check(words == [fr[e] for e in english], f"the page's own words after Français {words}")
+        check(page.loading_notice() == fr["Loading Kelvar ..."], "the chosen language's loading notice")
         page.load()
         check(page.titles() == translated("fr", english_titles()), f"menus after a reload {page.titles()}")
         check(page.checked_language() == ["fr"], f"Language checks after a reload {page.checked_language()}")
@@ -159,6 +217,8 @@ def case_chosen(args):
         check(page.titles() == english_titles(), f"menus after English {page.titles()}")
         check(page.rows("#context-menu") == english_cell, "the Cell menu in English again")
         check(page.checked_language() == ["en"], f"Language checks {page.checked_language()}")
+        check(page.own_words() == page.english_words(), f"the page's own words in English again {page.own_words()}")
+        check(page.loading_notice() == "Loading Kelvar ...", "the loading notice in English again")
     finally:
         page.close()
 
