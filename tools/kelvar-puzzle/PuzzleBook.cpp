@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <ctime>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kelvar {
@@ -164,7 +164,8 @@ void BookWriter::add(const BatchPuzzle& puzzle)
     drawing.solutionPages.push_back(
         {"Solution " + std::to_string(number), printBoardOf(puzzle.solution, true)});
     if (drawing.font.face)
-        drawing.drawSheets(drawing.puzzlePages.size() / static_cast<std::size_t>(std::max(drawing.perPage, 1)));
+        drawing.drawSheets(drawing.puzzlePages.size() /
+                           static_cast<std::size_t>(std::max(drawing.perPage, 1)));
 }
 
 std::string BookWriter::write(const std::string& path)
