@@ -44,6 +44,11 @@ void Board::setCellSize(std::uint16_t size)
     boardRect.bottom = boardRect.top + rowCount * cellHeight;
 }
 
+void Board::moveTo(Point topLeft)
+{
+    boardRect = {topLeft.x, topLeft.y, topLeft.x + boardRect.width(), topLeft.y + boardRect.height()};
+}
+
 BoardCell& Board::placeCell(CellPos pos, std::int32_t kind, std::uint32_t flags)
 {
     BoardCell& cell = cellRows[pos.row][pos.column];

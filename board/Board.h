@@ -19,6 +19,8 @@ public:
     void setColumnCount(std::int16_t count);
     // Square cells of that side; the board keeps its top-left corner.
     void setCellSize(std::uint16_t size);
+    // The board's top-left corner in client pixels; it keeps its size.
+    void moveTo(Point topLeft);
 
     void setDigitCell(CellPos pos, std::uint32_t flags, std::uint8_t answer, std::uint8_t value);
     void setClueCell(CellPos pos, std::uint32_t flags, std::uint8_t horzSum, std::uint8_t vertSum);

@@ -44,6 +44,8 @@ enum class Key : std::uint8_t {
     Multiply, // the keypad's *, + and -
     Add,
     Subtract,
+    Plus, // the main block's + and - keys (= and - on many layouts)
+    Minus,
     F1, // F1 to F12 in order
     F2,
     F3,

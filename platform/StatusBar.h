@@ -25,6 +25,11 @@ public:
     virtual void setText(int part, std::string_view text) = 0;
     // The height of the bar's window; 0 while it does not exist.
     virtual int height() const = 0;
+    // The width in pixels that a part needs to show text whole, its margins included.
+    virtual int textWidth(std::string_view text) const = 0;
+    // Rows of text across the whole bar under its parts, '\n' between rows; empty for none. The bar
+    // grows a row's height for each row.
+    virtual void setLowerText(std::string_view text) = 0;
 };
 
 } // namespace kelvar

@@ -27,6 +27,12 @@ public:
     virtual Point clientToScreen(Point client) const = 0;
     // The text of the title bar, in the encoding of the platform's file names.
     virtual void setTitle(std::string_view title) = 0;
+    // The narrowest client width that holds the menu bar on one line; 0 where it never wraps.
+    virtual int menuBarWidth() const = 0;
+    // Whether the user may resize and maximise the window; it starts fixed.
+    virtual void setResizable(bool resizable) = 0;
+    // The scale of the screen the window is on, in percent: 100 at 96 dots per inch.
+    virtual int screenScale() const = 0;
 };
 
 } // namespace kelvar

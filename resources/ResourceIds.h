@@ -116,6 +116,15 @@
 #define IDM_TRACK_MOUSE 5001
 #define IDM_AUTO_LOCK 5002
 #define IDM_SHOW_COMBINATIONS 5003
+// The Zoom submenu: the sizes are radio items from 100 % to 400 %, in the cell sets' order.
+#define IDM_ZOOM_IN 5004
+#define IDM_ZOOM_OUT 5005
+#define IDM_ZOOM_100 5006
+#define IDM_ZOOM_150 5007
+#define IDM_ZOOM_200 5008
+#define IDM_ZOOM_300 5009
+#define IDM_ZOOM_400 5010
+#define IDM_FIT_TO_WINDOW 5011
 #define IDM_CONTINUE_AT_START 5013
 #define IDM_HIGHLIGHT_FIELDS 5012
 #define IDM_ERROR_MARKS_WITHOUT_COLOUR 5016

@@ -11,7 +11,8 @@ start_display() {
   local dir=$1
   mkdir -p "$dir"
   rm -f "$dir/display" "$dir/openbox.ready"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  # KELVAR_SCREEN: a larger screen for the benchmarks of the largest boards.
+  Xvfb -displayfd 3 -screen 0 "${KELVAR_SCREEN:-1024x768}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for_file "$dir/display" || { echo "Xvfb did not start; see $dir/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$dir/display")"

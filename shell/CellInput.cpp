@@ -105,6 +105,9 @@ void keyDown(ShellState& shell, Key key)
     const std::optional<BoardCell> cell = activeDigitCell(shell.app);
     if (!cell || runLockFreeKey(shell, *cell, key) || isLocked(*cell))
         return;
+    // Ctrl with the keypad's + and - is the zoom's, wherever the window system delivers it too.
+    if ((key == Key::Add || key == Key::Subtract) && shell.platform.keys.isKeyDown(Key::Control))
+        return;
     if (const std::optional<std::uint8_t> value = valueForKey(key, cell->value))
         setCellValue(shell.app, *cell, *value, true);
 }

@@ -3,6 +3,7 @@
 
 #include "board/BoardSetup.h"
 #include "resources/ResourceIds.h"
+#include "shell/BoardZoom.h"
 #include "shell/CellCommands.h"
 #include "shell/ClockPart.h"
 #include "shell/DrawingAids.h"
@@ -19,6 +20,8 @@
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 #include "shell/TemplateCommands.h"
+
+#include "platform/CellArt.h"
 
 #include <functional>
 
@@ -47,6 +50,16 @@ void toggleSwitch(ShellState& shell, CommandId item, AppFlags bit)
     const bool on = !menu.isItemChecked(item);
     setFlags(shell.app.appFlags, bit, on);
     menu.setItemChecked(item, on);
+}
+
+void runZoomCommand(ShellState& shell, CommandId id)
+{
+    if (id == IDM_ZOOM_IN || id == IDM_ZOOM_OUT)
+        stepZoom(shell, id == IDM_ZOOM_IN ? 1 : -1);
+    else if (id == IDM_FIT_TO_WINDOW)
+        setFitToWindow(shell, !shell.zoom.fitToWindow);
+    else
+        setZoom(shell, cellSets[id - IDM_ZOOM_100].percent);
 }
 
 // The page has no exit to write the settings at.
@@ -203,6 +216,19 @@ void onCommand(ShellState& shell, CommandId id)
         revertHeldChordSteps(shell);
         if (shell.app.currentBoard)
             saveGame(shell);
+        return;
+    case IDM_ZOOM_IN:
+    case IDM_ZOOM_OUT:
+    case IDM_ZOOM_100:
+    case IDM_ZOOM_150:
+    case IDM_ZOOM_200:
+    case IDM_ZOOM_300:
+    case IDM_ZOOM_400:
+    case IDM_FIT_TO_WINDOW:
+        // Nor is the Ctrl of the zoom's keys.
+        revertHeldChordSteps(shell);
+        runZoomCommand(shell, id);
+        settingChanged(shell);
         return;
     case IDM_PRINT:
         // The Ctrl of Ctrl+P is no change of the player's to keep, as for Ctrl+S.

@@ -10,7 +10,7 @@ void reloadBoardArt(ShellState& shell)
 {
     AppState& app = shell.app;
     app.renderer =
-        BoardRenderer(app.platform.imageLists, app.renderer.zoomPercent(),
+        BoardRenderer(app.platform.imageLists, shell.zoom.percent,
                       (app.appFlags & HighlightFields) ? FieldHighlight::Loaded : FieldHighlight::Off,
                       shell.hatchErrors ? ErrorMarks::Hatched : ErrorMarks::Coloured);
 }

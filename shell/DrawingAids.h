@@ -6,7 +6,7 @@
 
 namespace kelvar {
 
-// The renderer again for the aids that are on, at the zoom it draws now.
+// The renderer again for the aids that are on, at the shell's zoom.
 void reloadBoardArt(ShellState& shell);
 
 // Each turns its aid on or off, redraws what it changes and checks its Settings menu item.

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace kelvar {
@@ -35,8 +37,14 @@ void resetStatusParts(ShellState& shell, int partCount);
 // and the clock's at the right end.
 void setStatusParts(ShellState& shell, int partCount);
 // The first part shows the first text of shell.status that is there: the menu's help line, a
-// hint, the solved text, the combinations line, and else "Ready" or nothing.
+// hint, the solved text, the combinations line, and else "Ready" or nothing. A combinations line
+// wider than the first part stands in rows under the parts instead, as wide as the window.
 void showStatus(ShellState& shell);
+
+// line broken into rows of at most width pixels between its words (a field's heading counts as
+// one), '\n' between the rows; a word wider than width stands alone in its row.
+std::string wrapAtWords(std::string_view line, int width,
+                        const std::function<int(std::string_view)>& textWidth);
 
 // Draws the part of the current board inside updateRect; nothing without a board.
 void paintMainWindow(const ShellState& shell, DrawingTarget& target, const Rect& updateRect);

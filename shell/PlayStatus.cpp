@@ -1,5 +1,5 @@
 // The solved text with the time taken from the tick count when it is shown (no timer runs), and
-// the combinations line cut at whole combinations.
+// the combinations line.
 #include "shell/PlayStatus.h"
 
 #include "board/FieldCombinations.h"
@@ -13,9 +13,6 @@
 namespace kelvar {
 
 namespace {
-
-constexpr std::size_t CombinationsLineLength = 60;
-constexpr std::string_view Ellipsis = "...";
 
 std::string twoDigits(std::uint32_t n)
 {
@@ -124,15 +121,7 @@ std::string combinationsLine(const Board& board, CellPos active, Resources& text
     std::string whole;
     for (const std::string& piece : pieces)
         whole += piece;
-    if (whole.size() <= CombinationsLineLength)
-        return whole;
-    std::string line;
-    for (const std::string& piece : pieces) {
-        if (line.size() + piece.size() + Ellipsis.size() > CombinationsLineLength)
-            break;
-        line += piece;
-    }
-    return line + std::string(Ellipsis);
+    return whole;
 }
 
 void showPlayStatus(ShellState& shell, bool boardChanged)

@@ -18,8 +18,8 @@ std::string playTimeText(std::uint32_t milliseconds);
 // Every digit cell holds a value and no clue is marked.
 bool isSolved(const Board& board);
 
-// The open digits of each combination of the active cell's two fields, at most 60 characters,
-// for example "Across 23 in 3: 689  Down 16 in 2: 79".
+// The open digits of each combination of the active cell's two fields, for example
+// "Across 23 in 3: 689  Down 16 in 2: 79".
 std::string combinationsLine(const Board& board, CellPos active, Resources& texts);
 
 // After an input that changed the board (boardChanged) or moved the active cell: "Solved in",

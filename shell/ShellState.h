@@ -6,6 +6,7 @@
 #include "game/DailyPuzzle.h"
 #include "game/PuzzleCode.h"
 #include "shell/BoardView.h"
+#include "shell/BoardZoom.h"
 #include "shell/GenerationSettings.h"
 #include "shell/KeptGame.h"
 #include "shell/PlayClock.h"
@@ -41,6 +42,8 @@ struct StatusSlots {
     std::optional<std::string> solved;       // "Solved in ..." or "Solved with help"
     std::optional<std::string> combinations; // the active cell's, while the line is on
     std::string rest = "Ready";              // "Ready", or nothing once a menu has closed
+    int firstPartWidth = 0;                  // the pixels of the part these texts stand in
+    std::string lowerRows;                   // a combinations line too long for the first part, wrapped
     std::optional<std::string> clock;        // the right part's text, while Show Clock is on
 };
 
@@ -94,6 +97,7 @@ struct ShellState {
     bool highlightStoredOn = false;    // so was the fields' highlight
     bool hatchErrors = false;          // the error marks hatched as well as red
     bool hatchStoredOn = false;
+    BoardZoom zoom;
     bool showClock = false;
     bool clockStoredOn = false; // the stored setting was on at start
     PlayHelp help;

@@ -31,6 +31,7 @@ void readSwitches(ShellState& shell)
 {
     shell.continueAtStart = shell.continueAtStartDefault;
     const std::unique_ptr<SettingsKey> key = shell.platform.settings.openForReading();
+    readZoomSettings(shell, key.get());
     if (!key)
         return;
     setFlags<AppFlags>(shell.app.appFlags, TrackMouse, readSettingBool(*key, TrackMouseValue, true));
@@ -70,6 +71,7 @@ void writeSwitches(ShellState& shell)
         writeSettingBool(*key, HatchedErrorMarksValue, shell.hatchErrors);
     if (shell.showClock || shell.clockStoredOn)
         writeSettingBool(*key, ShowClockValue, shell.showClock);
+    writeZoomSettings(shell, *key);
 }
 
 namespace {
@@ -118,6 +120,7 @@ void startProgram(ShellState& shell, std::function<void(std::optional<int> endsW
         platform.settingsMenu.setItemChecked(IDM_ERROR_MARKS_WITHOUT_COLOUR, true);
     if (shell.highlightStoredOn || shell.hatchErrors)
         reloadBoardArt(shell);
+    startZoom(shell);
 
     if (shell.continueAtStart)
         platform.settingsMenu.setItemChecked(IDM_CONTINUE_AT_START, true);

@@ -1,11 +1,14 @@
 // What a repaint of the main window costs under Wine: a 25 x 25 board (the largest the dialog
 // makes) repainted whole, as Fill Again and New ask for it (invalidated with erasing), and one cell
 // at a time, as an entry asks for it; each handled at once with UpdateWindow and waited for with
-// GdiFlush. Prints the median and the maximum in ms.
+// GdiFlush; and a zoom change between 300 and 400 % and a resize at 400 % under Fit to Window, from
+// the command or the move to the last paint. Prints the median and the maximum in ms.
 //   repaint_bench [repetitions]
 #include "board/BoardSetup.h"
 #include "frontend/win32/Win32Platform.h"
 #include "generation/PuzzleJob.h"
+#include "resources/ResourceIds.h"
+#include "shell/CellInput.h"
 #include "shell/MainWindowHandlers.h"
 #include "shell/ShellState.h"
 
@@ -84,6 +87,22 @@ int run(int repetitions)
         InvalidateRect(window, &cell, FALSE);
         UpdateWindow(window);
     });
+    report("zoom 300 % <-> 400 %", repetitions, [&](int i) {
+        onCommand(shell, i % 2 ? IDM_ZOOM_300 : IDM_ZOOM_400);
+        UpdateWindow(window);
+    });
+    onCommand(shell, IDM_ZOOM_400);
+    onCommand(shell, IDM_FIT_TO_WINDOW);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    report("resize at 400 %, fitted", repetitions, [&](int i) {
+        const int grow = i % 2 ? 0 : 40;
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + grow, frame.bottom - frame.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        UpdateWindow(window);
+    });
+    std::printf("at the end: %d %% in a client of %d x %d\n", shell.zoom.percent,
+                platform.window.clientSize().width, platform.window.clientSize().height);
     DestroyWindow(window);
     return 0;
 }

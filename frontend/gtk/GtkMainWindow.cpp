@@ -143,16 +143,70 @@ bool GtkMainWindow::addStatusBar()
             gtk_widget_set_hexpand(GTK_WIDGET(l->data), TRUE);
         }
     g_list_free(parts);
+    lowerStatus_ = gtk_label_new("");
+    gtk_label_set_xalign(GTK_LABEL(lowerStatus_), 0);
+    gtk_widget_set_margin_start(lowerStatus_, 6);
+    gtk_widget_set_margin_end(lowerStatus_, 6);
+    gtk_widget_set_margin_bottom(lowerStatus_, 4);
+    gtk_box_pack_end(GTK_BOX(box_), lowerStatus_, FALSE, FALSE, 0);
+    gtk_widget_set_no_show_all(lowerStatus_, TRUE);
     gtk_box_pack_end(GTK_BOX(box_), statusBar_, FALSE, FALSE, 0);
     gtk_widget_show_all(statusBar_);
     // The bar takes the bottom of the client area, as it does on Windows.
-    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    boardRequest();
     return true;
 }
 
 int GtkMainWindow::statusBarHeight() const
 {
-    return statusBar_ ? naturalHeight(statusBar_) : 0;
+    if (!statusBar_)
+        return 0;
+    const int lower =
+        lowerStatus_ && gtk_widget_get_visible(lowerStatus_) ? naturalHeight(lowerStatus_) + 4 : 0;
+    return naturalHeight(statusBar_) + lower;
+}
+
+void GtkMainWindow::setLowerStatusText(std::string_view text)
+{
+    if (!lowerStatus_)
+        return;
+    gtk_label_set_text(GTK_LABEL(lowerStatus_), std::string(text).c_str());
+    gtk_widget_set_visible(lowerStatus_, !text.empty());
+    boardRequest();
+}
+
+int GtkMainWindow::menuBarWidth() const
+{
+    return 0;
+}
+
+void GtkMainWindow::setResizable(bool resizable)
+{
+    if (!window_)
+        return;
+    resizable_ = resizable;
+    if (!resizable)
+        gtk_window_unmaximize(GTK_WINDOW(window_));
+    gtk_window_set_resizable(GTK_WINDOW(window_), resizable);
+    if (resizable)
+        gtk_window_resize(GTK_WINDOW(window_), client_.width, client_.height + menuBarHeight());
+    boardRequest();
+}
+
+// A fixed window takes its size from the board area's request, and GTK centres the area under a
+// wider menu bar; a resizable one takes its size from the player, the area fills it and the shell
+// places the board.
+void GtkMainWindow::boardRequest()
+{
+    if (!board_)
+        return;
+    gtk_widget_set_halign(board_, resizable_ ? GTK_ALIGN_FILL : GTK_ALIGN_CENTER);
+    gtk_widget_set_valign(board_, resizable_ ? GTK_ALIGN_FILL : GTK_ALIGN_START);
+    gtk_box_set_child_packing(GTK_BOX(box_), board_, resizable_, resizable_, 0, GTK_PACK_START);
+    if (resizable_)
+        gtk_widget_set_size_request(board_, 1, 1);
+    else
+        gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
 }
 
 int GtkMainWindow::menuBarHeight() const
@@ -222,10 +276,13 @@ void GtkMainWindow::move(const Rect& frame, bool repaint)
     if (!window_)
         return;
     client_ = {std::max(frame.width(), 0), std::max(frame.height() - menuBarHeight(), 0)};
-    gtk_widget_set_size_request(board_, client_.width, std::max(client_.height - statusBarHeight(), 0));
+    boardRequest();
     // A fixed-size window takes its content's size; asking for any size makes GTK send the window
     // manager the new one even while an earlier request is unanswered.
-    gtk_window_resize(GTK_WINDOW(window_), 1, 1);
+    if (resizable_)
+        gtk_window_resize(GTK_WINDOW(window_), std::max(client_.width, 1), std::max(frame.height(), 1));
+    else
+        gtk_window_resize(GTK_WINDOW(window_), 1, 1);
     int x = 0, y = 0;
     gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
     // Moving to where it is would let some window managers shift it by their frame.
@@ -296,7 +353,7 @@ gboolean GtkMainWindow::onDelete(GtkWidget*, GdkEvent*, gpointer self)
 void GtkMainWindow::onDestroy(GtkWidget*, gpointer self)
 {
     auto* w = static_cast<GtkMainWindow*>(self);
-    w->window_ = w->box_ = w->menuBar_ = w->board_ = w->statusBar_ = nullptr;
+    w->window_ = w->box_ = w->menuBar_ = w->board_ = w->statusBar_ = w->lowerStatus_ = nullptr;
     if (w->looping_)
         gtk_main_quit();
 }
@@ -309,6 +366,9 @@ void GtkMainWindow::onAllocate(GtkWidget*, GdkRectangle* allocation, gpointer se
     if (w->lastAllocation_ == size)
         return;
     w->lastAllocation_ = size;
+    // The player sizes a resizable window: the client is what it was given.
+    if (w->resizable_)
+        w->client_ = {size.width, std::max(size.height - w->menuBarHeight(), 0)};
     w->sendSize();
 }
 

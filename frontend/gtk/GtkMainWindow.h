@@ -54,7 +54,9 @@ public:
     bool create(GtkWidget* menuBar, GtkAccelGroup* accelerators, const std::vector<RgbImage>& icon);
     bool addStatusBar();
     GtkWidget* statusBar() const { return statusBar_; }
+    // The bar and the rows under it.
     int statusBarHeight() const;
+    GtkWidget* lowerStatus() const { return lowerStatus_; }
 
     GtkWidget* widget() const { return window_; }
     GtkWidget* board() const { return board_; }
@@ -78,6 +80,13 @@ public:
     void postClose() override;
     Point clientToScreen(Point client) const override;
     void setTitle(std::string_view title) override;
+    // GTK never wraps the menu bar: it widens the window to it and centres the board area.
+    int menuBarWidth() const override;
+    // While resizable the client follows the window's allocation.
+    void setResizable(bool resizable) override;
+    // GTK scales the window's pixels itself.
+    int screenScale() const override { return 100; }
+    void setLowerStatusText(std::string_view text);
 
 private:
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
@@ -96,6 +105,7 @@ private:
     static gboolean openDroppedFile(gpointer self);
 
     void sendSize();
+    void boardRequest();
     void wheel(double notches);
     int menuBarHeight() const;
 
@@ -106,7 +116,9 @@ private:
     GtkWidget* menuBar_ = nullptr;
     GtkWidget* board_ = nullptr;
     GtkWidget* statusBar_ = nullptr;
+    GtkWidget* lowerStatus_ = nullptr; // the rows under the status bar, hidden while empty
     Size client_{200, 160};
+    bool resizable_ = false;
     std::optional<Size> lastAllocation_;
     bool iconified_ = false;
     bool active_ = false;

@@ -7,9 +7,16 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kelvar {
+
+namespace {
+
+constexpr int StatusPadding = 10;
+
+} // namespace
 
 bool GtkProgram::createMainWindow()
 {
@@ -88,12 +95,49 @@ void GtkStatusLine::setText(int part, std::string_view text)
     }
     const guint context = gtk_statusbar_get_context_id(GTK_STATUSBAR(bar), "help");
     gtk_statusbar_remove_all(GTK_STATUSBAR(bar), context);
-    gtk_statusbar_push(GTK_STATUSBAR(bar), context, std::string(text).c_str());
+    message_ = text;
+    gtk_statusbar_push(GTK_STATUSBAR(bar), context, message_.c_str());
+    nameForScreenReaders();
+}
+
+// GTK names the bar after its message label, which no longer holds the line a reader needs when the
+// line stands in the rows under it.
+void GtkStatusLine::nameForScreenReaders()
+{
+    GtkWidget* bar = window_.statusBar();
+    if (!bar || !namedByProgram_)
+        return;
+    atk_object_set_name(gtk_widget_get_accessible(bar), (lowerLine_.empty() ? message_ : lowerLine_).c_str());
 }
 
 int GtkStatusLine::height() const
 {
     return window_.statusBarHeight();
+}
+
+int GtkStatusLine::textWidth(std::string_view text) const
+{
+    GtkWidget* area = messageArea();
+    GList* children = area ? gtk_container_get_children(GTK_CONTAINER(area)) : nullptr;
+    GtkWidget* label = children ? GTK_WIDGET(children->data) : nullptr;
+    g_list_free(children);
+    if (!label)
+        return 0;
+    PangoLayout* layout = gtk_widget_create_pango_layout(label, std::string(text).c_str());
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    // The bar's frame and the message area's margins, as GTK's default theme lays them out.
+    return width + 2 * StatusPadding;
+}
+
+void GtkStatusLine::setLowerText(std::string_view text)
+{
+    window_.setLowerStatusText(text);
+    lowerLine_ = text;
+    std::replace(lowerLine_.begin(), lowerLine_.end(), '\n', ' ');
+    namedByProgram_ = namedByProgram_ || !lowerLine_.empty();
+    nameForScreenReaders();
 }
 
 std::uint32_t MonotonicTickCount::ticks()

@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <vector>
 
 namespace kelvar {
@@ -44,12 +45,20 @@ public:
     void setParts(std::span<const int> widths) override;
     void setText(int part, std::string_view text) override;
     int height() const override;
+    // Measured in the message label's font, with the bar's padding.
+    int textWidth(std::string_view text) const override;
+    // The rows under the bar; while there are any, the bar's accessible name is their line.
+    void setLowerText(std::string_view text) override;
 
 private:
     GtkWidget* messageArea() const;
+    void nameForScreenReaders();
 
     GtkMainWindow& window_;
     std::vector<GtkWidget*> otherParts_; // owned by the bar
+    std::string message_;                // the first part's text
+    std::string lowerLine_;              // the rows under the bar, on one line
+    bool namedByProgram_ = false;        // once rows have shown, the program keeps the bar's name
 };
 
 // Milliseconds of the monotonic clock, which no change of the wall clock moves.

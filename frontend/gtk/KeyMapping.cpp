@@ -11,7 +11,7 @@ namespace kelvar {
 namespace {
 
 // The keypad's navigation keys (Num Lock off) are the keys they name, as on Windows.
-constexpr std::array<std::pair<unsigned, Key>, 24> keys{{
+constexpr std::array<std::pair<unsigned, Key>, 27> keys{{
     {GDK_KEY_Return, Key::Return},
     {GDK_KEY_KP_Enter, Key::Return},
     {GDK_KEY_Shift_L, Key::Shift},
@@ -36,6 +36,10 @@ constexpr std::array<std::pair<unsigned, Key>, 24> keys{{
     {GDK_KEY_KP_Multiply, Key::Multiply},
     {GDK_KEY_KP_Add, Key::Add},
     {GDK_KEY_KP_Subtract, Key::Subtract},
+    // The main block's + key is = on its plain level on many layouts; the accelerator names it so.
+    {GDK_KEY_equal, Key::Plus},
+    {GDK_KEY_plus, Key::Plus},
+    {GDK_KEY_minus, Key::Minus},
 }};
 
 } // namespace

@@ -15,14 +15,14 @@ struct NamedKey {
     Key key;
 };
 
-constexpr std::array<NamedKey, 19> NamedKeys{{
+constexpr std::array<NamedKey, 21> NamedKeys{{
     {"Enter", Key::Return},        {"NumpadEnter", Key::Return},   {"Escape", Key::Escape},
     {"Space", Key::Space},         {"ShiftLeft", Key::Shift},      {"ShiftRight", Key::Shift},
     {"ControlLeft", Key::Control}, {"ControlRight", Key::Control}, {"AltLeft", Key::Alt},
     {"AltRight", Key::Alt},        {"ContextMenu", Key::Apps},     {"PageUp", Key::PageUp},
     {"PageDown", Key::PageDown},   {"ArrowLeft", Key::Left},       {"ArrowUp", Key::Up},
     {"ArrowRight", Key::Right},    {"ArrowDown", Key::Down},       {"NumpadMultiply", Key::Multiply},
-    {"NumpadAdd", Key::Add},
+    {"NumpadAdd", Key::Add},       {"Equal", Key::Plus},           {"Minus", Key::Minus},
 }};
 
 // A run of keys named prefix followed by one character from first on: "Digit" '0' for Digit0..9.
@@ -68,6 +68,8 @@ std::pair<std::string, std::string> names(Key key)
         const std::string digit(1, static_cast<char>('0' + keyOffset(key, Key::NumPad0)));
         return {"Numpad" + digit, "Num " + digit};
     }
+    if (key == Key::Plus)
+        return {"Equal", "Plus"};
     for (const NamedKey& named : NamedKeys)
         if (named.key == key)
             return {std::string(named.code), std::string(named.code)};
@@ -101,6 +103,14 @@ std::optional<Key> keyForCode(std::string_view code)
             code.back() >= run.first && code.back() <= run.last)
             return keyAfter(run.key, code.back() - run.first);
     return std::nullopt;
+}
+
+bool browserZooms(WebShortcut chord)
+{
+    const bool control = chord.modifiers == ModifierKeys::Control ||
+                         chord.modifiers == (ModifierKeys::Control | ModifierKeys::Shift);
+    return control && (chord.key == Key::Plus || chord.key == Key::Minus || chord.key == Key::Add ||
+                       chord.key == Key::Subtract || chord.key == Key::Digit0 || chord.key == Key::NumPad0);
 }
 
 bool browserKeeps(WebShortcut chord)
@@ -160,6 +170,8 @@ std::optional<WebShortcut> parseShortcut(std::string_view text)
 
 std::optional<CommandId> commandForChord(std::span<const ui::Accelerator> accelerators, WebShortcut chord)
 {
+    if (browserZooms(chord))
+        return std::nullopt;
     const auto found = std::find_if(accelerators.begin(), accelerators.end(),
                                     [&](const ui::Accelerator& a) { return webShortcut(a) == chord; });
     if (found == accelerators.end())

@@ -25,6 +25,9 @@ struct WebShortcut {
     friend bool operator==(const WebShortcut&, const WebShortcut&) = default;
 };
 
+// Ctrl with + or - or 0: the browser's zoom, which the page leaves to it (the zoom items have no
+// keys on the page).
+bool browserZooms(WebShortcut chord);
 // Whether the browser keeps the chord for itself.
 bool browserKeeps(WebShortcut chord);
 // The chord that gives the desktop's chord in the browser: the same unless the browser keeps it.

@@ -65,6 +65,8 @@ std::string number(double value)
 std::string shownShortcut(const ui::MenuItem& item, const MessageCatalog& catalog)
 {
     const std::optional<WebShortcut> chord = parseShortcut(item.shortcut);
+    if (chord && browserZooms(*chord))
+        return "";
     return translatedShortcut(chord ? shortcutText(webChord(*chord)) : std::string(item.shortcut), catalog);
 }
 
@@ -186,6 +188,8 @@ std::string webChordsJson(const ui::Model& model)
 {
     std::string json = "[";
     const auto add = [&json](WebShortcut chord) {
+        if (browserZooms(chord))
+            return;
         if (json.size() > 1)
             json += ",";
         json += jsonString(chordName(webChord(chord)));

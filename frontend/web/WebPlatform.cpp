@@ -144,7 +144,8 @@ void WebWindow::fitToBox()
     fit_ = fit;
     ratio_ = box.ratio;
     if (newSet)
-        useCellSet(shell_->app, fit.percent);
+        // The shell's zoom follows, so that its fit keeps the set.
+        useCellSet(*shell_, fit.percent);
     fitWindowToBoard(*shell_);
     // The same size in other device pixels: the canvas again, and all of it painted.
     resize(client_);

@@ -60,6 +60,10 @@ public:
     Point clientToScreen(Point client) const override { return client; }
     // The page's title, which the browser shows on its tab.
     void setTitle(std::string_view title) override;
+    // The page's menu bar wraps as the page does; the board box and the browser set its size.
+    int menuBarWidth() const override { return 0; }
+    void setResizable(bool) override {}
+    int screenScale() const override { return 100; }
 
 private:
     void resize(Size client);
@@ -95,6 +99,9 @@ public:
     void setParts(std::span<const int> widths) override;
     void setText(int part, std::string_view text) override;
     int height() const override;
+    // The page's status line wraps its text itself, so every text fits its first line.
+    int textWidth(std::string_view) const override { return 0; }
+    void setLowerText(std::string_view) override {}
 
 private:
     bool exists_ = false;

@@ -12,7 +12,9 @@
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <shellapi.h>
 
@@ -28,6 +30,20 @@ int lowSigned(LPARAM value)
 int highSigned(LPARAM value)
 {
     return static_cast<std::int16_t>(HIWORD(value));
+}
+
+// A resizable window is never made smaller than the shell's smallest client; a fixed one is only
+// moved by the shell.
+void limitTrackSize(const ShellState& shell, HWND window, MINMAXINFO& limits)
+{
+    const std::optional<Size> client = shell.zoom.fitToWindow ? smallestClient(shell) : std::nullopt;
+    if (!client)
+        return;
+    RECT frame{0, 0, client->width, client->height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    limits.ptMinTrackSize.x = std::max(limits.ptMinTrackSize.x, frame.right - frame.left);
+    limits.ptMinTrackSize.y = std::max(limits.ptMinTrackSize.y, frame.bottom - frame.top);
 }
 
 // The first of the dropped files, as UTF-8; the drop's memory is freed.
@@ -65,6 +81,9 @@ LRESULT handleMessage(MainWindowData& data, HWND window, UINT message, WPARAM wP
     case WM_SIZE:
         forwardSizeToStatusBar(window, wParam, lParam);
         onSize(shell, lowSigned(lParam), highSigned(lParam));
+        return 0;
+    case WM_GETMINMAXINFO:
+        limitTrackSize(shell, window, *reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_PAINT:
         paint(shell, window);

@@ -13,6 +13,7 @@ struct Win32Handles {
     HMENU cellMenu = nullptr;     // position 1 of the menu bar
     HMENU settingsMenu = nullptr; // position 2 of the menu bar
     HWND statusBar = nullptr;
+    HWND lowerStatus = nullptr; // the rows under the status bar's parts, while there are any
     HACCEL accelerators = nullptr;
 };
 

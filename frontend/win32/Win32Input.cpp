@@ -9,7 +9,7 @@ namespace kelvar {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 16> namedKeys{{
+constexpr std::array<std::pair<int, Key>, 18> namedKeys{{
     {VK_RETURN, Key::Return},
     {VK_ESCAPE, Key::Escape},
     {VK_SPACE, Key::Space},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<int, Key>, 16> namedKeys{{
     {VK_MULTIPLY, Key::Multiply},
     {VK_ADD, Key::Add},
     {VK_SUBTRACT, Key::Subtract},
+    {VK_OEM_PLUS, Key::Plus},
+    {VK_OEM_MINUS, Key::Minus},
 }};
 
 struct KeyRun {

@@ -15,13 +15,16 @@ public:
     void setParts(std::span<const int> widths) override;
     void setText(int part, std::string_view text) override;
     int height() const override;
+    int textWidth(std::string_view text) const override;
+    // A static control in the bar's font along the bottom, the bar moved up above it.
+    void setLowerText(std::string_view text) override;
 
 private:
     Win32Handles& handles_;
 };
 
 // Passes the main window's size message on to its status bar, if it has one, so that the bar
-// places itself along the bottom.
+// places itself along the bottom, and places the rows under it.
 void forwardSizeToStatusBar(HWND mainWindow, WPARAM sizeType, LPARAM size);
 
 } // namespace kelvar

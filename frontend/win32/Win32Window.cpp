@@ -57,6 +57,46 @@ void Win32Window::setTitle(std::string_view title)
     SetWindowTextW(handles_.mainWindow, wideOf(title).c_str());
 }
 
+int Win32Window::menuBarWidth() const
+{
+    const HMENU menuBar = GetMenu(handles_.mainWindow);
+    int width = 0;
+    for (int item = 0; menuBar && item < GetMenuItemCount(menuBar); ++item) {
+        RECT place{};
+        if (GetMenuItemRect(handles_.mainWindow, menuBar, static_cast<UINT>(item), &place))
+            width += place.right - place.left;
+    }
+    return width;
+}
+
+void Win32Window::setResizable(bool resizable)
+{
+    const HWND window = handles_.mainWindow;
+    if (!resizable && IsZoomed(window))
+        ShowWindow(window, SW_RESTORE);
+    constexpr LONG_PTR sizing = WS_THICKFRAME | WS_MAXIMIZEBOX;
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    const LONG_PTR changed = resizable ? style | sizing : style & ~sizing;
+    SetWindowLongPtrA(window, GWL_STYLE, changed);
+    // The client keeps its size in the other frame: a thinner one would wrap the menu bar.
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT frame{0, 0, client.right, client.bottom};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(changed), GetMenu(window) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Win32Window::screenScale() const
+{
+    const HDC dc = GetDC(handles_.mainWindow);
+    const int dotsPerInch = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
+    if (dc)
+        ReleaseDC(handles_.mainWindow, dc);
+    return MulDiv(dotsPerInch, 100, 96);
+}
+
 void Win32Menu::setItemChecked(CommandId command, bool checked)
 {
     CheckMenuItem(menu(), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));

@@ -20,6 +20,12 @@ public:
     void postClose() override;
     Point clientToScreen(Point client) const override;
     void setTitle(std::string_view title) override;
+    // The widths of the menu bar's items, added.
+    int menuBarWidth() const override;
+    // A sizing border and a maximize box while resizable.
+    void setResizable(bool resizable) override;
+    // The screen's logical dots per inch against 96.
+    int screenScale() const override;
 
 private:
     const Win32Handles& handles_;

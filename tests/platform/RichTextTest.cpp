@@ -23,7 +23,7 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     std::ifstream in(KELVAR_SOURCE_DIR "/resources/help.rtf", std::ios::binary);
     const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<RichParagraph> paragraphs = readRichText(rtf).paragraphs;
-    ASSERT_EQ(paragraphs.size(), 38u);
+    ASSERT_EQ(paragraphs.size(), 39u);
     EXPECT_EQ(paragraphs[0], (RichParagraph{0, {run("Keyboard Commands:", red, true, true, 16)}}));
     EXPECT_EQ(paragraphs[1],
               (RichParagraph{180,
@@ -33,13 +33,14 @@ TEST(RichTextTest, ReadsTheHelpTextsHeadingsEntriesAndBlankLines)
     EXPECT_EQ(paragraphs[3].runs[1].text, "\tToggle lock/unlock state");
     EXPECT_EQ(paragraphs[8].runs[0].text, "Alt+1-9");
     EXPECT_EQ(paragraphs[13].runs[0].text, "Ctrl+O/S/R/P");
-    EXPECT_EQ(paragraphs[14], (RichParagraph{0, {}}));
-    EXPECT_EQ(paragraphs[15].runs[0].text, "Mouse Commands:");
-    EXPECT_EQ(paragraphs[22],
+    EXPECT_EQ(paragraphs[14].runs[0].text, "Ctrl++/-");
+    EXPECT_EQ(paragraphs[15], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[16].runs[0].text, "Mouse Commands:");
+    EXPECT_EQ(paragraphs[23],
               (RichParagraph{180,
                              {run("Hold down the CTRL key while hovering the mouse to unlock cells.", black,
                                   false, false, 16)}}));
-    EXPECT_EQ(paragraphs[29], (RichParagraph{0, {}}));
+    EXPECT_EQ(paragraphs[30], (RichParagraph{0, {}}));
 }
 
 struct TextCase {

@@ -96,7 +96,7 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
     constexpr std::uint16_t virtKey = 0x01, shift = 0x04, control = 0x08;
     const std::vector<Accelerator> table =
         decodeAccelerators(get(typeAccelerators, number(IDR_ACCELERATORS)).data);
-    ASSERT_EQ(table.size(), 12u);
+    ASSERT_EQ(table.size(), 19u);
     const Accelerator expected[] = {{virtKey | control, 'N', IDM_NEW},
                                     {virtKey | control, 'O', IDM_OPEN},
                                     {virtKey | control, 'S', IDM_SAVE},
@@ -108,7 +108,15 @@ TEST_F(CompiledResources, AcceleratorsAreCtrlNCtrlOCtrlSF5F6UndoRedoF7H)
                                     {virtKey, 0x76, IDM_SHOW_COMBINATIONS}, // VK_F7
                                     {virtKey, 'H', IDM_HINT},
                                     {virtKey | control, 'R', IDM_CONTINUE_LAST_GAME},
-                                    {virtKey | control, 'P', IDM_PRINT}};
+                                    {virtKey | control, 'P', IDM_PRINT},
+
+                                    {virtKey | control, 0xBB, IDM_ZOOM_IN}, // VK_OEM_PLUS
+                                    {virtKey | control | shift, 0xBB, IDM_ZOOM_IN},
+                                    {virtKey | control, 0x6B, IDM_ZOOM_IN},  // VK_ADD
+                                    {virtKey | control, 0xBD, IDM_ZOOM_OUT}, // VK_OEM_MINUS
+                                    {virtKey | control, 0x6D, IDM_ZOOM_OUT}, // VK_SUBTRACT
+                                    {virtKey | control, '0', IDM_ZOOM_100},
+                                    {virtKey | control, 0x60, IDM_ZOOM_100}}; // VK_NUMPAD0
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].flags, expected[i].flags) << "entry " << i;
         EXPECT_EQ(table[i].key, expected[i].key) << "entry " << i;
@@ -155,6 +163,14 @@ TEST_F(CompiledResources, StringTableHoldsAHelpLinePerCommandAndTheMessages)
         {5013, "Continue the last game when Kelvar starts"},
         {5016, "Hatch wrong sums so that they show without colour"},
         {5014, "Show the time played and the puzzle's level in the status bar"},
+        {5004, "Show the board one size larger"},
+        {5005, "Show the board one size smaller"},
+        {5006, "Show the board at its original size"},
+        {5007, "Show the board at one and a half times its original size"},
+        {5008, "Show the board at twice its original size"},
+        {5009, "Show the board at three times its original size"},
+        {5010, "Show the board at four times its original size"},
+        {5011, "Show the board as large as the window allows, and let the window be resized"},
         {5015, "Show the number pad under the board"},
         {5020, "Choose the language of the page"},
         {5021, "Choose the language of the page"},

@@ -62,6 +62,12 @@ std::string keyText(const ui::Accelerator& accelerator)
         text += "F" + std::to_string(1 + at(Key::F1));
     else if (accelerator.key >= Key::Digit0 && accelerator.key <= Key::Digit9)
         text += static_cast<char>('0' + at(Key::Digit0));
+    else if (accelerator.key >= Key::NumPad0 && accelerator.key <= Key::NumPad9)
+        text += "Num " + std::to_string(at(Key::NumPad0));
+    else if (accelerator.key == Key::Plus || accelerator.key == Key::Minus)
+        text += accelerator.key == Key::Plus ? "Plus" : "Minus";
+    else if (accelerator.key == Key::Add || accelerator.key == Key::Subtract)
+        text += accelerator.key == Key::Add ? "Num +" : "Num -";
     else
         ADD_FAILURE() << "an accelerator on a key this test cannot name";
     return text;
@@ -92,14 +98,16 @@ std::set<std::string> quotedNames(const std::string& text)
 }
 
 // The names of the values that a run writes when every setting has been used: a first puzzle
-// made, Show Combinations, the drawing aids, Continue at Start and Show Clock turned on.
+// made, Show Combinations, the drawing aids, Continue at Start and Show Clock turned on, a zoom
+// chosen and Fit to Window turned on.
 std::set<std::string> writtenSettings()
 {
     ShellFakes fakes;
     ShellState shell{fakes.services};
     fakes.program.whileRunning = [&] {
-        for (const CommandId id : {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS,
-                                   IDM_ERROR_MARKS_WITHOUT_COLOUR, IDM_CONTINUE_AT_START, IDM_SHOW_CLOCK})
+        for (const CommandId id :
+             {IDM_SHOW_COMBINATIONS, IDM_HIGHLIGHT_FIELDS, IDM_ERROR_MARKS_WITHOUT_COLOUR,
+              IDM_CONTINUE_AT_START, IDM_SHOW_CLOCK, IDM_ZOOM_IN, IDM_FIT_TO_WINDOW})
             onCommand(shell, id);
     };
     EXPECT_EQ(runProgram(shell, fakes.program.messageLoop()), 0);
@@ -124,7 +132,8 @@ TEST(Documents, KeyListsNameEveryAccelerator)
 TEST(Documents, SettingsAreTheValuesARunWrites)
 {
     const std::set<std::string> written = writtenSettings();
-    EXPECT_TRUE(written.contains("Show Combinations") && written.contains("Show Clock"))
+    EXPECT_TRUE(written.contains("Show Combinations") && written.contains("Show Clock") &&
+                written.contains("Window Width"))
         << "the run did not use every setting";
     const std::string manSettings =
         section(section(manPage, ".SH FILES", ".SH"), ".I $XDG_CONFIG_HOME", ".TP");

@@ -52,6 +52,7 @@ const std::vector<Line>& expectedLines()
         {Line::Entry, "Ctrl+Y", 1, "Redo the change undone last"},
         {Line::Entry, "H", 2, "Show the next deduction; again to apply it"},
         {Line::Entry, "Ctrl+O/S/R/P", 1, "Open, save, continue or print a game"},
+        {Line::Entry, "Ctrl++/-", 1, "Zoom the board in or out (Ctrl+0: 100 %)"},
         {Line::Empty, "", 0, ""},
         {Line::Heading, "Mouse Commands:", 0, ""},
         {Line::Entry, "Left Click", 1, "Toggle lock/unlock state"},

@@ -34,7 +34,20 @@ Key keyOfVirtualKey(std::uint16_t code)
         return keyAfter(Key::Digit0, code - '0');
     if (code >= 0x70 && code <= 0x7B)
         return keyAfter(Key::F1, code - 0x70);
-    return Key::None;
+    if (code >= 0x60 && code <= 0x69)
+        return keyAfter(Key::NumPad0, code - 0x60);
+    switch (code) {
+    case 0x6B:
+        return Key::Add;
+    case 0x6D:
+        return Key::Subtract;
+    case 0xBB:
+        return Key::Plus;
+    case 0xBD:
+        return Key::Minus;
+    default:
+        return Key::None;
+    }
 }
 
 // Every menu, the bar included, with each mnemonic on one item only: a letter given twice in one
@@ -121,7 +134,7 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
     std::map<CommandId, ui::ItemKind> kinds;
     expectSameMenu(ui::model().menuBar, res::decodeMenu(get(typeMenu, IDR_MAIN_MENU).data), "", kinds);
     // The items the shell checks: the lock, the marks and the switches alone, the cell's value one
-    // of eleven.
+    // of eleven, the zoom's size one of five.
     std::map<CommandId, ui::ItemKind> checked;
     for (const auto& [command, kind] : kinds)
         if (kind != ui::ItemKind::Command)
@@ -134,7 +147,11 @@ TEST_F(UiModelAgainstTheResFile, MenusHoldTheSameItemsTextsAndIdsAndTheShellsChe
                                                {IDM_HIGHLIGHT_FIELDS, ui::ItemKind::Check},
                                                {IDM_ERROR_MARKS_WITHOUT_COLOUR, ui::ItemKind::Check},
                                                {IDM_CONTINUE_AT_START, ui::ItemKind::Check},
-                                               {IDM_SHOW_CLOCK, ui::ItemKind::Check}};
+                                               {IDM_SHOW_CLOCK, ui::ItemKind::Check},
+
+                                               {IDM_FIT_TO_WINDOW, ui::ItemKind::Check}};
+    for (CommandId size = IDM_ZOOM_100; size <= IDM_ZOOM_400; ++size)
+        expected[size] = ui::ItemKind::Radio;
     for (CommandId value = IDM_VALUE_1; value <= IDM_VALUE_9; ++value)
         expected[value] = ui::ItemKind::Radio;
     for (CommandId mark = IDM_MARK_1; mark <= IDM_MARK_9; ++mark)

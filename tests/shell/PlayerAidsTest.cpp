@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombinationsLine, testing::ValuesIn(LineCases),
                              return caseInfo.param.name;
                          });
 
-TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
+TEST(CombinationsLine, HoldsEveryCombinationOfBothFieldsHoweverLong)
 {
     PlayingShell playing;
     playing.play({"#     20\\-  #     #     #", "-\\20  1     2     3     4", "#     5     #     #     #",
@@ -477,8 +477,8 @@ TEST(CombinationsLine, IsCutAfterTheCombinationsThatFitInSixtyCharacters)
                  {}, P(1, 1));
     const std::string line =
         combinationsLine(*playing.shell.app.currentBoard, P(1, 1), playing.shell.platform.resources);
-    EXPECT_EQ(line, "Across 20 in 4: 1289 1379 1469 1478 1568 2369 2378 2459...");
-    EXPECT_LE(line.size(), 60u);
+    const std::string all = " 1289 1379 1469 1478 1568 2369 2378 2459 2468 2567 3458 3467";
+    EXPECT_EQ(line, "Across 20 in 4:" + all + "  Down 20 in 4:" + all);
 }
 
 TEST(CombinationsSwitch, ShowsTheLineOnMovesAndValuesAndGivesWayToReady)

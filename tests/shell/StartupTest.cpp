@@ -43,9 +43,11 @@ TEST_F(Startup, FirstRunWithoutAKeyGeneratesShowsRunsAndSavesEverything)
                                      "set Track Mouse", "set Auto Lock", "close key"});
     EXPECT_EQ(fakes.log.calls, expected);
 
-    EXPECT_EQ(fakes.settingsMenu.items,
-              (std::map<CommandId, MenuItemState>{{IDM_TRACK_MOUSE, {}}, {IDM_AUTO_LOCK, {}}}))
-        << "without a key both switches start off";
+    std::map<CommandId, MenuItemState> marks{
+        {IDM_TRACK_MOUSE, {}}, {IDM_AUTO_LOCK, {}}, {IDM_FIT_TO_WINDOW, {}}};
+    for (CommandId size = IDM_ZOOM_100; size <= IDM_ZOOM_400; ++size)
+        marks[size] = {size == IDM_ZOOM_100, false};
+    EXPECT_EQ(fakes.settingsMenu.items, marks) << "without a key both switches start off, at 100 %";
     EXPECT_EQ(fakes.settings.key->size(), 9u);
     EXPECT_EQ(fakes.settings.dword("Difficulty"), 0u);
     EXPECT_EQ(fakes.settings.dword("Track Mouse"), 0u);

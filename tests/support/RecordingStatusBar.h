@@ -4,6 +4,7 @@
 #include "platform/StatusBar.h"
 #include "tests/support/CallLog.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,13 +39,35 @@ public:
         else
             otherTexts.emplace_back(part, text);
     }
-    int height() const override { return created ? barHeight : 0; }
+    int height() const override { return created ? barHeight + rowHeight * lowerRows() : 0; }
+    // Every character characterWidth wide, with a margin either side; 0 (every text fits) unless set.
+    int textWidth(std::string_view text) const override
+    {
+        return characterWidth == 0 ? 0 : characterWidth * static_cast<int>(text.size()) + 2 * Margin;
+    }
+    void setLowerText(std::string_view text) override
+    {
+        if (created)
+            lowerTexts.emplace_back(text);
+    }
+
+    std::string lowerText() const { return lowerTexts.empty() ? std::string() : lowerTexts.back(); }
+    int lowerRows() const
+    {
+        const std::string lower = lowerText();
+        return lower.empty() ? 0 : 1 + static_cast<int>(std::count(lower.begin(), lower.end(), '\n'));
+    }
+
+    static constexpr int Margin = 4;
 
     std::string text() const { return texts.empty() ? std::string() : texts.back(); }
 
     bool failCreate = false;
     bool created = false;
     int barHeight = 20;
+    int rowHeight = 16;
+    int characterWidth = 0;
+    std::vector<std::string> lowerTexts;
     std::vector<std::string> texts; // every text shown, the last one showing now
     std::vector<std::pair<int, std::string>> otherTexts;
     std::vector<StatusParts> parts;

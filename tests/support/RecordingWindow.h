@@ -58,6 +58,9 @@ public:
         return {client.x + clientOrigin.x, client.y + clientOrigin.y};
     }
     void setTitle(std::string_view text) override { title = text; }
+    int menuBarWidth() const override { return menuWidth; }
+    void setResizable(bool on) override { resizable = on; }
+    int screenScale() const override { return scale; }
 
     Rect frame{100, 50, 300, 250};
     Size border{8, 46}; // frame size less client size
@@ -70,6 +73,9 @@ public:
     bool shown = false;
     int closesPosted = 0;
     std::string title = "Kelvar"; // as the window is created
+    int menuWidth = 0;
+    bool resizable = false;
+    int scale = 100;
     CallLog* log = nullptr;
 };
 

@@ -63,7 +63,7 @@ std::string number(double value)
 
 // Virtual-key names of the resource language and the keys they stand for; letters and digits
 // stand for themselves.
-const std::array<std::pair<std::string_view, std::string_view>, 25> virtualKeys{{
+const std::array<std::pair<std::string_view, std::string_view>, 27> virtualKeys{{
     {"VK_RETURN", "Return"},
     {"VK_ESCAPE", "Escape"},
     {"VK_SPACE", "Space"},
@@ -77,6 +77,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 25> virtualKeys{
     {"VK_MULTIPLY", "Multiply"},
     {"VK_ADD", "Add"},
     {"VK_SUBTRACT", "Subtract"},
+    {"VK_OEM_PLUS", "Plus"},
+    {"VK_OEM_MINUS", "Minus"},
     {"VK_F1", "F1"},
     {"VK_F2", "F2"},
     {"VK_F3", "F3"},

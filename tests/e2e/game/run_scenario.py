@@ -11,7 +11,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kelvar_e2e import aids, clock, codes, givenfiles, keptgames, keptpage, playing, savedgames, scenarios, webkeys, webstorage  # noqa: E402
+from kelvar_e2e import aids, clock, codes, givenfiles, keptgames, keptpage, playing, savedgames, scenarios, webkeys, webstorage, zoom  # noqa: E402
 from kelvar_e2e.boardview import BoardReader  # noqa: E402
 from kelvar_e2e.programs import GtkProgram, WebProgram, Win32Program  # noqa: E402
 from kelvar_e2e.session import Session  # noqa: E402
@@ -20,7 +20,7 @@ from kelvar_e2e.xsession import Display  # noqa: E402
 PROGRAMS = {"win32": Win32Program, "gtk": GtkProgram, "web": WebProgram}
 SCENARIOS = {**scenarios.SCENARIOS, **playing.SCENARIOS, **aids.SCENARIOS, **savedgames.SCENARIOS, **webkeys.SCENARIOS,
              **codes.SCENARIOS, **webstorage.SCENARIOS, **givenfiles.SCENARIOS,
-             **keptgames.SCENARIOS, **clock.SCENARIOS, **keptpage.SCENARIOS}
+             **keptgames.SCENARIOS, **clock.SCENARIOS, **keptpage.SCENARIOS, **zoom.SCENARIOS}
 
 
 def main():

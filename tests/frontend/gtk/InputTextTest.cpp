@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{GDK_KEY_Shift_R, Key::Shift}, KeyCase{GDK_KEY_Control_L, Key::Control},
                     KeyCase{GDK_KEY_Control_R, Key::Control}, KeyCase{GDK_KEY_Return, Key::Return},
                     KeyCase{GDK_KEY_KP_Enter, Key::Return}, KeyCase{GDK_KEY_Menu, Key::Apps},
+                    KeyCase{GDK_KEY_equal, Key::Plus}, KeyCase{GDK_KEY_plus, Key::Plus},
+                    KeyCase{GDK_KEY_minus, Key::Minus},
                     // Keys the shell has no use for, the shifted digits among them.
                     KeyCase{GDK_KEY_percent, std::nullopt}, KeyCase{GDK_KEY_a, std::nullopt},
                     KeyCase{GDK_KEY_F5, std::nullopt}, KeyCase{GDK_KEY_Escape, std::nullopt}));

@@ -219,10 +219,28 @@ TEST_F(GtkProgramTest, MenuBarHoldsTheScriptsItemsWithChecksAndGreyingOfTheEmpty
                                       "_Cell"};
     for (const std::string& line : cell)
         expected.push_back("  " + line);
-    for (const char* line :
-         {"_Settings", "  _Track Mouse [x]", "  _Auto-Lock Cell [ ]", "  Show _Combinations [ ]",
-          "  _Highlight Fields [ ]", "  _Error Marks Without Colour [ ]", "  Continue at _Start [ ]",
-          "  Show Cl_ock [ ]", "_Help", "  _Mouse and Keyboard ...", "  _About"})
+    for (const char* line : {"_Settings",
+                             "  _Track Mouse [x]",
+                             "  _Auto-Lock Cell [ ]",
+                             "  Show _Combinations [ ]",
+                             "  _Highlight Fields [ ]",
+                             "  _Error Marks Without Colour [ ]",
+                             "  Continue at _Start [ ]",
+                             "  Show Cl_ock [ ]",
+                             "  _Zoom",
+                             "    Zoom _In",
+                             "    Zoom _Out",
+                             "    ---",
+                             "    _100 % [x]",
+                             "    1_50 % [ ]",
+                             "    _200 % [ ]",
+                             "    _300 % [ ]",
+                             "    _400 % [ ]",
+                             "    ---",
+                             "    _Fit to Window [ ]",
+                             "_Help",
+                             "  _Mouse and Keyboard ...",
+                             "  _About"})
         expected.push_back(line);
     EXPECT_EQ(bar, expected);
     EXPECT_EQ(context, cell);

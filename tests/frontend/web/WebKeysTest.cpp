@@ -28,6 +28,8 @@ TEST(WebKeys, CodesOfEveryRunAndNamedKey)
         {"Numpad9", Key::NumPad9},
         {"NumpadAdd", Key::Add},
         {"NumpadSubtract", Key::Subtract},
+        {"Equal", Key::Plus},
+        {"Minus", Key::Minus},
         {"NumpadMultiply", Key::Multiply},
         {"F1", Key::F1},
         {"F12", Key::F12},
@@ -74,6 +76,18 @@ TEST(WebKeys, ChordsTheBrowserKeeps)
         EXPECT_EQ(browserKeeps(c.chord), c.kept) << shortcutText(c.chord);
 }
 
+TEST(WebKeys, TheBrowsersZoomChordsAreLeftToIt)
+{
+    for (const Key key : {Key::Plus, Key::Minus, Key::Add, Key::Subtract, Key::Digit0, Key::NumPad0}) {
+        EXPECT_TRUE(browserZooms({key, Ctrl})) << shortcutText({key, Ctrl});
+        EXPECT_FALSE(browserZooms({key, ModifierKeys::None})) << shortcutText({key, ModifierKeys::None});
+        EXPECT_FALSE(browserZooms({key, Ctrl | Alt})) << shortcutText({key, Ctrl | Alt});
+    }
+    EXPECT_TRUE(browserZooms({Key::Plus, Ctrl | Shift}));
+    EXPECT_FALSE(browserZooms({Key::Digit1, Ctrl}));
+    EXPECT_EQ(shortcutText({Key::Plus, Ctrl}), "Ctrl+Plus");
+}
+
 TEST(WebKeys, KeptShortcutsMoveToAltAndOthersStay)
 {
     EXPECT_EQ(webShortcut({Key::N, Ctrl, IDM_NEW}), (WebShortcut{Key::N, Alt}));
@@ -95,6 +109,11 @@ TEST(WebKeys, EveryAcceleratorOfTheModelHasAWebKeyOfItsOwn)
     std::set<std::string> names;
     for (const ui::Accelerator& accelerator : model.accelerators) {
         const WebShortcut chord = webShortcut(accelerator);
+        // The zoom's keys are the browser's own zoom on the page.
+        if (browserZooms(chord)) {
+            EXPECT_EQ(commandForChord(model.accelerators, chord), std::nullopt) << shortcutText(chord);
+            continue;
+        }
         EXPECT_FALSE(browserKeeps(chord)) << shortcutText(chord);
         EXPECT_EQ(commandForChord(model.accelerators, chord), accelerator.command) << shortcutText(chord);
         EXPECT_TRUE(names.insert(chordName(chord)).second) << chordName(chord);

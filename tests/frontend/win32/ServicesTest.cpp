@@ -313,6 +313,8 @@ TEST(Win32Input, KeysModifiersAndMenuSelectionsInKelvarsTerms)
     EXPECT_EQ(keyOfVirtualKey('Z'), Key::Z);
     EXPECT_EQ(keyOfVirtualKey(VK_F6), Key::F6);
     EXPECT_EQ(keyOfVirtualKey(VK_APPS), Key::Apps);
+    EXPECT_EQ(keyOfVirtualKey(VK_OEM_PLUS), Key::Plus);
+    EXPECT_EQ(keyOfVirtualKey(VK_OEM_MINUS), Key::Minus);
     EXPECT_EQ(keyOfVirtualKey(VK_DELETE), Key::None);
 
     EXPECT_EQ(modifiersOfMouseKeys(MK_LBUTTON), ModifierKeys::None);

@@ -52,7 +52,7 @@ TEST(ResourceScriptTest, ReadsTheMenuWithItsTextsAndIds)
 TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
 {
     const ResourceScript script = kelvarScript();
-    ASSERT_EQ(script.accelerators.size(), 12u);
+    ASSERT_EQ(script.accelerators.size(), 19u);
     EXPECT_EQ(script.accelerators[0].key, "N");
     EXPECT_EQ(script.accelerators[0].command, 100);
     EXPECT_TRUE(script.accelerators[0].control);
@@ -69,7 +69,9 @@ TEST(ResourceScriptTest, ReadsTheAcceleratorsAndTheHelpLines)
     EXPECT_EQ(script.accelerators[10].key, "R");
     EXPECT_EQ(script.accelerators[10].command, IDM_CONTINUE_LAST_GAME);
     EXPECT_EQ(script.accelerators[11].command, IDM_PRINT);
-    EXPECT_EQ(script.strings.size(), 66u);
+    EXPECT_EQ(script.strings.size(), 74u);
+    EXPECT_EQ(script.accelerators[12].key, "VK_OEM_PLUS");
+    EXPECT_EQ(script.accelerators[18].key, "VK_NUMPAD0");
     EXPECT_EQ(script.strings.at(107), "Create a new puzzle based on current table");
     EXPECT_EQ(script.strings.at(2010), "Set the cell value to 9");
 }

@@ -8,23 +8,24 @@ from .images import write_png
 from .playing import expect, reveal
 from .rules import field_of, fields
 from .scenarios import check, exit_by_menu, start_fresh
-from .session import BOARD_SECONDS, status_words
+from .session import BOARD_SECONDS
 from .xsession import ScenarioFailure, wait_until
 
 
 def status_shown(session, game, name, counts):
-    """The words of the status bar once it shows as many as counts holds, its picture kept for people
-    to look at. A text's words are compared by their pixels: the status bar has no text to read back."""
+    """The words of the status bar's text once it shows as many as counts holds, its picture kept for
+    people to look at. A text's words are compared by their pixels: the status bar has no text to
+    read back."""
 
     def shown():
         game.read()
-        words = status_words(game.status_bar())
+        words = game.status_text()
         return words if len(words) in counts else None
 
     try:
         words = wait_until(shown, BOARD_SECONDS, f'"{name}" in the status bar')
     except ScenarioFailure as e:
-        raise ScenarioFailure(f"{e}: it shows {len(status_words(game.status_bar()))} words") from None
+        raise ScenarioFailure(f"{e}: it shows {len(game.status_text())} words") from None
     finally:
         write_png(os.path.join(session.work_dir, f"status-{name.replace(' ', '-')}.png"), game.status_bar())
     return words

@@ -114,6 +114,8 @@ class BoardReader:
 
     def __init__(self, bitmap_dir, percent=100):
         size, shift = CELL_SETS[percent]
+        self.percent = percent
+        self.bitmap_dir = bitmap_dir
 
         def scaled(*figures):
             return tuple((f * size * 2 + 25) // 50 for f in figures)
@@ -296,6 +298,33 @@ class BoardReader:
 
 
 NOT_A_SUM = -1
+
+
+class AnySetReader:
+    """Reads a board drawn at any set: the set of the board read last first, then the others, each
+    set's reader made when it is first needed."""
+
+    def __init__(self, bitmap_dir):
+        self.bitmap_dir = bitmap_dir
+        self.readers = {}
+        self.last = 100
+
+    def reader(self, percent):
+        if percent not in self.readers:
+            self.readers[percent] = BoardReader(self.bitmap_dir, percent)
+        return self.readers[percent]
+
+    def read(self, image):
+        failure = None
+        for percent in [self.last] + [p for p in CELL_SETS if p != self.last]:
+            try:
+                view = self.reader(percent).read(image)
+            except BoardUnreadable as e:
+                failure = failure or e
+                continue
+            self.last = percent
+            return view
+        raise failure
 
 
 def _near(image, x, y, drawing):

@@ -153,6 +153,21 @@ class Win32Program(Program):
                        "reg-add")
         return lambda: self._wine(["reg", "import", self.dialog_path(saved)], "reg-import")
 
+    def screen_dpi(self, dots_per_inch):
+        """The screen's dots per inch for the programs started from now on, as the display settings
+        store them; gives back a function that restores the value as it was."""
+        key = r"HKCU\Control Panel\Desktop"
+        saved = os.path.join(self.work_dir, "dpi.reg")
+        self._wine(["reg", "export", key, self.dialog_path(saved), "/y"], "reg-export")
+        self._wine(["reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dots_per_inch), "/f"],
+                   "reg-add")
+
+        def restore():
+            self._wine(["reg", "delete", key, "/v", "LogPixels", "/f"], "reg-delete")
+            self._wine(["reg", "import", self.dialog_path(saved)], "reg-import")
+
+        return restore
+
     def set_text_setting(self, name, value):
         code, out = self._wine(["reg", "add", self.key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], "reg-add")
         if code != 0:

@@ -7,7 +7,7 @@ import contextlib
 import os
 import re
 
-from .boardview import CELL, BoardUnreadable
+from .boardview import BoardUnreadable
 from .images import write_png
 from .rules import Play
 from .xsession import ScenarioFailure, title_pattern, wait_until
@@ -109,10 +109,14 @@ class GameWindow:
         self.view = None
         self.geometry = None
         self.image = None
+        # The status bar's height as first read, before any rows under it: no cell is active then.
+        self.bar_height = None
 
     def read(self):
         self.image, self.geometry = self.display.window_image(self.window)
         self.view = self.session.reader.read(self.image)
+        if self.bar_height is None:
+            self.bar_height = self.image.height - (self.view.origin[1] + self.view.size()[1])
         return self.view
 
     def wait(self, problems_of, what, timeout=BOARD_SECONDS):
@@ -139,10 +143,11 @@ class GameWindow:
     def record(self, name):
         self.session.save_screen(name, self.window)
 
-    def point(self, pos, dx=CELL // 2, dy=CELL // 2):
+    def point(self, pos, dx=None, dy=None):
         """The screen point of a pixel of a cell, by default its centre."""
         x, y = self.view.cell_corner(pos)
-        return self.geometry.x + x + dx, self.geometry.y + y + dy
+        half = self.view.cell_size // 2
+        return self.geometry.x + x + (half if dx is None else dx), self.geometry.y + y + (half if dy is None else dy)
 
     def click(self, pos, button=1):
         self.display.click(*self.point(pos), button)
@@ -152,8 +157,8 @@ class GameWindow:
 
     def cell_kind_at(self, point):
         """The kind of the cell under a screen point, or None off the board."""
-        column = (point[0] - self.geometry.x - self.view.origin[0]) // CELL
-        row = (point[1] - self.geometry.y - self.view.origin[1]) // CELL
+        column = (point[0] - self.geometry.x - self.view.origin[0]) // self.view.cell_size
+        row = (point[1] - self.geometry.y - self.view.origin[1]) // self.view.cell_size
         inside = 0 <= row < self.view.rows and 0 <= column < self.view.columns
         return self.view.cell((row, column)).kind if inside else None
 
@@ -163,14 +168,14 @@ class GameWindow:
         self.display.move_pointer(self.geometry.x + 5, self.geometry.y + below_board + 5)
 
     def fit_problems(self):
-        """The board should fill the client area above the status bar: no window background beside or
-        below it, and one status bar under it."""
+        """The board should fill the client area above the status bar, or stand in the middle of a
+        window as wide as its menu bar: no window background below it, and one status bar under it."""
         view, image = self.view, self.image
         background = self.session.program.window_background
         width, height = view.size()
         left, top = view.origin
         problems = []
-        if left != 0 or width != image.width:
+        if abs(left - (image.width - width) // 2) > 1:
             problems.append(f"the board spans x {left} to {left + width}, the window 0 to {image.width}")
         status_height = image.height - (top + height)
         if not 12 <= status_height <= 40:
@@ -186,6 +191,13 @@ class GameWindow:
         """The status bar's picture: the window's rows below the board, as last read."""
         top = self.view.origin[1] + self.view.size()[1]
         return self.image.crop(0, top, self.image.width, self.image.height - top)
+
+    def status_text(self):
+        """The words of the status bar's text as last read: those of the rows under the bar while
+        it has any (a combinations line too long for its part), else those of its own line."""
+        lines = status_lines(self.status_bar())
+        below = [word for (top, _), words in lines if top >= self.bar_height for word in words]
+        return below or [word for (top, _), words in lines if top < self.bar_height for word in words]
 
     def play(self, track_mouse=False, auto_lock=False):
         return Play(self.view, track_mouse, auto_lock)
@@ -253,14 +265,40 @@ def menu_item_starts(image, border=3):
     return starts
 
 
-def status_words(image, margin=8):
-    """The words of the status bar's text, left to right, as (left, pixels) of each: runs of columns
-    that hold ink against their row's colour, parted by WORD_GAP blank columns or more. A word drawn
-    at the same place in the same font gives the same pixels, so words of two texts compare
-    exactly. The margin at the right leaves out the bar's edge and size grip."""
+def _vertical_lines(image, backgrounds, width):
+    """Columns inked in nearly every row: the frames of the bar's parts, which part no lines of text."""
+    return {x for x in range(width)
+            if sum(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) * 10 >= image.height * 9}
+
+
+def status_lines(image, margin=8):
+    """The lines of text of a status picture, top to bottom, each as the (top, bottom) of its rows
+    and its words left to right. A line's rows hold ink; a run of ink too thin to be a line of text
+    (the dots over i and j) belongs to the line under it. A word is a run of columns that hold ink
+    against their row's colour, parted from the next by WORD_GAP blank columns or more, given as
+    (left, pixels) with the pixels of its ink's box: a word drawn in the same font gives the same
+    pixels on any line, so words of two texts compare exactly. The margin at the right leaves out
+    the bar's edge and size grip."""
     backgrounds = [row_background(image, y, 0) for y in range(image.height)]
     width = image.width - margin
-    inked = [any(is_ink(image, x, y, backgrounds[y]) for y in range(image.height)) for x in range(width)]
+    frames = _vertical_lines(image, backgrounds, width)
+    columns = [x for x in range(width) if x not in frames]
+    inked = [any(is_ink(image, x, y, backgrounds[y]) for x in columns) for y in range(image.height)]
+    bands, top = [], None
+    for y in range(image.height + 1):
+        if y < image.height and inked[y]:
+            top = y if top is None else top
+        elif top is not None:
+            if bands and bands[-1][1] - bands[-1][0] <= UNDERLINE_ROWS + 1 and top - bands[-1][1] <= UNDERLINE_ROWS:
+                top = bands.pop()[0]
+            bands.append((top, y))
+            top = None
+    return [((top, bottom), _words(image, backgrounds, frames, width, top, bottom)) for top, bottom in bands]
+
+
+def _words(image, backgrounds, frames, width, top, bottom):
+    inked = [x not in frames and any(is_ink(image, x, y, backgrounds[y]) for y in range(top, bottom))
+             for x in range(width)]
     words, left, blank = [], None, 0
     for x in range(width + WORD_GAP):
         if x < width and inked[x]:
@@ -270,6 +308,8 @@ def status_words(image, margin=8):
             blank += 1
             if blank == WORD_GAP or x >= width:
                 right = x - blank + 1
-                words.append((left, image.block(left, 0, right - left, image.height)))
+                rows = [y for y in range(top, bottom)
+                        if any(is_ink(image, xx, y, backgrounds[y]) for xx in range(left, right))]
+                words.append((left, image.block(left, rows[0], right - left, rows[-1] + 1 - rows[0])))
                 left, blank = None, 0
     return words

@@ -143,6 +143,11 @@ class Display(WindowWaits):
         outer, inner = self.geometry(frame), self.geometry(window)
         return outer.x + outer.width - 11, (outer.y + inner.y) // 2
 
+    def resize(self, window, width, height):
+        """Asks for the window to be resized, as the window manager does when the player drags its
+        frame: the X window, menu bar and client area, to width x height."""
+        _run(["xdotool", "windowsize", str(window), str(width), str(height)])
+
     def move_window(self, window, x, y):
         _run(["xdotool", "windowmove", "--sync", str(window), str(x), str(y)])
 
