@@ -107,7 +107,7 @@ Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threa
     std::set<std::uint32_t> seeds;
     std::uint32_t taken = 0;
     std::uint32_t spare = count;
-    const auto isReady = [&] {
+    const auto isReady = [&]() -> bool {
         const std::lock_guard<std::mutex> lock(checking);
         return ready[taken];
     };
