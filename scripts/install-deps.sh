@@ -15,9 +15,9 @@ tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev
        at-spi2-core python3-pyatspi)
 windows=(g++-mingw-w64-i686 gcc-mingw-w64-i686 binutils-mingw-w64-i686
          wine wine32:i386 fonts-wine xvfb xdotool imagemagick x11-apps x11-utils openbox nsis)
-# emscripten builds the page, brotli precompresses it; Chromium, its driver and selenium play it in
-# the tests.
-web=(emscripten brotli)
+# emscripten builds the page, zopfli and brotli precompress it; Chromium, its driver and selenium
+# play it in the tests.
+web=(emscripten brotli zopfli)
 browser=(chromium chromium-driver python3-selenium)
 
 case "${1:-test}" in

@@ -34,6 +34,14 @@ document.addEventListener("click", (e) => {
 """
 
 
+def forget_page(browser, settings=None):
+    """Leaves the page for another of its host and empties the storage there, with the settings
+    given: the page keeps its game when it is left, which the next load would continue."""
+    browser.driver.get(browser.url + "settings-only")
+    browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
+                   " localStorage.setItem('Kelvar/' + n, String(v));", settings or {})
+
+
 def first_board_ms(browser):
     browser.driver.get(browser.url + "index.html")
     return float(wait_until(lambda: browser.script("return document.body.dataset.firstBoardMs;"), 30,
@@ -77,8 +85,7 @@ def answer_ms(browser, button, done):
 
 def stop_and_regenerate(browser, runs):
     """Regenerate during a run, then Stop, RUNS times, in the first dialog of a run that never ends."""
-    browser.script("localStorage.clear(); for (const [n, v] of Object.entries(arguments[0]))"
-                   " localStorage.setItem('Kelvar/' + n, String(v));", ENDLESS)
+    forget_page(browser, ENDLESS)
     browser.driver.get(browser.url + "index.html")
     running = "return document.querySelector(\"#dialogs [data-control='2']\").textContent === 'Stop';"
     stops, regenerates = [], []
@@ -114,6 +121,7 @@ def phone_loads(web_dir, work, compressed, loads=3):
         cdp("Network.emulateNetworkConditions", FAST_3G)
         times, sent = [], 0
         for _ in range(loads):
+            forget_page(browser)
             times.append(first_board_ms(browser))
             sent = browser.script("return performance.getEntriesByType('navigation').concat("
                                   "performance.getEntriesByType('resource')).reduce((n, e) => n + e.transferSize, 0);")
@@ -148,8 +156,7 @@ def phone_taps(web_dir, work, taps=20):
         cdp("Emulation.setDeviceMetricsOverride", PHONE)
         cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
-        browser.driver.get(browser.url + "settings-only")
-        browser.script("localStorage.clear();")
+        forget_page(browser)
         first_board_ms(browser)
         time.sleep(1)
         browser.script(TAP_HOOKS)
@@ -173,16 +180,14 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         browser = Browser(web_dir, work)
         try:
-            browser.driver.get(browser.url + "settings-only")
-            browser.script("localStorage.clear();")
+            forget_page(browser)
             # The first load fills the browser's cache as a returning player's would be.
             first_board_ms(browser)
             loads = []
             for _ in range(5):
-                browser.script("localStorage.clear();")
+                forget_page(browser)
                 loads.append(first_board_ms(browser))
-            browser.script("localStorage.clear(); localStorage.setItem('Kelvar/Row Count', '25');"
-                           "localStorage.setItem('Kelvar/Column Count', '25');")
+            forget_page(browser, {"Row Count": 25, "Column Count": 25})
             browser.driver.get(browser.url + "index.html")
             wait_until(lambda: browser.script("return document.body.dataset.paints;"), 60, "the first board")
             browser.script(HOOKS)

@@ -7,14 +7,15 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
+#include <utility>
 
 namespace {
 
 struct FreeDeleter {
-    void operator()(char* p) const { std::free(p); }
+    void operator()(void* p) const { std::free(p); }
 };
 using CString = std::unique_ptr<char, FreeDeleter>;
 
@@ -23,6 +24,19 @@ std::optional<std::string> taken(char* text)
     if (!text)
         return std::nullopt;
     return std::string(CString(text).get());
+}
+
+// The text's lines as std::getline reads them (none after a last newline), split here: a string
+// stream would bring the C++ locales into the page.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 } // namespace
@@ -93,7 +107,14 @@ EM_JS(void, js_show_ended, (int code), { KelvarPage.ended(code); });
 EM_JS(void, js_open_dialog, (const char* model, const char* html), {
     KelvarPage.openDialog(JSON.parse(UTF8ToString(model)), UTF8ToString(html));
 });
-EM_JS(char*, js_document_lines, (), { return allocateUTF8(KelvarPage.documentLines()); });
+// The count of lines, then each line's count of widths and its widths.
+EM_JS(double*, js_document_lines, (), {
+    const lines = KelvarPage.documentLines();
+    const values = [lines.length].concat(...lines.map((cells) => [cells.length].concat(cells)));
+    const at = _malloc(values.length * 8);
+    HEAPF64.set(values, at >> 3);
+    return at;
+});
 EM_JS(void, js_set_tab_interval, (int pixels), { KelvarPage.setTabInterval(pixels); });
 EM_JS(void, js_post_dialog_paint, (), { KelvarPage.postPaint(); });
 EM_JS(void, js_close_dialog, (), { KelvarPage.closeDialog(); });
@@ -249,12 +270,6 @@ void requestIdle()
     js_request_idle();
 }
 
-void keepRunning()
-{
-    emscripten_exit_with_live_runtime();
-    __builtin_unreachable();
-}
-
 std::optional<Event> takeEvent()
 {
     int numbers[4] = {};
@@ -280,10 +295,9 @@ void relabelPage(const std::string& menusJson, const std::string& textsJson, std
 std::vector<std::string> browserLanguages()
 {
     std::vector<std::string> languages;
-    std::istringstream lines(taken(js_browser_languages()).value_or(""));
-    for (std::string line; std::getline(lines, line);)
+    for (std::string& line : linesOf(taken(js_browser_languages()).value_or("")))
         if (!line.empty())
-            languages.push_back(line);
+            languages.push_back(std::move(line));
     return languages;
 }
 
@@ -367,13 +381,14 @@ void openDialog(const std::string& dialogJson, const std::string& documentHtml)
 
 std::vector<TabbedLine> documentLines()
 {
-    std::istringstream text(taken(js_document_lines()).value_or(""));
-    std::vector<TabbedLine> lines;
-    for (std::string row; std::getline(text, row);) {
-        std::istringstream widths(row);
-        TabbedLine& line = lines.emplace_back();
-        for (double width = 0; widths >> width;)
-            line.cells.push_back(width);
+    // Handed over as numbers: text would need a number reader that brings long double arithmetic.
+    const std::unique_ptr<double, FreeDeleter> values(js_document_lines());
+    const double* at = values.get();
+    std::vector<TabbedLine> lines(static_cast<std::size_t>(*at++));
+    for (TabbedLine& line : lines) {
+        const auto count = static_cast<std::size_t>(*at++);
+        line.cells.assign(at, at + count);
+        at += count;
     }
     return lines;
 }

@@ -68,8 +68,6 @@ void detachSink();
 std::optional<Event> takeEvent();
 // Asks for one call of idleTime after the browser has handled input and painted.
 void requestIdle();
-// Leaves main without ending the program: its frame stays as it is, for the page's calls.
-[[noreturn]] void keepRunning();
 
 // The menu bar, the context menu and the number pad from their descriptions (JSON), with the chords
 // whose browser use the page cancels, the page's own texts (pageTextsJson) and its language (the

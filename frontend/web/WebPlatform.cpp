@@ -8,6 +8,7 @@
 #include "frontend/web/WebMarkup.h"
 #include "frontend/web/WebSettingsRules.h"
 #include "frontend/web/WebStateFiles.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/UiModel.h"
 #include "platform/print/SvgCanvas.h"
 #include "platform/richtext/TabStops.h"
@@ -24,9 +25,11 @@
 #include "shell/Startup.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <span>
 
 namespace kelvar {
 
@@ -42,16 +45,31 @@ Rect unite(const Rect& a, const Rect& b)
             std::max(a.bottom, b.bottom)};
 }
 
+// RGBA bytes of a picture. Not a vector: the page's size-optimised build would initialise that
+// by a call for each byte, where new[] clears them at once.
+struct RgbaBytes {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+
+    std::span<const std::uint8_t> view() const { return {bytes.get(), size}; }
+};
+
 // The part of image inside rect as RGBA bytes.
-std::vector<std::uint8_t> rgbaOf(const RgbImage& image, const Rect& rect)
+RgbaBytes rgbaOf(const RgbImage& image, const Rect& rect)
 {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) * 4);
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) {
-            const RgbColor& c = image.at(x, y);
-            rgba.insert(rgba.end(), {c.red, c.green, c.blue, 255});
+    const std::size_t size =
+        static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()) * 4;
+    RgbaBytes rgba{std::make_unique<std::uint8_t[]>(size), size};
+    std::uint8_t* out = rgba.bytes.get();
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const RgbColor* row = &image.at(rect.left, y);
+        for (int x = 0; x < rect.width(); ++x, out += 4) {
+            out[0] = row[x].red;
+            out[1] = row[x].green;
+            out[2] = row[x].blue;
+            out[3] = 255;
         }
+    }
     return rgba;
 }
 
@@ -68,10 +86,17 @@ std::string acceptedTypes(std::span<const FileFilter> filters)
     return accept;
 }
 
-std::vector<char> fileBytes(const std::filesystem::path& path)
+// Through the C library's streams: a file stream would bring the C++ locales into the page.
+std::vector<char> fileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes;
+    const RegularFile file = openRegularFile(path);
+    if (!file.handle)
+        return bytes;
+    std::array<char, 4096> chunk;
+    for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), file.handle.get())) > 0;)
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
+    return bytes;
 }
 
 class WebSettingsKey : public SettingsKey {
@@ -165,7 +190,7 @@ void WebWindow::paintPending()
     if (area.width() <= 0 || area.height() <= 0)
         return;
     paintMainWindow(*shell_, canvas_, area);
-    web::paintBoard(rgbaOf(canvas_.image, area), area.width(), area.height(), area.left, area.top);
+    web::paintBoard(rgbaOf(canvas_.image, area).view(), area.width(), area.height(), area.left, area.top);
 }
 
 void WebWindow::invalidateRect(const Rect& rect, bool)
@@ -365,7 +390,8 @@ void WebModalDialogs::run(DialogId id, const std::string& documentHtml, DialogEv
     for (const ui::DialogControl& control : dialog->controls)
         if (control.role == ui::ControlRole::Picture)
             if (const std::optional<RgbImage> picture = embeddedBitmap(control.picture))
-                web::drawDialogPicture(control.id, rgbaOf(*picture, {0, 0, picture->width, picture->height}),
+                web::drawDialogPicture(control.id,
+                                       rgbaOf(*picture, {0, 0, picture->width, picture->height}).view(),
                                        picture->width, picture->height);
     auto controls = std::make_unique<WebDialogControls>();
     controls->events = std::move(events);
@@ -429,7 +455,7 @@ void WebFileDialogs::deliverWrittenFiles()
         if (!entry.is_regular_file())
             continue;
         const std::string name = entry.path().filename().string();
-        std::vector<char> bytes = fileBytes(entry.path());
+        std::vector<char> bytes = fileBytes(entry.path().string());
         const auto known = known_.find(name);
         if (known != known_.end() && known->second == bytes)
             continue;

@@ -7,8 +7,11 @@
 
 int main()
 {
-    kelvar::WebPlatform platform;
-    kelvar::ShellState shell(platform.services());
+    // The page's events call the program after main has returned (the runtime stays), so it lives as
+    // long as the page; a JavaScript throw out of main would run its destructors under WebAssembly's
+    // exceptions.
+    static kelvar::WebPlatform platform;
+    static kelvar::ShellState shell(platform.services());
     // The page continues the kept game at every load, and has no exit to write settings at.
     shell.continueAtStartDefault = true;
     shell.settingsWrittenAtChange = true;
@@ -19,6 +22,4 @@ int main()
     kelvar::web::keepGameAcrossTabs(shell);
     kelvar::web::offerWheelTarget(shell);
     platform.loop.start();
-    // The page's events drive the program from here on, over this frame.
-    kelvar::web::keepRunning();
 }

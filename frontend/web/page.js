@@ -341,9 +341,9 @@ var KelvarPage = (function () {
           range.selectNodeContents(p);
           range.setStart(node, at + 1);
         }
-      if (cells.length) lines.push(cells.concat(Math.max(0, range.getBoundingClientRect().right - end)).join(" "));
+      if (cells.length) lines.push(cells.concat(Math.max(0, range.getBoundingClientRect().right - end)));
     });
-    return lines.join("\n");
+    return lines;
   }
 
   // A plain key into a text entry is typing, even where the game takes it as a shortcut.
