@@ -8,6 +8,7 @@
 #include "generation/PuzzleFields.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -63,49 +64,78 @@ Made makeOne(const PuzzleOptions& options, std::uint32_t seed, std::uint32_t k, 
 
 } // namespace
 
-Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threads, const BatchCheck& check)
+Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threads, const BatchCheck& check,
+                const BatchSink& sink)
 {
     const std::uint32_t count = options.puzzles.value_or(0);
     std::vector<std::optional<BatchPuzzle>> made(count);
+    std::vector<bool> ready(count); // guarded by the lock, as are givenUp and madeCount
     std::atomic<std::uint32_t> next = 0;
     std::atomic<bool> stop = false;
-    std::atomic<bool> givenUp = false;
+    bool givenUp = false;
     std::mutex checking;
+    std::condition_variable arrived;
     std::uint32_t madeCount = 0;
-    const auto work = [&] {
-        for (std::uint32_t k; !stop && (k = next++) < count;) {
-            Made one = makeOne(options, seed, k, stop);
-            if (!one.puzzle) {
-                givenUp = givenUp || one.givenUp;
-                stop = true;
-                return;
-            }
+    const auto makeNext = [&] {
+        const std::uint32_t k = next++;
+        if (k >= count)
+            return false;
+        Made one = makeOne(options, seed, k, stop);
+        const std::lock_guard<std::mutex> lock(checking);
+        if (!one.puzzle) {
+            givenUp = givenUp || one.givenUp;
+            stop = true;
+        } else {
             made[k] = std::move(one.puzzle);
-            const std::lock_guard<std::mutex> lock(checking);
+            ready[k] = true;
             ++madeCount;
             if (check && !stop && !check(madeCount))
                 stop = true;
         }
+        arrived.notify_all();
+        return !stop;
     };
     std::vector<std::jthread> workers;
     for (unsigned t = 1; t < threads && t < count; ++t)
-        workers.emplace_back(work);
-    work();
-    workers.clear(); // joins them
-    // Two starts whose restarts met give one puzzle twice: the later is made again from the
-    // starts after the batch's own, in order, so the batch still does not depend on the threads.
+        workers.emplace_back([&] {
+            while (!stop && makeNext()) {
+            }
+        });
+    // This thread makes puzzles too, and takes each one made, in order, as soon as those before
+    // it are taken. Two starts whose restarts met give one puzzle twice: the later is made again
+    // from the starts after the batch's own, in order, so the batch does not depend on the threads.
     std::set<std::uint32_t> seeds;
-    for (std::uint32_t k = 0, spare = count; k < count && !stop; ++k) {
-        while (!stop && !seeds.insert(made[k]->code.seed).second) {
+    std::uint32_t taken = 0;
+    std::uint32_t spare = count;
+    const auto isReady = [&]() -> bool {
+        const std::lock_guard<std::mutex> lock(checking);
+        return ready[taken];
+    };
+    while (taken < count && !stop) {
+        if (!isReady()) {
+            if (next < count) {
+                makeNext();
+            } else {
+                std::unique_lock<std::mutex> lock(checking);
+                arrived.wait(lock, [&] { return stop || ready[taken]; });
+            }
+            continue;
+        }
+        while (!stop && !seeds.insert(made[taken]->code.seed).second) {
             Made one = makeOne(options, seed, spare++, stop);
             if (!one.puzzle) {
+                const std::lock_guard<std::mutex> lock(checking);
                 givenUp = one.givenUp;
                 stop = true;
             } else {
-                made[k] = std::move(one.puzzle);
+                made[taken] = std::move(one.puzzle);
             }
         }
+        if (!stop && sink)
+            sink(*made[taken]);
+        ++taken;
     }
+    workers.clear(); // joins them
     Batch batch;
     batch.givenUp = givenUp;
     batch.ended = stop && !givenUp;

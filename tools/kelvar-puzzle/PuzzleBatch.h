@@ -36,7 +36,11 @@ struct Batch {
     bool givenUp = false;             // some puzzle found no layout of the difficulty
 };
 
+// Given each puzzle as soon as it and all before it are final, in order, on the calling thread.
+using BatchSink = std::function<void(const BatchPuzzle& puzzle)>;
+
 // The options' puzzles, with restarts so that each finishes, on the given number of threads.
-Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threads, const BatchCheck& check);
+Batch makeBatch(const PuzzleOptions& options, std::uint32_t seed, unsigned threads, const BatchCheck& check,
+                const BatchSink& sink = {});
 
 } // namespace kelvar

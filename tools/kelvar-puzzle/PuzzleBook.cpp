@@ -10,8 +10,10 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kelvar {
@@ -65,21 +67,6 @@ PrintBoard printBoardOf(const SolutionGrid& grid, bool answers)
     return board;
 }
 
-// Pages of boards, perPage to a page, each under its caption in a slot of the page's grid.
-void paintPages(cairo_t* cr, VectorCanvas& canvas, const Paper& paper,
-                const std::vector<BatchPuzzle>& puzzles, int perPage, bool answers)
-{
-    std::vector<PrintPage> pages;
-    pages.reserve(puzzles.size());
-    for (std::size_t k = 0; k < puzzles.size(); ++k)
-        pages.push_back({answers ? "Solution " + std::to_string(k + 1) : bookCaption(k + 1, puzzles[k]),
-                         printBoardOf(puzzles[k].solution, answers)});
-    for (std::size_t sheet = 0; sheet < sheetCount(pages.size(), perPage); ++sheet) {
-        drawSheet(canvas, paper, pages, perPage, sheet);
-        cairo_show_page(cr);
-    }
-}
-
 } // namespace
 
 std::optional<std::string> bookUnavailable()
@@ -94,41 +81,107 @@ std::string bookCaption(std::size_t number, const BatchPuzzle& puzzle)
            seedCodeText(puzzle.code);
 }
 
-std::string writeBook(const std::string& path, const std::vector<BatchPuzzle>& puzzles,
-                      const BookSettings& settings)
+// The PDF surface, its context and the pages drawn so far; the puzzles' sheets drawn as they fill.
+struct BookDrawing {
+    explicit BookDrawing(const BookSettings& settings);
+
+    void drawSheets(std::size_t sheets);
+    std::string write(const std::string& path);
+
+    LoadedFont font;
+    Paper paper;
+    int perPage;
+    std::vector<PrintPage> puzzlePages;
+    std::vector<PrintPage> solutionPages;
+    std::size_t sheetsDrawn = 0;
+    std::string bytes;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+    std::unique_ptr<cairo_t, ContextDeleter> context;
+    std::optional<CairoCanvas> canvas;
+};
+
+BookDrawing::BookDrawing(const BookSettings& settings)
+    : font(loadFontFile(boardFontFile())), paper(settings.letterPaper ? LetterPaper : A4Paper),
+      perPage(settings.perPage)
 {
-    const LoadedFont font = loadFontFile(boardFontFile());
+    if (!font.face)
+        return;
+    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Kelvar puzzles");
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "kelvar-puzzle");
+    if (settings.createdAt) {
+        const std::string date = isoTime(*settings.createdAt);
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
+    }
+    context.reset(cairo_create(surface.get()));
+    canvas.emplace(context.get(), font.face.get());
+}
+
+// The puzzles' sheets up to sheets.
+void BookDrawing::drawSheets(std::size_t sheets)
+{
+    for (; sheetsDrawn < sheets; ++sheetsDrawn) {
+        drawSheet(*canvas, paper, puzzlePages, perPage, sheetsDrawn);
+        cairo_show_page(context.get());
+    }
+}
+
+std::string BookDrawing::write(const std::string& path)
+{
     if (!font.face)
         return fileMessage(boardFontFile(), "cannot load the book's font");
-    const Paper paper = settings.letterPaper ? LetterPaper : A4Paper;
-    std::string bytes;
-    {
-        const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-            cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Kelvar puzzles");
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "kelvar-puzzle");
-        if (settings.createdAt) {
-            const std::string date = isoTime(*settings.createdAt);
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-        }
-        {
-            const std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
-            CairoCanvas canvas(context.get(), font.face.get());
-            paintPages(context.get(), canvas, paper, puzzles, settings.perPage, false);
-            paintPages(context.get(), canvas, paper, puzzles, settings.perPage * 2, true);
-            if (const cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS)
-                return fileMessage(path,
-                                   std::string("cannot write the book: ") + cairo_status_to_string(status));
-        }
-        cairo_surface_finish(surface.get());
-        if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
-            return fileMessage(path, std::string("cannot write the book: ") + cairo_status_to_string(status));
+    drawSheets(sheetCount(puzzlePages.size(), perPage));
+    for (std::size_t sheet = 0; sheet < sheetCount(solutionPages.size(), perPage * 2); ++sheet) {
+        drawSheet(*canvas, paper, solutionPages, perPage * 2, sheet);
+        cairo_show_page(context.get());
     }
+    if (const cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS)
+        return fileMessage(path, std::string("cannot write the book: ") + cairo_status_to_string(status));
+    canvas.reset();
+    context.reset();
+    cairo_surface_finish(surface.get());
+    if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
+        return fileMessage(path, std::string("cannot write the book: ") + cairo_status_to_string(status));
+    surface.reset();
     const std::string_view piece(bytes);
     if (const std::optional<FileWriteFailure> written = writeFileSafely(path, {&piece, 1}))
         return fileMessage(path, "cannot write the book: " + written->reason);
     return {};
+}
+
+BookWriter::BookWriter(const BookSettings& settings) : settings_(settings) {}
+
+BookWriter::~BookWriter() = default;
+
+void BookWriter::add(const BatchPuzzle& puzzle)
+{
+    if (!drawing_)
+        drawing_ = std::make_unique<BookDrawing>(settings_); // the font loads while others make puzzles
+    BookDrawing& drawing = *drawing_;
+    const std::size_t number = drawing.puzzlePages.size() + 1;
+    drawing.puzzlePages.push_back({bookCaption(number, puzzle), printBoardOf(puzzle.solution, false)});
+    drawing.solutionPages.push_back(
+        {"Solution " + std::to_string(number), printBoardOf(puzzle.solution, true)});
+    if (drawing.font.face)
+        drawing.drawSheets(drawing.puzzlePages.size() /
+                           static_cast<std::size_t>(std::max(drawing.perPage, 1)));
+}
+
+std::string BookWriter::write(const std::string& path)
+{
+    if (!drawing_)
+        drawing_ = std::make_unique<BookDrawing>(settings_);
+    return drawing_->write(path);
+}
+
+std::string writeBook(const std::string& path, const std::vector<BatchPuzzle>& puzzles,
+                      const BookSettings& settings)
+{
+    BookWriter book(settings);
+    for (const BatchPuzzle& puzzle : puzzles)
+        book.add(puzzle);
+    return book.write(path);
 }
 
 } // namespace kelvar

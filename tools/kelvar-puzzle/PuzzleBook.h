@@ -5,6 +5,7 @@
 #include "PuzzleBatch.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,29 @@ struct BookSettings {
 // Why this build cannot write books, or nothing.
 std::optional<std::string> bookUnavailable();
 
-// Draws the puzzles and writes the PDF with the safe write. The empty string on success,
-// otherwise "PATH: cannot write the book: REASON" (or why the font could not be loaded).
+struct BookDrawing;
+
+// A book drawn while its puzzles are still being made: each sheet of puzzles as soon as its last
+// puzzle is added, the solutions at the back when it is written.
+class BookWriter {
+public:
+    explicit BookWriter(const BookSettings& settings);
+    BookWriter(const BookWriter&) = delete;
+    BookWriter& operator=(const BookWriter&) = delete;
+    ~BookWriter();
+
+    // The book's next puzzle.
+    void add(const BatchPuzzle& puzzle);
+    // Writes the PDF with the safe write. The empty string on success, otherwise "PATH: cannot
+    // write the book: REASON" (or why the font could not be loaded).
+    std::string write(const std::string& path);
+
+private:
+    BookSettings settings_;
+    std::unique_ptr<BookDrawing> drawing_; // from the first puzzle on
+};
+
+// The puzzles drawn by a BookWriter and written.
 std::string writeBook(const std::string& path, const std::vector<BatchPuzzle>& puzzles,
                       const BookSettings& settings);
 

@@ -110,13 +110,21 @@ int makePuzzles(const PuzzleOptions& options)
     const RunDeadline deadline(steadyMilliseconds, options.timeoutSeconds);
     const bool onTerminal = isatty(fileno(stderr));
     ProgressLine progress(onTerminal ? ProgressLine::Terminal(writeToStandardError) : nullptr);
-    const Batch batch = makeBatch(options, seed, threads, [&](std::uint32_t made) {
-        const std::uint64_t elapsed = deadline.elapsed();
-        if (deadline.passed(elapsed))
-            return false;
-        progress.showCount(elapsed, made, *options.puzzles);
-        return true;
-    });
+    // The book's sheets are drawn while the later puzzles are still being made.
+    std::optional<BookWriter> book;
+    if (options.bookFile)
+        book.emplace(BookSettings{options.letterPaper, options.perPage, sourceDateEpoch()});
+    const auto addToBook = [&](const BatchPuzzle& puzzle) { book->add(puzzle); };
+    const Batch batch = makeBatch(
+        options, seed, threads,
+        [&](std::uint32_t made) {
+            const std::uint64_t elapsed = deadline.elapsed();
+            if (deadline.passed(elapsed))
+                return false;
+            progress.showCount(elapsed, made, *options.puzzles);
+            return true;
+        },
+        book ? BatchSink(addToBook) : BatchSink());
     progress.clear();
     if (batch.givenUp) {
         reportFailure(translate("no puzzle of difficulty {level} on this layout",
@@ -137,10 +145,8 @@ int makePuzzles(const PuzzleOptions& options)
             return 1;
         }
     }
-    if (options.bookFile) {
-        const BookSettings settings{options.letterPaper, options.perPage, sourceDateEpoch()};
-        if (const std::string failure = writeBook(*options.bookFile, batch.puzzles, settings);
-            !failure.empty()) {
+    if (book) {
+        if (const std::string failure = book->write(*options.bookFile); !failure.empty()) {
             reportFailure(failure);
             return 1;
         }

@@ -233,19 +233,24 @@ TEST(ProgressLine, ManyPuzzlesShowHowManyAreMadeByTheSameRule)
                         "\r\033[Kkelvar-puzzle: made 16 of 1000 puzzles, 1.6 s\r\033[K");
 }
 
-// Puzzle k of a batch is the same on any number of threads, and --code of its code makes it again.
+// Puzzle k of a batch is the same on any number of threads, and --code of its code makes it again;
+// the book is given them in that order while they are being made.
 TEST(PuzzleBatch, ThePuzzlesDoNotDependOnTheThreadsAndTheirCodesGiveThemAgain)
 {
     PuzzleOptions options = sized(7, 7);
     options.difficulty = PuzzleLevel::Easy;
     options.puzzles = 12;
     const Batch one = makeBatch(options, 5, 1, nullptr);
-    const Batch four = makeBatch(options, 5, 4, nullptr);
+    std::vector<SeedCode> given;
+    const Batch four =
+        makeBatch(options, 5, 4, nullptr, [&](const BatchPuzzle& puzzle) { given.push_back(puzzle.code); });
     ASSERT_EQ(one.puzzles.size(), 12u);
     ASSERT_EQ(four.puzzles.size(), 12u);
+    ASSERT_EQ(given.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(four.puzzles[k].code, one.puzzles[k].code);
+        EXPECT_EQ(given[k], one.puzzles[k].code);
         EXPECT_EQ(solutionText(four.puzzles[k].solution), solutionText(one.puzzles[k].solution));
         const SeedCode& code = one.puzzles[k].code;
         EXPECT_EQ(code.rows, 7);
