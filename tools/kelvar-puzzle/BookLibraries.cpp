@@ -17,7 +17,9 @@ namespace {
 
 class SharedLibrary {
 public:
-    explicit SharedLibrary(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL))
+    // Never unmapped: at exit cairo's caches still hold the font, and a library's data that went
+    // away would leave what it holds looking leaked.
+    explicit SharedLibrary(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE))
     {
         if (!handle_)
             failure_ = dlerror();
