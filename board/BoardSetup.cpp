@@ -76,13 +76,6 @@ void putBoardInPlay(AppState& state, std::unique_ptr<Board> board)
             }
 }
 
-void useCellSet(AppState& state, int percent)
-{
-    state.renderer = BoardRenderer(state.platform.imageLists, percent);
-    if (state.currentBoard)
-        state.currentBoard->setCellSize(static_cast<std::uint16_t>(state.renderer.cellSize()));
-}
-
 void buildBoard(AppState& state, const SolutionGrid& solution)
 {
     // Built aside and handed over whole, so that nothing ever sees a half-built board.

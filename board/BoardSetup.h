@@ -17,10 +17,6 @@ namespace kelvar {
 // of the renderer's size.
 void putBoardInPlay(AppState& state, std::unique_ptr<Board> board);
 
-// Draws with the cell set of that percent (platform/CellArt.h) from now on, the board's cells resized
-// to it; the caller repaints.
-void useCellSet(AppState& state, int percent);
-
 // Replaces currentBoard with a board of the solution's shape, every value empty and the first
 // digit cell (row-major) active. The solution stays the caller's.
 void buildBoard(AppState& state, const SolutionGrid& solution);

@@ -75,6 +75,11 @@ TEST(BuildBoard, FirstDigitCellInRowMajorOrderBecomesActive)
 TEST(UseCellSet, ResizesTheBoardInPlayAndTheBoardsAfterIt)
 {
     RecordingPlatform platform;
+    // As the shell's zoom does it: a renderer of the set, and the board in play resized.
+    const auto useCellSet = [](AppState& state, int percent) {
+        state.renderer = BoardRenderer(state.platform.imageLists, percent);
+        state.currentBoard->setCellSize(static_cast<std::uint16_t>(state.renderer.cellSize()));
+    };
     const LayoutGrid layout = layoutFromPattern(2, 2, "0000");
     buildBoard(platform.state, buildSolution(layout, platform.state.random));
     useCellSet(platform.state, 300);
