@@ -2,6 +2,8 @@
 // 1252, which is what the help text declares.
 #include "platform/richtext/RichText.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -20,25 +22,6 @@ constexpr std::array<char32_t, 32> cp1252High{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x
 char32_t fromCp1252(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? cp1252High[byte - 0x80] : char32_t{byte};
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Destinations whose text is not part of the document.
@@ -165,7 +148,7 @@ private:
         std::vector<RichRun>& runs = paragraph_.runs;
         if (runs.empty() || !sameFormat(runs.back(), format))
             runs.push_back(std::move(format));
-        appendUtf8(runs.back().text, c);
+        runs.back().text += utf8(c);
     }
 
     static bool sameFormat(const RichRun& a, const RichRun& b)

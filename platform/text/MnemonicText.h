@@ -4,6 +4,8 @@
 // marks nothing and is dropped. Texts are UTF-8: a marked character may be any character.
 #pragma once
 
+#include "platform/text/Utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,6 +27,5 @@ MnemonicText readMnemonics(std::string_view marked);
 char32_t firstCodePoint(std::string_view text);
 // ASCII and Latin-1 capitals in lower case; any other character as it is.
 char32_t lowerCase(char32_t c);
-std::string utf8(char32_t c);
 
 } // namespace kelvar
