@@ -7,9 +7,8 @@ its file, and named in the title."""
 import os
 import shutil
 import subprocess
-import time
 
-from .programs import RunningProgram
+from .programs import PolledExit, RunningProgram
 from .savedgames import expect_title, saved_cells, screen_cells
 from .scenarios import (NEW_PUZZLE, TEMPLATE_ROWS, check, dismiss_error, exit_by_menu, new_puzzle_problems,
                         pattern_problems, start_fresh, template_bytes)
@@ -136,7 +135,7 @@ def file_drop(session):
         expect_game(session, game, path, "the same game")
 
 
-class LaunchedProgram:
+class LaunchedProgram(PolledExit):
     """The program as the desktop started it: not a child of the test, known by the process id that
     its start script wrote."""
 
@@ -158,15 +157,6 @@ class LaunchedProgram:
             os.kill(pid, 0)
         except ProcessLookupError:
             return 0
-        return None
-
-    def wait(self, timeout):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            code = self.exit_code()
-            if code is not None:
-                return code
-            time.sleep(0.05)
         return None
 
     def kill(self):

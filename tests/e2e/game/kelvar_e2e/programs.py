@@ -313,7 +313,20 @@ def framed_rows(image, shortest=30):
     return rows
 
 
-class RunningPage:
+class PolledExit:
+    """A program whose end is known only by asking: waiting polls its exit_code()."""
+
+    def wait(self, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            code = self.exit_code()
+            if code is not None:
+                return code
+            time.sleep(0.05)
+        return None
+
+
+class RunningPage(PolledExit):
     """The page loaded once: it has ended when it says so (its exit code on the body)."""
 
     def __init__(self, browser, log_path):
@@ -327,14 +340,6 @@ class RunningPage:
             return None
         return None if code is None else int(code)
 
-    def wait(self, timeout):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            code = self.exit_code()
-            if code is not None:
-                return code
-            time.sleep(0.05)
-        return None
 
     def kill(self):
         with open(self.log_path, "a") as log:
