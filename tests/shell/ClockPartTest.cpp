@@ -43,11 +43,7 @@ class Clock : public ShellTest {
 protected:
     void SetUp() override
     {
-        fakes.clock.step = 0;
-        fakes.clock.now = 1000;
-        putPuzzleInPlay(shell);
-        startHistoryIfNewBoard(shell);
-        startNewGame(shell, std::nullopt);
+        startGameOnStillClock(fakes, shell, std::nullopt);
         ASSERT_TRUE(createStatusBar(shell, "Ready", 1));
         onActivateApp(shell, true);
         fakes.clock.readings = 0;

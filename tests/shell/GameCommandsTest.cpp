@@ -28,15 +28,7 @@ const AskedDialog OpenDialog{false, "Open Game", Filters, PathMustExist | FileMu
 
 class GameCommands : public ShellTest {
 protected:
-    void SetUp() override
-    {
-        // A clock that moves only when the test moves it, so that the times played are exact.
-        fakes.clock.step = 0;
-        fakes.clock.now = 1000;
-        putPuzzleInPlay(shell);
-        startHistoryIfNewBoard(shell);
-        startNewGame(shell, 42);
-    }
+    void SetUp() override { startGameOnStillClock(fakes, shell, 42); }
 
     SavedGame savedAt(const std::string& path)
     {

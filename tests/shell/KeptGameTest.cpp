@@ -25,12 +25,7 @@ class KeptGame : public ShellTest {
 protected:
     void SetUp() override
     {
-        // A clock that moves only when the test moves it, so that the times kept are exact.
-        fakes.clock.step = 0;
-        fakes.clock.now = 1000;
-        putPuzzleInPlay(shell);
-        startHistoryIfNewBoard(shell);
-        startNewGame(shell, 42);
+        startGameOnStillClock(fakes, shell, 42);
         fireWrite();
         fakes.stateFiles.writes.clear();
     }

@@ -7,6 +7,8 @@
 #include "generation/LogicRater.h"
 #include "generation/SolutionCounter.h"
 #include "generation/SolutionStages.h"
+#include "shell/GameCommands.h"
+#include "shell/PlayerSteps.h"
 #include "shell/ShellState.h"
 #include "tests/shell/ShellFakes.h"
 #include "tests/support/RecordingServices.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -82,6 +85,17 @@ inline void putPuzzleInPlay(ShellState& shell)
     layout->applyTemplate(pattern, nullptr);
     makePuzzleCurrent(shell.app, *layout);
     shell.app.currentLayout = std::move(layout);
+}
+
+// A new game of that puzzle, seeded or not, with an empty history, on a clock that moves only
+// when the test moves it, so that the times played are exact.
+inline void startGameOnStillClock(ShellFakes& fakes, ShellState& shell, std::optional<std::uint32_t> seed)
+{
+    fakes.clock.step = 0;
+    fakes.clock.now = 1000;
+    putPuzzleInPlay(shell);
+    startHistoryIfNewBoard(shell);
+    startNewGame(shell, seed);
 }
 
 // The puzzle on the board, from its answers: one solution, its clues their fields' sums, and
